@@ -1,0 +1,230 @@
+#pragma once
+// The display edition's main window (role MainWindow). Its controls are the
+// state the tool windows and the settings read and set; they are created in
+// main_window_controls.cpp like a form resource, and the methods are spread
+// over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
+
+#include "display-edition/port_plan.h"
+#include "display-edition/services.h"
+#include "platform/net/udp_socket.h"
+#include "platform/ui/controls.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace mirelo::display {
+
+class DisplayEditionProgram;
+class TForm14;
+
+using Bytes = std::string;
+
+// One slot of the member table; the controls are the data.
+struct MemberSlot {
+    ui::CheckBox* member = nullptr;  // "仲間": checked = a member
+    ui::Edit* address = nullptr;     // dotted address
+    ui::Edit* name = nullptr;        // the member's own name as sent
+    ui::Button* request = nullptr;   // "なってよ！"
+    ui::Button* partner = nullptr;   // "パートナー" (shown while the partner)
+};
+
+// Own, base and current caption of one window.
+struct WindowCaptions {
+    Bytes own;     // as designed
+    Bytes base;    // own + "【暗号化通信中】" while the cipher is on
+    Bytes current; // channel number, " : ", base
+};
+
+class Tvesk2e final : public ui::Form {
+public:
+    Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
+    ~Tvesk2e() override;
+
+    DisplayEditionProgram& program() const { return program_; }
+    Services& services() const { return services_; }
+    // Tool windows are created after the main window; the program hands the
+    // remote-settings window over once it exists.
+    void setRemoteSettingsWindow(TForm14* w) { remoteSettings_ = w; }
+    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
+
+    // ---- creation, start-up timer and close (startup.cpp)
+    void FormCreate();
+    int ReadOwnIpAddresses();
+    void LoadOwnNameFromStartupSettings();
+    void Timer2Timer();
+    void FormClose();
+    void Edit35Change();
+    void Edit35Exit();
+    void Edit30Exit();
+    void ListBox2Click();
+    void Button39Click();
+    void Button36Click();
+    // A message shown only while the warning switch is on.
+    void warn(const Bytes& cp932Text);
+    // The file of the program folder with a CP932 name (stored as UTF-8).
+    std::filesystem::path programFile(const Bytes& cp932Name) const;
+    // A line of the explanation page: date-time:tag text.
+    void AppendExplanationLog(const Bytes& tag, const Bytes& text);
+
+    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
+    bool StartupDone = false;
+    bool SettingsSettled = false;
+
+    // ---- port plan, channels and captions (channels.cpp)
+    void ApplyChannel();
+    void ComboBox2Change();
+    int channelIndex() const;
+    // The socket of a role of this window (null for the tool windows' roles).
+    net::UdpSocket* socketFor(PortRole role) const;
+    // Shows both windows' current captions, with the partner mark while a
+    // partner is set.
+    void ShowCaptions();
+    void showMainCaption(const Bytes& suffix);
+    WindowCaptions MainCaption;
+    WindowCaptions RemoteSettingsCaption;
+
+    // ---- member table and search (membership.cpp)
+    int SearchMembers();
+    int BroadcastMemberSearch(const Bytes& address);
+    int SendMemberSearchTo(const Bytes& address);
+    void Button47Click();
+    void NMUDP8DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP6DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void slotAddressChange(int slot); // Edit3Change and its seven twins
+    void slotNameChange(int slot);    // Edit36Change and its seven twins
+    void CheckBox71Click();
+    void CheckBox72Click();
+    void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
+    void clearMemberTable();
+    std::array<MemberSlot, 8> MemberTable;
+
+    // ---- input groups (membership.cpp)
+    int ChangeInputGroup();
+    void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click
+    void RadioButton12Click();
+    void ComboBox1Change();
+    void CheckBox41Click();
+    int InputGroup = 1;
+
+    // ---- partner pairing and leaving (partner.cpp)
+    int CancelPartner();
+    // A PartnerRequest to the slot's address (slot 0-based).
+    void SendPartnerRequest(int slot);
+    // "pairing message" = own address, the slot's address, own name, kind, direction
+    Bytes pairingMessage(int slot, const char* kind, const char* direction) const;
+    int SendLeaveToMembers();
+    void Button53Click();
+    void NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    int PartnerSlot = 0;
+    bool HasPartner = false;
+
+    // ---- comm cipher (cipher_controls.cpp)
+    void UpdateCommKeyOffset();
+    Bytes EncryptIfEnabled(const Bytes& text) const;
+    void Button72Click();
+    int CommKeyOffset = 0;
+
+    // ---- caption text line (caption_line.cpp)
+    void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    bool RealTimeDisplay = true;
+
+    // ---- display (display.cpp)
+    void InitDisplayLayout();
+    void RedrawScreen1();
+    void RedrawScreen2();
+    int ScrollTickMs = 30;
+
+    // ---- settings (settings.cpp)
+    void ApplySettingsFromMemo();
+
+    // ---- other receivers of this window (receivers.cpp)
+    void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP7DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+
+    // ---- controls (main_window_controls.cpp)
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabPartner = nullptr;   // "ﾊﾟｰﾄﾅｰ"
+    ui::TabSheet* TabDisplay1 = nullptr;  // "表示１"
+    ui::TabSheet* TabSave = nullptr;      // "保存"
+    ui::TabSheet* TabExplain = nullptr;   // "説明"
+
+    // own PC ("自分のパソコン")
+    ui::Edit* Edit30 = nullptr;    // own name
+    ui::Edit* Edit35 = nullptr;    // own address
+    ui::ListBox* ListBox2 = nullptr;
+    ui::Button* Button39 = nullptr; // "ＩＰ再読込み"
+    ui::Button* Button36 = nullptr; // "winipcfg"
+    ui::Button* Button72 = nullptr; // "ipconfig"
+
+    // channel, search and member table
+    ui::ComboBox* ComboBox2 = nullptr; // channel
+    ui::Button* Button47 = nullptr;    // "メンバーを捜す"
+    ui::Button* Button53 = nullptr;    // "お休み"
+    ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
+    ui::CheckBox* CheckBox7 = nullptr; // "ﾊﾟｰﾄﾅｰ固定"
+    ui::Edit* Edit98 = nullptr;        // remote networks
+    ui::Edit* Edit99 = nullptr;
+    ui::Edit* Edit100 = nullptr;
+    ui::CheckBox* CheckBox71 = nullptr; // "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"
+    ui::CheckBox* CheckBox72 = nullptr; // "指定IPのみ探す"
+
+    // input groups
+    std::array<ui::RadioButton*, 7> GroupRadios{}; // RadioButton6 .. RadioButton12
+    ui::ComboBox* ComboBox1 = nullptr;             // "Ｇ班" .. "Ｚ班"
+    ui::CheckBox* CheckBox73 = nullptr;            // send to all of the channel
+    ui::CheckBox* CheckBox18 = nullptr;            // also to every liaison window
+    ui::CheckBox* CheckBox41 = nullptr;
+
+    // cipher
+    ui::CheckBox* CheckBox42 = nullptr; // "通信を暗号化する。→パスワード"
+    ui::Edit* Edit1 = nullptr;          // pass phrase
+
+    // display and options
+    ui::CheckBox* CheckBox23 = nullptr; // warning switch
+    ui::CheckBox* CheckBox5 = nullptr;  // "スクロール速度自動加速"
+    ui::CheckBox* CheckBox22 = nullptr; // "入力をＬＡＮに流す。"
+    ui::CheckBox* CheckBox24 = nullptr; // "入力開始時刻を表示しない"
+    ui::CheckBox* CheckBox47 = nullptr; // "表示ﾌﾗｯｼｭを防止"
+    ui::CheckBox* CheckBox67 = nullptr; // "行数・行間・移動量を自動調整"
+    ui::Edit* Edit11 = nullptr;         // scroll tick ms
+    ui::Panel* Panel6 = nullptr;        // display panel
+    ui::RichEdit* RichEdit2 = nullptr;  // display box (the display buffer)
+    ui::RichEdit* RichEdit3 = nullptr;  // explanation page text
+    ui::Label* Label67 = nullptr;       // loaded settings file
+    ui::Memo* SettingsMemo = nullptr;   // settings lines being written or applied
+    ui::Timer* Timer2 = nullptr;        // start-up timer
+
+    // sockets of this window
+    std::unique_ptr<net::UdpSocket> NMUDP1;  // text port
+    std::unique_ptr<net::UdpSocket> NMUDP2;  // monitor port
+    std::unique_ptr<net::UdpSocket> NMUDP3;  // rewrite port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP1; // probe port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP2; // echo port
+    std::unique_ptr<net::UdpSocket> NMUDP6;  // answer port
+    std::unique_ptr<net::UdpSocket> NMUDP4;  // pairing port
+    std::unique_ptr<net::UdpSocket> NMUDP7;  // member monitor port
+    std::unique_ptr<net::UdpSocket> NMUDP8;  // search port
+    std::unique_ptr<net::UdpSocket> NMUDP9;  // edit command port
+    std::unique_ptr<net::UdpSocket> NMUDP10; // leave port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP3; // delay report port
+
+private:
+    void createControls();
+    void createSockets();
+    std::unique_ptr<net::UdpSocket> makeSocket(PortRole role,
+                                               void (Tvesk2e::*handler)(int, const std::string&, int));
+
+    Services& services_;
+    DisplayEditionProgram& program_;
+    TForm14* remoteSettings_ = nullptr;
+};
+
+} // namespace mirelo::display

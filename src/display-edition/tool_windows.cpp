@@ -1,0 +1,130 @@
+#include "display-edition/tool_windows.h"
+
+#include "display-edition/main_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, std::string name,
+                       const std::string& captionUtf8)
+    : ui::Form(app, std::move(name), sj(captionUtf8)), services_(services), main_(main)
+{
+    setVisible(false);
+}
+
+std::unique_ptr<net::UdpSocket> ToolWindow::makeSocket(
+    PortRole role, std::function<void(const std::string& text, const std::string& fromAddress)> handler)
+{
+    const PortSpec spec = portSpec(role);
+    auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
+    socket->setRemotePort(spec.base);
+    net::UdpSocket* raw = socket.get();
+    socket->OnDataReceived = [this, raw, spec, handler](int count, const std::string& from, int) {
+        app().runHandler([&]() {
+            if (auto t = net::readLimited(*raw, count, spec.dropAt, spec.readSize); t && handler)
+                handler(*t, from);
+        });
+    };
+    socket->OnBindError = [this](int port, const std::string&) {
+        main_.AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
+    };
+    socket->open();
+    return socket;
+}
+
+// Windows whose behaviour is built with their own features: until then
+// their receivers take a datagram within the port's limits and drop it.
+
+TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form6", "連絡(ctrl+r)")
+{
+    setFormStyle(Style::StayOnTop);
+    NMUDP1 = makeSocket(PortRole::Liaison, nullptr);
+}
+
+TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form7", "カラオケ・リモコン(ctrl+k)")
+{
+    setFormStyle(Style::StayOnTop);
+    CheckBox1 = ui::Control::create<ui::CheckBox>(this, "CheckBox1", sj("記録する"));
+    RichEdit1 = ui::Control::create<ui::RichEdit>(this, "RichEdit1");
+    RichEdit1->setWordWrap(false);
+    RichEdit1->setMaxLength(655360);
+    RichEdit1->addLine(sj(",●,カラオケ前ロールは、ここに記録、読み込みされます。"));
+    NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
+    NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
+}
+
+TForm9::TForm9(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(app, s, main, "Form9", "Form9") {}
+
+TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form15", "お知らせ(ctrl+o)")
+{
+    NMUDP1 = makeSocket(PortRole::Telop, nullptr);
+}
+
+TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form2", "８人モニター(ctrl+8)")
+{
+    setFormStyle(Style::StayOnTop);
+    static const char* const nameCells[8] = {"Edit36", "Edit37", "Edit38", "Edit39",
+                                             "Edit81", "Edit82", "Edit83", "Edit84"};
+    for (int k = 0; k < 8; ++k) {
+        this->nameCells[k] = ui::Control::create<ui::Edit>(this, nameCells[k]);
+        textCells[k] = ui::Control::create<ui::Edit>(this, "Edit" + std::to_string(k + 1));
+    }
+}
+
+TForm5::TForm5(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form5", "Ｆキー・メモ(ctrl+f)")
+{
+    setFormStyle(Style::StayOnTop);
+}
+
+TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
+{
+    NMUDP1 = makeSocket(PortRole::Slide, nullptr);
+}
+
+TForm14::TForm14(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form14", "設定送信ウィンド(ctrl+i)")
+{
+    setFormStyle(Style::StayOnTop);
+}
+
+TForm4::TForm4(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(app, s, main, "Form4", "Form4") {}
+
+TFsub_disp::TFsub_disp(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Fsub_disp", "２ｎｄ（セカンド）モニター用表示")
+{
+}
+
+TF_rubi::TF_rubi(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "F_rubi", "ルビ送信")
+{
+    NMUDP1 = makeSocket(PortRole::Ruby, nullptr);
+}
+
+TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Fpad_input", "手書き")
+{
+    setFormStyle(Style::StayOnTop);
+    NMUDP1 = makeSocket(PortRole::Pen, nullptr);
+}
+
+TFtabletennis1::TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Ftabletennis1", "試合結果・入力＆送信(crtl+t)")
+{
+    setFormStyle(Style::StayOnTop);
+}
+
+TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Ftabletennis2", "試合結果フォーマット指定(crtl+u)")
+{
+    setFormStyle(Style::StayOnTop);
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,119 @@
+#pragma once
+// The display edition's tool windows, created once at start-up after the
+// main window and kept until exit. Each carries the sockets of its roles;
+// what the windows do beyond that is built window by window.
+
+#include "display-edition/port_plan.h"
+#include "display-edition/services.h"
+#include "platform/net/udp_socket.h"
+#include "platform/ui/controls.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace mirelo::display {
+
+class Tvesk2e;
+
+// A tool window: a form with its fixed caption and a reference to the main
+// window, whose controls are its interface.
+class ToolWindow : public ui::Form {
+public:
+    ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, std::string name, const std::string& captionUtf8);
+    Tvesk2e& mainWindow() const { return main_; }
+
+protected:
+    // A socket at the role's base port, with the role's drop and read limits
+    // applied before handler sees the text.
+    std::unique_ptr<net::UdpSocket> makeSocket(PortRole role, std::function<void(const std::string& text, const std::string& fromAddress)> handler);
+    Services& services_;
+    Tvesk2e& main_;
+};
+
+class TForm12; // splash, see splash_window.h
+
+class TForm6 final : public ToolWindow { // LiaisonWindow
+public:
+    TForm6(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
+};
+
+class TForm7 final : public ToolWindow { // KaraokeRemoteWindow
+public:
+    TForm7(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // karaoke port
+    std::unique_ptr<net::UdpSocket> NMUDP2; // character karaoke port
+    ui::CheckBox* CheckBox1 = nullptr;      // "記録する": the recorder
+    ui::RichEdit* RichEdit1 = nullptr;      // the recorder's list
+};
+
+class TForm9 final : public ToolWindow { // DesktopCoverWindow
+public:
+    TForm9(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TForm15 final : public ToolWindow { // TelopWindow
+public:
+    TForm15(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // telop port
+};
+
+class TForm2 final : public ToolWindow { // EightPersonMonitorWindow
+public:
+    TForm2(ui::Application& app, Services& s, Tvesk2e& main);
+    // Row k (0-based here) of slot k+1: name cell and text cell. The name
+    // cells bear the names of the main window's slot name boxes.
+    std::array<ui::Edit*, 8> nameCells{};
+    std::array<ui::Edit*, 8> textCells{};
+};
+
+class TForm5 final : public ToolWindow { // FunctionKeyMemoWindow
+public:
+    TForm5(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TForm3 final : public ToolWindow { // SlidePreRollWindow
+public:
+    TForm3(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
+};
+
+class TForm14 final : public ToolWindow { // RemoteSettingsWindow
+public:
+    TForm14(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TForm4 final : public ToolWindow { // WebCoverWindow
+public:
+    TForm4(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TFsub_disp final : public ToolWindow { // SecondMonitorWindow
+public:
+    TFsub_disp(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TF_rubi final : public ToolWindow { // RubySenderWindow
+public:
+    TF_rubi(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // ruby port
+};
+
+class TFpad_input final : public ToolWindow { // HandwritingPadWindow
+public:
+    TFpad_input(ui::Application& app, Services& s, Tvesk2e& main);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // pen port
+};
+
+class TFtabletennis1 final : public ToolWindow { // ScoreSheetWindow
+public:
+    TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+class TFtabletennis2 final : public ToolWindow { // ScoreFormatWindow
+public:
+    TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main);
+};
+
+} // namespace mirelo::display

@@ -1,0 +1,54 @@
+#include "platform/ui/application.h"
+
+#include "platform/text/cp932.h"
+
+#include <stdexcept>
+
+namespace mirelo::ui {
+
+Application::Application(sys::Scheduler& scheduler, Dialogs& dialogs) : scheduler_(scheduler), dialogs_(dialogs)
+{
+    // Timer ticks and datagram deliveries raise through the scheduler; they
+    // are shown the same way as a handler's exception.
+    scheduler_.setExceptionHandler([this](std::exception_ptr p) { showException(p); });
+}
+
+Application::~Application() { scheduler_.setExceptionHandler(nullptr); }
+
+void Application::runHandler(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (...) {
+        showException(std::current_exception());
+    }
+}
+
+void Application::showException(std::exception_ptr e)
+{
+    if (!e)
+        return;
+    // Messages of our own exceptions are CP932 already (the socket error's
+    // what() included), so they go to the box as they are.
+    try {
+        std::rethrow_exception(e);
+    } catch (const text::ConvertError& err) {
+        dialogs_.showError(err.message());
+    } catch (const std::exception& err) {
+        dialogs_.showError(err.what());
+    } catch (...) {
+        dialogs_.showError("unknown error");
+    }
+}
+
+void Application::processMessages() { scheduler_.processMessages(); }
+
+void Application::terminate(int exitCode)
+{
+    terminated_ = true;
+    scheduler_.quit(exitCode);
+}
+
+} // namespace mirelo::ui

@@ -1,0 +1,991 @@
+#include "platform/ui/controls.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace mirelo::ui {
+
+// ---------------------------------------------------------------------------
+// Colours, fonts, keys
+
+QColor toQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Color fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+QFont toQFont(const FontSpec& f)
+{
+    QFont q(text::toQString(f.Name));
+    // Points at a fixed 96 DPI whatever the screen says, so text measures the
+    // same on every display and offscreen. A negative size is a pixel height,
+    // as in the class library.
+    const int px = f.Size >= 0 ? (f.Size * 96 + 36) / 72 : -f.Size;
+    q.setPixelSize(std::max(1, px));
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    return q;
+}
+
+int toVirtualKey(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Control
+
+// Sees the widget's events before the widget does and hands them to the
+// control. It is also the context of the control's signal connections.
+class ControlHook final : public QObject {
+public:
+    ControlHook(Control* c, QWidget* w) : QObject(w), control_(c) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        return watched == control_->widget() && control_->handleEvent(e);
+    }
+
+private:
+    Control* control_;
+};
+
+namespace {
+// Widget positions count characters; CP932 gives one UTF-16 unit for each
+// character (one or two bytes), invalid bytes included (one U+FFFD each).
+int unitsBefore(const Bytes& b, std::size_t pos)
+{
+    return static_cast<int>(text::charCount(std::string_view(b).substr(0, std::min(pos, b.size()))));
+}
+std::size_t bytesBefore(const Bytes& b, int units)
+{
+    std::size_t i = 0;
+    for (int u = 0; u < units && i < b.size(); ++u)
+        i += text::charLengthAt(b, i);
+    return i;
+}
+} // namespace
+
+Control::Control(Control* parent, std::string name, QWidget* widget)
+    : app_(&parent->app()), parent_(parent), name_(std::move(name)), widget_(widget), font_(parent->font())
+{
+    attachWidget();
+    if (widget_)
+        widget_->setVisible(visible_);
+}
+
+Control::Control(Application& app, std::string name, QWidget* widget)
+    : app_(&app), name_(std::move(name)), widget_(widget)
+{
+    attachWidget();
+}
+
+Control::~Control()
+{
+    // Connections first, so that nothing the teardown emits (a tab widget
+    // losing its pages, focus leaving) reaches a half-destroyed control.
+    delete hook_.data();
+    while (!children_.empty())
+        children_.pop_back();
+    delete widget_.data();
+}
+
+void Control::attachWidget()
+{
+    if (!widget_)
+        return;
+    hook_ = new ControlHook(this, widget_);
+    widget_->installEventFilter(hook_);
+    widget_->setObjectName(QString::fromUtf8(name_.data(), static_cast<qsizetype>(name_.size())));
+    const QRect g = widget_->geometry();
+    left_ = g.x();
+    top_ = g.y();
+    width_ = g.width();
+    height_ = g.height();
+    // Set on every widget so that nothing is inherited behind our back: our
+    // font_ is what the widget shows.
+    Control::applyFont();
+}
+
+QWidget* Control::hostFor(Control* parent)
+{
+    for (Control* p = parent; p; p = p->parent_)
+        if (p->widget_)
+            return p->widget_;
+    return nullptr;
+}
+
+Application& Control::app() const { return *app_; }
+
+void Control::setVisible(bool v)
+{
+    visible_ = v;
+    if (widget_)
+        widget_->setVisible(v);
+}
+
+void Control::setEnabled(bool e)
+{
+    enabled_ = e;
+    if (widget_)
+        widget_->setEnabled(e);
+}
+
+int Control::Left() const { return left_; }
+int Control::Top() const { return top_; }
+int Control::Width() const { return width_; }
+int Control::Height() const { return height_; }
+
+void Control::setLeft(int v)
+{
+    left_ = v;
+    applyGeometry();
+}
+void Control::setTop(int v)
+{
+    top_ = v;
+    applyGeometry();
+}
+void Control::setWidth(int v)
+{
+    width_ = v;
+    applyGeometry();
+}
+void Control::setHeight(int v)
+{
+    height_ = v;
+    applyGeometry();
+}
+void Control::setBounds(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    if (!widget_)
+        return;
+    const int w = std::max(0, width_), h = std::max(0, height_);
+    if (widget_->isWindow()) {
+        // A window's position is its frame's, its size the client area's.
+        widget_->move(left_, top_);
+        widget_->resize(w, h);
+    } else {
+        widget_->setGeometry(left_, top_, w, h);
+    }
+}
+
+void Control::setColor(Color c)
+{
+    color_ = c;
+    applyColor();
+}
+
+void Control::setFont(const FontSpec& f)
+{
+    font_ = f;
+    applyFont();
+}
+
+void Control::applyColor()
+{
+    if (!widget_)
+        return;
+    QPalette p = widget_->palette();
+    const QColor q = toQColor(color_);
+    // Input boxes paint their Base; everything else its Window, which the
+    // children of a container would inherit, so the two are kept apart.
+    const bool input = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QAbstractScrollArea*>(widget_) ||
+                       qobject_cast<QComboBox*>(widget_);
+    if (input) {
+        p.setColor(QPalette::Base, q);
+    } else {
+        p.setColor(QPalette::Window, q);
+        p.setColor(QPalette::Button, q);
+        widget_->setAutoFillBackground(true);
+    }
+    widget_->setPalette(p);
+}
+
+void Control::applyFont()
+{
+    if (!widget_)
+        return;
+    widget_->setFont(toQFont(font_));
+    QPalette p = widget_->palette();
+    const QColor q = toQColor(font_.Color);
+    p.setColor(QPalette::WindowText, q);
+    p.setColor(QPalette::Text, q);
+    p.setColor(QPalette::ButtonText, q);
+    widget_->setPalette(p);
+}
+
+void Control::SetFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::Focused() const { return widget_ && widget_->hasFocus(); }
+
+void Control::fire(const std::function<void()>& handler) const
+{
+    if (!handler)
+        return;
+    // A copy: the handler may assign a new handler to the very member it
+    // runs from.
+    const std::function<void()> h = handler;
+    app().runHandler(h);
+}
+
+bool Control::handleEvent(QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return false;
+    // Switching windows or opening a menu keeps the control the focused
+    // one of its form, so it is no exit (nor a new entry).
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+        return false;
+    fire(e->type() == QEvent::FocusIn ? OnEnter : OnExit);
+    return false;
+}
+
+bool Control::runKeyDown(QEvent* e, const std::function<void(int& key, ShiftState shift)>& handler)
+{
+    if (e->type() != QEvent::KeyPress || !handler)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    int key = toVirtualKey(k->key());
+    if (key == 0)
+        return false;
+    const Qt::KeyboardModifiers m = k->modifiers();
+    const ShiftState shift{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                           m.testFlag(Qt::AltModifier)};
+    const auto h = handler;
+    fire([&] { h(key, shift); });
+    return key == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Form
+
+Form::Form(Application& app, std::string name, Bytes caption)
+    : Control(app, std::move(name), new QWidget(nullptr)), caption_(std::move(caption))
+{
+    visible_ = false; // a form shows when asked to
+    widget()->setWindowTitle(text::toQString(caption_));
+    if (!app.mainForm())
+        app.setMainForm(this);
+}
+
+Form::~Form()
+{
+    if (app().mainForm() == this)
+        app().setMainForm(nullptr);
+}
+
+void Form::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    widget()->setWindowTitle(text::toQString(caption_));
+}
+
+void Form::setVisible(bool v)
+{
+    visible_ = v;
+    if (!v) {
+        widget()->hide();
+        return;
+    }
+    closed_ = false;
+    widget()->show();
+    // Showing a window that is already visible brings it to the front.
+    BringToFront();
+}
+
+void Form::Close()
+{
+    bool canClose = true;
+    if (OnCloseQuery) {
+        bool done = false;
+        const auto query = OnCloseQuery;
+        fire([&] {
+            query(canClose);
+            done = true;
+        });
+        // A query that failed did not agree to close.
+        canClose = canClose && done;
+    }
+    if (!canClose)
+        return;
+    fire(OnClose);
+    closed_ = true;
+    setVisible(false);
+    if (app().mainForm() == this)
+        app().terminate(0);
+}
+
+void Form::BringToFront()
+{
+    // Platforms without a window system (offscreen tests) have no stacking.
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    if (stacking)
+        widget()->raise();
+    widget()->activateWindow();
+}
+
+void Form::setFormStyle(Style s)
+{
+    style_ = s;
+    // Changing the flags hides the window; a visible one is shown again.
+    widget()->setWindowFlag(Qt::WindowStaysOnTopHint, s == Style::StayOnTop);
+    if (visible_)
+        widget()->show();
+}
+
+void Form::setBorderNone(bool none)
+{
+    borderNone_ = none;
+    widget()->setWindowFlag(Qt::FramelessWindowHint, none);
+    if (visible_)
+        widget()->show();
+}
+
+bool Form::handleEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Close:
+        // The title bar's close button closes the way Close() does, which
+        // hides the window itself.
+        e->ignore();
+        Close();
+        return true;
+    case QEvent::Resize: {
+        const QSize s = static_cast<QResizeEvent*>(e)->size();
+        width_ = s.width();
+        height_ = s.height();
+        fire(OnResize);
+        return false;
+    }
+    case QEvent::Move:
+        left_ = widget()->x();
+        top_ = widget()->y();
+        return false;
+    default: return Control::handleEvent(e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Containers and labels
+
+Panel::Panel(Control* parent, std::string name, Bytes caption)
+    : Control(parent, std::move(name), new QLabel(hostFor(parent))), caption_(std::move(caption))
+{
+    // A label is a frame that shows its caption centred and holds children.
+    auto* l = static_cast<QLabel*>(widget());
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    l->setText(text::toQString(caption_));
+}
+
+void Panel::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    static_cast<QLabel*>(widget())->setText(text::toQString(caption_));
+}
+
+GroupBox::GroupBox(Control* parent, std::string name, Bytes caption)
+    : Control(parent, std::move(name), new QGroupBox(text::toQString(caption), hostFor(parent))),
+      caption_(std::move(caption))
+{
+}
+
+Label::Label(Control* parent, std::string name, Bytes caption)
+    : Control(parent, std::move(name), new QLabel(text::toQString(caption), hostFor(parent))),
+      caption_(std::move(caption))
+{
+}
+
+void Label::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    static_cast<QLabel*>(widget())->setText(text::toQString(caption_));
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+Button::Button(Control* parent, std::string name, Bytes caption)
+    : Control(parent, std::move(name), new QPushButton(text::toQString(caption), hostFor(parent))),
+      caption_(std::move(caption))
+{
+    QObject::connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, hook(), [this] { fire(OnClick); });
+}
+
+void Button::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    static_cast<QPushButton*>(widget())->setText(text::toQString(caption_));
+}
+
+void Button::Click()
+{
+    if (Visible() && Enabled())
+        fire(OnClick);
+}
+
+CheckBox::CheckBox(Control* parent, std::string name, Bytes caption, bool checked)
+    : Control(parent, std::move(name), new QCheckBox(text::toQString(caption), hostFor(parent))),
+      caption_(std::move(caption)), checked_(checked)
+{
+    syncWidget();
+    // clicked comes from the user only (setChecked does not emit it); the
+    // guard keeps it that way should Qt ever emit it while we sync.
+    QObject::connect(static_cast<QCheckBox*>(widget()), &QCheckBox::clicked, hook(), [this](bool on) {
+        if (syncing_ || on == checked_)
+            return;
+        checked_ = on;
+        fire(OnClick);
+    });
+}
+
+void CheckBox::syncWidget()
+{
+    syncing_ = true;
+    static_cast<QCheckBox*>(widget())->setChecked(checked_);
+    syncing_ = false;
+}
+
+void CheckBox::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    static_cast<QCheckBox*>(widget())->setText(text::toQString(caption_));
+}
+
+void CheckBox::setChecked(bool c)
+{
+    if (c == checked_)
+        return;
+    checked_ = c;
+    syncWidget();
+    fire(OnClick);
+}
+
+void CheckBox::Click() { setChecked(!checked_); }
+
+RadioButton::RadioButton(Control* parent, std::string name, Bytes caption, bool checked)
+    : Control(parent, std::move(name), new QRadioButton(text::toQString(caption), hostFor(parent))),
+      caption_(std::move(caption)), checked_(checked)
+{
+    auto* b = static_cast<QRadioButton*>(widget());
+    // Exclusion is ours, so that code and the user's clicks follow one rule.
+    b->setAutoExclusive(false);
+    syncWidget();
+    if (checked_)
+        turnSiblingsOff();
+    QObject::connect(b, &QRadioButton::clicked, hook(), [this](bool on) {
+        if (syncing_)
+            return;
+        if (!on) {
+            // A click on the checked button: Qt unchecked it, we do not.
+            syncWidget();
+            return;
+        }
+        setChecked(true);
+    });
+}
+
+void RadioButton::syncWidget()
+{
+    syncing_ = true;
+    static_cast<QRadioButton*>(widget())->setChecked(checked_);
+    syncing_ = false;
+}
+
+void RadioButton::turnSiblingsOff()
+{
+    for (const auto& c : Parent()->children()) {
+        auto* r = dynamic_cast<RadioButton*>(c.get());
+        if (r && r != this && r->checked_) {
+            r->checked_ = false;
+            r->syncWidget();
+        }
+    }
+}
+
+void RadioButton::setChecked(bool c)
+{
+    if (c == checked_)
+        return;
+    checked_ = c;
+    syncWidget();
+    if (!c)
+        return;
+    turnSiblingsOff();
+    fire(OnClick);
+}
+
+void RadioButton::Click() { setChecked(true); }
+
+// ---------------------------------------------------------------------------
+// Edit
+
+Edit::Edit(Control* parent, std::string name, Bytes text)
+    : Control(parent, std::move(name), new QLineEdit(hostFor(parent))), text_(std::move(text))
+{
+    setColor(clWindow);
+    syncWidget();
+    auto* le = static_cast<QLineEdit*>(widget());
+    // textEdited is the user's edit only; setText from code does not emit it.
+    QObject::connect(le, &QLineEdit::textEdited, hook(), [this](const QString& now) {
+        if (!syncing_)
+            widgetEdited(now);
+    });
+    QObject::connect(le, &QLineEdit::selectionChanged, hook(), [this] {
+        if (!syncing_)
+            readSelection();
+    });
+    QObject::connect(le, &QLineEdit::cursorPositionChanged, hook(), [this](int, int) {
+        if (!syncing_)
+            readSelection();
+    });
+}
+
+void Edit::syncWidget()
+{
+    auto* le = static_cast<QLineEdit*>(widget());
+    syncing_ = true;
+    const QString q = text::toQString(text_);
+    if (le->text() != q)
+        le->setText(q);
+    const int s = unitsBefore(text_, selStart_);
+    const int e = unitsBefore(text_, selStart_ + selLength_);
+    if (e > s)
+        le->setSelection(s, e - s);
+    else
+        le->setCursorPosition(s);
+    syncing_ = false;
+}
+
+void Edit::readSelection()
+{
+    auto* le = static_cast<QLineEdit*>(widget());
+    if (le->hasSelectedText()) {
+        const int s = le->selectionStart();
+        selStart_ = static_cast<int>(bytesBefore(text_, s));
+        selLength_ = static_cast<int>(bytesBefore(text_, s + le->selectionLength())) - selStart_;
+    } else {
+        selStart_ = static_cast<int>(bytesBefore(text_, le->cursorPosition()));
+        selLength_ = 0;
+    }
+}
+
+void Edit::widgetEdited(const QString& now)
+{
+    auto* le = static_cast<QLineEdit*>(widget());
+    const QString before = text::toQString(text_);
+    // The edit is the span between the common head and tail; the tail cannot
+    // reach into what lies before the caret (which ends an insertion).
+    const qsizetype shorter = std::min(before.size(), now.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == now[head])
+        ++head;
+    const qsizetype tailLimit = std::min(shorter - head, now.size() - std::max<qsizetype>(head, le->cursorPosition()));
+    qsizetype tail = 0;
+    while (tail < tailLimit && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    const std::size_t from = bytesBefore(text_, static_cast<int>(head));
+    const std::size_t to = bytesBefore(text_, static_cast<int>(before.size() - tail));
+    Bytes inserted = text::fromQString(now.mid(head, now.size() - head - tail));
+    bool cut = false;
+    if (maxLength_ > 0) {
+        const long room = std::max(0L, static_cast<long>(maxLength_) - static_cast<long>(text_.size() - (to - from)));
+        if (inserted.size() > static_cast<std::size_t>(room)) {
+            inserted.resize(text::safeCut(inserted, static_cast<std::size_t>(room)));
+            cut = true;
+        }
+    }
+    Bytes next = text_.substr(0, from) + inserted + text_.substr(to);
+    if (next == text_) {
+        syncWidget(); // a keystroke refused by MaxLength
+        return;
+    }
+    text_ = std::move(next);
+    if (cut || text::toQString(text_) != now) {
+        // The widget shows more than we keep (cut, or a character CP932
+        // lacks): show ours, caret after what went in.
+        selStart_ = static_cast<int>(from + inserted.size());
+        selLength_ = 0;
+        syncWidget();
+    } else {
+        readSelection();
+    }
+    fire(OnChange);
+}
+
+void Edit::setText(const Bytes& t)
+{
+    if (t == text_)
+        return;
+    text_ = t;
+    // Setting the text puts the caret at the start, as the edit control does.
+    selStart_ = 0;
+    selLength_ = 0;
+    syncWidget();
+    fire(OnChange);
+}
+
+void Edit::setSelStart(int pos)
+{
+    std::size_t p = static_cast<std::size_t>(std::clamp(pos, 0, static_cast<int>(text_.size())));
+    if (text::isTrailByteAt(text_, p))
+        --p;
+    selStart_ = static_cast<int>(p);
+    selLength_ = 0;
+    syncWidget();
+}
+
+void Edit::setSelLength(int len)
+{
+    std::size_t end =
+        static_cast<std::size_t>(selStart_) + static_cast<std::size_t>(std::clamp(len, 0, static_cast<int>(text_.size()) - selStart_));
+    if (text::isTrailByteAt(text_, end))
+        --end;
+    selLength_ = static_cast<int>(end) - selStart_;
+    syncWidget();
+}
+
+Bytes Edit::SelText() const { return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)); }
+
+bool Edit::replaceSelection(const Bytes& t, int limit)
+{
+    const std::size_t start = std::min(static_cast<std::size_t>(selStart_), text_.size());
+    const std::size_t len = std::min(static_cast<std::size_t>(selLength_), text_.size() - start);
+    Bytes in = t;
+    if (limit > 0) {
+        const long room = std::max(0L, static_cast<long>(limit) - static_cast<long>(text_.size() - len));
+        in.resize(text::safeCut(in, static_cast<std::size_t>(room)));
+    }
+    // Nothing fits: the keystroke is refused and the selection stays.
+    if (!t.empty() && in.empty())
+        return false;
+    const Bytes before = text_;
+    text_.replace(start, len, in);
+    selStart_ = static_cast<int>(start + in.size());
+    selLength_ = 0;
+    return text_ != before;
+}
+
+void Edit::setSelText(const Bytes& t)
+{
+    const bool changed = replaceSelection(t, maxLength_);
+    syncWidget();
+    if (changed)
+        fire(OnChange);
+}
+
+void Edit::typeText(const Bytes& t)
+{
+    if (readOnly_)
+        return;
+    setSelText(t);
+}
+
+void Edit::setReadOnly(bool r)
+{
+    readOnly_ = r;
+    static_cast<QLineEdit*>(widget())->setReadOnly(r);
+}
+
+void Edit::setPasswordChar(char c)
+{
+    static_cast<QLineEdit*>(widget())->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool Edit::handleEvent(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        if (runKeyDown(e, OnKeyDown))
+            return true;
+        if (OnKeyPress) {
+            // Characters of the keyboard (ASCII, with Return 13, Back 8 and
+            // Escape 27); Japanese text comes committed by the input method.
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 0x80) {
+                const char typed = static_cast<char>(t[0].unicode());
+                char key = typed;
+                const auto h = OnKeyPress;
+                fire([&] { h(key); });
+                if (key == 0)
+                    return true;
+                if (key != typed && static_cast<unsigned char>(key) >= 0x20) {
+                    typeText(Bytes(1, key)); // the handler changed the character
+                    return true;
+                }
+            }
+        }
+    }
+    return Control::handleEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+// Lists
+
+ListBox::ListBox(Control* parent, std::string name) : Control(parent, std::move(name), new QListWidget(hostFor(parent)))
+{
+    setColor(clWindow);
+    // A change of row from the keyboard or the mouse is the user's choice.
+    QObject::connect(static_cast<QListWidget*>(widget()), &QListWidget::currentRowChanged, hook(), [this](int row) {
+        if (syncing_)
+            return;
+        itemIndex_ = row;
+        fire(OnClick);
+    });
+}
+
+void ListBox::addItem(const Bytes& item)
+{
+    items_.push_back(item);
+    syncing_ = true;
+    static_cast<QListWidget*>(widget())->addItem(text::toQString(item));
+    syncing_ = false;
+}
+
+void ListBox::clearItems()
+{
+    items_.clear();
+    itemIndex_ = -1;
+    syncing_ = true;
+    static_cast<QListWidget*>(widget())->clear();
+    syncing_ = false;
+}
+
+void ListBox::setItemIndex(int i)
+{
+    itemIndex_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;
+    syncing_ = true;
+    static_cast<QListWidget*>(widget())->setCurrentRow(itemIndex_);
+    syncing_ = false;
+}
+
+void ListBox::clickItem(int i)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size()))
+        return;
+    setItemIndex(i);
+    fire(OnClick);
+}
+
+ComboBox::ComboBox(Control* parent, std::string name, std::vector<Bytes> items, int index)
+    : Control(parent, std::move(name), new QComboBox(hostFor(parent)))
+{
+    setColor(clWindow);
+    setItems(std::move(items));
+    setItemIndex(index);
+    // activated is the user's choice only (also of the entry already shown).
+    QObject::connect(static_cast<QComboBox*>(widget()), &QComboBox::activated, hook(), [this](int i) {
+        if (syncing_ || i < 0 || i >= static_cast<int>(items_.size()))
+            return;
+        itemIndex_ = i;
+        fire(OnChange);
+    });
+}
+
+void ComboBox::setItems(std::vector<Bytes> items)
+{
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    auto* cb = static_cast<QComboBox*>(widget());
+    syncing_ = true;
+    cb->clear();
+    for (const Bytes& s : items_)
+        cb->addItem(text::toQString(s));
+    cb->setCurrentIndex(-1);
+    syncing_ = false;
+}
+
+void ComboBox::setItemIndex(int i)
+{
+    itemIndex_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;
+    syncing_ = true;
+    static_cast<QComboBox*>(widget())->setCurrentIndex(itemIndex_);
+    syncing_ = false;
+}
+
+Bytes ComboBox::Text() const
+{
+    return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : Bytes();
+}
+
+void ComboBox::chooseItem(int i)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size()))
+        return;
+    setItemIndex(i);
+    fire(OnChange);
+}
+
+// ---------------------------------------------------------------------------
+// Pages
+
+TabSheet::TabSheet(Control* parent, std::string name, Bytes caption)
+    : Control(parent, std::move(name), new QWidget(hostFor(parent))), caption_(std::move(caption))
+{
+}
+
+PageControl* TabSheet::pageControl() const { return dynamic_cast<PageControl*>(Parent()); }
+
+void TabSheet::afterCreate()
+{
+    if (PageControl* pc = pageControl())
+        pc->addPage(this);
+}
+
+PageControl::PageControl(Control* parent, std::string name)
+    : Control(parent, std::move(name), new QTabWidget(hostFor(parent)))
+{
+    QObject::connect(static_cast<QTabWidget*>(widget()), &QTabWidget::currentChanged, hook(), [this](int i) {
+        if (syncing_ || i < 0 || i >= static_cast<int>(pages_.size()) || pages_[static_cast<std::size_t>(i)] == active_)
+            return;
+        active_ = pages_[static_cast<std::size_t>(i)];
+        fire(OnChange);
+    });
+}
+
+void PageControl::addPage(TabSheet* page)
+{
+    pages_.push_back(page);
+    if (!active_)
+        active_ = page;
+    auto* tw = static_cast<QTabWidget*>(widget());
+    syncing_ = true;
+    tw->addTab(page->widget(), text::toQString(page->Caption()));
+    tw->setCurrentWidget(active_->widget());
+    syncing_ = false;
+}
+
+void PageControl::setActivePage(TabSheet* page)
+{
+    if (!page || std::find(pages_.begin(), pages_.end(), page) == pages_.end())
+        return;
+    active_ = page;
+    syncing_ = true;
+    static_cast<QTabWidget*>(widget())->setCurrentWidget(page->widget());
+    syncing_ = false;
+}
+
+void PageControl::clickTab(TabSheet* page)
+{
+    if (!page || page == active_ || std::find(pages_.begin(), pages_.end(), page) == pages_.end())
+        return;
+    setActivePage(page);
+    fire(OnChange);
+}
+
+// ---------------------------------------------------------------------------
+// Timer
+
+Timer::Timer(Control* parent, std::string name, int interval, bool enabled)
+    : Control(parent, std::move(name), nullptr), interval_(interval), enabled_(enabled)
+{
+    if (enabled_ && interval_ > 0)
+        restart();
+}
+
+Timer::~Timer() { stop(); }
+
+void Timer::setInterval(int ms)
+{
+    if (ms == interval_)
+        return;
+    interval_ = ms;
+    if (enabled_ && interval_ > 0)
+        restart();
+    else
+        stop();
+}
+
+void Timer::setEnabled(bool e)
+{
+    if (e == enabled_)
+        return;
+    enabled_ = e;
+    if (enabled_ && interval_ > 0)
+        restart();
+    else
+        stop();
+}
+
+void Timer::restart()
+{
+    stop();
+    pending_ = app().scheduler().schedule(interval_, [this] { tick(); });
+}
+
+void Timer::stop()
+{
+    if (pending_ != 0)
+        app().scheduler().cancel(pending_);
+    pending_ = 0;
+}
+
+void Timer::tick()
+{
+    pending_ = 0;
+    if (!enabled_ || interval_ <= 0)
+        return;
+    // The next tick is booked before the handler runs, so a handler that
+    // sets the interval to 0 (or disables the timer) cancels it.
+    pending_ = app().scheduler().schedule(interval_, [this] { tick(); });
+    fire(OnTimer);
+}
+
+} // namespace mirelo::ui

@@ -1,0 +1,561 @@
+#pragma once
+// Controls in the terms the windows of this suite are written in: thin
+// wrappers over Qt widgets with the event rules the program relies on.
+//
+// - Setting Checked or Text from code runs the control's own click/change
+//   handler synchronously, once, and only when the value really changes.
+// - Setting a combo box's ItemIndex or a page control's ActivePage from code
+//   runs nothing. A click on an already checked radio button runs nothing.
+//   Radio buttons exclude each other within their parent.
+// - Text is CP932 bytes; MaxLength, SelStart and SelLength count bytes, and a
+//   line break counts two (CR LF). QString appears only at the widget edge.
+// - Every handler runs through the application's trampoline.
+//
+// Controls are owned by their parent control (a Form at the root); create
+// them with Control::create<T>(parent, name, ...). The returned pointer stays
+// valid as long as the parent lives.
+
+#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QTabWidget;
+
+namespace mirelo::ui {
+
+using Bytes = std::string;
+
+// Windows colour number: red + 256 green + 65536 blue.
+using Color = int;
+constexpr Color clBlack = 0x000000;
+constexpr Color clRed = 0x0000FF;
+constexpr Color clWhite = 0xFFFFFF;
+constexpr Color clBtnFace = 0xF0F0F0;
+constexpr Color clWindowText = clBlack;
+constexpr Color clWindow = clWhite;
+QColor toQColor(Color c);
+Color fromQColor(const QColor& c);
+
+struct FontSpec {
+    Bytes Name = text::sj("ＭＳ Ｐゴシック");
+    int Size = 9; // points
+    ui::Color Color = clWindowText; // qualified: the member's name hides the type
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+    bool operator==(const FontSpec&) const = default;
+};
+// The Qt font for a FontSpec at 96 DPI; the requested name is kept even when
+// another installed font draws it.
+QFont toQFont(const FontSpec& f);
+
+// Shift state of a key or mouse event.
+struct ShiftState {
+    bool shift = false, ctrl = false, alt = false;
+};
+
+// The Windows virtual-key code that the key handlers of the forms test for,
+// from a Qt key code; 0 for keys they never look at. Mapped: Back 8, Tab 9
+// (Backtab too), Return/Enter 13, Shift 16, Control 17, Alt 18, Escape 27,
+// Space 32, PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up,
+// right, down), Insert 45, Delete 46, digits 48-57, letters 65-90 (upper
+// case), F1-F12 112-123.
+int toVirtualKey(int qtKey);
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    template <typename T, typename... Args>
+    static T* create(Control* parent, std::string name, Args&&... args)
+    {
+        auto owned = std::unique_ptr<T>(new T(parent, std::move(name), std::forward<Args>(args)...));
+        T* raw = owned.get();
+        parent->children_.push_back(std::move(owned));
+        raw->afterCreate();
+        return raw;
+    }
+
+    const std::string& Name() const { return name_; }
+    Control* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Control>>& children() const { return children_; }
+    Application& app() const;
+    QWidget* widget() const { return widget_; }
+
+    bool Visible() const { return visible_; }
+    virtual void setVisible(bool v);
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool e);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void setBounds(int left, int top, int width, int height);
+
+    Color color() const { return color_; }
+    void setColor(Color c);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f);
+
+    // Keyboard focus (SetFocus) and the exit/enter events the forms use.
+    void SetFocus();
+    bool Focused() const;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+
+protected:
+    Control(Control* parent, std::string name, QWidget* widget);
+    // For Form only: a top-level control with an application and no parent.
+    Control(Application& app, std::string name, QWidget* widget);
+    virtual void afterCreate() {}
+    // Runs a handler (if set) through the trampoline.
+    void fire(const std::function<void()>& handler) const;
+    virtual void applyFont();
+    virtual void applyColor();
+    // Events of the widget, seen before the widget sees them (focus for
+    // OnEnter/OnExit here; keys, closing and resizing in the subclasses).
+    // True swallows the event.
+    virtual bool handleEvent(QEvent* e);
+    // The OnKeyDown protocol shared by edits and memos: maps the key, runs the
+    // handler, and tells whether the handler swallowed it (set key to 0).
+    bool runKeyDown(QEvent* e, const std::function<void(int& key, ShiftState shift)>& handler);
+    // Context of every signal connection of this control: deleted first when
+    // the control goes, so no signal reaches a half-destroyed control.
+    QObject* hook() const { return hook_; }
+    // The widget a new child of parent goes on (the nearest one that has a
+    // widget: a timer has none).
+    static QWidget* hostFor(Control* parent);
+
+private:
+    friend class Form;
+    friend class ControlHook;
+    void attachWidget();
+    void applyGeometry();
+    Application* app_ = nullptr;
+    Control* parent_ = nullptr;
+    std::string name_;
+    QPointer<QWidget> widget_;
+    QPointer<QObject> hook_;
+    std::vector<std::unique_ptr<Control>> children_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Color color_ = clBtnFace;
+    FontSpec font_;
+};
+
+class Form : public Control {
+public:
+    // A top-level window. The first Form of an application becomes its main
+    // form.
+    Form(Application& app, std::string name, Bytes caption);
+    ~Form() override;
+
+    const Bytes& Caption() const { return caption_; }
+    void setCaption(const Bytes& c);
+
+    void setVisible(bool v) override;
+    // Close: runs OnCloseQuery (may refuse), then OnClose, then hides; closing
+    // the main form terminates the application.
+    void Close();
+    // Raises the window in front of the others (Show on a visible window).
+    void BringToFront();
+    enum class Style { Normal, StayOnTop };
+    Style FormStyle() const { return style_; }
+    void setFormStyle(Style s);
+    bool BorderNone() const { return borderNone_; }
+    void setBorderNone(bool none);
+
+    std::function<void(bool& canClose)> OnCloseQuery;
+    std::function<void()> OnClose;
+    std::function<void()> OnResize;
+    bool closed() const { return closed_; }
+
+protected:
+    bool handleEvent(QEvent* e) override;
+
+private:
+    Bytes caption_;
+    Style style_ = Style::Normal;
+    bool borderNone_ = false;
+    bool closed_ = false;
+};
+
+class Panel : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    void setCaption(const Bytes& c);
+
+protected:
+    friend class Control;
+    Panel(Control* parent, std::string name, Bytes caption = {});
+
+private:
+    Bytes caption_;
+};
+
+// A framed group with a title; holds controls like a panel.
+class GroupBox : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+
+protected:
+    friend class Control;
+    GroupBox(Control* parent, std::string name, Bytes caption);
+
+private:
+    Bytes caption_;
+};
+
+class Label : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    void setCaption(const Bytes& c);
+
+protected:
+    friend class Control;
+    Label(Control* parent, std::string name, Bytes caption);
+
+private:
+    Bytes caption_;
+};
+
+class Button : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    void setCaption(const Bytes& c);
+    std::function<void()> OnClick;
+    // A click as the user makes it (only while visible and enabled).
+    void Click();
+
+protected:
+    friend class Control;
+    Button(Control* parent, std::string name, Bytes caption);
+
+private:
+    Bytes caption_;
+};
+
+class CheckBox : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    void setCaption(const Bytes& c);
+    bool Checked() const { return checked_; }
+    // Runs OnClick once when the value changes; nothing when it stays.
+    void setChecked(bool c);
+    std::function<void()> OnClick;
+    // The user's click: toggles, which runs OnClick.
+    void Click();
+
+protected:
+    friend class Control;
+    CheckBox(Control* parent, std::string name, Bytes caption, bool checked = false);
+
+private:
+    void syncWidget();
+    Bytes caption_;
+    bool checked_ = false;
+    bool syncing_ = false;
+};
+
+class RadioButton : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    bool Checked() const { return checked_; }
+    // Checking unchecks the other radio buttons of the same parent and runs
+    // this button's OnClick; unchecking from code runs nothing; setting the
+    // value it has runs nothing.
+    void setChecked(bool c);
+    std::function<void()> OnClick;
+    // The user's click: checks it (nothing when already checked).
+    void Click();
+
+protected:
+    friend class Control;
+    RadioButton(Control* parent, std::string name, Bytes caption, bool checked = false);
+
+private:
+    void syncWidget();
+    void turnSiblingsOff();
+    Bytes caption_;
+    bool checked_ = false;
+    bool syncing_ = false;
+};
+
+class Edit : public Control {
+public:
+    const Bytes& Text() const { return text_; }
+    // Runs OnChange once when the text changes. Not cut to MaxLength (only
+    // typing is limited, as in the class library).
+    void setText(const Bytes& t);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int bytes) { maxLength_ = bytes; }
+    // Byte positions.
+    int SelStart() const { return selStart_; }
+    void setSelStart(int pos);
+    int SelLength() const { return selLength_; }
+    void setSelLength(int len);
+    Bytes SelText() const;
+    // Replaces the selection (typing or pasting), within MaxLength.
+    void setSelText(const Bytes& t);
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool r);
+    // A masking character, 0 for none.
+    void setPasswordChar(char c);
+
+    std::function<void()> OnChange;
+    // Key events; a handler may set key to 0 to swallow the key.
+    std::function<void(int& key, ShiftState shift)> OnKeyDown;
+    std::function<void(char& key)> OnKeyPress;
+    // Typing as the user does it: the text goes in at the caret within
+    // MaxLength (characters are never split), and OnChange runs.
+    void typeText(const Bytes& t);
+
+protected:
+    friend class Control;
+    Edit(Control* parent, std::string name, Bytes text = {});
+    bool handleEvent(QEvent* e) override;
+
+private:
+    void syncWidget();
+    void readSelection();
+    void widgetEdited(const QString& now);
+    // Puts t in place of the selection, cut to fit limit bytes (0: none);
+    // true when the text changed.
+    bool replaceSelection(const Bytes& t, int limit);
+    Bytes text_;
+    int maxLength_ = 0; // 0: no limit
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool readOnly_ = false;
+    bool syncing_ = false;
+};
+
+class ListBox : public Control {
+public:
+    const std::vector<Bytes>& Items() const { return items_; }
+    void addItem(const Bytes& item);
+    void clearItems();
+    int ItemIndex() const { return itemIndex_; }
+    // From code: runs nothing.
+    void setItemIndex(int i);
+    std::function<void()> OnClick;
+    // The user's click on entry i: selects it and runs OnClick.
+    void clickItem(int i);
+
+protected:
+    friend class Control;
+    ListBox(Control* parent, std::string name);
+
+private:
+    std::vector<Bytes> items_;
+    int itemIndex_ = -1;
+    bool syncing_ = false;
+};
+
+class ComboBox : public Control {
+public:
+    const std::vector<Bytes>& Items() const { return items_; }
+    void setItems(std::vector<Bytes> items);
+    int ItemIndex() const { return itemIndex_; }
+    // From code: runs nothing (OnChange only follows the user's choice).
+    void setItemIndex(int i);
+    Bytes Text() const;
+    std::function<void()> OnChange;
+    // The user's choice of entry i: selects it and runs OnChange.
+    void chooseItem(int i);
+
+protected:
+    friend class Control;
+    ComboBox(Control* parent, std::string name, std::vector<Bytes> items = {}, int index = -1);
+
+private:
+    std::vector<Bytes> items_;
+    int itemIndex_ = -1;
+    bool syncing_ = false;
+};
+
+class PageControl;
+
+class TabSheet : public Control {
+public:
+    const Bytes& Caption() const { return caption_; }
+    PageControl* pageControl() const;
+
+protected:
+    friend class Control;
+    TabSheet(Control* parent, std::string name, Bytes caption);
+    void afterCreate() override;
+
+private:
+    Bytes caption_;
+};
+
+class PageControl : public Control {
+public:
+    TabSheet* ActivePage() const { return active_; }
+    // From code: runs nothing.
+    void setActivePage(TabSheet* page);
+    const std::vector<TabSheet*>& pages() const { return pages_; }
+    std::function<void()> OnChange; // the user's choice of page
+    // The user's click on a page's tab: activates it and runs OnChange (not
+    // when it is already the active page).
+    void clickTab(TabSheet* page);
+
+protected:
+    friend class Control;
+    friend class TabSheet;
+    PageControl(Control* parent, std::string name);
+    void addPage(TabSheet* page);
+
+private:
+    std::vector<TabSheet*> pages_;
+    TabSheet* active_ = nullptr;
+    bool syncing_ = false;
+};
+
+// A timer on the application's scheduler. It runs while Enabled and
+// Interval > 0; Interval 0 stops it; setting the interval it already has
+// does not restart it; a new interval restarts the count.
+class Timer : public Control {
+public:
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    bool running() const { return pending_ != 0; }
+    std::function<void()> OnTimer;
+    ~Timer() override;
+
+protected:
+    friend class Control;
+    Timer(Control* parent, std::string name, int interval = 1000, bool enabled = true);
+
+private:
+    void restart();
+    void stop();
+    void tick();
+    int interval_;
+    bool enabled_;
+    sys::TimerId pending_ = 0;
+};
+
+// The text model of a memo or rich edit: CP932 bytes with CR LF between
+// lines. Lines are the rows as the control breaks them: with WordWrap on, a
+// paragraph wider than the box is broken into visual rows computed from the
+// font and the client width (so it works while the box is hidden).
+class Memo : public Control {
+public:
+    // Text of the whole box as stored: paragraphs joined by CR LF, a trailing
+    // CR LF when the text ends with a line break (as after Lines.Add). The
+    // rows of a wrapped paragraph are not broken here.
+    Bytes Text() const { return text_; }
+    // Sets the whole text; runs OnChange once when it differs.
+    void setText(const Bytes& t);
+
+    // Lines (rows as shown).
+    int lineCount() const;
+    Bytes line(int i) const;
+    std::vector<Bytes> lines() const;
+    // Lines.Add: appends a paragraph (and a line break after it): one change.
+    void addLine(const Bytes& l);
+    // Lines.Insert / Delete / [i] = at row positions: one change each.
+    void insertLine(int i, const Bytes& l);
+    void deleteLine(int i);
+    void setLine(int i, const Bytes& l);
+    // Lines.Clear: one change when there was text.
+    void clear();
+    // Every mutation above runs OnChange exactly once, and only when the
+    // stored text really changed. Row operations work on the row's bytes: a
+    // row of a wrapped paragraph is only a part of that paragraph.
+
+    // Byte positions over Text().
+    int SelStart() const { return selStart_; }
+    void setSelStart(int pos);
+    int SelLength() const { return selLength_; }
+    void setSelLength(int len);
+    Bytes SelText() const;
+    // Replaces the selection within MaxLength (as the edit does); one change.
+    void setSelText(const Bytes& t);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int bytes) { maxLength_ = bytes; }
+    bool WordWrap() const { return wordWrap_; }
+    void setWordWrap(bool w);
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool r);
+
+    // Lines.LoadFromFile / SaveToFile: CP932 with CR LF, written whole and
+    // atomically. Load raises FileError when the file cannot be read; Save
+    // raises FileError and keeps the old file when it cannot be written.
+    void loadFromFile(const std::string& path);
+    void saveToFile(const std::string& path) const;
+
+    std::function<void()> OnChange;
+    std::function<void(int& key, ShiftState shift)> OnKeyDown;
+    // Typing as the user does it: at the caret, within MaxLength, characters
+    // never split; one change. Nothing while ReadOnly.
+    void typeText(const Bytes& t);
+
+    // The width in pixels that rows are broken to (0: not known, no breaks).
+    int clientWidth() const;
+
+protected:
+    friend class Control;
+    Memo(Control* parent, std::string name);
+    void applyFont() override;
+    bool handleEvent(QEvent* e) override;
+
+private:
+    struct Row {
+        std::size_t start = 0;  // byte offset in text_
+        std::size_t length = 0; // bytes, without the line break
+    };
+    // Replaces len bytes at pos with t: the one mutation every operation
+    // ends in (model, widget mirror, OnChange).
+    void replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::size_t caret);
+    bool replaceSelection(const Bytes& t, int limit);
+    void syncSelectionToWidget();
+    void readSelection();
+    void widgetEdited();
+    void rebreak() const;
+    const std::vector<Row>& rows() const;
+    Bytes text_; // paragraphs joined by CR LF, as stored
+    mutable std::vector<Row> rows_;
+    mutable bool rowsValid_ = false;
+    mutable int rowsWidth_ = -1;
+    // Row lengths of each paragraph text at rowsWidth_ and the current font:
+    // a box that grows line by line measures only the new line.
+    mutable std::unordered_map<Bytes, std::vector<std::size_t>> breaks_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    int maxLength_ = 0;
+    bool wordWrap_ = true;
+    bool readOnly_ = false;
+    bool syncing_ = false;
+};
+
+// The rich edit of the class library: the same model, plain text here.
+using RichEdit = Memo;
+
+// A file that could not be read or written; the message is CP932.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const std::string& cp932Message) : std::runtime_error(cp932Message) {}
+};
+
+} // namespace mirelo::ui

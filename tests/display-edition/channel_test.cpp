@@ -1,0 +1,130 @@
+#include "station.h"
+
+#include "display-edition/ip_address.h"
+#include "display-edition/port_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace mirelo::testing {
+namespace {
+
+using display::PortRole;
+
+TEST(PortPlanTest, ClassfulBroadcast)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"192.168.1.20", "192.168.1.255"}, {"10.1.2.3", "10.255.255.255"},
+        {"172.16.5.9", "172.16.255.255"},  {"150.10.20.30", "150.10.255.255"},
+        {"230.1.2.3", "230.1.2.255"},      {"127.0.0.1", ""},
+    };
+    for (const auto& [own, expected] : cases)
+        EXPECT_EQ(display::classfulBroadcast(own), expected) << own;
+}
+
+TEST(PortPlanTest, CheckIpAddressAndIsUnicast)
+{
+    const std::vector<std::pair<std::string, int>> check = {
+        {"192.168.1.1", 0}, {"", 2},           {"192.168.1", 1},     {"192.168.1.1.", 1},
+        {"1.2.3.4.5", 1},   {"192.168.1.x", 1}, {"127.0.0.1", 1},     {"010.001.002.003", 0},
+        {"0.1.2.3", 1},     {"255.255.255.255", 0}, {"1..2.3", 1},    {"1.2.3.256", 1},
+        {" 1.2.3.4", 1},    {"99999999999.1.1.1", 1},
+    };
+    for (const auto& [a, r] : check)
+        EXPECT_EQ(display::CheckIpAddress(a), r) << a;
+    const std::vector<std::pair<std::string, int>> unicast = {
+        {"192.168.1.255", 0}, {"172.16.255.255", 0}, {"10.255.255.255", 0},
+        {"10.0.0.255", 1},    {"172.16.1.255", 1},   {"192.168.1.0255", 1},
+    };
+    for (const auto& [a, r] : unicast)
+        EXPECT_EQ(display::IsUnicastAddress(a), r) << a;
+}
+
+struct Started {
+    Lan lan;
+    Station a{lan, "A", {"192.168.1.10/24"}};
+    Started()
+    {
+        EXPECT_TRUE(a.start(lan.clock));
+        lan.clock.advance(5000);
+        lan.lan.clearSent();
+        a.dialogs.clear();
+    }
+    display::Tvesk2e& w() { return a.w(); }
+};
+
+TEST(ChannelTest, ThirdChannelMovesTheMovingPortsOnly)
+{
+    Started s;
+    s.w().ComboBox2->chooseItem(2);
+    EXPECT_EQ(s.w().NMUDP1->LocalPort(), 6911);
+    EXPECT_EQ(s.w().NMUDP1->RemotePort(), 6911);
+    EXPECT_EQ(s.w().NMUDP10->LocalPort(), 6924);
+    EXPECT_EQ(s.w().chien_NMUDP1->LocalPort(), 6714);
+    EXPECT_EQ(s.a.program->handwritingPadWindow().NMUDP1->LocalPort(), 6737);
+    EXPECT_EQ(s.a.program->liaisonWindow().NMUDP1->LocalPort(), 6927);
+    EXPECT_EQ(s.a.program->slidePreRollWindow().NMUDP1->LocalPort(), 6933);
+    EXPECT_EQ(s.w().Caption(), "3 : " + sj("Ｍｉｒｅｌｏ　Ａｒｖｏ"));
+    EXPECT_EQ(s.a.program->remoteSettingsWindow().Caption(), "3 : " + sj("設定送信ウィンド(ctrl+i)"));
+    EXPECT_EQ(s.a.program->telopWindow().Caption(), "3" + sj(" : お知らせ(ctrl+o)"));
+    EXPECT_TRUE(s.w().Button47->Visible());
+    // A new search goes out on the new channel's search port.
+    ASSERT_FALSE(s.lan.lan.sent().empty());
+    EXPECT_EQ(s.lan.lan.sent().back().toPort, 6922);
+}
+
+TEST(ChannelTest, DualStartChannelHidesTheSearchAndClearsSendToAll)
+{
+    Started s;
+    s.w().CheckBox73->setChecked(true);
+    s.w().CheckBox18->setChecked(true);
+    s.w().ComboBox2->chooseItem(display::kDualStartChannel);
+    EXPECT_EQ(s.w().NMUDP1->LocalPort(), 7911);
+    EXPECT_FALSE(s.w().Button47->Visible());
+    EXPECT_FALSE(s.w().CheckBox73->Checked());
+    EXPECT_FALSE(s.w().CheckBox18->Checked());
+    for (const auto& d : s.lan.lan.sent())
+        EXPECT_NE(d.toPort, 6722 + 1200) << "no search on the dual-start channel";
+    EXPECT_EQ(s.a.dialogs.countContaining(sj("＜２重起動ＡｒｖｏをＢｅｌａｎの表示にする＞")), 1);
+    EXPECT_EQ(s.w().Caption().substr(0, 5), "13 : ");
+}
+
+TEST(ChannelTest, InvalidOwnAddressLeavesEverythingAsItIs)
+{
+    Started s;
+    s.w().Edit35->setText("bad");     // replaced by the fallback at once
+    s.w().Edit35->setText("10.14.1"); // the change handler rewrites it again
+    ASSERT_EQ(s.w().Edit35->Text(), "10.14.1.1");
+    // Not reachable by typing, so force an invalid text past the handler.
+    auto saved = s.w().Edit35->OnChange;
+    s.w().Edit35->OnChange = nullptr;
+    s.w().Edit35->setText("x");
+    s.w().Edit35->OnChange = saved;
+    s.w().ComboBox2->chooseItem(4);
+    EXPECT_EQ(s.w().NMUDP1->LocalPort(), 6711);
+}
+
+TEST(ChannelTest, DatagramsOfAnyLengthOnAnyPortAreHarmless)
+{
+    Started s;
+    auto& other = s.lan.lan.addHost("X", {"192.168.1.99/24"});
+    std::string error;
+    auto sender = other.bindAny(&error);
+    ASSERT_TRUE(sender);
+    std::mt19937 rng(7);
+    for (const display::PortSpec& spec : display::kPortPlan) {
+        for (int len : {1, 2, 99, 255, 256, 257, 1023, 1024, 1025, 2047, 2048, 4000}) {
+            std::string bytes(static_cast<std::size_t>(len), '\0');
+            for (char& c : bytes)
+                c = static_cast<char>(rng());
+            sender->sendTo("192.168.1.10", spec.base, bytes, &error);
+            sender->sendTo("192.168.1.10", spec.base, std::string(static_cast<std::size_t>(len), ','), &error);
+        }
+    }
+    s.lan.clock.advance(100);
+    EXPECT_FALSE(s.a.program->finished());
+}
+
+} // namespace
+} // namespace mirelo::testing

@@ -1,0 +1,200 @@
+#include "station.h"
+
+#include "display-edition/ip_address.h"
+#include "display-edition/splash_window.h"
+
+#include <gtest/gtest.h>
+
+namespace mirelo::testing {
+namespace {
+
+using display::PortRole;
+
+std::string settingsFile(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+const std::string kSeveralNotice =
+    sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。");
+
+TEST(StartupTest, TwoAddressesUseTheFirstShowTheRedListAndNoticeAtFiveSeconds)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24", "10.0.0.5/8"});
+    ASSERT_TRUE(a.start(lan.clock));
+    auto& w = a.w();
+    EXPECT_EQ(w.Edit35->Text(), "192.168.1.10");
+    EXPECT_EQ(w.Edit30->Text(), "A");
+    EXPECT_TRUE(w.ListBox2->Visible());
+    EXPECT_EQ(w.ListBox2->font().Color, ui::clRed);
+    EXPECT_EQ(w.ListBox2->Items(), (std::vector<std::string>{"192.168.1.10", "10.0.0.5"}));
+    EXPECT_FALSE(w.Button39->Visible());
+
+    lan.clock.advance(4999);
+    EXPECT_EQ(a.dialogs.count(kSeveralNotice), 0);
+    EXPECT_FALSE(w.StartupDone);
+    lan.clock.advance(1);
+    EXPECT_EQ(a.dialogs.count(kSeveralNotice), 1);
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPartner);
+    EXPECT_TRUE(w.StartupDone);
+    EXPECT_TRUE(w.SettingsSettled);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(a.program->splash(), nullptr);
+
+    // Choosing the second entry makes it the own address.
+    w.ListBox2->clickItem(1);
+    EXPECT_EQ(w.Edit35->Text(), "10.0.0.5");
+    EXPECT_FALSE(w.ListBox2->Visible());
+    EXPECT_TRUE(w.Button39->Visible());
+}
+
+TEST(StartupTest, NoAddressLeavesReadFailureAndNeverArmsTheTimer)
+{
+    Lan lan;
+    Station a(lan, "A", {});
+    ASSERT_TRUE(a.start(lan.clock));
+    auto& w = a.w();
+    EXPECT_EQ(w.Edit35->Text(), sj("読込み失敗"));
+    EXPECT_EQ(w.ListBox2->Items(), std::vector<std::string>{sj("0 またはDHCPサーバ")});
+    EXPECT_EQ(w.ListBox2->font().Color, ui::clRed);
+    EXPECT_EQ(a.dialogs.count(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。")), 1);
+    EXPECT_EQ(w.Timer2->Interval(), 0);
+    lan.clock.advance(60000);
+    EXPECT_FALSE(w.StartupDone);
+    EXPECT_NE(a.program->splash(), nullptr); // stays until closed by hand
+    EXPECT_TRUE(lan.lan.sent().empty());
+}
+
+TEST(StartupTest, OnlyLoopbackFallsBackToTheFixedAddressAndGoesOn)
+{
+    Lan lan;
+    Station a(lan, "A", {}, /*withLoopback=*/true);
+    ASSERT_TRUE(a.start(lan.clock));
+    EXPECT_EQ(a.w().Edit35->Text(), "10.14.1.1");
+    EXPECT_EQ(a.dialogs.countContaining(sj("１０．１４．１．１に書き換えました。")), 1);
+    EXPECT_EQ(a.w().Timer2->Interval(), 5000);
+    lan.clock.advance(5000);
+    EXPECT_TRUE(a.w().StartupDone);
+}
+
+TEST(StartupTest, StartupFileOwnName)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"later key 166 wins", {"header", "166:first:name", "010:1:x", "166:second:name"}, "second"},
+        {"header only keeps host name", {"166:header-is-never-read"}, "A"},
+        {"japanese name", {"h", sj("166:入力者一:名前")}, sj("入力者一")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lan lan;
+        Station a(lan, "A", {"192.168.1.10/24"});
+        a.writeFile(sj("自動読込表示設定.dp9"), settingsFile(c.lines));
+        ASSERT_TRUE(a.start(lan.clock));
+        EXPECT_EQ(a.w().Edit30->Text(), c.expected);
+        lan.clock.advance(5000);
+        EXPECT_EQ(a.w().Label67->Caption(), sj("自動読込表示設定.dp9"));
+    }
+}
+
+TEST(StartupTest, UnreadableOrNonCp932StartupFileCountsAsMissing)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    // 0x81 0x20 is no CP932 character.
+    a.writeFile(sj("自動読込表示設定.dp9"), "header\r\n166:bad\x81\x20name:x\r\n");
+    ASSERT_TRUE(a.start(lan.clock));
+    EXPECT_EQ(a.w().Edit30->Text(), "A");
+    lan.clock.advance(5000);
+    EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
+    EXPECT_TRUE(a.w().StartupDone);
+}
+
+TEST(StartupTest, SplashClosedByHandIsNotTouchedByTheTimer)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    ASSERT_NE(a.program->splash(), nullptr);
+    a.program->splash()->closeButton->Click();
+    EXPECT_EQ(a.program->splash(), nullptr);
+    lan.clock.advance(5000);
+    EXPECT_TRUE(a.w().StartupDone);
+    EXPECT_TRUE(a.dialogs.shown.empty());
+}
+
+TEST(StartupTest, SecondStart)
+{
+    Lan lan;
+    {
+        Station a(lan, "A", {"192.168.1.10/24"});
+        a.lock.heldElsewhere = true;
+        a.dialogs.answers.push_back(ui::MsgResult::Yes);
+        EXPECT_FALSE(a.start(lan.clock));
+        EXPECT_EQ(a.program->exitCode(), 1);
+        ASSERT_EQ(a.dialogs.shown.size(), 1u);
+        EXPECT_EQ(a.dialogs.shown[0].buttons, ui::MsgButtons::YesNo);
+        EXPECT_FALSE(a.program->toolWindowsCreated());
+        EXPECT_TRUE(lan.lan.sent().empty());
+    }
+    {
+        Station b(lan, "B", {"192.168.1.11/24"});
+        b.lock.heldElsewhere = true;
+        b.dialogs.answers.push_back(ui::MsgResult::No);
+        EXPECT_TRUE(b.start(lan.clock));
+        ASSERT_EQ(b.dialogs.shown.size(), 2u);
+        EXPECT_EQ(b.dialogs.shown[1].text.rfind(sj("Ｍｉｒｅｌｏを２つ起動した場合は"), 0), 0u);
+        EXPECT_TRUE(b.program->toolWindowsCreated());
+    }
+}
+
+TEST(StartupTest, WindowsAreCreatedWithTheirCaptions)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    auto& p = *a.program;
+    EXPECT_EQ(p.liaisonWindow().Caption(), sj("連絡(ctrl+r)"));
+    EXPECT_EQ(p.karaokeRemoteWindow().Caption(), sj("カラオケ・リモコン(ctrl+k)"));
+    EXPECT_EQ(p.desktopCoverWindow().Caption(), "Form9");
+    EXPECT_EQ(p.telopWindow().Caption(), sj("お知らせ(ctrl+o)"));
+    EXPECT_EQ(p.eightPersonMonitorWindow().Caption(), sj("８人モニター(ctrl+8)"));
+    EXPECT_EQ(p.functionKeyMemoWindow().Caption(), sj("Ｆキー・メモ(ctrl+f)"));
+    EXPECT_EQ(p.slidePreRollWindow().Caption(), sj("スライド前ロール (Ctrl+L)"));
+    EXPECT_EQ(p.remoteSettingsWindow().Caption(), sj("設定送信ウィンド(ctrl+i)"));
+    EXPECT_EQ(p.webCoverWindow().Caption(), "Form4");
+    EXPECT_EQ(p.secondMonitorWindow().Caption(), sj("２ｎｄ（セカンド）モニター用表示"));
+    EXPECT_EQ(p.rubySenderWindow().Caption(), sj("ルビ送信"));
+    EXPECT_EQ(p.handwritingPadWindow().Caption(), sj("手書き"));
+    EXPECT_EQ(p.scoreSheetWindow().Caption(), sj("試合結果・入力＆送信(crtl+t)"));
+    EXPECT_EQ(p.scoreFormatWindow().Caption(), sj("試合結果フォーマット指定(crtl+u)"));
+    EXPECT_EQ(p.app().mainForm(), &a.w());
+    // The first member search went out at creation, before the timer.
+    ASSERT_EQ(lan.lan.sent().size(), 1u);
+    EXPECT_EQ(lan.lan.sent()[0].toAddress, "192.168.1.255");
+    EXPECT_EQ(lan.lan.sent()[0].toPort, 6722);
+    EXPECT_EQ(lan.lan.sent()[0].bytes, "192.168.1.10,A,Req,1");
+}
+
+TEST(StartupTest, ClosingTheMainWindowEndsTheProgram)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    lan.clock.advance(5000);
+    a.program->requestClose();
+    EXPECT_TRUE(a.program->finished());
+    EXPECT_TRUE(lan.clock.quitRequested());
+    EXPECT_EQ(lan.clock.exitCode(), 0);
+}
+
+} // namespace
+} // namespace mirelo::testing

@@ -1,0 +1,77 @@
+#pragma once
+// A display edition on a host of a simulated LAN, with scripted dialogs and
+// its own program folder: the fixture of the scenario tests.
+
+#include "display-edition/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows.h"
+#include "platform/net/simulated_lan.h"
+#include "platform/sys/host_info.h"
+#include "platform/sys/instance_lock.h"
+#include "platform/sys/scheduler.h"
+#include "platform/sys/shell.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/dialogs.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirelo::testing {
+
+using text::sj;
+
+// One simulated LAN on virtual time.
+struct Lan {
+    sys::VirtualScheduler clock;
+    net::SimulatedLan lan{clock};
+};
+
+struct Station {
+    sys::FixedHostInfo host;
+    sys::FakeInstanceLock lock;
+    ui::ScriptedDialogs dialogs;
+    sys::RecordingShell shell;
+    QTemporaryDir folder;
+    std::unique_ptr<display::DisplayEditionProgram> program;
+    net::DatagramNetwork* network = nullptr;
+
+    // A host named name with the given addresses ("192.168.1.10/24"); the
+    // host info reports the addresses without their prefix, loopback last.
+    Station(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false)
+    {
+        network = &lan.lan.addHost(name, cidrs);
+        host.name = name;
+        host.lookup.outcome = sys::AddressLookup::Outcome::Addresses;
+        for (const std::string& c : cidrs)
+            host.lookup.addresses.push_back(c.substr(0, c.find('/')));
+        if (withLoopback)
+            host.lookup.addresses.push_back("127.0.0.1");
+        if (host.lookup.addresses.empty())
+            host.lookup.outcome = sys::AddressLookup::Outcome::NoData;
+        dialogs.defaultAnswer = ui::MsgResult::No;
+    }
+
+    // Writes a file of the program folder (CP932 name, raw bytes).
+    void writeFile(const std::string& cp932Name, const std::string& bytes) const
+    {
+        std::ofstream out(std::filesystem::path(folder.path().toStdString()) / text::toUtf8(cp932Name),
+                          std::ios::binary);
+        out << bytes;
+    }
+
+    bool start(sys::Scheduler& clock)
+    {
+        program = std::make_unique<display::DisplayEditionProgram>(display::Services{
+            clock, *network, host, lock, dialogs, shell, std::filesystem::path(folder.path().toStdString())});
+        return program->start();
+    }
+
+    display::Tvesk2e& w() const { return program->mainWindow(); }
+};
+
+} // namespace mirelo::testing

@@ -1,0 +1,117 @@
+#pragma once
+// Real programs on hosts of a private test LAN (network namespaces joined by
+// a bridge, made by the shared lan tool). Needs root; tests skip otherwise.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace mirelo::testing {
+
+class TestLan {
+public:
+    // Why the LAN cannot be made here, or empty when it can.
+    static std::string unavailableReason()
+    {
+        if (::geteuid() != 0)
+            return "end-to-end tests need root for network namespaces";
+        if (tool().isEmpty())
+            return "the lan tool (shared/tools/lan) is not next to the source tree";
+        if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v ip >/dev/null")}) != 0)
+            return "iproute2 is not installed";
+        return {};
+    }
+
+    static QString tool()
+    {
+        const QString path = QStringLiteral(MIRELO_SOURCE_DIR "/../shared/tools/lan");
+        return QFileInfoExists(path) ? path : QString();
+    }
+
+    explicit TestLan(int hosts)
+    {
+        tag_ = QStringLiteral("mlt%1").arg(::getpid() % 100000);
+        ok_ = run({QStringLiteral("up"), QString::number(hosts)}) == 0;
+    }
+    ~TestLan()
+    {
+        for (QProcess* p : procs_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+            delete p;
+        }
+        run({QStringLiteral("down")});
+    }
+    bool ok() const { return ok_; }
+
+    int run(const QStringList& args, QString* out = nullptr) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(tool(), args);
+        p.waitForFinished(30000);
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    // Starts a program on host i; the process is the program itself (the
+    // tool execs into it), so signals reach it directly.
+    QProcess* start(int i, const QString& program)
+    {
+        auto* p = new QProcess();
+        QProcessEnvironment e = env();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p->setProcessEnvironment(e);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(tool(), {QStringLiteral("exec"), QString::number(i), program});
+        p->waitForStarted(10000);
+        procs_.push_back(p);
+        return p;
+    }
+
+    // Polls a command on host i until its output contains every needle.
+    bool waitForOutput(int i, const QStringList& command, const QStringList& needles, int timeoutMs) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < until) {
+            QString out;
+            run(QStringList{QStringLiteral("exec"), QString::number(i)} + command, &out);
+            bool all = true;
+            for (const QString& n : needles)
+                all = all && out.contains(n);
+            if (all)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+
+    static QString binary(const char* name)
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+    }
+
+private:
+    static bool QFileInfoExists(const QString& path) { return ::access(path.toLocal8Bit().constData(), X_OK) == 0; }
+    QProcessEnvironment env() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("LAN_TAG"), tag_);
+        return e;
+    }
+    QString tag_;
+    bool ok_ = false;
+    std::vector<QProcess*> procs_;
+};
+
+} // namespace mirelo::testing

@@ -1,0 +1,239 @@
+#include "platform/sys/scheduler.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace mirelo::ui {
+namespace {
+
+using text::sj;
+
+class MemoTest : public ::testing::Test {
+protected:
+    sys::VirtualScheduler sched;
+    ScriptedDialogs dialogs;
+    Application app{sched, dialogs};
+    Form form{app, "Form1", sj("テスト")};
+    Memo* memo = Control::create<Memo>(&form, "RichEdit2");
+    int changes = 0;
+
+    void SetUp() override
+    {
+        memo->OnChange = [this] { ++changes; };
+    }
+    QString shown() const { return static_cast<QPlainTextEdit*>(memo->widget())->toPlainText(); }
+};
+
+Bytes joined(const std::vector<Bytes>& rows)
+{
+    Bytes out;
+    for (const Bytes& r : rows)
+        out += r;
+    return out;
+}
+
+Bytes readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    const QByteArray d = f.readAll();
+    return Bytes(d.constData(), static_cast<std::size_t>(d.size()));
+}
+
+void writeAll(const QString& path, const Bytes& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+TEST_F(MemoTest, LinesAddedGiveTextWithCrLfAndTheWidgetMirrorsIt)
+{
+    memo->addLine(sj("一行目"));
+    memo->addLine("two");
+    EXPECT_EQ(memo->Text(), sj("一行目") + "\r\ntwo\r\n");
+    EXPECT_EQ(memo->lines(), (std::vector<Bytes>{sj("一行目"), "two"}));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(shown(), QStringLiteral("一行目\ntwo\n"));
+    EXPECT_EQ(memo->SelStart(), 13); // after what went in: line breaks count two
+}
+
+TEST_F(MemoTest, EveryMutationRunsOnChangeOnce)
+{
+    struct Step {
+        const char* what;
+        std::function<void(Memo&)> run;
+        Bytes expected;
+    } steps[] = {
+        {"setText", [](Memo& m) { m.setText("a\r\nb"); }, "a\r\nb"},
+        {"addLine after a text without a final break", [](Memo& m) { m.addLine("c"); }, "a\r\nb\r\nc"},
+        {"insertLine", [](Memo& m) { m.insertLine(0, sj("ぜ")); }, sj("ぜ") + "\r\na\r\nb\r\nc"},
+        {"setLine", [](Memo& m) { m.setLine(1, "A"); }, sj("ぜ") + "\r\nA\r\nb\r\nc"},
+        {"deleteLine first", [](Memo& m) { m.deleteLine(0); }, "A\r\nb\r\nc"},
+        {"deleteLine last", [](Memo& m) { m.deleteLine(2); }, "A\r\nb\r\n"},
+        {"setSelText",
+         [](Memo& m) {
+             m.setSelStart(0);
+             m.setSelLength(1);
+             m.setSelText(sj("エ"));
+         },
+         sj("エ") + "\r\nb\r\n"},
+        {"insertLine at the end", [](Memo& m) { m.insertLine(2, "z"); }, sj("エ") + "\r\nb\r\nz\r\n"},
+        {"clear", [](Memo& m) { m.clear(); }, ""},
+    };
+    int expectedChanges = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.run(*memo);
+        ++expectedChanges;
+        EXPECT_EQ(memo->Text(), s.expected);
+        EXPECT_EQ(changes, expectedChanges);
+        EXPECT_EQ(shown(), text::toQString(s.expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    // Nothing changed, nothing runs.
+    memo->clear();
+    memo->setText("");
+    memo->setLine(0, "x");
+    memo->deleteLine(3);
+    EXPECT_EQ(changes, expectedChanges);
+}
+
+TEST_F(MemoTest, WidgetShowsLineBreaksAsOneCharacterAndPositionsStayBytes)
+{
+    memo->setText(sj("あ\r\nい"));
+    EXPECT_EQ(shown(), QStringLiteral("あ\nい"));
+    memo->setSelStart(3); // between CR and LF: the start of the break
+    EXPECT_EQ(memo->SelStart(), 2);
+    memo->setSelStart(4);
+    memo->typeText("x");
+    EXPECT_EQ(memo->Text(), sj("あ\r\nxい"));
+    EXPECT_EQ(shown(), QStringLiteral("あ\nxい"));
+
+    memo->setMaxLength(9);
+    int before = changes;
+    auto* te = static_cast<QPlainTextEdit*>(memo->widget());
+    te->moveCursor(QTextCursor::End);
+    te->insertPlainText(QStringLiteral("うえお")); // two bytes of room
+    EXPECT_EQ(memo->Text(), sj("あ\r\nxいう"));
+    EXPECT_EQ(shown(), QStringLiteral("あ\nxいう"));
+    EXPECT_EQ(changes, before + 1);
+}
+
+TEST_F(MemoTest, WordWrapBreaksRowsFromTheFontAndWidthWhileHidden)
+{
+    memo->setBounds(0, 0, 120, 80);
+    memo->Hide();
+    const QFontMetrics fm(toQFont(memo->font()));
+    const int width = memo->clientWidth();
+    ASSERT_GT(width, 0);
+
+    struct Case {
+        const char* what;
+        Bytes paragraph;
+        bool latin;
+    } cases[] = {
+        {"ASCII", "the quick brown fox jumps over the lazy dog and keeps running far away", true},
+        {"Japanese", sj("吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->setText(c.paragraph + "\r\n" + "next");
+        const auto rows = memo->lines();
+        ASSERT_GE(rows.size(), 4u);
+        EXPECT_EQ(rows.back(), "next");
+        const std::vector<Bytes> paragraphRows(rows.begin(), rows.end() - 1);
+        EXPECT_EQ(joined(paragraphRows), c.paragraph);
+        for (std::size_t i = 0; i < paragraphRows.size(); ++i) {
+            const Bytes& r = paragraphRows[i];
+            EXPECT_TRUE(text::isValidCp932(r)) << i;
+            Bytes ink = r;
+            while (!ink.empty() && ink.back() == ' ')
+                ink.pop_back();
+            EXPECT_LE(fm.horizontalAdvance(text::toQString(ink)), width) << i;
+            // Latin text breaks between words: every row but the last ends
+            // with the blank after its last word.
+            if (c.latin && i + 1 < paragraphRows.size()) {
+                EXPECT_EQ(r.back(), ' ') << i;
+            }
+        }
+    }
+
+    const std::size_t narrowRows = memo->lineCount();
+    memo->setWidth(400);
+    EXPECT_LT(static_cast<std::size_t>(memo->lineCount()), narrowRows);
+    memo->setWordWrap(false);
+    EXPECT_EQ(memo->lineCount(), 2);
+}
+
+TEST_F(MemoTest, RowOperationsOnAWrappedParagraphTouchOnlyThatRow)
+{
+    memo->setBounds(0, 0, 100, 80);
+    const Bytes paragraph = sj("あいうえおかきくけこさしすせそたちつてとなにぬねの");
+    memo->setText(paragraph + "\r\n");
+    const auto rows = memo->lines();
+    ASSERT_GE(rows.size(), 2u);
+    memo->deleteLine(0);
+    EXPECT_EQ(memo->Text(), paragraph.substr(rows[0].size()) + "\r\n");
+    const Bytes rest = memo->Text();
+    const Bytes firstRow = memo->line(0);
+    memo->setLine(0, "x"); // the paragraph then wraps afresh
+    EXPECT_EQ(memo->Text(), "x" + rest.substr(firstRow.size()));
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(MemoTest, LoadAndSaveKeepCp932BytesWithCrLf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("入力文.txt"));
+    const QString out = dir.filePath(QStringLiteral("保存.txt"));
+    writeAll(in, sj("表示\r\nb\nc"));
+
+    memo->loadFromFile(utf8(in));
+    EXPECT_EQ(memo->Text(), sj("表示\r\nb\r\nc"));
+    EXPECT_EQ(changes, 1);
+    memo->saveToFile(utf8(out));
+    EXPECT_EQ(readAll(out), sj("表示\r\nb\r\nc\r\n"));
+
+    memo->loadFromFile(utf8(out));
+    memo->saveToFile(utf8(in));
+    EXPECT_EQ(readAll(in), readAll(out));
+
+    try {
+        memo->loadFromFile(utf8(dir.filePath(QStringLiteral("無い.txt"))));
+        ADD_FAILURE() << "no FileError";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(sj("無い.txt")), std::string::npos);
+    }
+}
+
+TEST_F(MemoTest, FailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The longest name a folder can hold: the temporary file beside it
+    // cannot be given its final name, whoever runs the test.
+    const QString path = dir.filePath(QString(250, QLatin1Char('n')));
+    writeAll(path, "old\r\n");
+    memo->setText("new");
+    EXPECT_THROW(memo->saveToFile(utf8(path)), FileError);
+    EXPECT_EQ(readAll(path), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+} // namespace mirelo::ui
