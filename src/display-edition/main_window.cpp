@@ -15,6 +15,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
 {
     setVisible(false);
     createControls();
+    createCaptionControls();
 
     OnClose = [this]() { FormClose(); };
     Timer2->OnTimer = [this]() { Timer2Timer(); };
@@ -43,6 +44,8 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
     CheckBox41->OnClick = [this]() { CheckBox41Click(); };
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
+    wireMembershipHandlers();
+    wireCaptionHandlers();
 
     createSockets();
 }

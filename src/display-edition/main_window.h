@@ -98,7 +98,12 @@ public:
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
     void clearMemberTable();
+    // The first checked slot (0-based) holding this address, or -1.
+    int checkedSlotOf(const Bytes& address) const;
     std::array<MemberSlot, 8> MemberTable;
+    // Set once a group-full notice has been shown since the last search:
+    // every full member answers the same search, and one box tells it.
+    bool GroupFullNoticeShown = false;
 
     // ---- input groups (membership.cpp)
     int ChangeInputGroup();
@@ -113,32 +118,88 @@ public:
     // A PartnerRequest to the slot's address (slot 0-based).
     void SendPartnerRequest(int slot);
     // "pairing message" = own address, the slot's address, own name, kind, direction
-    Bytes pairingMessage(int slot, const char* kind, const char* direction) const;
+    Bytes pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
     int SendLeaveToMembers();
     void Button53Click();
     void NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void requestButtonClick(int slot); // Button26Click .. Button58Click (slot 0-based)
+    void partnerButtonClick(int slot); // Button22Click .. Button62Click (slot 0-based)
+    void CheckBox22Click();
+    // Unchecks "ﾊﾟｰﾄﾅｰ固定", cancels the partner and shows the captions
+    // without the mark: the first step of every re-join and of "お休み".
+    void releasePartner();
     int PartnerSlot = 0;
     bool HasPartner = false;
+    // The partner's address when the partnership was made: a leave notice
+    // may empty its slot before its cancel arrives, and the cancel must
+    // still be known as the partner's.
+    Bytes PartnerAddress;
 
     // ---- comm cipher (cipher_controls.cpp)
     void UpdateCommKeyOffset();
+    // The cipher with the pass phrase of Edit1 and CommKeyOffset.
+    Bytes EncryptCommText(const Bytes& plain, std::size_t count) const;
+    Bytes DecryptCommText(const Bytes& received, std::size_t count) const;
     Bytes EncryptIfEnabled(const Bytes& text) const;
+    // To the partner's monitor port (NMUDP2's RemoteHost, set by pairing);
+    // nothing while no partner address was ever set.
+    void SendToPartnerMonitor(const Bytes& text);
+    void CheckBox42Click();
     void Button72Click();
+    // The installation's pass phrases from "通信設定.ini" in the program
+    // folder (cipher_controls.cpp tells the format), read at creation.
+    void ReadCommSettings();
+    Bytes DefaultPassPhrase;  // Edit1's first text and the restore-defaults value
+    Bytes FallbackPassPhrase; // written into Edit1 when it is found empty
     int CommKeyOffset = 0;
 
     // ---- caption text line (caption_line.cpp)
+    void SendTextToMembers(const Bytes& line);
+    void BroadcastTextToChannel(const Bytes& enciphered);
     void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    // "h:m:s:ms" padded to "00:00:00:000" (the input part's; least form).
+    Bytes FormatTimeStamp(const Bytes& hmsms) const;
+    int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
     bool RealTimeDisplay = true;
+    ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"
 
     // ---- display (display.cpp)
     void InitDisplayLayout();
     void RedrawScreen1();
     void RedrawScreen2();
+    void AutoAdjustDisplayMetrics(); // least form until the layout is built
+    // The display buffer (RichEdit2) and its histories.
+    void RichEdit2Change();
+    void StartScrollForNewLines(); // least form: records the growth only
+    void ShowReceivedText(const Bytes& text);
+    void AppendDisplayLine(const Bytes& piece);
+    void FoldLineToColumns(const Bytes& text); // least form: one piece
+    void ResetLineHistory();
+    void CheckBox8Click();
+    void Button44Click();
+    std::array<Bytes, 5> LineHistory{};       // entry 1 (newest) at index 0
+    std::array<int, 15> AppendLengthHistory{}; // entry 1 (newest) at index 0
+    int PreviousTextLength = 0;
+    bool LengthHistoryPaused = false;
+    // Scroll state, plain until the scroll engine is built.
     int ScrollTickMs = 30;
+    int DisplayRows = 5;  // rows of the caption screen
+    int LineCount = 21;   // buffer lines the scroll has taken in
+    int ShownLine = 21;   // buffer line standing at the bottom row
+    int SubStep = 0;
+    bool BufferRewriting = false;
+    bool ScrollHold = false;
+    ui::CheckBox* CheckBox8 = nullptr;  // "空行のみ改行"
+    ui::CheckBox* CheckBox45 = nullptr; // "桁数（半角での文字数）": column folding
+    ui::CheckBox* CheckBox84 = nullptr; // static display
+    ui::Button* Button44 = nullptr;     // "消去" (page 保存)
 
     // ---- settings (settings.cpp)
     void ApplySettingsFromMemo();
+    void ApplyDisplaySubsetFromMemo();
+    void SaveDisplaySubsetToMemo();
+    void SaveSettingsToMemo();
 
     // ---- other receivers of this window (receivers.cpp)
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
@@ -218,6 +279,12 @@ public:
 
 private:
     void createControls();
+    // Controls and handlers of the caption line, cipher and display buffer
+    // (caption_controls.cpp).
+    void createCaptionControls();
+    void wireCaptionHandlers();
+    // Handlers of the member table, groups and pairing (membership.cpp).
+    void wireMembershipHandlers();
     void createSockets();
     std::unique_ptr<net::UdpSocket> makeSocket(PortRole role,
                                                void (Tvesk2e::*handler)(int, const std::string&, int));

@@ -111,9 +111,14 @@ void Tvesk2e::createControls()
     CheckBox72 = place<ui::CheckBox>(remote, "CheckBox72", 200, 40, 190, 20, sj("指定IPのみ探す"));
 
     CheckBox42 = place<ui::CheckBox>(p, "CheckBox42", 408, 252, 220, 20, sj("通信を暗号化する。→パスワード"));
-    Edit1 = place<ui::Edit>(p, "Edit1", 408, 274, 220, 20, sj("回線向けの内緒の合言葉だ"));
+    Edit1 = place<ui::Edit>(p, "Edit1", 408, 274, 220, 20); // pass phrase: from the comm settings
     Edit1->setMaxLength(254);
     Edit1->setPasswordChar('*');
+
+    // Hints beside "お休み" and "ﾒﾝﾊﾞｰ固定  ".
+    place<ui::Label>(p, "Label84", 512, 160, 120, 14, sj("メンバーから外れる"));
+    place<ui::Label>(p, "Label85", 512, 174, 120, 14, sj("左のボタンを押す"));
+    place<ui::Label>(p, "Label86", 512, 188, 124, 14, sj("「メンバーを捜す」を無視。"));
 
     // ---- page "表示１"
     ui::TabSheet* d = TabDisplay1;

@@ -1,7 +1,13 @@
 #include "display-edition/tool_windows.h"
 
+#include "display-edition/ip_address.h"
 #include "display-edition/main_window.h"
 #include "platform/text/cp932.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include <chrono>
 
 namespace mirelo::display {
 
@@ -42,6 +48,23 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
 {
     setFormStyle(Style::StayOnTop);
     NMUDP1 = makeSocket(PortRole::Liaison, nullptr);
+    Edit71 = ui::Control::create<ui::Edit>(this, "Edit71");
+    Edit71->setVisible(false);
+}
+
+void TForm6::BroadcastLiaisonMessage(const std::string& text)
+{
+    const std::string out = main_.EncryptIfEnabled(text);
+    if (CheckIpAddress(main_.Edit35->Text()) != 0) {
+        main_.warn(sj("自分のＩＰアドレスが間違っています。"));
+        return;
+    }
+    const std::string broadcast = classfulBroadcast(main_.Edit35->Text());
+    if (broadcast.empty())
+        return;
+    Edit71->setText(broadcast);
+    NMUDP1->setRemoteHost(broadcast);
+    NMUDP1->SendBuffer(out);
 }
 
 TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
@@ -55,6 +78,20 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     RichEdit1->addLine(sj(",●,カラオケ前ロールは、ここに記録、読み込みされます。"));
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
     NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
+}
+
+void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)
+{
+    using namespace std::chrono;
+    const qint64 ms = duration_cast<milliseconds>(services_.scheduler.wallNow().time_since_epoch()).count();
+    const QTime t = QDateTime::fromMSecsSinceEpoch(ms).time();
+    const std::string line = text::intToStr(t.hour()) + ":" + text::intToStr(t.minute()) + ":" +
+                             text::intToStr(t.second()) + ":" + text::intToStr(t.msec()) + "," + mark + "," + text;
+    // The list keeps to its limit: a session recorded for hours stays a
+    // list the player can read back, not an ever-growing one.
+    if (RichEdit1->Text().size() + line.size() + 2 > static_cast<std::size_t>(RichEdit1->MaxLength()))
+        return;
+    RichEdit1->addLine(line);
 }
 
 TForm9::TForm9(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(app, s, main, "Form9", "Form9") {}
@@ -86,7 +123,27 @@ TForm5::TForm5(ui::Application& app, Services& s, Tvesk2e& main)
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
 {
-    NMUDP1 = makeSocket(PortRole::Slide, nullptr);
+    // Until the slide pages are built, a page that arrives only takes the
+    // screen away from live captions (the first caption line gives it back).
+    NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {
+        if (!main_.CheckBox33->Checked())
+            SaveRealTimeSettingsForSlides();
+    });
+}
+
+void TForm3::SaveRealTimeSettingsForSlides()
+{
+    if (!main_.RealTimeDisplay)
+        return;
+    // The scroll timer and the caption canvases are stopped and filled here
+    // once the scroll engine has them.
+    main_.RealTimeDisplay = false;
+    main_.SettingsMemo->clear();
+    if (main_.CheckBox47->Checked())
+        main_.SaveDisplaySubsetToMemo();
+    else
+        main_.SaveSettingsToMemo();
+    main_.SettingsMemo->saveToFile(main_.programFile(sj("リアル・スライド切替.dp9")).string());
 }
 
 TForm14::TForm14(ui::Application& app, Services& s, Tvesk2e& main)

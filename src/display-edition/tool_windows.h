@@ -36,7 +36,11 @@ class TForm12; // splash, see splash_window.h
 class TForm6 final : public ToolWindow { // LiaisonWindow
 public:
     TForm6(ui::Application& app, Services& s, Tvesk2e& main);
+    // A plain text to every liaison window of the channel (the classful
+    // broadcast of the own address), enciphered while the cipher is on.
+    void BroadcastLiaisonMessage(const std::string& text);
     std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
+    ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
 };
 
 class TForm7 final : public ToolWindow { // KaraokeRemoteWindow
@@ -46,6 +50,10 @@ public:
     std::unique_ptr<net::UdpSocket> NMUDP2; // character karaoke port
     ui::CheckBox* CheckBox1 = nullptr;      // "記録する": the recorder
     ui::RichEdit* RichEdit1 = nullptr;      // the recorder's list
+    // A record line: the time now as "h:m:s:ms" without leading zeros, ",",
+    // the mark ("[自分]" or "[address]"), ",", the text. A line that would
+    // take the list beyond its MaxLength is not added.
+    void AppendRecordLine(const std::string& mark, const std::string& text);
 };
 
 class TForm9 final : public ToolWindow { // DesktopCoverWindow
@@ -76,6 +84,10 @@ public:
 class TForm3 final : public ToolWindow { // SlidePreRollWindow
 public:
     TForm3(ui::Application& app, Services& s, Tvesk2e& main);
+    // Before a slide page takes the caption screen: saves the live look to
+    // "リアル・スライド切替.dp9" and clears the main window's RealTimeDisplay
+    // (nothing while it is already clear).
+    void SaveRealTimeSettingsForSlides();
     std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
 };
 

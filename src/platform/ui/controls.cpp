@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include "platform/ui/canvas.h"
+
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,8 @@ Color fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue(
 QFont toQFont(const FontSpec& f)
 {
     QFont q(text::toQString(f.Name));
+    // The requested face first, then the installed faces that stand in for it.
+    q.setFamilies(fontFamiliesFor(f.Name));
     // Points at a fixed 96 DPI whatever the screen says, so text measures the
     // same on every display and offscreen. A negative size is a pixel height,
     // as in the class library.

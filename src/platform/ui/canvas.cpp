@@ -1,0 +1,351 @@
+#include "platform/ui/canvas.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace mirelo::ui {
+
+namespace {
+
+QRgb rgbOf(Color c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+Color colorOf(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
+
+QPainter::CompositionMode compositionFor(PenMode m)
+{
+    switch (m) {
+    case PenMode::Merge: return QPainter::RasterOp_SourceOrDestination;
+    case PenMode::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Copy: break;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+QRect toQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+bool isEmpty(const Rect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+// The one place that says which installed face stands in for a Windows face.
+// The IPA fonts have the same metrics design (full-width em, proportional and
+// fixed variants) as the faces the windows were laid out with.
+struct Substitute {
+    const char* requestedUtf8;
+    const char* family;
+};
+constexpr Substitute kSubstitutes[] = {
+    {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"},
+    {"ＭＳ ＵＩ Ｇｏｔｈｉｃ", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
+    {"メイリオ", "IPAPGothic"}, {"Meiryo", "IPAPGothic"},
+    {"ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"MS PMincho", "IPAPMincho"},
+    {"ＭＳ 明朝", "IPAMincho"}, {"MS Mincho", "IPAMincho"},
+};
+
+} // namespace
+
+QStringList fontFamiliesFor(const Bytes& cp932Name)
+{
+    const QString requested = text::toQString(cp932Name);
+    QStringList families{requested};
+    const QString bare = requested.startsWith(QLatin1Char('@')) ? requested.mid(1) : requested;
+    for (const Substitute& s : kSubstitutes) {
+        if (bare == QString::fromUtf8(s.requestedUtf8)) {
+            families.append(QString::fromLatin1(s.family));
+            break;
+        }
+    }
+    return families;
+}
+
+QFont toCanvasQFont(const FontSpec& f)
+{
+    return toQFont(f);
+}
+
+// ---------------------------------------------------------------------------
+// Canvas
+
+QImage& Canvas::target() const { return owner_->image_; }
+
+void Canvas::changed() const
+{
+    if (OnChange)
+        OnChange();
+}
+
+void Canvas::copyStateFrom(const Canvas& o)
+{
+    Pen = o.Pen;
+    Brush = o.Brush;
+    Font = o.Font;
+    penPos_ = o.penPos_;
+}
+
+const Canvas::FontCache& Canvas::fontCache() const
+{
+    const FontSpec& face = Font;
+    if (!fontCache_ || !(fontCache_->spec == face)) {
+        QFont q = toCanvasQFont(face);
+        fontCache_ = std::make_unique<FontCache>(FontCache{face, q, QFontMetrics(q)});
+    }
+    return *fontCache_;
+}
+
+void Canvas::FillRect(const Rect& r)
+{
+    QImage& img = target();
+    if (img.isNull() || Brush.Style == BrushStyle::Clear || isEmpty(r))
+        return;
+    {
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(toQRect(r), QColor(rgbOf(Brush.Color)));
+    }
+    changed();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    QImage& img = target();
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (img.isNull() || x2 <= x1 || y2 <= y1)
+        return;
+    {
+        QPainter p(&img);
+        p.setCompositionMode(compositionFor(Pen.Mode));
+        const QColor pen(rgbOf(Pen.Color));
+        const QColor brush(rgbOf(Brush.Color));
+        const bool fill = Brush.Style == BrushStyle::Solid;
+        const int w = x2 - x1, h = y2 - y1;
+        if (Pen.Width <= 1) {
+            if (fill && Pen.Mode == PenMode::Copy && Pen.Color == Brush.Color) {
+                // The frame fill of every caption frame: one fill.
+                p.fillRect(QRect(x1, y1, w, h), pen);
+            } else {
+                // Inside, then the four edges as spans that never share a
+                // pixel, so a not-xor rectangle drawn twice leaves no trace.
+                if (fill && w > 2 && h > 2)
+                    p.fillRect(QRect(x1 + 1, y1 + 1, w - 2, h - 2), brush);
+                p.fillRect(QRect(x1, y1, w, 1), pen);
+                if (h > 1)
+                    p.fillRect(QRect(x1, y2 - 1, w, 1), pen);
+                if (h > 2) {
+                    p.fillRect(QRect(x1, y1 + 1, 1, h - 2), pen);
+                    if (w > 1)
+                        p.fillRect(QRect(x2 - 1, y1 + 1, 1, h - 2), pen);
+                }
+            }
+        } else {
+            if (fill)
+                p.fillRect(QRect(x1, y1, w, h), brush);
+            QPen qp(pen, Pen.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+            p.setPen(qp);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(x1, y1, w - 1, h - 1));
+        }
+    }
+    changed();
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    QImage& img = target();
+    const QPoint from = penPos_, to(x, y);
+    penPos_ = to;
+    if (img.isNull() || from == to)
+        return;
+    {
+        QPainter p(&img);
+        p.setCompositionMode(compositionFor(Pen.Mode));
+        const QColor c(rgbOf(Pen.Color));
+        if (Pen.Width <= 1) {
+            // A cosmetic pen with a flat cap leaves out the end point.
+            QPen qp(c, 0, Qt::SolidLine, Qt::FlatCap);
+            p.setPen(qp);
+        } else {
+            // Wide pens are round, as the platform draws them.
+            QPen qp(c, Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            p.setPen(qp);
+        }
+        p.drawLine(from, to);
+    }
+    changed();
+}
+
+void Canvas::TextOut(int x, int y, const Bytes& cp932)
+{
+    const FontCache& fc = fontCache();
+    const QString s = text::toQString(cp932);
+    const int w = fc.metrics.horizontalAdvance(s);
+    penPos_ = QPoint(x + w, y);
+    QImage& img = target();
+    if (img.isNull() || s.isEmpty())
+        return;
+    {
+        QPainter p(&img);
+        p.translate(x, y);
+        if (Font.Escapement != 0)
+            p.rotate(-Font.Escapement / 10.0); // ours counter-clockwise, Qt's clockwise
+        if (Brush.Style == BrushStyle::Solid)
+            p.fillRect(QRect(0, 0, w, fc.metrics.height()), QColor(rgbOf(Brush.Color)));
+        p.setFont(fc.font);
+        p.setPen(QColor(rgbOf(Font.Color)));
+        p.drawText(QPoint(0, fc.metrics.ascent()), s);
+    }
+    changed();
+}
+
+int Canvas::TextWidth(const Bytes& cp932) const
+{
+    return fontCache().metrics.horizontalAdvance(text::toQString(cp932));
+}
+
+int Canvas::TextHeight(const Bytes&) const { return fontCache().metrics.height(); }
+
+void Canvas::drawBitmap(const QRect& dst, const QImage& src, const QRect& srcRect)
+{
+    QImage& img = target();
+    if (img.isNull() || src.isNull() || dst.width() <= 0 || dst.height() <= 0 || srcRect.width() <= 0 ||
+        srcRect.height() <= 0)
+        return;
+    // Painting an image into itself reads rows already written when the copy
+    // moves down; a copy of the source part first makes any overlap safe.
+    const bool self = src.constBits() == img.constBits();
+    const QImage part = self ? src.copy(srcRect) : QImage();
+    const QImage& from = self ? part : src;
+    const QRect fromRect = self ? QRect(QPoint(0, 0), srcRect.size()) : srcRect;
+    {
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (dst.size() == fromRect.size())
+            p.drawImage(dst.topLeft(), from, fromRect);
+        else
+            p.drawImage(dst, from, fromRect); // nearest pixel: no smooth transform
+    }
+    changed();
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& b)
+{
+    drawBitmap(QRect(x, y, b.Width(), b.Height()), b.image_, b.image_.rect());
+}
+
+void Canvas::CopyRect(const Rect& dst, const Canvas& src, const Rect& srcRect)
+{
+    drawBitmap(toQRect(dst), src.target(), toQRect(srcRect));
+}
+
+void Canvas::StretchDraw(const Rect& r, const Bitmap& b) { drawBitmap(toQRect(r), b.image_, b.image_.rect()); }
+
+Color Canvas::Pixels(int x, int y) const
+{
+    const QImage& img = target();
+    if (!img.valid(x, y))
+        return -1;
+    return colorOf(img.pixel(x, y));
+}
+
+void Canvas::setPixels(int x, int y, Color c)
+{
+    QImage& img = target();
+    if (!img.valid(x, y))
+        return;
+    img.setPixel(x, y, rgbOf(c));
+    changed();
+}
+
+// ---------------------------------------------------------------------------
+// Bitmap
+
+PictureKind pictureKindOf(std::string_view fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos)
+        return PictureKind::None;
+    const std::string_view ext = fileName.substr(dot + 1);
+    if (ext == "bmp" || ext == "BMP")
+        return PictureKind::Bitmap;
+    if (ext == "jpg" || ext == "JPG")
+        return PictureKind::Jpeg;
+    return PictureKind::None;
+}
+
+Bitmap::Bitmap(int width, int height) : canvas_(*this) { setSize(width, height); }
+
+Bitmap::Bitmap(const Bitmap& o) : image_(o.image_), canvas_(*this) { canvas_.copyStateFrom(o.canvas_); }
+
+Bitmap& Bitmap::operator=(const Bitmap& o)
+{
+    if (this != &o) {
+        image_ = o.image_; // shared until either side draws
+        canvas_.changed();
+    }
+    return *this;
+}
+
+void Bitmap::setSize(int w, int h)
+{
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == Width() && h == Height())
+        return;
+    if (w == 0 || h == 0) {
+        image_ = QImage();
+    } else {
+        QImage grown(w, h, QImage::Format_RGB32);
+        const Color fill = canvas_.Brush.Style == BrushStyle::Solid ? canvas_.Brush.Color : clWhite;
+        grown.fill(rgbOf(fill));
+        if (!image_.isNull()) {
+            QPainter p(&grown);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPoint(0, 0), image_);
+        }
+        image_ = std::move(grown);
+    }
+    canvas_.changed();
+}
+
+void Bitmap::setImage(const QImage& img)
+{
+    image_ = img.format() == QImage::Format_RGB32 ? img : img.convertToFormat(QImage::Format_RGB32);
+    canvas_.changed();
+}
+
+void Bitmap::loadAs(const std::string& utf8Path, const char* format, const char* utf8What)
+{
+    const Bytes name = text::sj(utf8Path);
+    QFile f(QString::fromUtf8(utf8Path.data(), static_cast<qsizetype>(utf8Path.size())));
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(text::sj("ファイル ") + name + text::sj(" を開けません"));
+    const QByteArray data = f.readAll();
+    QImage img;
+    if (f.error() != QFileDevice::NoError || !img.loadFromData(data, format))
+        throw FileError(text::sj("ファイル ") + name + text::sj(" は") + text::sj(utf8What) +
+                        text::sj("として読み込めません"));
+    setImage(img);
+}
+
+void Bitmap::LoadFromFile(const std::string& utf8Path) { loadAs(utf8Path, "BMP", "ビットマップ"); }
+
+void Bitmap::LoadJpegFromFile(const std::string& utf8Path) { loadAs(utf8Path, "JPEG", "JPEG"); }
+
+bool loadPictureFile(Bitmap& into, const std::string& utf8Path)
+{
+    switch (pictureKindOf(utf8Path)) {
+    case PictureKind::Bitmap: into.LoadFromFile(utf8Path); return true;
+    case PictureKind::Jpeg: into.LoadJpegFromFile(utf8Path); return true;
+    case PictureKind::None: break;
+    }
+    return false;
+}
+
+} // namespace mirelo::ui

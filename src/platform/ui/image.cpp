@@ -1,0 +1,176 @@
+#include "platform/ui/image.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace mirelo::ui {
+
+namespace {
+
+// Paints the owner's bitmap; the bitmap is read by reference, never copied,
+// so drawing into it never has to detach a frame-sized image.
+class ImageView final : public QWidget {
+public:
+    explicit ImageView(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    const Bitmap* picture = nullptr;
+    bool stretch = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!picture || picture->Empty())
+            return;
+        QPainter p(this);
+        p.setClipRegion(e->region());
+        if (stretch)
+            p.drawImage(rect(), picture->image());
+        else
+            p.drawImage(QPoint(0, 0), picture->image());
+    }
+};
+
+MouseShift shiftOf(const QMouseEvent* m)
+{
+    MouseShift s;
+    const Qt::KeyboardModifiers k = m->modifiers();
+    s.shift = k.testFlag(Qt::ShiftModifier);
+    s.ctrl = k.testFlag(Qt::ControlModifier);
+    s.alt = k.testFlag(Qt::AltModifier);
+    const Qt::MouseButtons b = m->buttons();
+    s.left = b.testFlag(Qt::LeftButton);
+    s.right = b.testFlag(Qt::RightButton);
+    s.middle = b.testFlag(Qt::MiddleButton);
+    return s;
+}
+
+bool buttonOf(Qt::MouseButton b, MouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = MouseButton::Left; return true;
+    case Qt::RightButton: out = MouseButton::Right; return true;
+    case Qt::MiddleButton: out = MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+Image::Image(Control* parent, std::string name) : Control(parent, std::move(name), new ImageView(hostFor(parent)))
+{
+    static_cast<ImageView*>(widget())->picture = &picture_;
+    picture_.Canvas().OnChange = [this] { pictureChanged(); };
+}
+
+Image::~Image()
+{
+    if (auto* v = static_cast<ImageView*>(widget()))
+        v->picture = nullptr;
+}
+
+ui::Canvas& Image::Canvas()
+{
+    if (picture_.Empty() && Width() > 0 && Height() > 0)
+        picture_.setSize(Width(), Height());
+    return picture_.Canvas();
+}
+
+void Image::setStretch(bool s)
+{
+    if (stretch_ == s)
+        return;
+    stretch_ = s;
+    if (auto* v = static_cast<ImageView*>(widget()))
+        v->stretch = s;
+    pictureChanged();
+}
+
+void Image::Invalidate()
+{
+    if (QWidget* w = widget())
+        w->update();
+}
+
+void Image::Repaint()
+{
+    if (QWidget* w = widget())
+        w->repaint();
+}
+
+void Image::pictureChanged()
+{
+    syncOpaque();
+    Invalidate();
+}
+
+void Image::syncOpaque()
+{
+    // Where the bitmap covers the whole control, Qt need not paint what lies
+    // behind it first: that saves a repaint of the parent on every frame.
+    QWidget* w = widget();
+    if (!w)
+        return;
+    const bool covers = !picture_.Empty() &&
+                        (stretch_ || (picture_.Width() >= w->width() && picture_.Height() >= w->height()));
+    if (w->testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        w->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+bool Image::handleEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Resize:
+        syncOpaque();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        MouseButton b;
+        if (!buttonOf(m->button(), b))
+            break;
+        if (b == MouseButton::Left)
+            leftPressed_ = true;
+        const QPoint pos = m->position().toPoint();
+        if (OnMouseDown) {
+            const auto h = OnMouseDown;
+            const MouseShift s = shiftOf(m);
+            fire([h, b, s, pos] { h(b, s, pos.x(), pos.y()); });
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint pos = m->position().toPoint();
+        if (OnMouseMove) {
+            const auto h = OnMouseMove;
+            const MouseShift s = shiftOf(m);
+            fire([h, s, pos] { h(s, pos.x(), pos.y()); });
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        MouseButton b;
+        if (!buttonOf(m->button(), b))
+            break;
+        const QPoint pos = m->position().toPoint();
+        if (b == MouseButton::Left && leftPressed_) {
+            leftPressed_ = false;
+            if (widget() && widget()->rect().contains(pos))
+                fire(OnClick);
+        }
+        if (OnMouseUp) {
+            const auto h = OnMouseUp;
+            const MouseShift s = shiftOf(m);
+            fire([h, b, s, pos] { h(b, s, pos.x(), pos.y()); });
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return Control::handleEvent(e);
+}
+
+} // namespace mirelo::ui

@@ -1,0 +1,397 @@
+// Partner pairing, its buttons and captions, leaving the group ("お休み",
+// the leave notice) and the channel change of a paired instance.
+#include "station.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace mirelo::testing {
+namespace {
+
+constexpr int kPairingPort = 6719;
+constexpr int kLeavePort = 6724;
+const std::string kTitle = sj("Ｍｉｒｅｌｏ　Ａｒｖｏ");
+const std::string kRemoteTitle = sj("設定送信ウィンド(ctrl+i)");
+
+std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
+{
+    std::vector<net::SentRecord> out;
+    for (const net::SentRecord& r : lan.lan.sent())
+        if (r.toPort == port)
+            out.push_back(r);
+    return out;
+}
+
+int checkedCount(const display::Tvesk2e& w)
+{
+    int n = 0;
+    for (const display::MemberSlot& s : w.MemberTable)
+        n += s.member->Checked() ? 1 : 0;
+    return n;
+}
+
+// The slot (0-based) that holds an address, or -1.
+int slotOf(const display::Tvesk2e& w, const std::string& address)
+{
+    for (int k = 0; k < 8; ++k)
+        if (w.MemberTable[k].member->Checked() && w.MemberTable[k].address->Text() == address)
+            return k;
+    return -1;
+}
+
+// Stations on 192.168.1.0/24, station i at .10+i named by the caller.
+struct Group {
+    Lan lan;
+    std::vector<std::unique_ptr<Station>> s;
+    void add(const std::string& name)
+    {
+        s.push_back(std::make_unique<Station>(lan, name,
+                                              std::vector<std::string>{"192.168.1." + std::to_string(10 + s.size()) + "/24"}));
+        EXPECT_TRUE(s.back()->start(lan.clock));
+    }
+    void settle()
+    {
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        lan.lan.clearSent();
+    }
+    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
+    std::string remoteCaption(std::size_t i) { return s[i]->program->remoteSettingsWindow().Caption(); }
+};
+
+// Whether w is paired with slot k (0-based) and shows it everywhere.
+void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
+{
+    display::Tvesk2e& w = g.w(i);
+    EXPECT_TRUE(w.HasPartner);
+    EXPECT_EQ(w.PartnerSlot, k + 1);
+    EXPECT_TRUE(w.MemberTable[k].partner->Visible());
+    EXPECT_FALSE(w.MemberTable[k].request->Visible());
+    EXPECT_EQ(w.NMUDP2->RemoteHost(), w.MemberTable[k].address->Text());
+    EXPECT_EQ(w.Caption(), kTitle + "  <" + name + ">");
+    EXPECT_EQ(g.remoteCaption(i), kRemoteTitle + "  <" + name + ">");
+}
+
+void expectUnpaired(Group& g, std::size_t i)
+{
+    display::Tvesk2e& w = g.w(i);
+    EXPECT_FALSE(w.HasPartner);
+    EXPECT_EQ(w.PartnerSlot, 0);
+    for (const display::MemberSlot& s : w.MemberTable) {
+        EXPECT_TRUE(s.request->Visible());
+        EXPECT_FALSE(s.partner->Visible());
+    }
+    EXPECT_EQ(w.Caption(), kTitle);
+}
+
+// B settled alone, then A started: A's only member is B, so A's start-up
+// timer asks B.
+struct PairedByStartup : Group {
+    PairedByStartup()
+    {
+        add("B");
+        settle();
+        add("A");
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+    }
+    display::Tvesk2e& a() { return w(1); }
+    display::Tvesk2e& b() { return w(0); }
+};
+
+TEST(PairingTest, TheOnlyMemberFoundAtStartIsAskedAndPairs)
+{
+    PairedByStartup g;
+    const auto pairing = sentTo(g.lan, kPairingPort);
+    ASSERT_EQ(pairing.size(), 2u);
+    EXPECT_EQ(pairing[0].bytes, "192.168.1.11,192.168.1.10,A,Req-Partner,Req");
+    EXPECT_EQ(pairing[0].toAddress, "192.168.1.10");
+    EXPECT_EQ(pairing[1].bytes, "192.168.1.10,192.168.1.11,B,Req-Partner,Ans");
+    expectPaired(g, 1, 0, "B");
+    expectPaired(g, 0, 0, "A");
+}
+
+TEST(PairingTest, TwoMembersAtStartMeansNoAutomaticRequest)
+{
+    Group g;
+    g.add("B");
+    g.add("C");
+    g.settle();
+    g.add("A");
+    g.lan.clock.advance(5000);
+    EXPECT_EQ(checkedCount(g.w(2)), 2);
+    EXPECT_TRUE(sentTo(g.lan, kPairingPort).empty());
+}
+
+TEST(PairingTest, RequestsCrossingAtTheSameMomentEndPaired)
+{
+    Group g;
+    g.add("A");
+    g.add("B");
+    g.lan.lan.clearSent();
+    g.lan.clock.advance(5000); // both start-up timers in the same tick
+    g.lan.clock.runUntilIdle();
+    expectPaired(g, 0, 0, "B");
+    expectPaired(g, 1, 0, "A");
+    // Two requests and two accepts, no cancel.
+    const auto pairing = sentTo(g.lan, kPairingPort);
+    ASSERT_EQ(pairing.size(), 4u);
+    for (const auto& r : pairing)
+        EXPECT_EQ(r.bytes.find("Can-Partner"), std::string::npos) << r.bytes;
+}
+
+TEST(PairingTest, AskingAnotherMemberCancelsTheOldPartnerFirst)
+{
+    PairedByStartup g;
+    g.add("C"); // two members: it asks nobody
+    g.lan.clock.advance(5000);
+    ASSERT_EQ(g.a().MemberTable[1].address->Text(), "192.168.1.12");
+    g.lan.lan.clearSent();
+
+    g.a().MemberTable[1].request->Click();
+    g.lan.clock.runUntilIdle();
+    const auto pairing = sentTo(g.lan, kPairingPort);
+    ASSERT_GE(pairing.size(), 3u);
+    EXPECT_EQ(pairing[0].toAddress, "192.168.1.10");
+    EXPECT_EQ(pairing[0].bytes, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
+    EXPECT_EQ(pairing[1].toAddress, "192.168.1.12");
+    EXPECT_EQ(pairing[1].bytes, "192.168.1.11,192.168.1.12,A,Req-Partner,Req");
+    expectPaired(g, 1, 1, "C");
+    expectUnpaired(g, 0);
+    EXPECT_TRUE(g.w(2).HasPartner);
+}
+
+TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
+{
+    PairedByStartup g;
+    g.lan.lan.clearSent();
+    g.a().MemberTable[0].partner->Click();
+    EXPECT_FALSE(g.a().HasPartner);
+    EXPECT_TRUE(g.a().MemberTable[0].request->Visible());
+    EXPECT_EQ(g.a().Caption(), kTitle + "  <B>"); // until B's cancel comes back
+    g.lan.clock.runUntilIdle();
+    expectUnpaired(g, 1);
+    expectUnpaired(g, 0);
+    // A's cancel, B's cancel back, and nothing more.
+    EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 2u);
+}
+
+TEST(PairingTest, StrangersAndForgedSendersChangeNothing)
+{
+    PairedByStartup g;
+    std::string error;
+    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    g.lan.lan.clearSent();
+    // A stranger asks, an accept arrives from nowhere, and a cancel claims
+    // to come from A.
+    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
+    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Ans", &error);
+    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans", &error);
+    g.lan.clock.runUntilIdle();
+    expectPaired(g, 0, 0, "A");
+    EXPECT_EQ(g.lan.lan.sent().size(), 3u); // only X's own
+    int forged = 0;
+    for (const std::string& l : g.b().RichEdit3->lines())
+        forged += l.find(sj("不正ＩＰ受信：") + "192.168.1.11") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(forged, 1);
+}
+
+TEST(PairingTest, AMemberThatIsNotThePartnerEndsThePartnershipByAsking)
+{
+    PairedByStartup g;
+    g.add("C"); // two members: it asks nobody
+    g.lan.clock.advance(5000);
+    g.lan.lan.clearSent();
+    // C asks B while B is paired with A. A's cancel answering B's cancel
+    // arrives after B has paired with C and must not end that.
+    const int bAtC = slotOf(g.w(2), "192.168.1.10");
+    ASSERT_GE(bAtC, 0);
+    g.w(2).MemberTable[bAtC].request->Click();
+    g.lan.clock.runUntilIdle();
+    expectPaired(g, 0, slotOf(g.b(), "192.168.1.12"), "C");
+    expectPaired(g, 2, bAtC, "B");
+    expectUnpaired(g, 1);
+    EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 4u); // request, cancel, accept, cancel back
+}
+
+TEST(PairingTest, FixedPartnerIgnoresDatagramsAndButtons)
+{
+    PairedByStartup g;
+    g.add("C"); // two members: it asks nobody
+    g.lan.clock.advance(5000);
+    g.b().CheckBox7->setChecked(true);
+    g.lan.lan.clearSent();
+    g.w(2).MemberTable[slotOf(g.w(2), "192.168.1.10")].request->Click(); // C asks B
+    g.lan.clock.runUntilIdle();
+    EXPECT_EQ(g.lan.lan.sent().size(), 1u); // no answer
+    expectPaired(g, 0, 0, "A");
+    g.b().MemberTable[0].partner->Click();
+    g.b().MemberTable[1].request->Click();
+    EXPECT_EQ(g.lan.lan.sent().size(), 1u);
+    expectPaired(g, 0, 0, "A");
+}
+
+TEST(PairingTest, SameAddressInTwoCheckedSlotsIsAnsweredTwice)
+{
+    Group g;
+    g.add("A");
+    g.settle();
+    display::Tvesk2e& a = g.w(0);
+    for (int k : {2, 5}) {
+        a.MemberTable[k].address->setText("192.168.1.99");
+        a.MemberTable[k].name->setText("X");
+        a.MemberTable[k].member->setChecked(true);
+    }
+    std::string error;
+    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
+    g.lan.clock.runUntilIdle();
+    EXPECT_EQ(a.PartnerSlot, 6);
+    EXPECT_TRUE(a.MemberTable[2].partner->Visible());
+    EXPECT_TRUE(a.MemberTable[5].partner->Visible());
+    int accepts = 0;
+    for (const auto& r : sentTo(g.lan, kPairingPort))
+        accepts += r.bytes == "192.168.1.10,192.168.1.99,A,Req-Partner,Ans" ? 1 : 0;
+    EXPECT_EQ(accepts, 2);
+}
+
+TEST(PairingTest, AnOldAcceptStillMakesThePartnership)
+{
+    Group g;
+    g.add("A");
+    g.add("B");
+    g.add("C"); // two members each: nobody asks at start
+    g.settle();
+    // B's accept without A having asked: the datagram as B would send it.
+    g.w(1).NMUDP4->setRemoteHost("192.168.1.10");
+    g.w(1).NMUDP4->SendBuffer("192.168.1.11,192.168.1.10,B,Req-Partner,Ans");
+    g.lan.clock.runUntilIdle();
+    expectPaired(g, 0, slotOf(g.w(0), "192.168.1.11"), "B");
+    EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 1u); // not answered
+}
+
+TEST(PairingTest, LanSendSwitchTurnsRedWhenUnchecked)
+{
+    Group g;
+    g.add("A");
+    display::Tvesk2e& a = g.w(0);
+    a.CheckBox22->Click();
+    EXPECT_EQ(a.CheckBox22->font().Color, ui::clRed);
+    a.CheckBox22->Click();
+    EXPECT_EQ(a.CheckBox22->font().Color, ui::clWindowText);
+}
+
+TEST(LeaveTest, ChannelChangeWhilePairedTellsTheOldChannelFirst)
+{
+    PairedByStartup g;
+    g.lan.lan.clearSent();
+    g.a().ComboBox2->chooseItem(1);
+    g.lan.clock.runUntilIdle();
+    const auto& sent = g.lan.lan.sent();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0].toPort, kPairingPort);
+    EXPECT_EQ(sent[0].bytes, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
+    EXPECT_EQ(sent[1].toPort, kLeavePort);
+    EXPECT_EQ(sent[1].bytes, "192.168.1.11,A," + sj("離脱"));
+    EXPECT_EQ(sent[2].toPort, 6822); // the new channel's search
+    // B heard both on the old channel.
+    expectUnpaired(g, 0);
+    EXPECT_EQ(checkedCount(g.b()), 0);
+    EXPECT_EQ(g.a().Caption(), "2 : " + kTitle);
+}
+
+TEST(LeaveTest, RestLeavesTheGroupAndIgnoresSearchesUntilSearching)
+{
+    PairedByStartup g;
+    g.lan.lan.clearSent();
+    g.a().Button53->Click();
+    g.lan.clock.runUntilIdle();
+    EXPECT_TRUE(g.a().CheckBox6->Checked());
+    EXPECT_EQ(checkedCount(g.a()), 0);
+    EXPECT_EQ(g.a().MemberTable[0].address->Text(), "");
+    EXPECT_EQ(checkedCount(g.b()), 0);
+    expectUnpaired(g, 0);
+    expectUnpaired(g, 1);
+    // B searches: A does not answer and takes nothing.
+    g.lan.lan.clearSent();
+    g.b().Button47->Click();
+    g.lan.clock.runUntilIdle();
+    EXPECT_EQ(g.lan.lan.sent().size(), 1u);
+    EXPECT_EQ(checkedCount(g.a()), 0);
+    EXPECT_EQ(checkedCount(g.b()), 0);
+    // A's own search brings it back.
+    g.a().Button47->Click();
+    g.lan.clock.runUntilIdle();
+    EXPECT_EQ(checkedCount(g.a()), 1);
+    EXPECT_EQ(checkedCount(g.b()), 1);
+}
+
+TEST(LeaveTest, RestWithNoMembersSendsNothingAndStillFreezes)
+{
+    Group g;
+    g.add("A");
+    g.settle();
+    g.w(0).Button53->Click();
+    EXPECT_TRUE(g.lan.lan.sent().empty());
+    EXPECT_TRUE(g.w(0).CheckBox6->Checked());
+}
+
+TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
+{
+    PairedByStartup g; // B holds A in slot 1 as partner
+    display::Tvesk2e& b = g.b();
+    b.MemberTable[3].address->setText("192.168.1.11");
+    b.MemberTable[3].name->setText("A2");
+    b.MemberTable[3].member->setChecked(true);
+    std::string error;
+    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.99,X," + sj("離脱"), &error); // not a member
+    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.11,A," + sj("離脱"), &error); // forged
+    g.lan.clock.runUntilIdle();
+    EXPECT_EQ(checkedCount(b), 2);
+
+    // From A itself: slot 1 goes, slot 4 stays, and the partner state is
+    // left as it was.
+    g.a().NMUDP10->setRemoteHost("192.168.1.10");
+    g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
+    g.lan.clock.runUntilIdle();
+    EXPECT_FALSE(b.MemberTable[0].member->Checked());
+    EXPECT_EQ(b.MemberTable[0].address->Text(), "");
+    EXPECT_EQ(b.MemberTable[0].name->Text(), "");
+    EXPECT_EQ(g.s[0]->program->eightPersonMonitorWindow().nameCells[0]->Text(), "");
+    EXPECT_TRUE(b.MemberTable[3].member->Checked());
+    EXPECT_TRUE(b.HasPartner);
+    EXPECT_TRUE(b.MemberTable[0].partner->Visible());
+}
+
+TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)
+{
+    // Over real sockets the leave notice and the cancel travel on two
+    // ports and may be handled in either order.
+    PairedByStartup g;
+    g.a().NMUDP10->setRemoteHost("192.168.1.10");
+    g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
+    g.lan.clock.runUntilIdle();
+    EXPECT_TRUE(g.b().HasPartner); // a leave notice alone does not touch it
+    g.a().NMUDP4->setRemoteHost("192.168.1.10");
+    g.a().NMUDP4->SendBuffer("192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
+    g.lan.clock.runUntilIdle();
+    expectUnpaired(g, 0);
+}
+
+TEST(LeaveTest, ClosingTellsThePartnerAndTheMembers)
+{
+    PairedByStartup g;
+    g.lan.lan.clearSent();
+    g.s[1]->program->requestClose();
+    g.lan.clock.runUntilIdle();
+    ASSERT_GE(g.lan.lan.sent().size(), 2u);
+    EXPECT_EQ(g.lan.lan.sent()[0].bytes, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
+    EXPECT_EQ(g.lan.lan.sent()[1].bytes, "192.168.1.11,A," + sj("離脱"));
+    expectUnpaired(g, 0);
+    EXPECT_EQ(checkedCount(g.b()), 0);
+}
+
+} // namespace
+} // namespace mirelo::testing
