@@ -11,11 +11,14 @@ namespace mirelo::display {
 using text::sj;
 
 Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program)
-    : ui::Form(app, "vesk2e", sj("Ｍｉｒｅｌｏ　Ａｒｖｏ")), services_(services), program_(program)
+    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)), services_(services), program_(program)
 {
     setVisible(false);
     createControls();
     createCaptionControls();
+    // Given again by the start-up timer; set here so that a caption change
+    // in the first five seconds (cipher, pairing) has them to work on.
+    initCaptions();
 
     OnClose = [this]() { FormClose(); };
     Timer2->OnTimer = [this]() { Timer2Timer(); };
@@ -121,6 +124,11 @@ void Tvesk2e::AppendExplanationLog(const Bytes& tag, const Bytes& text)
     const auto now = std::chrono::system_clock::to_time_t(services_.scheduler.wallNow());
     const QDateTime t = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now));
     const Bytes stamp = text::fromQString(t.toString(QStringLiteral("yyyy/MM/dd-H:mm:ss")));
+    // Peers can make us log as often as they send: the page keeps its newest
+    // lines only.
+    constexpr int kMaxExplanationLines = 5000;
+    while (RichEdit3->lineCount() >= kMaxExplanationLines)
+        RichEdit3->deleteLine(0);
     RichEdit3->addLine(stamp + ":" + tag + text);
 }
 

@@ -37,6 +37,8 @@ struct WindowCaptions {
     Bytes current; // channel number, " : ", base
 };
 
+inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒｖｏ";
+
 class Tvesk2e final : public ui::Form {
 public:
     Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
@@ -54,6 +56,7 @@ public:
     int ReadOwnIpAddresses();
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
+    void initCaptions();
     void FormClose();
     void Edit35Change();
     void Edit35Exit();

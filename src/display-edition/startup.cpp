@@ -107,9 +107,7 @@ void Tvesk2e::Timer2Timer()
     Timer2->setInterval(0);
     ProgramFolder = services_.programFolder;
     CheckBox5->setChecked(true);
-    MainCaption = {Caption(), Caption(), Caption()};
-    const Bytes remoteOwn = sj("設定送信ウィンド(ctrl+i)");
-    RemoteSettingsCaption = {remoteOwn, remoteOwn, remoteOwn};
+    initCaptions();
     RichEdit2->setWidth(Panel6->Width());
     RichEdit2->setHeight(Panel6->Height());
 
@@ -140,6 +138,17 @@ void Tvesk2e::Timer2Timer()
         services_.dialogs.showMessage(
             sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
     }
+}
+
+void Tvesk2e::initCaptions()
+{
+    // The designed captions: a partner found during the first five seconds
+    // has already put its mark on the shown caption, which must not become
+    // part of the window's own caption.
+    const Bytes own = sj(kMainWindowCaption);
+    MainCaption = {own, own, own};
+    const Bytes remoteOwn = sj("設定送信ウィンド(ctrl+i)");
+    RemoteSettingsCaption = {remoteOwn, remoteOwn, remoteOwn};
 }
 
 void Tvesk2e::FormClose()

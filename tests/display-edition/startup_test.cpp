@@ -198,3 +198,44 @@ TEST(StartupTest, ClosingTheMainWindowEndsTheProgram)
 
 } // namespace
 } // namespace mirelo::testing
+
+namespace mirelo::testing {
+namespace {
+
+TEST(StartupTest, ExplanationPageKeepsItsNewestLogLinesOnly)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    for (int i = 0; i < 5100; ++i)
+        a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
+    EXPECT_LE(a.w().RichEdit3->lineCount(), 5000);
+    const std::string last = a.w().RichEdit3->line(a.w().RichEdit3->lineCount() - 1);
+    EXPECT_EQ(last.substr(last.size() - 4), "5099");
+}
+
+} // namespace
+} // namespace mirelo::testing
+
+namespace mirelo::testing {
+namespace {
+
+TEST(StartupTest, PartnerFoundBeforeTheStartupTimerDoesNotStickToTheOwnCaption)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    Station b(lan, "B", {"192.168.1.11/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    lan.clock.advance(2000);
+    ASSERT_TRUE(b.start(lan.clock));
+    lan.clock.advance(3100); // A's timer asks B, B pairs before its own timer
+    ASSERT_TRUE(b.w().HasPartner);
+    EXPECT_EQ(b.w().Caption(), sj("Ｍｉｒｅｌｏ　Ａｒｖｏ") + "  <A>");
+    lan.clock.advance(2000); // B's timer
+    EXPECT_EQ(b.w().MainCaption.own, sj("Ｍｉｒｅｌｏ　Ａｒｖｏ"));
+    b.w().ComboBox2->chooseItem(1); // leaves the partner: the mark goes
+    EXPECT_EQ(b.w().Caption(), "2 : " + sj("Ｍｉｒｅｌｏ　Ａｒｖｏ"));
+}
+
+} // namespace
+} // namespace mirelo::testing

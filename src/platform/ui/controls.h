@@ -541,6 +541,9 @@ private:
     // Row lengths of each paragraph text at rowsWidth_ and the current font:
     // a box that grows line by line measures only the new line.
     mutable std::unordered_map<Bytes, std::vector<std::size_t>> breaks_;
+    // The widget lags behind the model while hidden (see replaceBytes).
+    bool widgetStale_ = false;
+    void showModelInWidget();
     int selStart_ = 0;
     int selLength_ = 0;
     int maxLength_ = 0;

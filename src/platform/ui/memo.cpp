@@ -49,6 +49,10 @@ QString widgetText(std::string_view b)
 {
     QString q = text::toQString(b);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A CR that is not part of a line break is one character of ours; the
+    // widget would take it for a break of its own and its positions would no
+    // longer match ours, so it shows as the CR symbol.
+    q.replace(QLatin1Char('\r'), QChar(0x240D));
     return q;
 }
 
@@ -256,6 +260,19 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
     selLength_ = 0;
 
     auto* te = static_cast<QPlainTextEdit*>(widget());
+    if (!te->isVisible()) {
+        // Nobody sees a hidden box (the display buffer lies parked behind the
+        // screen): its widget catches up when it is shown. Mirroring every
+        // line into a hidden text document only grows the document's memory.
+        widgetStale_ = true;
+        fire(OnChange);
+        return;
+    }
+    if (widgetStale_) {
+        showModelInWidget();
+        fire(OnChange);
+        return;
+    }
     syncing_ = true;
     if (edgeAtBreak || (pos == 0 && t.size() == text_.size())) {
         te->setPlainText(widgetText(text_));
@@ -391,8 +408,20 @@ Bytes Memo::SelText() const
     return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
 }
 
+void Memo::showModelInWidget()
+{
+    auto* te = static_cast<QPlainTextEdit*>(widget());
+    widgetStale_ = false;
+    syncing_ = true;
+    te->setPlainText(widgetText(text_));
+    syncing_ = false;
+    syncSelectionToWidget();
+}
+
 void Memo::syncSelectionToWidget()
 {
+    if (widgetStale_)
+        return;
     auto* te = static_cast<QPlainTextEdit*>(widget());
     syncing_ = true;
     QTextCursor c = te->textCursor();
@@ -485,6 +514,8 @@ void Memo::applyFont()
 
 bool Memo::handleEvent(QEvent* e)
 {
+    if (e->type() == QEvent::Show && widgetStale_)
+        showModelInWidget();
     if (runKeyDown(e, OnKeyDown))
         return true;
     return Control::handleEvent(e);

@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         memo->OnChange = [this] { ++changes; };
+        form.Show(); // the widget mirrors the model while it can be seen
     }
     QString shown() const { return static_cast<QPlainTextEdit*>(memo->widget())->toPlainText(); }
 };
@@ -70,6 +71,23 @@ TEST_F(MemoTest, LinesAddedGiveTextWithCrLfAndTheWidgetMirrorsIt)
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(shown(), QStringLiteral("一行目\ntwo\n"));
     EXPECT_EQ(memo->SelStart(), 13); // after what went in: line breaks count two
+}
+
+TEST_F(MemoTest, HiddenBoxCatchesUpWhenShownAndALoneCrKeepsPositionsInStep)
+{
+    form.Hide();
+    memo->addLine("a\r");
+    memo->addLine(sj("い"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(shown().isEmpty()); // nothing mirrored while hidden
+    form.Show();
+    EXPECT_EQ(shown(), QStringLiteral("a\u240D\n") + QStringLiteral("い\n"));
+    // Edits after the show go on mirroring, positions stay in step.
+    memo->setSelStart(1);
+    memo->setSelLength(1);
+    memo->setSelText("b");
+    EXPECT_EQ(memo->Text(), "ab\r\n" + sj("い") + "\r\n");
+    EXPECT_EQ(shown(), QStringLiteral("ab\nい\n"));
 }
 
 TEST_F(MemoTest, EveryMutationRunsOnChangeOnce)
