@@ -55,20 +55,28 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
 
 Tvesk2e::~Tvesk2e() = default;
 
-std::unique_ptr<net::UdpSocket> Tvesk2e::makeSocket(PortRole role,
-                                                    void (Tvesk2e::*handler)(int, const std::string&, int))
+std::unique_ptr<net::UdpSocket> Tvesk2e::openRoleSocket(
+    PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData)
 {
     const PortSpec& spec = portSpec(role);
     auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
     socket->setRemotePort(spec.base);
-    socket->OnDataReceived = [this, handler](int count, const std::string& from, int port) {
-        app().runHandler([&]() { (this->*handler)(count, from, port); });
+    socket->OnDataReceived = [this, onData = std::move(onData)](int count, const std::string& from, int port) {
+        app().runHandler([&]() { onData(count, from, port); });
     };
     socket->OnBindError = [this](int port, const std::string&) {
         AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
     };
     socket->open();
     return socket;
+}
+
+std::unique_ptr<net::UdpSocket> Tvesk2e::makeSocket(PortRole role,
+                                                    void (Tvesk2e::*handler)(int, const std::string&, int))
+{
+    return openRoleSocket(role, [this, handler](int count, const std::string& from, int port) {
+        (this->*handler)(count, from, port);
+    });
 }
 
 void Tvesk2e::createSockets()

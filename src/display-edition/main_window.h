@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,11 @@ public:
     int channelIndex() const;
     // The socket of a role of this window (null for the tool windows' roles).
     net::UdpSocket* socketFor(PortRole role) const;
+    // A socket at the role's base port for this window or a tool window: its
+    // events run through the trampoline, a taken port is logged on the
+    // explanation page.
+    std::unique_ptr<net::UdpSocket> openRoleSocket(
+        PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData);
     // Shows both windows' current captions, with the partner mark while a
     // partner is set.
     void ShowCaptions();

@@ -24,19 +24,13 @@ std::unique_ptr<net::UdpSocket> ToolWindow::makeSocket(
     PortRole role, std::function<void(const std::string& text, const std::string& fromAddress)> handler)
 {
     const PortSpec spec = portSpec(role);
-    auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
-    socket->setRemotePort(spec.base);
-    net::UdpSocket* raw = socket.get();
-    socket->OnDataReceived = [this, raw, spec, handler](int count, const std::string& from, int) {
-        app().runHandler([&]() {
-            if (auto t = net::readLimited(*raw, count, spec.dropAt, spec.readSize); t && handler)
-                handler(*t, from);
-        });
-    };
-    socket->OnBindError = [this](int port, const std::string&) {
-        main_.AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
-    };
-    socket->open();
+    // The receiver reads from its own socket, which exists only once made.
+    auto self = std::make_shared<net::UdpSocket*>(nullptr);
+    auto socket = main_.openRoleSocket(role, [self, spec, handler](int count, const std::string& from, int) {
+        if (auto t = net::readLimited(**self, count, spec.dropAt, spec.readSize); t && handler)
+            handler(*t, from);
+    });
+    *self = socket.get();
     return socket;
 }
 
