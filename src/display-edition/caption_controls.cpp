@@ -2,6 +2,7 @@
 // buffer, created after the form's own controls like the rest of its
 // resource.
 #include "display-edition/display_buffer.h"
+#include "display-edition/form_layout.h"
 #include "display-edition/main_window.h"
 #include "platform/text/cp932.h"
 
@@ -10,15 +11,6 @@ namespace mirelo::display {
 using text::sj;
 using ui::Control;
 
-namespace {
-template <typename T, typename... A>
-T* place(Control* parent, const char* name, int left, int top, int width, int height, A&&... args)
-{
-    T* c = Control::create<T>(parent, name, std::forward<A>(args)...);
-    c->setBounds(left, top, width, height);
-    return c;
-}
-} // namespace
 
 void Tvesk2e::createCaptionControls()
 {

@@ -107,6 +107,9 @@ public:
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
     void clearMemberTable();
+    // Answers a known peer's request, or registers a new one in the first
+    // free slot and answers it; false when every slot is taken.
+    bool answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest);
     // The first checked slot (0-based) holding this address, or -1.
     int checkedSlotOf(const Bytes& address) const;
     std::array<MemberSlot, 8> MemberTable;

@@ -1,5 +1,6 @@
 // The controls of the main window with their captions and defaults, as the
 // form resource would create them.
+#include "display-edition/form_layout.h"
 #include "display-edition/main_window.h"
 
 #include "platform/text/cp932.h"
@@ -9,15 +10,6 @@ namespace mirelo::display {
 using text::sj;
 using ui::Control;
 
-namespace {
-template <typename T, typename... A>
-T* place(Control* parent, const char* name, int left, int top, int width, int height, A&&... args)
-{
-    T* c = Control::create<T>(parent, name, std::forward<A>(args)...);
-    c->setBounds(left, top, width, height);
-    return c;
-}
-} // namespace
 
 void Tvesk2e::createControls()
 {

@@ -142,27 +142,35 @@ void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, 
     if (f.has(3) && f[3] != text::intToStr(InputGroup))
         return;
 
-    const int known = checkedSlotOf(asker);
+    if (!answerOrRegister(asker, f[1], f[2] == kSearchReq)) {
+        NMUDP6->setRemoteHost(asker);
+        NMUDP6->SendBuffer(buildGroupFullAnswer(Edit35->Text(), asker, Edit30->Text()));
+    }
+}
+
+bool Tvesk2e::answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest)
+{
+    // A known member is answered when it asks; its name stays as first heard.
+    const int known = checkedSlotOf(peer);
     if (known >= 0) {
-        if (f[2] == kSearchReq) {
+        if (isRequest) {
             NMUDP6->setRemoteHost(MemberTable[known].address->Text());
             NMUDP6->SendBuffer(
                 buildSearchAnswer(Edit35->Text(), MemberTable[known].address->Text(), Edit30->Text()));
         }
-        return;
+        return true;
     }
     for (MemberSlot& s : MemberTable) {
         if (s.member->Checked())
             continue;
-        s.address->setText(asker);
-        s.name->setText(f[1]);
+        s.address->setText(peer);
+        s.name->setText(name);
         s.member->setChecked(true);
         NMUDP6->setRemoteHost(s.address->Text());
         NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), s.address->Text(), Edit30->Text()));
-        return;
+        return true;
     }
-    NMUDP6->setRemoteHost(asker);
-    NMUDP6->SendBuffer(buildGroupFullAnswer(Edit35->Text(), asker, Edit30->Text()));
+    return false;
 }
 
 // Answer port: SearchAnswer, GroupFullAnswer and the older generation's
@@ -216,25 +224,8 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
     if (f.has(4) && f[4] != text::intToStr(InputGroup))
         return;
 
-    const int known = checkedSlotOf(sender);
-    if (known >= 0) {
-        if (f[3] == kSearchReq) {
-            NMUDP6->setRemoteHost(MemberTable[known].address->Text());
-            NMUDP6->SendBuffer(
-                buildSearchAnswer(Edit35->Text(), MemberTable[known].address->Text(), Edit30->Text()));
-        }
-        return;
-    }
-    for (MemberSlot& s : MemberTable) {
-        if (s.member->Checked())
-            continue;
-        s.address->setText(sender);
-        s.name->setText(f[2]);
-        s.member->setChecked(true);
-        NMUDP6->setRemoteHost(s.address->Text());
-        NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), s.address->Text(), Edit30->Text()));
-        return;
-    }
+    // With every slot taken nothing is done: no full answer from here.
+    answerOrRegister(sender, f[2], f[3] == kSearchReq);
 }
 
 // ---- slot boxes
