@@ -1,5 +1,6 @@
-// Layout of the caption screen, its redraws, and the display buffer: the
-// display box RichEdit2 with the line and length histories beside it.
+// The display buffer: the display box RichEdit2 with the line and length
+// histories beside it. (The layout is display_layout.cpp, the scroll
+// scroll_engine.cpp.)
 #include "display-edition/display_buffer.h"
 #include "display-edition/main_window.h"
 #include "platform/text/cp932.h"
@@ -21,21 +22,6 @@ std::size_t growthOf(const Bytes& text, bool join) { return join ? text.size() :
 
 } // namespace
 
-void Tvesk2e::InitDisplayLayout()
-{
-    setBounds(0, 0, 640, 480);
-    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
-    SettingsSettled = false;
-    RealTimeDisplay = true;
-    InputGroup = 1;
-    StartupDone = false;
-    ResetLineHistory();
-}
-
-void Tvesk2e::RedrawScreen1() {}
-void Tvesk2e::RedrawScreen2() {}
-void Tvesk2e::AutoAdjustDisplayMetrics() {}
-
 // ---------------------------------------------------------------------------
 // The display buffer
 
@@ -43,18 +29,13 @@ void Tvesk2e::RichEdit2Change()
 {
     // A trim rewrites the box in pieces, and a held scroll picks the new
     // lines up when it is released.
-    if (BufferRewriting || ScrollHold)
+    if (BufferRewriting)
         return;
+    if (ScrollHold) {
+        HoldPending = true;
+        return;
+    }
     StartScrollForNewLines();
-}
-
-void Tvesk2e::StartScrollForNewLines()
-{
-    if (LengthHistoryPaused)
-        return;
-    const int length = static_cast<int>(RichEdit2->Text().size());
-    pushHistory(AppendLengthHistory, length - PreviousTextLength);
-    PreviousTextLength = length;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "display-edition/services.h"
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/image.h"
 
 #include <array>
 #include <filesystem>
@@ -180,10 +181,33 @@ public:
     void InitDisplayLayout();
     void RedrawScreen1();
     void RedrawScreen2();
-    void AutoAdjustDisplayMetrics(); // least form until the layout is built
+    // Layout and metrics of the caption screen (display_layout.cpp).
+    void AutoAdjustDisplayMetrics();
+    void AutoLineSpacing();
+    void LayoutDisplayArea();
+    void FormResize();
+    void LayoutOnResize();
+    void CheckBox13Click();
+    void CheckBox67Click();
+    // The scroll parameter edits and static display.
+    void Edit8Change();
+    void Edit9Change();
+    void Edit10Change();
+    void Edit11Change();
+    void Edit12Change();
+    void Edit43Change();
+    void Edit44Change();
+    void CheckBox84Click();
+    // The scroll engine (scroll_engine.cpp).
+    void Timer1Timer();
+    // The font's pixel height the metrics work with (points at 96 DPI).
+    int displayFontPixelHeight() const;
+    // The primary screen's size, which the screen images are made to cover.
+    int screenWidth() const;
+    int screenHeight() const;
     // The display buffer (RichEdit2) and its histories.
     void RichEdit2Change();
-    void StartScrollForNewLines(); // least form: records the growth only
+    void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
     void FoldLineToColumns(const Bytes& text); // least form: one piece
@@ -194,14 +218,54 @@ public:
     std::array<int, 15> AppendLengthHistory{}; // entry 1 (newest) at index 0
     int PreviousTextLength = 0;
     bool LengthHistoryPaused = false;
-    // Scroll state, plain until the scroll engine is built.
-    int ScrollTickMs = 30;
-    int DisplayRows = 5;  // rows of the caption screen
-    int LineCount = 21;   // buffer lines the scroll has taken in
-    int ShownLine = 21;   // buffer line standing at the bottom row
-    int SubStep = 0;
+    // Scroll state. ScrollTickMs stays 0 (no scrolling) until the start-up
+    // timer reads Edit11.
+    int ScrollTickMs = 0;
+    int DisplayRows = 6;  // rows of the caption screen (rows 0..DisplayRows drawn)
+    int LineSpacing = 60; // pixels from row to row
+    int ScrollStep = 2;   // pixels per tick
+    int StepsPerLine = 30;
+    int LineCount = 0;    // buffer lines the scroll has taken in
+    int ShownLine = 0;    // buffer line entering at row DisplayRows
+    int SubStep = 0;      // ticks taken within the entering line
+    // The parameters as taken when the current line began.
+    int LineStartSteps = 30;
+    int LineStartSpacing = 60;
+    int LineStartStep = 2;
+    int ScreenMode = 0;   // 0 smooth-scroll screen, 1 word-processor screen
+    int AccelThreshold = 5;
+    int AccelFactor = 2;
+    int BaseStep = 2;
+    bool Accelerating = false;
+    bool Image2Mode = false;
+    bool TagCarryNext = false;
+    bool TagCarry = false;
     bool BufferRewriting = false;
     bool ScrollHold = false;
+    bool HoldPending = false;
+    int InputterCount = 2;
+    int RewriteRowCount = 6;
+    int KaraokeLine = 20;
+    int OutlineWidth = 2; // pixels of the outline copies around a row
+    bool SavedAutoAdjust = false;
+    int ResizeEventsToSkip = 0;
+    ui::Timer* Timer1 = nullptr;        // scroll tick
+    ui::Image* Image1 = nullptr;        // caption screen of the framed window
+    ui::Image* Image2 = nullptr;        // caption screen of the frameless display
+    ui::Memo* Memo3 = nullptr;          // received word-processor lines
+    ui::Edit* Edit8 = nullptr;          // rows
+    ui::Edit* Edit12 = nullptr;         // spacing
+    ui::Edit* Edit9 = nullptr;          // step
+    ui::Edit* Edit10 = nullptr;         // steps per line (mirror)
+    ui::Edit* Edit43 = nullptr;         // pending lines that start acceleration
+    ui::Edit* Edit44 = nullptr;         // acceleration factor
+    ui::Edit* Edit19 = nullptr;         // tag cell width in full-width spaces
+    ui::Edit* Edit21 = nullptr;         // outline width
+    ui::Edit* Edit2 = nullptr;          // window width
+    ui::Edit* Edit4 = nullptr;          // window height
+    ui::Edit* Edit77 = nullptr;         // hidden key edit of the frameless display
+    ui::CheckBox* CheckBox13 = nullptr; // "縦書き表示"
+    ui::CheckBox* CheckBox44 = nullptr; // "自動調整する。" (after a resize)
     ui::CheckBox* CheckBox8 = nullptr;  // "空行のみ改行"
     ui::CheckBox* CheckBox45 = nullptr; // "桁数（半角での文字数）": column folding
     ui::CheckBox* CheckBox84 = nullptr; // static display
@@ -295,6 +359,10 @@ private:
     // (caption_controls.cpp).
     void createCaptionControls();
     void wireCaptionHandlers();
+    // Controls and handlers of the caption screen (display_controls.cpp).
+    void createDisplayControls();
+    // One frame of the scroll into the target image: fill and rows.
+    void composeRows(ui::Image& target, int subStep, int spacing, int step);
     // Handlers of the member table, groups and pairing (membership.cpp).
     void wireMembershipHandlers();
     void createSockets();

@@ -61,10 +61,14 @@ struct TwoDisplays {
         x->sendTo("192.168.1.20", port, bytes, nullptr);
         lan.clock.runUntilIdle();
     }
+    // The last line as it went into B's buffer (the box may show it wrapped
+    // over several rows).
     std::string lastOfB()
     {
-        const ui::Memo& box = *wb().RichEdit2;
-        return box.line(box.lineCount() - 1);
+        const std::string& t = wb().RichEdit2->Text();
+        const std::size_t end = t.size() >= 2 ? t.size() - 2 : 0;
+        const std::size_t start = t.rfind("\r\n", end == 0 ? 0 : end - 1);
+        return t.substr(start == std::string::npos ? 0 : start + 2, end - (start == std::string::npos ? 0 : start + 2));
     }
     std::vector<net::SentRecord> sentTo(int port)
     {

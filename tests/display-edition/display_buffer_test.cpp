@@ -190,7 +190,9 @@ TEST(DisplayBufferTest, EmptyLineOnlyAddsLinesOnlyWhenFewerThanTwentyAreTaken)
     EXPECT_FALSE(w.CheckBox84->Checked());
     EXPECT_EQ(d.box().Text(), before);
 
-    // After a trim left 7 lines: a notice line and 20 empty lines.
+    // After a trim left 7 lines: a notice line and 20 empty lines (in a box
+    // wide enough to show the notice on one row).
+    d.box().setWidth(2000);
     w.CheckBox8->setChecked(false);
     d.box().setText("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
     w.LineCount = 7;

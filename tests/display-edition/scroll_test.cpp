@@ -1,0 +1,235 @@
+#include "station.h"
+
+#include "display-edition/scroll_frame.h"
+
+#include <gtest/gtest.h>
+
+namespace mirelo::testing {
+namespace {
+
+// A display after its start-up timer: tick 30 ms, acceleration on, the
+// display font at its designed 36 points (48 pixels).
+struct ScrollDisplay {
+    Lan lan;
+    Station a{lan, "A", {"192.168.1.10/24"}};
+    ScrollDisplay()
+    {
+        EXPECT_TRUE(a.start(lan.clock));
+        lan.clock.advance(5000);
+        a.dialogs.clear();
+        ui::FontSpec f = w().RichEdit2->font();
+        f.Size = 36;
+        w().RichEdit2->setFont(f);
+    }
+    display::Tvesk2e& w() { return a.w(); }
+    bool scrolling() { return w().Timer1->Interval() != 0; }
+    void tick() { lan.clock.advance(w().ScrollTickMs); }
+    // Ticks until the timer stops; the count of ticks it took.
+    int ticksUntilIdle()
+    {
+        int n = 0;
+        while (scrolling() && n < 10000) {
+            tick();
+            ++n;
+        }
+        return n;
+    }
+    // Pixels of Image1 other than the background in the band y0 <= y < y1.
+    int inkInBand(int y0, int y1)
+    {
+        const ui::Canvas& c = w().Image1->Picture().Canvas();
+        const ui::Color bg = w().RichEdit2->color();
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 400; ++x)
+                ink += c.Pixels(x, y) != bg && c.Pixels(x, y) != -1;
+        return ink;
+    }
+};
+
+const std::string kInk = sj("■■■■■");
+
+TEST(ScrollTest, ReceivedLineScrollsInOverItsStepsThenStandsInTheBottomRowAndTheTimerStops)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    ASSERT_EQ(w.ScrollTickMs, 30);
+    ASSERT_FALSE(d.scrolling());
+    const int rows = w.DisplayRows, spacing = w.LineSpacing; // 6 and 60 as designed
+    ASSERT_EQ(w.StepsPerLine, 30);
+
+    w.ShowReceivedText(kInk);
+    EXPECT_EQ(w.Timer1->Interval(), 30);
+    EXPECT_EQ(w.LineCount - w.ShownLine, 1);
+
+    // Half way (15 ticks drawn offsets 0..14 steps): the line is entering
+    // below the bottom row, 28 pixels up from row `rows`.
+    for (int i = 0; i < 15; ++i)
+        d.tick();
+    EXPECT_EQ(w.SubStep, 15);
+    EXPECT_GT(d.inkInBand(rows * spacing - 28, rows * spacing), 0);
+
+    // 31 ticks at offsets 0..30 steps, then one rest tick stops the timer.
+    for (int i = 15; i < 31; ++i)
+        d.tick();
+    EXPECT_EQ(w.ShownLine, w.LineCount);
+    EXPECT_TRUE(d.scrolling());
+    d.tick();
+    EXPECT_FALSE(d.scrolling());
+    EXPECT_EQ(w.SubStep, 0);
+
+    EXPECT_GT(d.inkInBand((rows - 1) * spacing, rows * spacing), 200) << "the new line in the bottom row";
+    EXPECT_EQ(d.inkInBand(rows * spacing, (rows + 1) * spacing), 0) << "nothing below it";
+    EXPECT_EQ(d.inkInBand((rows - 2) * spacing, (rows - 1) * spacing), 0) << "the row above is an empty line";
+
+    // Lines in a row keep the timer running until the last has come in.
+    w.ShowReceivedText("a");
+    w.ShowReceivedText("b");
+    EXPECT_EQ(d.ticksUntilIdle(), 2 * 31 + 1);
+}
+
+TEST(ScrollTest, TrimAndHoldDoNotStartTheScrollAndAHoldKeepsTheChangeForItsRelease)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    for (bool* flag : {&w.BufferRewriting, &w.ScrollHold}) {
+        SCOPED_TRACE(flag == &w.ScrollHold ? "hold" : "trim");
+        const int taken = w.LineCount;
+        *flag = true;
+        w.ShowReceivedText("x");
+        EXPECT_FALSE(d.scrolling());
+        EXPECT_EQ(w.LineCount, taken);
+        EXPECT_EQ(w.HoldPending, flag == &w.ScrollHold);
+        *flag = false;
+    }
+    // Released with a change pending: the change is taken up.
+    w.HoldPending = false;
+    w.StartScrollForNewLines();
+    EXPECT_TRUE(d.scrolling());
+    EXPECT_EQ(w.LineCount, w.RichEdit2->lineCount());
+}
+
+TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNothingPending)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    ASSERT_TRUE(w.CheckBox5->Checked()) << "switched on by the start-up timer";
+    // The designed 60-pixel spacing (the automatic metrics would take the
+    // font's 48 at the first step change).
+    w.CheckBox67->setChecked(false);
+    for (int i = 0; i < 7; ++i)
+        w.ShowReceivedText("line" + std::to_string(i));
+    // The seventh change found 6 > 5 pending with no tick run yet.
+    EXPECT_TRUE(w.Accelerating);
+    EXPECT_EQ(w.Edit9->Text(), "4");
+    EXPECT_EQ(w.ScrollStep, 4);
+    EXPECT_EQ(w.StepsPerLine, 15);
+    EXPECT_EQ(w.BaseStep, 2);
+    EXPECT_EQ(d.ticksUntilIdle(), 7 * 16 + 1) << "each line in 16 ticks instead of 31";
+
+    // The next change with nothing pending returns to the base step.
+    w.ShowReceivedText("calm");
+    EXPECT_FALSE(w.Accelerating);
+    EXPECT_EQ(w.Edit9->Text(), "2");
+    EXPECT_EQ(w.ScrollStep, 2);
+    EXPECT_EQ(w.StepsPerLine, 30);
+    d.ticksUntilIdle();
+
+    // A burst arriving while a line is half way: acceleration is noted and
+    // shown, but the step in force stays.
+    w.ShowReceivedText("first");
+    for (int i = 0; i < 5; ++i)
+        d.tick();
+    for (int i = 0; i < 6; ++i)
+        w.ShowReceivedText("more" + std::to_string(i));
+    EXPECT_TRUE(w.Accelerating);
+    EXPECT_EQ(w.Edit9->Text(), "4");
+    EXPECT_EQ(w.ScrollStep, 2);
+    EXPECT_EQ(w.StepsPerLine, 30);
+
+    // Switched off, the same burst scrolls at the base step.
+    d.ticksUntilIdle();
+    w.ShowReceivedText("calm again");
+    d.ticksUntilIdle();
+    w.CheckBox5->setChecked(false);
+    for (int i = 0; i < 7; ++i)
+        w.ShowReceivedText("slow" + std::to_string(i));
+    EXPECT_FALSE(w.Accelerating);
+    EXPECT_EQ(d.ticksUntilIdle(), 7 * 31 + 1);
+}
+
+TEST(ScrollTest, StaticDisplayShowsTheChangeFromTheTopInOneFrame)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    w.CheckBox84->setChecked(true);
+    w.ShowReceivedText(kInk);
+    EXPECT_EQ(w.DisplayRows, 1);
+    EXPECT_EQ(d.ticksUntilIdle(), 1);
+    EXPECT_GT(d.inkInBand(0, 48), 200) << "row 0";
+    EXPECT_EQ(d.inkInBand(60, 120), 0);
+    // Switched off, the rows come from the edit again.
+    w.CheckBox84->setChecked(false);
+    EXPECT_EQ(w.DisplayRows, 6);
+}
+
+TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    ASSERT_TRUE(w.CheckBox67->Checked());
+    w.Panel6->setHeight(400);
+    w.AutoAdjustDisplayMetrics();
+    EXPECT_EQ(w.DisplayRows, 8);
+    EXPECT_EQ(w.Edit8->Text(), "8");
+    EXPECT_EQ(w.LineSpacing, 48);
+    EXPECT_EQ(w.Edit12->Text(), "48");
+    EXPECT_EQ(w.StepsPerLine, 24);
+    EXPECT_EQ(w.Edit10->Text(), "24");
+    EXPECT_EQ(w.RichEdit2->Width(), 640);
+    EXPECT_EQ(w.RichEdit2->Height(), 400);
+
+    // Rows from the given count: step 3 and 8 rows give spacing 50, and with
+    // the automatic metrics on the spacing is cut to whole steps (16 x 3).
+    w.CheckBox67->setChecked(false);
+    w.Edit9->setText("3");
+    w.AutoLineSpacing();
+    EXPECT_EQ(w.LineSpacing, 50);
+    EXPECT_EQ(w.StepsPerLine, 16);
+    w.CheckBox67->setChecked(true);
+    w.AutoLineSpacing();
+    EXPECT_EQ(w.LineSpacing, 48);
+    EXPECT_EQ(w.Edit12->Text(), "48");
+
+    // Vertical writing: the rows across the panel's width, the box as wide
+    // as the panel is high, and the advice about vertical fonts.
+    w.CheckBox13->setChecked(true);
+    EXPECT_EQ(w.DisplayRows, 640 / 48);
+    EXPECT_EQ(w.RichEdit2->Width(), 400);
+    EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
+
+    // Nothing before the start-up timer has settled the settings.
+    w.SettingsSettled = false;
+    w.Panel6->setHeight(200);
+    w.CheckBox13->setChecked(false);
+    EXPECT_EQ(w.DisplayRows, 640 / 48);
+}
+
+TEST(ScrollTest, VerticalRowsEnterAtTheLeftAndMoveRight)
+{
+    // The geometry every renderer shares, horizontal and vertical.
+    const display::RowGeometry h{6, 60, 2, 10, false};
+    const display::RowGeometry v{6, 60, 2, 10, true};
+    int x = 0, y = 0;
+    display::rowOrigin(h, 6, x, y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 360 - 20);
+    display::rowOrigin(v, 6, x, y);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 10);
+    display::rowOrigin(v, 0, x, y);
+    EXPECT_EQ(x, 380);
+}
+
+} // namespace
+} // namespace mirelo::testing
