@@ -18,15 +18,6 @@ constexpr int kSearchPort = 6722;
 constexpr int kAnswerPort = 6718;
 constexpr int kLeavePort = 6724;
 
-// Every datagram sent to port, in order.
-std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
-{
-    std::vector<net::SentRecord> out;
-    for (const net::SentRecord& r : lan.lan.sent())
-        if (r.toPort == port)
-            out.push_back(r);
-    return out;
-}
 
 // The members a window holds: "address name" of each checked slot.
 std::vector<std::string> members(const display::Tvesk2e& w)

@@ -14,14 +14,6 @@ constexpr int kLeavePort = 6724;
 const std::string kTitle = sj("Ｍｉｒｅｌｏ　Ａｒｖｏ");
 const std::string kRemoteTitle = sj("設定送信ウィンド(ctrl+i)");
 
-std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
-{
-    std::vector<net::SentRecord> out;
-    for (const net::SentRecord& r : lan.lan.sent())
-        if (r.toPort == port)
-            out.push_back(r);
-    return out;
-}
 
 int checkedCount(const display::Tvesk2e& w)
 {

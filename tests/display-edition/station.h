@@ -31,6 +31,16 @@ struct Lan {
     net::SimulatedLan lan{clock};
 };
 
+// Every datagram sent to port on the LAN, in order.
+inline std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
+{
+    std::vector<net::SentRecord> out;
+    for (const net::SentRecord& r : lan.lan.sent())
+        if (r.toPort == port)
+            out.push_back(r);
+    return out;
+}
+
 struct Station {
     sys::FixedHostInfo host;
     sys::FakeInstanceLock lock;
