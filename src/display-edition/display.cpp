@@ -88,12 +88,6 @@ void Tvesk2e::AppendDisplayLine(const Bytes& piece)
     appendByCommonRule(*RichEdit2, piece, CheckBox8->Checked());
 }
 
-void Tvesk2e::FoldLineToColumns(const Bytes& text)
-{
-    // Until the fold is built every text is one display line.
-    AppendDisplayLine(text);
-}
-
 void Tvesk2e::ResetLineHistory()
 {
     clearHistory(AppendLengthHistory);

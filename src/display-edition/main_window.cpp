@@ -17,6 +17,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createControls();
     createCaptionControls();
     createDisplayControls();
+    createInputControls();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();

@@ -210,7 +210,11 @@ public:
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
-    void FoldLineToColumns(const Bytes& text); // least form: one piece
+    // Column folding and the line-break rule (column_folding.cpp).
+    void FoldLineToColumns(const Bytes& text);
+    void ApplyKinsokuToDisplayLines();
+    void CheckBox37Click();
+    void CheckBox51Click();
     void ResetLineHistory();
     void CheckBox8Click();
     void Button44Click();
@@ -270,6 +274,49 @@ public:
     ui::CheckBox* CheckBox45 = nullptr; // "桁数（半角での文字数）": column folding
     ui::CheckBox* CheckBox84 = nullptr; // static display
     ui::Button* Button44 = nullptr;     // "消去" (page 保存)
+    ui::Edit* Edit20 = nullptr;         // column count of the fold
+    ui::CheckBox* CheckBox37 = nullptr; // "表示の右端で折り返さない。"
+    ui::CheckBox* CheckBox51 = nullptr; // "「。」「、」等禁則。"
+    ui::CheckBox* CheckBox32 = nullptr; // backquote tags (tag switch)
+    ui::CheckBox* CheckBox46 = nullptr; // ruby "表示・送受信する。"
+    ui::CheckBox* CheckBox16 = nullptr; // undo "再描画する（従来と同じ）"
+    ui::CheckBox* CheckBox29 = nullptr; // "表示が下まで行ったら上に戻る": page mode
+
+    // ---- input part (input_part.cpp; controls in input_controls.cpp)
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    // Enter commits and is consumed (key becomes 0).
+    void RichEdit1KeyPress(char& key);
+    void RichEdit1KeyUp(int key);
+    void CommitInputPart();
+    // True when the text was refused as too long.
+    bool SendInputLine(const Bytes& text);
+    void RichEdit2KeyDown(int key);
+    void CheckBox43Click();
+    void CheckBox52Click();
+    void CheckBox50Click();
+    void CheckBox24Click();
+    // The correction notice from the display box's selection (F7).
+    Bytes correctionNotice() const;
+    // Services of the input part that other features fill in (input_part.cpp
+    // holds their least forms).
+    void SendMonitorText(int key);          // unfinished text to the partner's monitor
+    Bytes UndoLastInput();                  // takes the last own line back; its text
+    void ClearScreen();                     // "cls"
+    void DeleteLastDisplayedChar();         // "del"
+    void SendEditCommand(const Bytes& cmd); // "cls"/"del" to the members
+    void ResetInputCharSize();              // default character size = input font size
+    bool InputStartCaptured = false;
+    ui::RichEdit* RichEdit1 = nullptr;  // the input part
+    ui::TabSheet* TabInput1 = nullptr;  // "入力１"
+    ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
+    ui::Edit* Edit94 = nullptr;         // before the corrected text
+    ui::Edit* Edit95 = nullptr;         // after it
+    ui::CheckBox* CheckBox43 = nullptr; // "くくる。"
+    ui::Edit* Edit78 = nullptr;         // brackets of F8
+    ui::Edit* Edit79 = nullptr;
+    ui::Edit* Edit5 = nullptr;          // brackets of Shift+F8
+    ui::Edit* Edit7 = nullptr;
+    ui::CheckBox* CheckBox50 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
 
     // ---- settings (settings.cpp)
     void ApplySettingsFromMemo();
@@ -361,6 +408,8 @@ private:
     void wireCaptionHandlers();
     // Controls and handlers of the caption screen (display_controls.cpp).
     void createDisplayControls();
+    // Controls and handlers of the input part and the fold (input_controls.cpp).
+    void createInputControls();
     // One frame of the scroll into the target image: fill and rows.
     void composeRows(ui::Image& target, int subStep, int spacing, int step);
     // Handlers of the member table, groups and pairing (membership.cpp).

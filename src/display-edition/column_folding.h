@@ -1,0 +1,43 @@
+#pragma once
+// Column counting and folding of caption text, and the line-break rule that
+// keeps closing punctuation off the start of a display line. The counters
+// and the fold are pure so that the caption screen's width rules can be
+// checked without a window; the main window applies them to its display box.
+//
+// Width unit: one half-width column. A double-byte character of CP932 is
+// two columns, every other byte one. A backquote and the byte after it (a
+// display tag) count nothing, and ruby text between "`r" and "`s" counts
+// nothing, so that a line with ruby still fits the screen.
+
+#include <string>
+#include <vector>
+
+namespace mirelo::display {
+
+// Bytes from the start up to and including the character with which the
+// column count first reaches limit (a limit of 0 or less stops at the first
+// counted character); the text's length when it ends before.
+int ColumnBreakPosition(const std::string& text, int limit);
+// The column count at that same stop (limit + 1 when a double-byte
+// character crosses the limit), or the whole text's count.
+int CountColumnsUpTo(const std::string& text, int limit);
+// The column count of the whole text.
+int CountDisplayColumns(const std::string& text);
+
+// The pieces that folding text at n columns hands to the display buffer's
+// append, in order. lastLine is the buffer's last line, used only when
+// joinNonEmpty ("空行のみ改行": a non-empty piece joins the last line, an
+// empty piece starts a new line) is on. A count below 1 folds at 1.
+std::vector<std::string> foldPieces(const std::string& lastLine, const std::string& text, int n, bool joinNonEmpty);
+
+// Characters that must not begin a display line, in the order they are
+// tried (CP932), and those that must not end one.
+const std::vector<std::string>& kinsokuLineStart();
+const std::vector<std::string>& kinsokuLineEnd();
+
+// The line-break pass over the latest lines: lines from count - displayRows
+// (never below 1) up to the last but one. The last line is never examined,
+// so its first character stays until another line follows it.
+void applyKinsoku(std::vector<std::string>& lines, int displayRows);
+
+} // namespace mirelo::display

@@ -1,0 +1,217 @@
+#include "station.h"
+
+#include <gtest/gtest.h>
+
+namespace mirelo::testing {
+namespace {
+
+constexpr int kVkEnter = 13, kVkF2 = 113, kVkF7 = 118, kVkF8 = 119, kVkF12 = 123;
+constexpr int kTextPort = 6711, kMonitorPort = 6712;
+
+// A (192.168.1.10) types; B (192.168.1.20) is its only checked member, set
+// by hand and held against the search.
+struct InputPart : ::testing::Test {
+    Lan lan;
+    Station a{lan, "A", {"192.168.1.10/24"}};
+    Station b{lan, "B", {"192.168.1.20/24"}};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.start(lan.clock));
+        ASSERT_TRUE(b.start(lan.clock));
+        lan.clock.advance(5000);
+        auto& w = a.w();
+        w.CheckBox6->setChecked(true);
+        for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
+            w.MemberTable[k].member->setChecked(false);
+            w.MemberTable[k].address->setText(k == 0 ? "192.168.1.20" : "");
+        }
+        w.MemberTable[0].member->setChecked(true);
+        lan.clock.runUntilIdle();
+        lan.lan.clearSent();
+        a.dialogs.clear();
+    }
+    display::Tvesk2e& wa() { return a.w(); }
+    display::Tvesk2e& wb() { return b.w(); }
+    ui::Memo& input() { return *wa().RichEdit1; }
+    void key(int vk, bool shift = false)
+    {
+        int k = vk;
+        input().OnKeyDown(k, ui::ShiftState{shift, false, false});
+        lan.clock.runUntilIdle();
+    }
+    void type(const std::string& t)
+    {
+        input().setSelStart(static_cast<int>(input().Text().size()));
+        input().typeText(t);
+    }
+    std::vector<std::string> textsSent()
+    {
+        std::vector<std::string> out;
+        for (const net::SentRecord& r : sentTo(lan, kTextPort))
+            out.push_back(r.bytes);
+        return out;
+    }
+    static std::string lastLineOf(display::Tvesk2e& w)
+    {
+        const std::vector<std::string> l = w.RichEdit2->lines();
+        return l.empty() ? std::string() : l.back();
+    }
+};
+
+TEST_F(InputPart, EnterCommitsToOwnDisplayAndMembers)
+{
+    type(sj("こんにちは"));
+    key(kVkEnter);
+    EXPECT_EQ(lastLineOf(wa()), sj("こんにちは"));
+    EXPECT_EQ(wa().LineHistory[0], sj("こんにちは"));
+    EXPECT_EQ(textsSent(), std::vector<std::string>{sj("こんにちは")});
+    EXPECT_EQ(lastLineOf(wb()), sj("こんにちは"));
+    EXPECT_EQ(input().Text(), "");
+    EXPECT_GT(wa().Timer1->Interval(), 0); // the scroll runs for the new line
+}
+
+TEST_F(InputPart, EmptyLineShowsEmptyAndSendsMarkAndClearsPartnerMonitor)
+{
+    wa().HasPartner = true;
+    wa().NMUDP2->setRemoteHost("192.168.1.20");
+    const int before = wa().RichEdit2->lineCount();
+    key(kVkEnter);
+    EXPECT_EQ(wa().RichEdit2->lineCount(), before + 1);
+    EXPECT_EQ(lastLineOf(wa()), "");
+    EXPECT_EQ(textsSent(), std::vector<std::string>{sj("$改行$")});
+    const auto monitor = sentTo(lan, kMonitorPort);
+    ASSERT_EQ(monitor.size(), 1u);
+    EXPECT_EQ(monitor[0].bytes, " ");
+}
+
+TEST_F(InputPart, OverLongTextIsRefusedAndKept)
+{
+    const struct {
+        std::size_t bytes;
+        bool warnings;
+        bool refused;
+    } cases[] = {{513, true, true}, {513, false, true}, {512, true, false}};
+    for (const auto& c : cases) {
+        lan.lan.clearSent();
+        a.dialogs.clear();
+        wa().CheckBox23->setChecked(c.warnings);
+        input().setText("kept");
+        const std::string before = wa().RichEdit2->Text();
+        EXPECT_EQ(wa().SendInputLine(std::string(c.bytes, 'a')), c.refused) << c.bytes;
+        EXPECT_EQ(a.dialogs.count(sj("全角256字以上の文字を送ろうとした。")), c.refused && c.warnings ? 1 : 0);
+        EXPECT_EQ(textsSent().size(), c.refused ? 0u : 1u);
+        EXPECT_EQ(input().Text(), c.refused ? "kept" : "");
+        if (c.refused) {
+            EXPECT_EQ(wa().RichEdit2->Text(), before);
+        }
+    }
+}
+
+TEST_F(InputPart, HoldsAtMost254Characters)
+{
+    type(std::string(300, 'a'));
+    EXPECT_EQ(input().Text(), std::string(254, 'a'));
+    input().clear();
+    std::string kana;
+    for (int i = 0; i < 300; ++i)
+        kana += sj("あ");
+    type(kana);
+    EXPECT_EQ(text::charCount(input().Text()), 254u);
+}
+
+TEST_F(InputPart, SendToAllWithoutLocalEchoLeavesOwnDisplay)
+{
+    // The commit itself adds nothing to the own display: the own copy comes
+    // back through the channel's broadcast.
+    wa().CheckBox73->setChecked(true);
+    wa().CheckBox41->setChecked(false);
+    const std::string before = wa().RichEdit2->Text();
+    EXPECT_FALSE(wa().SendInputLine("abc"));
+    EXPECT_EQ(wa().RichEdit2->Text(), before);
+    EXPECT_EQ(wa().LineHistory[0], "");
+    lan.clock.runUntilIdle();
+    bool broadcast = false;
+    for (const net::SentRecord& r : lan.lan.sent())
+        broadcast = broadcast || (r.toAddress == "192.168.1.255" && r.bytes == "abc");
+    EXPECT_TRUE(broadcast);
+}
+
+TEST_F(InputPart, FunctionKeyMemoInsertsOrReplaces)
+{
+    display::TForm5& memo = a.program->functionKeyMemoWindow();
+    memo.Edit56->setText("XY");
+    const struct {
+        bool replace;
+        int selStart, selLength;
+        std::string result;
+    } cases[] = {{false, 2, 0, "abXYcd"}, {false, 1, 2, "aXYd"}, {true, 2, 0, "XY"}};
+    for (const auto& c : cases) {
+        memo.CheckBox2->setChecked(c.replace);
+        input().setText("abcd");
+        input().setSelStart(c.selStart);
+        input().setSelLength(c.selLength);
+        key(kVkF2);
+        EXPECT_EQ(input().Text(), c.result);
+    }
+}
+
+TEST_F(InputPart, F8BracketsTheInput)
+{
+    wa().CheckBox43->setChecked(true);
+    EXPECT_TRUE(a.program->functionKeyMemoWindow().Label1->Visible());
+    input().setText("ab\r\ncd");
+    key(kVkF8);
+    EXPECT_EQ(input().Text(), sj("「ab\r\ncd」"));
+    input().setText("x");
+    key(kVkF8, true);
+    EXPECT_EQ(input().Text(), sj("♪x♪"));
+}
+
+TEST_F(InputPart, F7BuildsCorrectionNoticeFromDisplaySelection)
+{
+    wa().CheckBox52->setChecked(true);
+    auto& box = *wa().RichEdit2;
+    box.addLine("abc");
+    box.addLine("def");
+    box.setSelStart(static_cast<int>(box.Text().size()) - 8); // "c\r\ndef"
+    box.setSelLength(6);
+    key(kVkF7);
+    EXPECT_EQ(input().Text(), sj("訂正：↑の「cdef」は「」です。"));
+
+    // A longer selection is cut to 253 bytes, never inside a character.
+    std::string kana;
+    for (int i = 0; i < 200; ++i)
+        kana += sj("あ");
+    box.addLine(kana);
+    box.setSelStart(static_cast<int>(box.Text().size()) - 402);
+    box.setSelLength(400);
+    input().clear();
+    int k = kVkF7;
+    box.OnKeyDown(k, {});
+    EXPECT_EQ(input().Text(), sj("訂正：↑の「") + kana.substr(0, 252) + sj("」は「」です。"));
+}
+
+TEST_F(InputPart, F12SendsEmptyLineThenTheText)
+{
+    type("abc");
+    key(kVkF12);
+    EXPECT_EQ(textsSent(), (std::vector<std::string>{sj("$改行$"), "abc"}));
+    const std::vector<std::string> l = wa().RichEdit2->lines();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 2], "");
+    EXPECT_EQ(l.back(), "abc");
+    EXPECT_EQ(input().Text(), "");
+}
+
+TEST_F(InputPart, CommitIsRecordedWhileTheRecorderIsOn)
+{
+    display::TForm7& recorder = a.program->karaokeRemoteWindow();
+    recorder.CheckBox1->setChecked(true);
+    key(kVkEnter);
+    const std::string last = recorder.RichEdit1->lines().back();
+    EXPECT_NE(last.find(sj(",[自分],$改行$")), std::string::npos) << text::toUtf8(last);
+}
+
+} // namespace
+} // namespace mirelo::testing
