@@ -96,7 +96,13 @@ void Tvesk2e::InitDisplayLayout()
     ResizeEventsToSkip = 0;
     ResetLineHistory();
     InputGroup = 1;
-    // (The input and monitor parts are laid out by their own code, not built.)
+    // The input part opens with its own instructions on line 0. (The input
+    // and monitor parts are laid out by their own code, not built.)
+    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
+    if (RichEdit1->lineCount() == 0)
+        RichEdit1->setText(hint);
+    else
+        RichEdit1->setLine(0, hint);
     KaraokeLine = 20;
     OutlineWidth = strToInt(Edit21->Text());
     SavedAutoAdjust = false;

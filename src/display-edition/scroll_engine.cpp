@@ -64,10 +64,12 @@ void Tvesk2e::composeRows(ui::Image& target, int subStep, int spacing, int step)
 void Tvesk2e::Timer1Timer()
 {
     if (SubStep == 0) {
-        // A line begins: the parameters in force are taken for the whole
-        // line, so a change of them takes effect at the next line. (The
-        // kinsoku pass over the display lines and the tag carry come with
-        // the line-break rules and the tagged rows.)
+        // A line begins: the line-break rule tidies the newest display
+        // lines, and the parameters in force are taken for the whole line,
+        // so a change of them takes effect at the next line. (The tag carry
+        // comes with the tagged rows.)
+        if (CheckBox51->Checked())
+            ApplyKinsokuToDisplayLines();
         LineStartSteps = StepsPerLine;
         LineStartSpacing = LineSpacing;
         LineStartStep = ScrollStep;

@@ -180,6 +180,23 @@ TEST_F(FoldingStation, KinsokuPassWorksOnTheDisplayBox)
     EXPECT_EQ(lastLines(3), (Lines{sj("ab。"), "cd", "e"}));
 }
 
+TEST_F(FoldingStation, ScrollTickAppliesTheRuleAtTheStartOfALineOnlyWhileSwitchedOn)
+{
+    w().CheckBox23->setChecked(false);
+    w().CheckBox51->setChecked(true);
+    w().ShowReceivedText("ab");
+    w().ShowReceivedText(sj("。cd"));
+    w().ShowReceivedText("e");
+    lan.clock.advance(100); // the first tick starts a line
+    EXPECT_EQ(lastLines(3), (Lines{sj("ab。"), "cd", "e"}));
+
+    w().CheckBox51->setChecked(false);
+    w().ShowReceivedText(sj("、fg"));
+    w().ShowReceivedText("h");
+    lan.clock.advance(60000);
+    EXPECT_EQ(lastLines(2), (Lines{sj("、fg"), "h"}));
+}
+
 TEST_F(FoldingStation, NoWrapOptionSwitchesTagsWrapAndRule)
 {
     w().CheckBox23->setChecked(false);

@@ -21,6 +21,9 @@ struct InputPart : ::testing::Test {
         ASSERT_TRUE(b.start(lan.clock));
         lan.clock.advance(5000);
         auto& w = a.w();
+        // The input part opens with its instructions; the inputter clears it.
+        EXPECT_EQ(w.RichEdit1->line(0).substr(0, 6), sj("入力部"));
+        w.RichEdit1->clear();
         w.CheckBox6->setChecked(true);
         for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
             w.MemberTable[k].member->setChecked(false);
