@@ -64,7 +64,7 @@ void Tvesk2e::createInputControls()
     Edit20 = place<ui::Edit>(hidden, "Edit20", 0, 0, 40, 20, sj("20"));
     CheckBox37 = place<ui::CheckBox>(hidden, "CheckBox37", 0, 0, 200, 20, sj("表示の右端で折り返さない。"));
     CheckBox51 = place<ui::CheckBox>(hidden, "CheckBox51", 0, 0, 200, 20, sj("「。」「、」等禁則。"));
-    CheckBox32 = place<ui::CheckBox>(hidden, "CheckBox32", 0, 0, 200, 20, sj("「`」+半角文字で表示指定"));
+    CheckBox32 = place<ui::CheckBox>(hidden, "CheckBox32", 0, 0, 200, 20, sj("「`」＋半角文字で表示指定する"));
     CheckBox46 = place<ui::CheckBox>(hidden, "CheckBox46", 0, 0, 200, 20, sj("表示・送受信する。"));
     CheckBox16 = place<ui::CheckBox>(hidden, "CheckBox16", 0, 0, 200, 20, sj("再描画する（従来と同じ）"));
     CheckBox29 = place<ui::CheckBox>(hidden, "CheckBox29", 0, 0, 200, 20, sj("表示が下まで行ったら上に戻る"));
