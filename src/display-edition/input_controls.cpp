@@ -72,6 +72,7 @@ void Tvesk2e::createInputControls()
     // The control reports key-down only: Enter's key press (the commit)
     // follows its key-down here, and consumes the key so that no line break
     // goes in; Ctrl+Enter is left to the control.
+    RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) {
         RichEdit1KeyDown(key, shift);
         if (key == 13 && !shift.ctrl) {

@@ -272,8 +272,6 @@ void Tvesk2e::CheckBox24Click()
 // Least forms of services that other features of the main window provide;
 // each does nothing until its feature is built.
 
-void Tvesk2e::SendMonitorText(int) {}
-
 Bytes Tvesk2e::UndoLastInput() { return {}; }
 
 void Tvesk2e::ClearScreen() {}

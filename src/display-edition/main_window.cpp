@@ -18,6 +18,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createCaptionControls();
     createDisplayControls();
     createInputControls();
+    createMonitorControls();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();

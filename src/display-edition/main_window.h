@@ -318,6 +318,14 @@ public:
     ui::Edit* Edit7 = nullptr;
     ui::CheckBox* CheckBox50 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
 
+    // ---- monitor text and member monitor (monitor_text.cpp; controls in
+    // monitor_controls.cpp). NMUDP2DataReceived and NMUDP7DataReceived are
+    // their receivers.
+    ui::RichEdit* RichEdit27 = nullptr; // the monitor part: the partner's unfinished input
+    ui::CheckBox* CheckBox12 = nullptr; // "通信ｏｎ（送信する）": member monitoring
+    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": monitor part shows its end
+    ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
+
     // ---- settings (settings.cpp)
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
@@ -410,6 +418,8 @@ private:
     void createDisplayControls();
     // Controls and handlers of the input part and the fold (input_controls.cpp).
     void createInputControls();
+    // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
+    void createMonitorControls();
     // One frame of the scroll into the target image: fill and rows.
     void composeRows(ui::Image& target, int subStep, int spacing, int step);
     // Handlers of the member table, groups and pairing (membership.cpp).

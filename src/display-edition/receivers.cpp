@@ -12,9 +12,7 @@ void takeAndDrop(const net::UdpSocket& socket, PortRole role, int byteCount)
 }
 } // namespace
 
-void Tvesk2e::NMUDP2DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP2, PortRole::Monitor, n); }
 void Tvesk2e::NMUDP3DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP3, PortRole::Rewrite, n); }
-void Tvesk2e::NMUDP7DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP7, PortRole::MemberMonitor, n); }
 void Tvesk2e::NMUDP9DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP9, PortRole::EditCommand, n); }
 void Tvesk2e::chienNMUDP1DataReceived(int n, const std::string&, int) { takeAndDrop(*chien_NMUDP1, PortRole::Probe, n); }
 void Tvesk2e::chienNMUDP2DataReceived(int n, const std::string&, int) { takeAndDrop(*chien_NMUDP2, PortRole::Echo, n); }

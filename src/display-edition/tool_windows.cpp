@@ -106,6 +106,7 @@ TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
         this->nameCells[k] = ui::Control::create<ui::Edit>(this, nameCells[k]);
         textCells[k] = ui::Control::create<ui::Edit>(this, "Edit" + std::to_string(k + 1));
     }
+    CheckBox1 = ui::Control::create<ui::CheckBox>(this, "CheckBox1", sj("「●消去●」「$改行$」を表示しない"));
 }
 
 TForm5::TForm5(ui::Application& app, Services& s, Tvesk2e& main)

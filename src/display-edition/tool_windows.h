@@ -75,6 +75,8 @@ public:
     // cells bear the names of the main window's slot name boxes.
     std::array<ui::Edit*, 8> nameCells{};
     std::array<ui::Edit*, 8> textCells{};
+    // "「●消去●」「$改行$」を表示しない": those two member texts show as a blank.
+    ui::CheckBox* CheckBox1 = nullptr;
 };
 
 class TForm5 final : public ToolWindow { // FunctionKeyMemoWindow

@@ -506,6 +506,8 @@ public:
     void saveToFile(const std::string& path) const;
 
     std::function<void()> OnChange;
+    // A key let go (not the repeats of a held key), as a virtual-key code.
+    std::function<void(int key)> OnKeyUp;
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
     // Typing as the user does it: at the caret, within MaxLength, characters
     // never split; one change. Nothing while ReadOnly.

@@ -518,6 +518,15 @@ bool Memo::handleEvent(QEvent* e)
         showModelInWidget();
     if (runKeyDown(e, OnKeyDown))
         return true;
+    if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat()) {
+            if (const int key = toVirtualKey(k->key()); key != 0) {
+                const auto h = OnKeyUp;
+                fire([&] { h(key); });
+            }
+        }
+    }
     return Control::handleEvent(e);
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -251,6 +253,25 @@ TEST_F(MemoTest, FailedSaveKeepsTheOldFile)
     EXPECT_THROW(memo->saveToFile(utf8(path)), FileError);
     EXPECT_EQ(readAll(path), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+} // namespace mirelo::ui
+
+namespace mirelo::ui {
+namespace {
+
+TEST_F(MemoTest, KeyReleaseRunsOnKeyUpWithTheVirtualKeyButNotForRepeats)
+{
+    std::vector<int> ups;
+    memo->OnKeyUp = [&](int key) { ups.push_back(key); };
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QKeyEvent back(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->widget(), &release);
+    QCoreApplication::sendEvent(memo->widget(), &repeat);
+    QCoreApplication::sendEvent(memo->widget(), &back);
+    EXPECT_EQ(ups, (std::vector<int>{'A', 8}));
 }
 
 } // namespace
