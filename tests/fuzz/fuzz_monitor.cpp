@@ -6,6 +6,7 @@
 // the monitors never show more than a datagram can bring, and every key
 // release feeds the member its own address first.
 #include "../display-edition/station.h"
+#include "fuzz_application.h"
 
 #include <QApplication>
 
@@ -60,14 +61,7 @@ World& world()
     // Made once and never destroyed: its widgets must not outlive the
     // application object at exit.
     static World* w = [] {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "fuzz_monitor";
-            static char* argv[] = {name, nullptr};
-            if (!std::getenv("QT_QPA_PLATFORM"))
-                setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            new QApplication(argc, argv);
-        }
+        mirelo::testing::ensureFuzzApplication();
         return new World();
     }();
     return *w;

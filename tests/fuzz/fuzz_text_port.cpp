@@ -3,6 +3,7 @@
 // host, deciphered when the first byte is odd, and after a slide page now and
 // then. No crash, and the display buffer keeps within its box.
 #include "../display-edition/station.h"
+#include "fuzz_application.h"
 
 #include <QApplication>
 
@@ -52,14 +53,7 @@ World& world()
     // Made once and never destroyed: its widgets must not outlive the
     // application object at exit.
     static World* w = [] {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "fuzz_text_port";
-            static char* argv[] = {name, nullptr};
-            if (!std::getenv("QT_QPA_PLATFORM"))
-                setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            new QApplication(argc, argv);
-        }
+        mirelo::testing::ensureFuzzApplication();
         return new World();
     }();
     return *w;

@@ -1,0 +1,24 @@
+#pragma once
+// The widgets of a fuzzed program need an application object. Under the
+// standalone driver one exists already; under libFuzzer the target makes
+// it on first use, on the offscreen platform, and never destroys it.
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace mirelo::testing {
+
+inline void ensureFuzzApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "mirelo-fuzz";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    new QApplication(argc, argv);
+}
+
+} // namespace mirelo::testing
