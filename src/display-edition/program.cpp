@@ -1,8 +1,8 @@
 #include "display-edition/program.h"
 
-#include "display-edition/main_window.h"
-#include "display-edition/splash_window.h"
-#include "display-edition/tool_windows.h"
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/tool_windows/splash_window.h"
+#include "display-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
@@ -54,7 +54,7 @@ bool DisplayEditionProgram::start()
     }
 
     // 3. The splash, before any other window.
-    splashOwner_ = std::make_unique<TForm12>(*app_);
+    splashOwner_ = std::make_unique<TForm12>(*app_, services_.screens.primary());
     splash_ = splashOwner_.get();
     splash_->onClosed = [this]() {
         splash_ = nullptr;
@@ -64,10 +64,28 @@ bool DisplayEditionProgram::start()
     splash_->showNow();
 
     // 4. The windows in their fixed order; the main window's creation
-    // handler runs before any tool window exists.
+    // handler runs before any tool window exists. An exception that escapes
+    // creation is shown and ends the program.
+    try {
+        createWindows();
+    } catch (...) {
+        app_->showException(std::current_exception());
+        exitCode_ = 1;
+        app_->terminate(exitCode_);
+        return false;
+    }
+    // 5. The loop's start shows the main form, even when creation stopped
+    // early (no address read): the user must be able to fix it.
+    if (!main_->closed() && !main_->Visible())
+        main_->Show();
+    return true;
+}
+
+void DisplayEditionProgram::createWindows()
+{
     main_ = std::make_unique<Tvesk2e>(*app_, services_, *this);
     app_->setMainForm(main_.get());
-    app_->runHandler([this]() { main_->FormCreate(); });
+    main_->FormCreate();
     liaison_ = std::make_unique<TForm6>(*app_, services_, *main_);
     karaoke_ = std::make_unique<TForm7>(*app_, services_, *main_);
     desktopCover_ = std::make_unique<TForm9>(*app_, services_, *main_);
@@ -83,7 +101,6 @@ bool DisplayEditionProgram::start()
     pad_ = std::make_unique<TFpad_input>(*app_, services_, *main_);
     scoreSheet_ = std::make_unique<TFtabletennis1>(*app_, services_, *main_);
     scoreFormat_ = std::make_unique<TFtabletennis2>(*app_, services_, *main_);
-    return true;
 }
 
 void DisplayEditionProgram::requestClose()

@@ -2,12 +2,15 @@
 // One running display edition: the lock, the splash, the windows in their
 // fixed order, and the loop. Tests make several on one simulated LAN.
 
-#include "display-edition/services.h"
+#include "platform/app/run_program.h"
+#include "platform/app/services.h"
 #include "platform/ui/application.h"
 
 #include <memory>
 
 namespace mirelo::display {
+
+using app::Services;
 
 class Tvesk2e;
 class TForm12;
@@ -28,22 +31,24 @@ class TFtabletennis2;
 
 inline constexpr const char* kInstanceLockName = "Mirelo";
 
-class DisplayEditionProgram {
+class DisplayEditionProgram final : public app::Program {
 public:
     explicit DisplayEditionProgram(Services services);
-    ~DisplayEditionProgram();
+    ~DisplayEditionProgram() override;
 
     // The entry up to the loop: lock, second-start question, splash and the
-    // windows. False when the user stopped a second start (exit code 1, no
-    // window made).
-    bool start();
+    // windows, then the main window shown as the loop starts. False when the
+    // user stopped a second start (exit code 1, no window made) or when
+    // creation failed (shown, exit code 1).
+    bool start() override;
     // The exit code once the loop has ended: 1 for a stopped second start.
-    int exitCode() const { return exitCode_; }
+    int exitCode() const override { return exitCode_; }
     // Closing the program as the user would: closes the main window.
-    void requestClose();
-    bool finished() const;
+    void requestClose() override;
+    bool finished() const override;
+    bool windowsCreated() const override { return main_ != nullptr; }
 
-    ui::Application& app() { return *app_; }
+    ui::Application& app() override { return *app_; }
     Services& services() { return services_; }
     Tvesk2e& mainWindow() const { return *main_; }
     // Null once the splash has closed (it frees itself).
@@ -68,6 +73,8 @@ public:
     bool toolWindowsCreated() const { return scoreFormat_ != nullptr; }
 
 private:
+    void createWindows();
+
     Services services_;
     std::unique_ptr<ui::Application> app_;
     int exitCode_ = 0;

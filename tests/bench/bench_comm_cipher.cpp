@@ -2,7 +2,7 @@
 // same bytes measured in the same run. Every benchmark reports "vs_base64":
 // its time per text divided by that of the plain Base64 encoding (for the
 // encoders) or decoding (for the decoders) of the same 1500 bytes.
-#include "display-edition/comm_cipher.h"
+#include "suite/lan/comm_cipher.h"
 
 #include "platform/text/cp932.h"
 
@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-using namespace mirelo::display;
+using namespace mirelo::lan;
 
 namespace {
 

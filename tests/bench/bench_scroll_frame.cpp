@@ -2,7 +2,7 @@
 // offsets, in the designed 36-point display font), against one plain fill
 // and copy of the same bitmap measured in the same run. Every benchmark
 // reports "vs_fill_copy": its time per frame divided by that baseline's.
-#include "display-edition/scroll_frame.h"
+#include "display-edition/main_window/scroll_frame.h"
 
 #include "platform/text/cp932.h"
 

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/comm_cipher.h"
+#include "suite/lan/comm_cipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "station.h"
 
-#include "display-edition/ip_address.h"
-#include "display-edition/port_plan.h"
+#include "suite/lan/ip_address.h"
+#include "suite/lan/port_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/display_buffer.h"
+#include "display-edition/main_window/display_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/column_folding.h"
+#include "display-edition/main_window/column_folding.h"
 
 #include <gtest/gtest.h>
 

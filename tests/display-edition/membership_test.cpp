@@ -2,8 +2,8 @@
 // group-full answer, remote networks and input groups.
 #include "station.h"
 
-#include "display-edition/ip_address.h"
-#include "display-edition/membership_messages.h"
+#include "suite/lan/ip_address.h"
+#include "suite/lan/membership_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/scroll_frame.h"
+#include "display-edition/main_window/scroll_frame.h"
 
 #include <gtest/gtest.h>
 

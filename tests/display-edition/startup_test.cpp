@@ -1,7 +1,7 @@
 #include "station.h"
 
-#include "display-edition/ip_address.h"
-#include "display-edition/splash_window.h"
+#include "suite/lan/ip_address.h"
+#include "display-edition/tool_windows/splash_window.h"
 
 #include <gtest/gtest.h>
 

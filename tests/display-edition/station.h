@@ -2,9 +2,9 @@
 // A display edition on a host of a simulated LAN, with scripted dialogs and
 // its own program folder: the fixture of the scenario tests.
 
-#include "display-edition/main_window.h"
+#include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
-#include "display-edition/tool_windows.h"
+#include "display-edition/tool_windows/tool_window.h"
 #include "platform/net/simulated_lan.h"
 #include "platform/sys/host_info.h"
 #include "platform/sys/instance_lock.h"
@@ -46,6 +46,8 @@ struct Station {
     sys::FakeInstanceLock lock;
     ui::ScriptedDialogs dialogs;
     sys::RecordingShell shell;
+    app::MemoryClipboard clipboard;
+    app::FixedScreens screens;
     QTemporaryDir folder;
     std::unique_ptr<display::DisplayEditionProgram> program;
     net::DatagramNetwork* network = nullptr;
@@ -76,8 +78,8 @@ struct Station {
 
     bool start(sys::Scheduler& clock)
     {
-        program = std::make_unique<display::DisplayEditionProgram>(display::Services{
-            clock, *network, host, lock, dialogs, shell, std::filesystem::path(folder.path().toStdString())});
+        program = std::make_unique<display::DisplayEditionProgram>(app::Services{
+            clock, *network, host, lock, dialogs, shell, clipboard, screens, std::filesystem::path(folder.path().toStdString())});
         return program->start();
     }
 

@@ -1,7 +1,7 @@
 // Deciphering and cleaning take whatever arrives on the LAN: no crash, no
 // output beyond the work area, and enciphering a cleaned-up text must always
 // decipher back to it.
-#include "display-edition/comm_cipher.h"
+#include "suite/lan/comm_cipher.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-using namespace mirelo::display;
+using namespace mirelo::lan;
 
 namespace {
 

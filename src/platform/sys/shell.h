@@ -1,6 +1,7 @@
 #pragma once
 // The shell's "open" verb. This platform has no winipcfg or cmd.exe: the
-// system shell shows this PC's addresses in a window of its own instead.
+// system shell (platform/app) shows this PC's addresses in a window of its
+// own instead.
 
 #include <memory>
 #include <string>
@@ -15,11 +16,6 @@ public:
     // callers decide whether that is reported.
     virtual bool open(const std::string& file, const std::string& parameters) = 0;
 };
-
-// Shows a small window listing the host's interfaces and addresses for the
-// address tools ("winipcfg.exe", "cmd.exe" "/k ipconfig.exe"); anything else
-// is refused.
-std::unique_ptr<Shell> makeSystemShell();
 
 class RecordingShell final : public Shell {
 public:

@@ -1,0 +1,107 @@
+// The channel: moving every socket of the window and of the tool windows,
+// and the captions that show it.
+#include "suite/lan/ip_address.h"
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/tool_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+int Tvesk2e::channelIndex() const { return std::max(ComboBox2->ItemIndex(), 0); }
+
+void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
+
+void Tvesk2e::showMainCaption(const Bytes& suffix)
+{
+    setCaption(MainCaption.current + suffix);
+    if (remoteSettings_)
+        remoteSettings_->setCaption(RemoteSettingsCaption.current + suffix);
+}
+
+void Tvesk2e::ShowCaptions()
+{
+    if (HasPartner && PartnerSlot >= 1 && PartnerSlot <= 8)
+        showMainCaption("  <" + MemberTable[PartnerSlot - 1].name->Text() + ">");
+    else
+        showMainCaption({});
+}
+
+void Tvesk2e::ApplyChannel()
+{
+    if (CheckIpAddress(Edit35->Text()) != 0)
+        return;
+
+    // Leave the old channel while the sockets are still on it.
+    CheckBox7->setChecked(false);
+    CancelPartner();
+    PartnerSlot = 0;
+    showMainCaption({});
+    HasPartner = false;
+    SendLeaveToMembers();
+
+    CheckBox6->setChecked(false);
+    clearMemberTable();
+
+    const int index = channelIndex();
+    const Bytes n = text::intToStr(index + 1);
+    MainCaption.current = n + " : " + MainCaption.base;
+    RemoteSettingsCaption.current = n + " : " + RemoteSettingsCaption.base;
+    showMainCaption({});
+    if (program_.toolWindowsCreated()) {
+        program_.eightPersonMonitorWindow().setCaption(n + sj(" : ８人モニター(ctrl+8)"));
+        program_.slidePreRollWindow().setCaption(n + sj(" : スライド前ロール(ctrl+L)"));
+        program_.functionKeyMemoWindow().setCaption(n + sj(" : Ｆキー・メモ(ctrl+f)"));
+        program_.liaisonWindow().setCaption(n + sj(" : 連絡(ctrl+r)"));
+        program_.karaokeRemoteWindow().setCaption(n + sj(" : カラオケ・リモコン(ctrl+k)"));
+        program_.telopWindow().setCaption(n + sj(" : お知らせ(ctrl+o)"));
+    }
+
+    // Move every moving socket, in the order of the port plan.
+    for (const PortSpec& spec : kPortPlan) {
+        if (!spec.moves)
+            continue;
+        net::UdpSocket* socket = socketFor(spec.role);
+        if (!socket && program_.toolWindowsCreated()) {
+            switch (spec.role) {
+            case PortRole::CharKaraoke: socket = program_.karaokeRemoteWindow().NMUDP2.get(); break;
+            case PortRole::Liaison: socket = program_.liaisonWindow().NMUDP1.get(); break;
+            case PortRole::Karaoke: socket = program_.karaokeRemoteWindow().NMUDP1.get(); break;
+            case PortRole::Telop: socket = program_.telopWindow().NMUDP1.get(); break;
+            case PortRole::Slide: socket = program_.slidePreRollWindow().NMUDP1.get(); break;
+            case PortRole::Ruby: socket = program_.rubySenderWindow().NMUDP1.get(); break;
+            default: break;
+            }
+        }
+        if (!socket)
+            continue;
+        const int port = portFor(spec.role, index);
+        socket->setLocalPort(port);
+        socket->setRemotePort(port);
+    }
+
+    if (index != kDualStartChannel) {
+        SearchMembers();
+        Button47->setVisible(true);
+        return;
+    }
+    Button47->setVisible(false);
+    CheckBox73->setChecked(false);
+    CheckBox18->setChecked(false);
+    if (SettingsSettled && CheckBox23->Checked())
+        services_.dialogs.showMessage(sj(
+            "＜２重起動ＡｒｖｏをＢｅｌａｎの表示にする＞\n"
+            "このチャンネルでは、同じパソコンで起動したＢｅｌａｎ（入力用）が受信した文と入力した文を、"
+            "このＡｒｖｏが表示します。\n\n"
+            "１）ＢｅｌａｎとＡｒｖｏを同じパソコンで起動します（２つ目は「いいえ」で起動）。\n"
+            "２）Ａｒｖｏの「パートナー」ページの「チャンネル」を「２重起動用」にします。\n"
+            "３）Ｂｅｌａｎは普段通りのチャンネルで入力班に入ります。\n"
+            "４）Ａｒｖｏの表示部を画面の上に、Ｂｅｌａｎの入力部を下に並べてください。\n\n"
+            "このチャンネルは１３チャンネルです（キャプションに「13」と表示されます）。\n"
+            "他のＭｉｒｅｌｏを探す必要がないので「メンバーを捜す」ボタンは隠れます。\n"
+            "チャンネルは設定と一緒に保存されますが、Ｂｅｌａｎがその設定ファイルを読むと１チャンネルになります。"));
+}
+
+} // namespace mirelo::display

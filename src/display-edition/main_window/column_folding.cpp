@@ -1,0 +1,260 @@
+// Column folding of caption text and the line-break rule of the display
+// lines, with the main window's two options that switch the box's own wrap
+// and the rule.
+#include "display-edition/main_window/column_folding.h"
+
+#include "display-edition/main_window/main_window.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+struct ScanResult {
+    std::size_t bytes = 0;
+    int columns = 0;
+};
+
+// The one column scan behind the three counters. stopAt < 0: never stop.
+ScanResult scanColumns(const std::string& t, int limit, bool stopEarly)
+{
+    const std::size_t n = t.size();
+    bool counting = true;
+    int count = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = t[i];
+        if (c == '`' && i + 1 < n && t[i + 1] == 'r') {
+            counting = false;
+            i += 2;
+            continue;
+        }
+        if (c == '`' && i + 1 < n && t[i + 1] == 's') {
+            counting = true;
+            i += 2;
+            continue;
+        }
+        if (!counting) {
+            // Ruby text is passed character by character, so that a trail
+            // byte that happens to be a backquote never ends the ruby.
+            i += text::charLengthAt(t, i);
+            continue;
+        }
+        if (text::isLeadByte(c)) {
+            count += 2;
+            i += 2;
+        } else if (c == '`') {
+            i += 2; // a tag: the backquote and its byte count nothing
+            continue;
+        } else {
+            count += 1;
+            i += 1;
+        }
+        if (stopEarly && count >= limit)
+            return {std::min(i, n), count};
+    }
+    return {n, count};
+}
+
+// The head that one fold step cuts off the rest: up to the break, but never
+// ending in the lead byte of a character cut in two.
+std::size_t headLength(const std::string& rest, int limit)
+{
+    std::size_t k = static_cast<std::size_t>(ColumnBreakPosition(rest, limit));
+    if (k > 0 && text::isLeadByte(rest[k - 1]) && !text::isTrailByteAt(rest, k - 1))
+        --k;
+    return k;
+}
+
+// Lines of the pass: a vector or the display box.
+struct VectorLines {
+    std::vector<std::string>& v;
+    int count() const { return static_cast<int>(v.size()); }
+    std::string get(int i) const { return v[static_cast<std::size_t>(i)]; }
+    void set(int i, const std::string& s) { v[static_cast<std::size_t>(i)] = s; }
+    void del(int i) { v.erase(v.begin() + i); }
+};
+
+struct BoxLines {
+    ui::Memo& box;
+    int count() const { return box.lineCount(); }
+    std::string get(int i) const { return box.line(i); }
+    void set(int i, const std::string& s)
+    {
+        if (box.line(i) != s)
+            box.setLine(i, s);
+    }
+    void del(int i) { box.deleteLine(i); }
+};
+
+bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+// Whether the line ends in the character p (a whole character, not the
+// trail byte of one and the next byte).
+bool endsWithChar(const std::string& s, const std::string& p)
+{
+    if (s.size() < p.size() || s.compare(s.size() - p.size(), p.size(), p) != 0)
+        return false;
+    return !text::isTrailByteAt(s, s.size() - p.size());
+}
+
+template <typename Lines>
+void kinsokuPass(Lines& lines, int displayRows)
+{
+    const std::vector<std::string>& starts = kinsokuLineStart();
+    const std::vector<std::string>& ends = kinsokuLineEnd();
+    for (int k = std::max(1, lines.count() - displayRows); k < lines.count() - 1; ++k) {
+        // Full-width starts first, then half-width ones: the table's order.
+        for (const std::string& ch : starts) {
+            if (k >= lines.count())
+                break;
+            const std::string line = lines.get(k);
+            if (!startsWith(line, ch))
+                continue;
+            lines.set(k - 1, lines.get(k - 1) + ch);
+            lines.set(k, line.substr(ch.size()));
+            if (lines.get(k).empty()) {
+                lines.del(k);
+                if (k < lines.count() && lines.get(k).empty())
+                    lines.del(k);
+            }
+        }
+        if (k >= lines.count() - 1)
+            break;
+        for (const std::string& ch : ends) {
+            const std::string line = lines.get(k);
+            if (!endsWithChar(line, ch))
+                continue;
+            lines.set(k, line.substr(0, line.size() - ch.size()));
+            lines.set(k + 1, ch + lines.get(k + 1));
+        }
+    }
+}
+
+} // namespace
+
+int ColumnBreakPosition(const std::string& text, int limit)
+{
+    return static_cast<int>(scanColumns(text, limit, true).bytes);
+}
+
+int CountColumnsUpTo(const std::string& text, int limit) { return scanColumns(text, limit, true).columns; }
+
+int CountDisplayColumns(const std::string& text) { return scanColumns(text, 0, false).columns; }
+
+std::vector<std::string> foldPieces(const std::string& lastLine, const std::string& text, int n, bool joinNonEmpty)
+{
+    // A count below 1 would never let the rest shrink below it.
+    n = std::max(n, 1);
+    std::vector<std::string> pieces;
+    std::string rest = text;
+    if (joinNonEmpty) {
+        const std::string joined = lastLine + text;
+        if (static_cast<std::size_t>(ColumnBreakPosition(joined, n)) >= joined.size()) {
+            pieces.push_back(text);
+            return pieces;
+        }
+        const int used = CountColumnsUpTo(lastLine, n);
+        if (used < n) {
+            const std::size_t k = headLength(rest, n - used);
+            pieces.push_back(rest.substr(0, k));
+            rest.erase(0, k);
+        }
+        pieces.emplace_back();
+    }
+    do {
+        const std::size_t k = headLength(rest, n);
+        pieces.push_back(rest.substr(0, k));
+        rest.erase(0, k);
+        if (k == 0 && !rest.empty()) {
+            // Only a lone lead byte can stop the head at nothing; it goes
+            // whole so the fold ends.
+            pieces.back() = rest;
+            rest.clear();
+        }
+        if (joinNonEmpty && CountDisplayColumns(rest) >= n)
+            pieces.emplace_back();
+    } while (CountDisplayColumns(rest) >= n);
+    if (rest.empty())
+        return pieces;
+    if (joinNonEmpty)
+        pieces.emplace_back();
+    pieces.push_back(rest);
+    return pieces;
+}
+
+const std::vector<std::string>& kinsokuLineStart()
+{
+    static const std::vector<std::string> chars = {sj("。"), sj("、"), sj("）"), sj("】"), sj("？"), sj("！"),
+                                                   ".",      ",",      ")",      "?",      "!"};
+    return chars;
+}
+
+const std::vector<std::string>& kinsokuLineEnd()
+{
+    static const std::vector<std::string> chars = {sj("（"), sj("【"), "("};
+    return chars;
+}
+
+void applyKinsoku(std::vector<std::string>& lines, int displayRows)
+{
+    VectorLines l{lines};
+    kinsokuPass(l, displayRows);
+}
+
+// ---------------------------------------------------------------------------
+// The main window's side
+
+void Tvesk2e::FoldLineToColumns(const Bytes& text)
+{
+    // Read with each fold; a count that is not a number stops the commit
+    // with the conversion error before anything is shown.
+    const int n = text::strToInt(Edit20->Text());
+    const int lines = RichEdit2->lineCount();
+    const Bytes last = lines > 0 ? RichEdit2->line(lines - 1) : Bytes();
+    for (const Bytes& piece : foldPieces(last, text, n, CheckBox8->Checked()))
+        AppendDisplayLine(piece);
+}
+
+void Tvesk2e::ApplyKinsokuToDisplayLines()
+{
+    BoxLines l{*RichEdit2};
+    kinsokuPass(l, DisplayRows);
+}
+
+void Tvesk2e::CheckBox37Click()
+{
+    if (CheckBox37->Checked()) {
+        if (!CheckBox32->Checked()) {
+            warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
+            CheckBox32->setChecked(true);
+        }
+        RichEdit2->setWordWrap(false);
+        CheckBox51->setChecked(true);
+    } else {
+        RichEdit2->setWordWrap(true);
+        CheckBox45->setChecked(false);
+        CheckBox46->setChecked(false);
+        CheckBox51->setChecked(false);
+    }
+    LineCount = RichEdit2->lineCount();
+    ShownLine = LineCount;
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::CheckBox51Click()
+{
+    if (CheckBox51->Checked() && SettingsSettled)
+        warn(sj("「「。」「、」等禁則」のチェックは、以下の禁則をします。\n\n"
+                "行頭の全角「。」「 、」「）」「】」「？」「！」\n"
+                "行頭の半角「.」「,」「)」「?」「!」\n"
+                "行末の全角「（」「【」\n"
+                "行末の半角「(」"));
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,333 @@
+// Layout of the caption screen and the scroll metrics derived from the
+// display font and the display panel: the layout at creation, the automatic
+// rows/spacing/steps, the relayout after a resize or a change of writing
+// direction, and the parameter edits that feed the scroll state.
+#include "display-edition/main_window/main_window.h"
+#include "platform/text/cp932.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace mirelo::display {
+
+using text::intToStr;
+using text::sj;
+using text::strToInt;
+
+namespace {
+
+// Where nothing tells the screen's size (no platform screen at all), the
+// screen images still need one.
+
+// Ticks per line: the spacing in whole steps, at least one. A step of 0
+// (a spacing of 0 typed into the spacing edit passes into the step) must
+// not divide.
+int stepsFor(int spacing, int step) { return std::max(1, spacing / std::max(1, step)); }
+
+void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
+{
+    image.setBounds(0, 0, width, height);
+    image.Picture().setSize(width, height);
+    ui::Canvas& c = image.Picture().Canvas();
+    c.Pen.Color = box.color();
+    c.Brush.Color = box.color();
+    c.Brush.Style = ui::BrushStyle::Solid;
+    c.Rectangle(0, 0, width, height);
+    c.Font = box.font();
+}
+
+} // namespace
+
+int Tvesk2e::screenWidth() const { return services_.screens.primary().width; }
+
+int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
+
+int Tvesk2e::displayFontPixelHeight() const
+{
+    // Points at 96 DPI; a negative size in our font layer is already a pixel
+    // height. At least one pixel, since the metrics divide by it.
+    const int size = RichEdit2->font().Size;
+    return std::max(1, size > 0 ? size * 96 / 72 : -size);
+}
+
+void Tvesk2e::InitDisplayLayout()
+{
+    setBounds(0, 0, 640, 480);
+    ShownLine = RichEdit2->lineCount();
+    SubStep = 0;
+    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
+
+    sizeScreenImage(*Image1, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image2, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
+    Memo3->setFont(RichEdit2->font());
+
+    DisplayRows = strToInt(Edit8->Text());
+    LineSpacing = strToInt(Edit12->Text());
+    ScrollStep = strToInt(Edit9->Text());
+    StepsPerLine = strToInt(Edit10->Text());
+
+    Memo3->setWidth(Panel6->Width());
+    Memo3->clear();
+    ScreenMode = 0;
+    InputterCount = 2;
+    RewriteRowCount = strToInt(Edit8->Text());
+    // (The input part's input method mode and composition colours belong to
+    // the input part, which is not built.)
+    AccelThreshold = strToInt(Edit43->Text());
+    AccelFactor = strToInt(Edit44->Text());
+    BaseStep = ScrollStep;
+    Accelerating = false;
+
+    SettingsSettled = false;
+    Image2Mode = false;
+    Edit77->setVisible(false);
+    ResizeEventsToSkip = 0;
+    ResetLineHistory();
+    InputGroup = 1;
+    // The input part opens with its own instructions on line 0. (The input
+    // and monitor parts are laid out by their own code, not built.)
+    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
+    if (RichEdit1->lineCount() == 0)
+        RichEdit1->setText(hint);
+    else
+        RichEdit1->setLine(0, hint);
+    KaraokeLine = 20;
+    OutlineWidth = strToInt(Edit21->Text());
+    SavedAutoAdjust = false;
+    // (The tag colour labels, picture slots and tag cell metrics come with
+    // the tagged rows.)
+    TagCarry = false;
+    TagCarryNext = false;
+    BufferRewriting = false;
+    RealTimeDisplay = true;
+    ScrollHold = false;
+    HoldPending = false;
+    StartupDone = false;
+}
+
+void Tvesk2e::AutoAdjustDisplayMetrics()
+{
+    if (!CheckBox67->Checked() || !SettingsSettled)
+        return;
+    const int h = displayFontPixelHeight();
+    // The box is moved up for the resize (so it rebreaks its rows against the
+    // panel it stands for) and parked again afterwards.
+    const int parkedTop = RichEdit2->Top();
+    if (!CheckBox13->Checked()) {
+        RichEdit2->setTop(Panel6->Top());
+        RichEdit2->setWidth(Panel6->Width());
+        RichEdit2->setHeight(Panel6->Height());
+        RichEdit2->setTop(parkedTop);
+        DisplayRows = Panel6->Height() / h;
+        Edit8->setText(intToStr(DisplayRows));
+        LineSpacing = h;
+        Edit12->setText(intToStr(h));
+    } else {
+        RichEdit2->setTop(Top());
+        RichEdit2->setWidth(Panel6->Height());
+        RichEdit2->setHeight(Panel6->Height());
+        RichEdit2->setTop(parkedTop);
+        LineSpacing = h;
+        Edit12->setText(intToStr(h));
+        DisplayRows = Panel6->Width() / h;
+        Edit8->setText(intToStr(DisplayRows));
+    }
+    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    Edit10->setText(intToStr(StepsPerLine));
+    RedrawScreen1();
+}
+
+void Tvesk2e::AutoLineSpacing()
+{
+    // A row count below 1 would divide by zero: it counts as one row.
+    const int rows = std::max(1, DisplayRows);
+    // (The display page is not built; the display panel stands for it.)
+    LineSpacing = (CheckBox13->Checked() ? Panel6->Width() : Panel6->Height()) / rows;
+    Edit12->setText(intToStr(LineSpacing));
+    if (ScrollStep >= LineSpacing) {
+        Edit9->setText(intToStr(LineSpacing));
+        ScrollStep = LineSpacing;
+    }
+    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    Edit10->setText(intToStr(StepsPerLine));
+    if (CheckBox67->Checked()) {
+        LineSpacing = ScrollStep * StepsPerLine;
+        Edit12->setText(intToStr(LineSpacing));
+    }
+    // Back to the smooth screen. (The word-processor screen's buttons and
+    // the input and monitor parts are not built.)
+    ScreenMode = 0;
+    Accelerating = false;
+    Edit9->setText(intToStr(BaseStep));
+    RichEdit2->setTop(screenHeight() + 20);
+    RichEdit2->setLeft(0);
+    if (CheckBox13->Checked()) {
+        RichEdit2->setWidth(Panel6->Height());
+        RichEdit2->setHeight(Panel6->Height());
+    }
+    LineCount = RichEdit2->lineCount();
+    ShownLine = LineCount;
+    SubStep = 0;
+    RedrawScreen1();
+}
+
+void Tvesk2e::LayoutDisplayArea()
+{
+    const int width = CheckBox13->Checked() ? Panel6->Height() : Panel6->Width();
+    const int height = Panel6->Height();
+    RichEdit2->setWidth(width);
+    RichEdit2->setHeight(height);
+    LineCount = RichEdit2->lineCount();
+    ShownLine = LineCount;
+    SubStep = 0;
+    AutoAdjustDisplayMetrics();
+    RedrawScreen1();
+    RedrawScreen2();
+    RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, height);
+    Memo3->setWidth(width);
+    Memo3->setHeight(height);
+    // (The page "表示・入力" is not built; the display panel is always shown.)
+    if (InputterCount == 0)
+        Edit77->SetFocus();
+}
+
+void Tvesk2e::FormResize()
+{
+    // (The page "表示・入力" is not built, so there is no page to activate.)
+    LayoutOnResize();
+}
+
+void Tvesk2e::LayoutOnResize()
+{
+    RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+    // The controls follow the window; their bitmaps keep the size they were
+    // made with at creation.
+    for (ui::Image* image : {Image1, Image2}) {
+        image->setWidth(Width());
+        image->setHeight(Height());
+    }
+    if (ResizeEventsToSkip > 0) {
+        --ResizeEventsToSkip;
+        return;
+    }
+    Edit4->setText(intToStr(Height()));
+    Edit2->setText(intToStr(Width()));
+    const int width = CheckBox13->Checked() ? Panel6->Height() : Panel6->Width();
+    RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
+    Memo3->setWidth(width);
+    Memo3->setHeight(Panel6->Height());
+    // (The input and monitor parts' widths are theirs, not built.)
+    if (SettingsSettled) {
+        if (CheckBox44->Checked())
+            AutoAdjustDisplayMetrics();
+        RedrawScreen1();
+        RedrawScreen2();
+        if (InputterCount == 0)
+            Edit77->SetFocus();
+    }
+    LineCount = RichEdit2->lineCount();
+    ShownLine = LineCount;
+}
+
+void Tvesk2e::CheckBox13Click()
+{
+    // (Page mode, which refuses vertical writing, and the backquote tags,
+    // which vertical writing switches off, are not built.)
+    if (CheckBox13->Checked())
+        warn(sj("「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
+    LayoutDisplayArea();
+}
+
+void Tvesk2e::CheckBox67Click()
+{
+    if (CheckBox67->Checked() && SettingsSettled)
+        AutoAdjustDisplayMetrics();
+}
+
+// ---------------------------------------------------------------------------
+// The scroll parameter edits. Setting their texts from code runs these, and
+// the acceleration and the automatic metrics change the members that way.
+
+void Tvesk2e::Edit8Change()
+{
+    if (Edit8->Text().empty())
+        return;
+    DisplayRows = strToInt(Edit8->Text());
+    RewriteRowCount = DisplayRows;
+    // (The second-monitor window, which repaints here, is not built.)
+}
+
+void Tvesk2e::Edit9Change()
+{
+    if (Edit9->Text().empty())
+        return;
+    const int v = strToInt(Edit9->Text());
+    if (v <= 0) {
+        Edit9->setText("1"); // runs this handler again with the step 1
+        return;
+    }
+    const int s = strToInt(Edit12->Text());
+    if (v >= s) {
+        ScrollStep = s;
+        LineSpacing = s;
+        StepsPerLine = 1;
+        Edit10->setText("1");
+        Edit9->setText(intToStr(s));
+    } else if (SubStep == 0) {
+        // Only between two lines: a line half way keeps the step it began
+        // with (and so do the members the renderers read).
+        if (CheckBox67->Checked() && SettingsSettled)
+            AutoAdjustDisplayMetrics();
+        ScrollStep = v;
+        LineSpacing = s;
+        StepsPerLine = stepsFor(s, v);
+        Edit10->setText(intToStr(StepsPerLine));
+    }
+    if (!Accelerating)
+        BaseStep = ScrollStep;
+}
+
+void Tvesk2e::Edit10Change() {}
+
+void Tvesk2e::Edit11Change()
+{
+    if (Edit11->Text().empty())
+        return;
+    ScrollTickMs = strToInt(Edit11->Text());
+}
+
+void Tvesk2e::Edit12Change()
+{
+    LineSpacing = strToInt(Edit12->Text());
+    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    Edit10->setText(intToStr(StepsPerLine));
+}
+
+void Tvesk2e::Edit43Change()
+{
+    if (!Edit43->Text().empty())
+        AccelThreshold = strToInt(Edit43->Text());
+}
+
+void Tvesk2e::Edit44Change()
+{
+    if (!Edit44->Text().empty())
+        AccelFactor = strToInt(Edit44->Text());
+}
+
+void Tvesk2e::CheckBox84Click()
+{
+    if (CheckBox84->Checked()) {
+        CheckBox8->setChecked(false);
+        return;
+    }
+    // Static display overwrote the row count with each change's size.
+    DisplayRows = strToInt(Edit8->Text());
+    LineSpacing = strToInt(Edit12->Text());
+    ScrollStep = strToInt(Edit9->Text());
+    StepsPerLine = strToInt(Edit10->Text());
+}
+
+} // namespace mirelo::display

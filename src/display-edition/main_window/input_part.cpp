@@ -1,0 +1,278 @@
+// The input part: keys of RichEdit1 and the commit of a typed caption line,
+// the first station on the road of every own caption line.
+#include "suite/lan/comm_cipher.h"
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/tool_window.h"
+#include "platform/text/cp932.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include <chrono>
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+constexpr int kVkEscape = 27;
+constexpr int kVkF1 = 112;
+constexpr int kVkF6 = 117;
+constexpr int kVkF7 = 118;
+constexpr int kVkF8 = 119;
+constexpr int kVkF9 = 120;
+constexpr int kVkF11 = 122;
+constexpr int kVkF12 = 123;
+
+// A committed text may hold at most 256 double-byte characters.
+constexpr std::size_t kMaxCommitBytes = 512;
+// The selected display text that a correction notice quotes.
+constexpr std::size_t kCorrectionQuoteBytes = 253;
+
+const char* const kMarkEmptyLine = "$改行$";
+
+// Milliseconds since local midnight of the wall clock.
+int msSinceMidnight(const Services& s) { return s.timeOfDay().msSinceMidnight(); }
+
+// Replacing: the input becomes the text alone. Inserting: the text takes
+// the place of the selection, or goes in at the caret.
+void putMemoText(ui::Memo& input, const Bytes& text, bool replace)
+{
+    if (replace) {
+        input.clear();
+        input.setText(text);
+        input.setSelStart(static_cast<int>(text.size()));
+        input.setSelLength(0);
+        return;
+    }
+    input.setSelText(text);
+}
+
+} // namespace
+
+void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
+{
+    if (CheckBox24->Checked() && !InputStartCaptured) {
+        InputStartCaptured = true;
+        InputStartTime = msSinceMidnight(services_);
+    }
+    // Memo texts of the function-key memo window; nothing before it exists.
+    auto memo = [this](int k) {
+        if (!program_.toolWindowsCreated())
+            return;
+        const auto [edit, replace] = program_.functionKeyMemoWindow().memoOfKey(k);
+        if (edit)
+            putMemoText(*RichEdit1, edit->Text(), replace->Checked());
+    };
+    switch (key) {
+    case kVkEscape: {
+        ResetInputCharSize();
+        const Bytes all = RichEdit1->Text();
+        if (!all.empty())
+            services_.clipboard.setText(all);
+        RichEdit1->clear();
+        InputStartCaptured = false;
+        break;
+    }
+    case kVkF1:
+        memo(key);
+        InputStartCaptured = false;
+        break;
+    case kVkF7:
+        if (CheckBox52->Checked()) {
+            const Bytes notice = correctionNotice();
+            RichEdit1->clear();
+            RichEdit1->setText(notice);
+        } else {
+            memo(key);
+        }
+        break;
+    case kVkF8:
+        if (CheckBox43->Checked()) {
+            const Bytes open = shift.shift ? Edit5->Text() : Edit78->Text();
+            const Bytes close = shift.shift ? Edit7->Text() : Edit79->Text();
+            if (RichEdit1->lineCount() == 0) {
+                RichEdit1->setText(open + close);
+            } else {
+                RichEdit1->setLine(0, open + RichEdit1->line(0));
+                const int last = RichEdit1->lineCount() - 1;
+                RichEdit1->setLine(last, RichEdit1->line(last) + close);
+            }
+            RichEdit1->setSelStart(0);
+            RichEdit1->setSelLength(0);
+        } else {
+            memo(key);
+        }
+        break;
+    case kVkF9: {
+        const Bytes back = UndoLastInput();
+        if (!back.empty())
+            RichEdit1->setText(shift.shift ? RichEdit1->Text() + back : back + RichEdit1->Text());
+        break;
+    }
+    case kVkF11:
+        if (CheckBox50->Checked()) {
+            // In send-to-all mode without the local echo the own screen
+            // shows nothing of its own, so it takes no command either.
+            const bool local = !(CheckBox73->Checked() && !CheckBox41->Checked());
+            if (shift.shift) {
+                if (local)
+                    ClearScreen();
+                SendEditCommand("cls");
+            } else {
+                if (local)
+                    DeleteLastDisplayedChar();
+                SendEditCommand("del");
+            }
+        } else {
+            memo(key);
+        }
+        break;
+    case kVkF12: {
+        // An empty line ahead of the text, then the text.
+        const Bytes saved = RichEdit1->Text();
+        RichEdit2->SetFocus();
+        RichEdit1->clear();
+        RichEdit1->SetFocus();
+        CommitInputPart();
+        RichEdit1->setText(saved);
+        CommitInputPart();
+        break;
+    }
+    default:
+        if (key > kVkF1 && key <= kVkF6)
+            memo(key);
+        break;
+    }
+    // The key itself is left to the control.
+}
+
+void Tvesk2e::RichEdit1KeyPress(char& key)
+{
+    if (key != 13)
+        return;
+    ResetInputCharSize();
+    if (!CheckBox29->Checked() && Timer1->Interval() == 0) {
+        // A tick that is not a number stops the commit here.
+        ScrollTickMs = text::strToInt(Edit11->Text());
+        Timer1->setInterval(ScrollTickMs);
+    }
+    CommitInputPart();
+    key = 0;
+}
+
+void Tvesk2e::RichEdit1KeyUp(int key) { SendMonitorText(key); }
+
+void Tvesk2e::CommitInputPart() { SendInputLine(RichEdit1->Text()); }
+
+bool Tvesk2e::SendInputLine(const Bytes& line)
+{
+    if (line.size() > kMaxCommitBytes) {
+        warn(sj("全角256字以上の文字を送ろうとした。"));
+        return true;
+    }
+    Bytes text = SanitizeReceivedText(line);
+    LengthHistoryPaused = false;
+    const bool ownEcho = !(CheckBox73->Checked() && !CheckBox41->Checked());
+    if (ownEcho) {
+        if (CheckBox45->Checked())
+            FoldLineToColumns(text);
+        else
+            AppendDisplayLine(text);
+    }
+    if (HasPartner)
+        SendToPartnerMonitor(" ");
+    if (text.empty())
+        text = sj(kMarkEmptyLine);
+    if (CheckBox22->Checked()) {
+        SendTextToMembers(text);
+        if (program_.toolWindowsCreated()) {
+            TForm7& recorder = program_.karaokeRemoteWindow();
+            if (recorder.CheckBox1->Checked())
+                recorder.AppendRecordLine(sj("[自分]"), text);
+        }
+    }
+    InputStartCaptured = false;
+    RichEdit1->clear();
+    return false;
+}
+
+Bytes Tvesk2e::correctionNotice() const
+{
+    Bytes quote = RichEdit2->SelText();
+    quote.resize(text::safeCut(quote, kCorrectionQuoteBytes));
+    std::erase_if(quote, [](char c) { return c == '\r' || c == '\n'; });
+    return Edit94->Text() + quote + Edit95->Text();
+}
+
+void Tvesk2e::RichEdit2KeyDown(int key)
+{
+    if (key != kVkF7 || !CheckBox52->Checked())
+        return;
+    const Bytes notice = correctionNotice();
+    RichEdit1->clear();
+    RichEdit1->setText(notice);
+    RichEdit1->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Options: each shows, in the function-key memo window, either the key's
+// memo or the label of the key's other use.
+
+namespace {
+
+void showKeyUse(Tvesk2e& w, bool otherUse, int key, ui::Label* TForm5::*label)
+{
+    if (!w.program().toolWindowsCreated())
+        return;
+    TForm5& m = w.program().functionKeyMemoWindow();
+    (m.*label)->setVisible(otherUse);
+    const auto [edit, replace] = m.memoOfKey(key);
+    edit->setVisible(!otherUse);
+    replace->setVisible(!otherUse);
+}
+
+} // namespace
+
+void Tvesk2e::CheckBox43Click() { showKeyUse(*this, CheckBox43->Checked(), kVkF8, &TForm5::Label1); }
+
+void Tvesk2e::CheckBox52Click() { showKeyUse(*this, CheckBox52->Checked(), kVkF7, &TForm5::Label3); }
+
+void Tvesk2e::CheckBox50Click()
+{
+    showKeyUse(*this, CheckBox50->Checked(), kVkF11, &TForm5::Label4);
+    if (CheckBox50->Checked() && CheckBox16->Checked()) {
+        CheckBox16->setChecked(false);
+        warn(sj("「表示２」ページの「Ｕｎｄｏの表示方法」の「描画する」のチェックを外しました。\n"
+                "チェックを入れておくとＦ１１キーを使った後にＵｎｄｏすると\n"
+                "表示が一気に最下段まで下がるためです。"));
+    }
+}
+
+void Tvesk2e::CheckBox24Click()
+{
+    if (CheckBox24->Checked())
+        warn(sj("このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。\n"
+                "このチェックを入れる場合は、全てのＢｅｌａｎシリーズの「入力開始時刻を説明ページに記録」の\n"
+                "チェックと、Ａｒｖｏシリーズ全てにチェック入れてください。\n"
+                "このチェックは保存されません。"));
+}
+
+// ---------------------------------------------------------------------------
+// Least forms of services that other features of the main window provide;
+// each does nothing until its feature is built.
+
+Bytes Tvesk2e::UndoLastInput() { return {}; }
+
+void Tvesk2e::ClearScreen() {}
+
+void Tvesk2e::DeleteLastDisplayedChar() {}
+
+void Tvesk2e::SendEditCommand(const Bytes&) {}
+
+void Tvesk2e::ResetInputCharSize() {}
+
+} // namespace mirelo::display

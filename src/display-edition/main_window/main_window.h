@@ -1,0 +1,441 @@
+#pragma once
+// The display edition's main window (role MainWindow). Its controls are the
+// state the tool windows and the settings read and set; they are created in
+// main_window_controls.cpp like a form resource, and the methods are spread
+// over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
+
+#include "suite/lan/port_plan.h"
+#include "platform/app/services.h"
+#include "platform/net/udp_socket.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mirelo::display {
+
+// The edition is built on the suite's LAN rules: their names read as the
+// form's own.
+using namespace mirelo::lan;
+using app::Services;
+
+class DisplayEditionProgram;
+class TForm14;
+
+using Bytes = std::string;
+
+// One slot of the member table; the controls are the data.
+struct MemberSlot {
+    ui::CheckBox* member = nullptr;  // "仲間": checked = a member
+    ui::Edit* address = nullptr;     // dotted address
+    ui::Edit* name = nullptr;        // the member's own name as sent
+    ui::Button* request = nullptr;   // "なってよ！"
+    ui::Button* partner = nullptr;   // "パートナー" (shown while the partner)
+};
+
+// Own, base and current caption of one window.
+struct WindowCaptions {
+    Bytes own;     // as designed
+    Bytes base;    // own + "【暗号化通信中】" while the cipher is on
+    Bytes current; // channel number, " : ", base
+};
+
+inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒｖｏ";
+
+class Tvesk2e final : public ui::Form {
+public:
+    Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
+    ~Tvesk2e() override;
+
+    DisplayEditionProgram& program() const { return program_; }
+    Services& services() const { return services_; }
+    // Tool windows are created after the main window; the program hands the
+    // remote-settings window over once it exists.
+    void setRemoteSettingsWindow(TForm14* w) { remoteSettings_ = w; }
+    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
+
+    // ---- creation, start-up timer and close (startup.cpp)
+    void FormCreate();
+    int ReadOwnIpAddresses();
+    void LoadOwnNameFromStartupSettings();
+    void Timer2Timer();
+    void initCaptions();
+    void FormClose();
+    void Edit35Change();
+    void Edit35Exit();
+    void Edit30Exit();
+    void ListBox2Click();
+    void Button39Click();
+    void Button36Click();
+    // A message shown only while the warning switch is on.
+    void warn(const Bytes& cp932Text);
+    // The file of the program folder with a CP932 name (stored as UTF-8).
+    std::filesystem::path programFile(const Bytes& cp932Name) const;
+    // A line of the explanation page: date-time:tag text.
+    void AppendExplanationLog(const Bytes& tag, const Bytes& text);
+
+    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
+    bool StartupDone = false;
+    bool SettingsSettled = false;
+
+    // ---- port plan, channels and captions (channels.cpp)
+    void ApplyChannel();
+    void ComboBox2Change();
+    int channelIndex() const;
+    // The socket of a role of this window (null for the tool windows' roles).
+    net::UdpSocket* socketFor(PortRole role) const;
+    // A socket at the role's base port for this window or a tool window: its
+    // events run through the trampoline, a taken port is logged on the
+    // explanation page.
+    std::unique_ptr<net::UdpSocket> openRoleSocket(
+        PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData);
+    // Shows both windows' current captions, with the partner mark while a
+    // partner is set.
+    void ShowCaptions();
+    void showMainCaption(const Bytes& suffix);
+    WindowCaptions MainCaption;
+    WindowCaptions RemoteSettingsCaption;
+
+    // ---- member table and search (membership.cpp)
+    int SearchMembers();
+    int BroadcastMemberSearch(const Bytes& address);
+    int SendMemberSearchTo(const Bytes& address);
+    void Button47Click();
+    void NMUDP8DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP6DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void slotAddressChange(int slot); // Edit3Change and its seven twins
+    void slotNameChange(int slot);    // Edit36Change and its seven twins
+    void CheckBox71Click();
+    void CheckBox72Click();
+    void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
+    void clearMemberTable();
+    // Answers a known peer's request, or registers a new one in the first
+    // free slot and answers it; false when every slot is taken.
+    bool answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest);
+    // The first checked slot (0-based) holding this address, or -1.
+    int checkedSlotOf(const Bytes& address) const;
+    std::array<MemberSlot, 8> MemberTable;
+    // Set once a group-full notice has been shown since the last search:
+    // every full member answers the same search, and one box tells it.
+    bool GroupFullNoticeShown = false;
+
+    // ---- input groups (membership.cpp)
+    int ChangeInputGroup();
+    void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click
+    void RadioButton12Click();
+    void ComboBox1Change();
+    void CheckBox41Click();
+    int InputGroup = 1;
+
+    // ---- partner pairing and leaving (partner.cpp)
+    int CancelPartner();
+    // A PartnerRequest to the slot's address (slot 0-based).
+    void SendPartnerRequest(int slot);
+    // "pairing message" = own address, the slot's address, own name, kind, direction
+    Bytes pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
+    int SendLeaveToMembers();
+    void Button53Click();
+    void NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void requestButtonClick(int slot); // Button26Click .. Button58Click (slot 0-based)
+    void partnerButtonClick(int slot); // Button22Click .. Button62Click (slot 0-based)
+    void CheckBox22Click();
+    // Unchecks "ﾊﾟｰﾄﾅｰ固定", cancels the partner and shows the captions
+    // without the mark: the first step of every re-join and of "お休み".
+    void releasePartner();
+    int PartnerSlot = 0;
+    bool HasPartner = false;
+    // The partner's address when the partnership was made: a leave notice
+    // may empty its slot before its cancel arrives, and the cancel must
+    // still be known as the partner's.
+    Bytes PartnerAddress;
+
+    // ---- comm cipher (cipher_controls.cpp)
+    void UpdateCommKeyOffset();
+    // The cipher with the pass phrase of Edit1 and CommKeyOffset.
+    Bytes EncryptCommText(const Bytes& plain, std::size_t count) const;
+    Bytes DecryptCommText(const Bytes& received, std::size_t count) const;
+    Bytes EncryptIfEnabled(const Bytes& text) const;
+    // To the partner's monitor port (NMUDP2's RemoteHost, set by pairing);
+    // nothing while no partner address was ever set.
+    void SendToPartnerMonitor(const Bytes& text);
+    void CheckBox42Click();
+    void Button72Click();
+    // The installation's pass phrases from "通信設定.ini" in the program
+    // folder (cipher_controls.cpp tells the format), read at creation.
+    void ReadCommSettings();
+    Bytes DefaultPassPhrase;  // Edit1's first text and the restore-defaults value
+    Bytes FallbackPassPhrase; // written into Edit1 when it is found empty
+    int CommKeyOffset = 0;
+
+    // ---- caption text line (caption_line.cpp)
+    void SendTextToMembers(const Bytes& line);
+    void BroadcastTextToChannel(const Bytes& enciphered);
+    void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    // "h:m:s:ms" padded to "00:00:00:000" (the input part's; least form).
+    Bytes FormatTimeStamp(const Bytes& hmsms) const;
+    int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
+    bool RealTimeDisplay = true;
+    ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"
+
+    // ---- display (display.cpp)
+    void InitDisplayLayout();
+    void RedrawScreen1();
+    void RedrawScreen2();
+    // Layout and metrics of the caption screen (display_layout.cpp).
+    void AutoAdjustDisplayMetrics();
+    void AutoLineSpacing();
+    void LayoutDisplayArea();
+    void FormResize();
+    void LayoutOnResize();
+    void CheckBox13Click();
+    void CheckBox67Click();
+    // The scroll parameter edits and static display.
+    void Edit8Change();
+    void Edit9Change();
+    void Edit10Change();
+    void Edit11Change();
+    void Edit12Change();
+    void Edit43Change();
+    void Edit44Change();
+    void CheckBox84Click();
+    // The scroll engine (scroll_engine.cpp).
+    void Timer1Timer();
+    // The font's pixel height the metrics work with (points at 96 DPI).
+    int displayFontPixelHeight() const;
+    // The primary screen's size, which the screen images are made to cover.
+    int screenWidth() const;
+    int screenHeight() const;
+    // The display buffer (RichEdit2) and its histories.
+    void RichEdit2Change();
+    void StartScrollForNewLines();
+    void ShowReceivedText(const Bytes& text);
+    void AppendDisplayLine(const Bytes& piece);
+    // Column folding and the line-break rule (column_folding.cpp).
+    void FoldLineToColumns(const Bytes& text);
+    void ApplyKinsokuToDisplayLines();
+    void CheckBox37Click();
+    void CheckBox51Click();
+    void ResetLineHistory();
+    void CheckBox8Click();
+    void Button44Click();
+    std::array<Bytes, 5> LineHistory{};       // entry 1 (newest) at index 0
+    std::array<int, 15> AppendLengthHistory{}; // entry 1 (newest) at index 0
+    int PreviousTextLength = 0;
+    bool LengthHistoryPaused = false;
+    // Scroll state. ScrollTickMs stays 0 (no scrolling) until the start-up
+    // timer reads Edit11.
+    int ScrollTickMs = 0;
+    int DisplayRows = 6;  // rows of the caption screen (rows 0..DisplayRows drawn)
+    int LineSpacing = 60; // pixels from row to row
+    int ScrollStep = 2;   // pixels per tick
+    int StepsPerLine = 30;
+    int LineCount = 0;    // buffer lines the scroll has taken in
+    int ShownLine = 0;    // buffer line entering at row DisplayRows
+    int SubStep = 0;      // ticks taken within the entering line
+    // The parameters as taken when the current line began.
+    int LineStartSteps = 30;
+    int LineStartSpacing = 60;
+    int LineStartStep = 2;
+    int ScreenMode = 0;   // 0 smooth-scroll screen, 1 word-processor screen
+    int AccelThreshold = 5;
+    int AccelFactor = 2;
+    int BaseStep = 2;
+    bool Accelerating = false;
+    bool Image2Mode = false;
+    bool TagCarryNext = false;
+    bool TagCarry = false;
+    bool BufferRewriting = false;
+    bool ScrollHold = false;
+    bool HoldPending = false;
+    int InputterCount = 2;
+    int RewriteRowCount = 6;
+    int KaraokeLine = 20;
+    int OutlineWidth = 2; // pixels of the outline copies around a row
+    bool SavedAutoAdjust = false;
+    int ResizeEventsToSkip = 0;
+    ui::Timer* Timer1 = nullptr;        // scroll tick
+    ui::Image* Image1 = nullptr;        // caption screen of the framed window
+    ui::Image* Image2 = nullptr;        // caption screen of the frameless display
+    ui::Memo* Memo3 = nullptr;          // received word-processor lines
+    ui::Edit* Edit8 = nullptr;          // rows
+    ui::Edit* Edit12 = nullptr;         // spacing
+    ui::Edit* Edit9 = nullptr;          // step
+    ui::Edit* Edit10 = nullptr;         // steps per line (mirror)
+    ui::Edit* Edit43 = nullptr;         // pending lines that start acceleration
+    ui::Edit* Edit44 = nullptr;         // acceleration factor
+    ui::Edit* Edit19 = nullptr;         // tag cell width in full-width spaces
+    ui::Edit* Edit21 = nullptr;         // outline width
+    ui::Edit* Edit2 = nullptr;          // window width
+    ui::Edit* Edit4 = nullptr;          // window height
+    ui::Edit* Edit77 = nullptr;         // hidden key edit of the frameless display
+    ui::CheckBox* CheckBox13 = nullptr; // "縦書き表示"
+    ui::CheckBox* CheckBox44 = nullptr; // "自動調整する。" (after a resize)
+    ui::CheckBox* CheckBox8 = nullptr;  // "空行のみ改行"
+    ui::CheckBox* CheckBox45 = nullptr; // "桁数（半角での文字数）": column folding
+    ui::CheckBox* CheckBox84 = nullptr; // static display
+    ui::Button* Button44 = nullptr;     // "消去" (page 保存)
+    ui::Edit* Edit20 = nullptr;         // column count of the fold
+    ui::CheckBox* CheckBox37 = nullptr; // "表示の右端で折り返さない。"
+    ui::CheckBox* CheckBox51 = nullptr; // "「。」「、」等禁則。"
+    ui::CheckBox* CheckBox32 = nullptr; // backquote tags (tag switch)
+    ui::CheckBox* CheckBox46 = nullptr; // ruby "表示・送受信する。"
+    ui::CheckBox* CheckBox16 = nullptr; // undo "再描画する（従来と同じ）"
+    ui::CheckBox* CheckBox29 = nullptr; // "表示が下まで行ったら上に戻る": page mode
+
+    // ---- input part (input_part.cpp; controls in input_controls.cpp)
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    // Enter commits and is consumed (key becomes 0).
+    void RichEdit1KeyPress(char& key);
+    void RichEdit1KeyUp(int key);
+    void CommitInputPart();
+    // True when the text was refused as too long.
+    bool SendInputLine(const Bytes& text);
+    void RichEdit2KeyDown(int key);
+    void CheckBox43Click();
+    void CheckBox52Click();
+    void CheckBox50Click();
+    void CheckBox24Click();
+    // The correction notice from the display box's selection (F7).
+    Bytes correctionNotice() const;
+    // Services of the input part that other features fill in (input_part.cpp
+    // holds their least forms).
+    void SendMonitorText(int key);          // unfinished text to the partner's monitor
+    Bytes UndoLastInput();                  // takes the last own line back; its text
+    void ClearScreen();                     // "cls"
+    void DeleteLastDisplayedChar();         // "del"
+    void SendEditCommand(const Bytes& cmd); // "cls"/"del" to the members
+    void ResetInputCharSize();              // default character size = input font size
+    bool InputStartCaptured = false;
+    ui::RichEdit* RichEdit1 = nullptr;  // the input part
+    ui::TabSheet* TabInput1 = nullptr;  // "入力１"
+    ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
+    ui::Edit* Edit94 = nullptr;         // before the corrected text
+    ui::Edit* Edit95 = nullptr;         // after it
+    ui::CheckBox* CheckBox43 = nullptr; // "くくる。"
+    ui::Edit* Edit78 = nullptr;         // brackets of F8
+    ui::Edit* Edit79 = nullptr;
+    ui::Edit* Edit5 = nullptr;          // brackets of Shift+F8
+    ui::Edit* Edit7 = nullptr;
+    ui::CheckBox* CheckBox50 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
+
+    // ---- monitor text and member monitor (monitor_text.cpp; controls in
+    // monitor_controls.cpp). NMUDP2DataReceived and NMUDP7DataReceived are
+    // their receivers.
+    ui::RichEdit* RichEdit27 = nullptr; // the monitor part: the partner's unfinished input
+    ui::CheckBox* CheckBox12 = nullptr; // "通信ｏｎ（送信する）": member monitoring
+    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": monitor part shows its end
+    ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
+
+    // ---- settings (settings.cpp)
+    void ApplySettingsFromMemo();
+    void ApplyDisplaySubsetFromMemo();
+    void SaveDisplaySubsetToMemo();
+    void SaveSettingsToMemo();
+
+    // ---- other receivers of this window (receivers.cpp)
+    void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP7DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+
+    // ---- controls (main_window_controls.cpp)
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabPartner = nullptr;   // "ﾊﾟｰﾄﾅｰ"
+    ui::TabSheet* TabDisplay1 = nullptr;  // "表示１"
+    ui::TabSheet* TabSave = nullptr;      // "保存"
+    ui::TabSheet* TabExplain = nullptr;   // "説明"
+
+    // own PC ("自分のパソコン")
+    ui::Edit* Edit30 = nullptr;    // own name
+    ui::Edit* Edit35 = nullptr;    // own address
+    ui::ListBox* ListBox2 = nullptr;
+    ui::Button* Button39 = nullptr; // "ＩＰ再読込み"
+    ui::Button* Button36 = nullptr; // "winipcfg"
+    ui::Button* Button72 = nullptr; // "ipconfig"
+
+    // channel, search and member table
+    ui::ComboBox* ComboBox2 = nullptr; // channel
+    ui::Button* Button47 = nullptr;    // "メンバーを捜す"
+    ui::Button* Button53 = nullptr;    // "お休み"
+    ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
+    ui::CheckBox* CheckBox7 = nullptr; // "ﾊﾟｰﾄﾅｰ固定"
+    ui::Edit* Edit98 = nullptr;        // remote networks
+    ui::Edit* Edit99 = nullptr;
+    ui::Edit* Edit100 = nullptr;
+    ui::CheckBox* CheckBox71 = nullptr; // "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"
+    ui::CheckBox* CheckBox72 = nullptr; // "指定IPのみ探す"
+
+    // input groups
+    std::array<ui::RadioButton*, 7> GroupRadios{}; // RadioButton6 .. RadioButton12
+    ui::ComboBox* ComboBox1 = nullptr;             // "Ｇ班" .. "Ｚ班"
+    ui::CheckBox* CheckBox73 = nullptr;            // send to all of the channel
+    ui::CheckBox* CheckBox18 = nullptr;            // also to every liaison window
+    ui::CheckBox* CheckBox41 = nullptr;
+
+    // cipher
+    ui::CheckBox* CheckBox42 = nullptr; // "通信を暗号化する。→パスワード"
+    ui::Edit* Edit1 = nullptr;          // pass phrase
+
+    // display and options
+    ui::CheckBox* CheckBox23 = nullptr; // warning switch
+    ui::CheckBox* CheckBox5 = nullptr;  // "スクロール速度自動加速"
+    ui::CheckBox* CheckBox22 = nullptr; // "入力をＬＡＮに流す。"
+    ui::CheckBox* CheckBox24 = nullptr; // "入力開始時刻を表示しない"
+    ui::CheckBox* CheckBox47 = nullptr; // "表示ﾌﾗｯｼｭを防止"
+    ui::CheckBox* CheckBox67 = nullptr; // "行数・行間・移動量を自動調整"
+    ui::Edit* Edit11 = nullptr;         // scroll tick ms
+    ui::Panel* Panel6 = nullptr;        // display panel
+    ui::RichEdit* RichEdit2 = nullptr;  // display box (the display buffer)
+    ui::RichEdit* RichEdit3 = nullptr;  // explanation page text
+    ui::Label* Label67 = nullptr;       // loaded settings file
+    ui::Memo* SettingsMemo = nullptr;   // settings lines being written or applied
+    ui::Timer* Timer2 = nullptr;        // start-up timer
+
+    // sockets of this window
+    std::unique_ptr<net::UdpSocket> NMUDP1;  // text port
+    std::unique_ptr<net::UdpSocket> NMUDP2;  // monitor port
+    std::unique_ptr<net::UdpSocket> NMUDP3;  // rewrite port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP1; // probe port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP2; // echo port
+    std::unique_ptr<net::UdpSocket> NMUDP6;  // answer port
+    std::unique_ptr<net::UdpSocket> NMUDP4;  // pairing port
+    std::unique_ptr<net::UdpSocket> NMUDP7;  // member monitor port
+    std::unique_ptr<net::UdpSocket> NMUDP8;  // search port
+    std::unique_ptr<net::UdpSocket> NMUDP9;  // edit command port
+    std::unique_ptr<net::UdpSocket> NMUDP10; // leave port
+    std::unique_ptr<net::UdpSocket> chien_NMUDP3; // delay report port
+
+private:
+    void createControls();
+    // Controls and handlers of the caption line, cipher and display buffer
+    // (caption_controls.cpp).
+    void createCaptionControls();
+    void wireCaptionHandlers();
+    // Controls and handlers of the caption screen (display_controls.cpp).
+    void createDisplayControls();
+    // Controls and handlers of the input part and the fold (input_controls.cpp).
+    void createInputControls();
+    // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
+    void createMonitorControls();
+    // One frame of the scroll into the target image: fill and rows.
+    void composeRows(ui::Image& target, int subStep, int spacing, int step);
+    // Handlers of the member table, groups and pairing (membership.cpp).
+    void wireMembershipHandlers();
+    void createSockets();
+    std::unique_ptr<net::UdpSocket> makeSocket(PortRole role,
+                                               void (Tvesk2e::*handler)(int, const std::string&, int));
+
+    Services& services_;
+    DisplayEditionProgram& program_;
+    TForm14* remoteSettings_ = nullptr;
+};
+
+} // namespace mirelo::display

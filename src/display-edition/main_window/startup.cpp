@@ -1,0 +1,200 @@
+// Creation, the start-up timer, closing, and the own-PC group.
+#include "display-edition/main_window/main_window.h"
+
+#include "suite/lan/ip_address.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/splash_window.h"
+#include "display-edition/tool_windows/tool_window.h"
+#include "platform/text/cp932.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+const char* const kFallbackOwnAddress = "10.14.1.1";
+const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
+} // namespace
+
+void Tvesk2e::FormCreate()
+{
+    InitDisplayLayout();
+    ReadOwnIpAddresses();
+    if (CheckIpAddress(Edit35->Text()) != 0) {
+        warn(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。"));
+        return;
+    }
+    LoadOwnNameFromStartupSettings();
+    SearchMembers();
+    Timer2->setInterval(5000);
+}
+
+int Tvesk2e::ReadOwnIpAddresses()
+{
+    sys::HostInfo& host = services_.host;
+    if (!host.startNetworkLibrary())
+        return 1;
+    const std::optional<std::string> name = host.hostName();
+    if (!name)
+        return 0;
+    Edit30->setText(*name);
+    const sys::AddressLookup lookup = host.lookupAddresses();
+    ui::FontSpec red = ListBox2->font();
+    red.Color = ui::clRed;
+    if (lookup.outcome == sys::AddressLookup::Outcome::NoData) {
+        Button39->setVisible(false);
+        ListBox2->clearItems();
+        ListBox2->addItem(sj("0 またはDHCPサーバ"));
+        ListBox2->setFont(red);
+        ListBox2->setVisible(true);
+    } else if (lookup.outcome == sys::AddressLookup::Outcome::Addresses && !lookup.addresses.empty()) {
+        Edit35->setText(lookup.addresses.front());
+        ListBox2->clearItems();
+        for (const std::string& a : lookup.addresses)
+            ListBox2->addItem(a);
+        if (ListBox2->Items().size() > 1) {
+            Button39->setVisible(false);
+            ListBox2->setFont(red);
+            ListBox2->setVisible(true);
+        }
+    }
+    return 0;
+}
+
+// The start-up settings file into the settings memo. A file that cannot be
+// read, or is not CP932 text, counts as missing: the memo stays empty.
+static bool loadStartupSettings(Tvesk2e& w)
+{
+    w.SettingsMemo->clear();
+    const std::filesystem::path file = w.programFile(sj(kStartupSettingsFile));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        return false;
+    if (!text::isValidCp932(bytes))
+        return false;
+    try {
+        w.SettingsMemo->loadFromFile(file.string());
+    } catch (const ui::FileError&) {
+        w.SettingsMemo->clear();
+        return false;
+    }
+    return true;
+}
+
+void Tvesk2e::LoadOwnNameFromStartupSettings()
+{
+    loadStartupSettings(*this);
+    // From the last line up to the second (the first is the header): the
+    // last key 166 wins.
+    for (int i = SettingsMemo->lineCount() - 1; i >= 1; --i) {
+        const std::vector<Bytes> fields = text::splitFields(SettingsMemo->line(i), ':');
+        if (fields.size() >= 2 && fields[0] == "166") {
+            Edit30->setText(fields[1]);
+            break;
+        }
+    }
+}
+
+void Tvesk2e::Timer2Timer()
+{
+    Timer2->setInterval(0);
+    ProgramFolder = services_.programFolder;
+    CheckBox5->setChecked(true);
+    initCaptions();
+    RichEdit2->setWidth(Panel6->Width());
+    RichEdit2->setHeight(Panel6->Height());
+
+    if (loadStartupSettings(*this)) {
+        Label67->setCaption(sj(kStartupSettingsFile));
+        ApplySettingsFromMemo();
+    }
+    RedrawScreen1();
+    RedrawScreen2();
+
+    // Exactly one member found during the first five seconds: ask it.
+    if (MemberTable[0].member->Checked() && !MemberTable[1].member->Checked()) {
+        PartnerSlot = 0;
+        SendPartnerRequest(0);
+    }
+    ScrollTickMs = text::strToInt(Edit11->Text());
+    Show();
+    StartupDone = true;
+    UpdateCommKeyOffset();
+    if (TForm12* splash = program_.splash())
+        splash->Close();
+    SettingsSettled = true;
+    Show();
+    BringToFront();
+
+    if (ListBox2->font().Color == ui::clRed) {
+        PageControl1->setActivePage(TabPartner);
+        services_.dialogs.showMessage(
+            sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
+    }
+}
+
+void Tvesk2e::initCaptions()
+{
+    // The designed captions: a partner found during the first five seconds
+    // has already put its mark on the shown caption, which must not become
+    // part of the window's own caption.
+    const Bytes own = sj(kMainWindowCaption);
+    MainCaption = {own, own, own};
+    const Bytes remoteOwn = sj("設定送信ウィンド(ctrl+i)");
+    RemoteSettingsCaption = {remoteOwn, remoteOwn, remoteOwn};
+}
+
+void Tvesk2e::FormClose()
+{
+    CancelPartner();
+    SendLeaveToMembers();
+}
+
+void Tvesk2e::Edit35Change()
+{
+    if (CheckIpAddress(Edit35->Text()) == 0)
+        return;
+    Edit35->setText(kFallbackOwnAddress);
+    warn(sj("入力したＩＰアドレスが間違っていたので\n１０．１４．１．１に書き換えました。\nこのままでは、他のＭｉｒｅｌｏと通信できません。\n\n書き換えている途中も通信しているため、挿入削除を\nうまく使って正しいＩＰの形を維持して書き換えてください。\n\n起動した時にこのメッセージが出る場合は、次のチェックをしてください。\n１）ＬＡＮカードが入っていない。\n２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。\n３）ＩＰアドレスが正しく設定されていない。\n"));
+}
+
+void Tvesk2e::Edit35Exit()
+{
+    warn(sj("ここでＩＰアドレスを変更する事はできません。\nＩＰアドレスを変更するには、コントロールパネル\nのネットワークで行います。\n\nＭｉｒｅｌｏが正しいＩＰアドレスを検出できない\n場合のみ、ここに正しいＩＰを入れてください。"));
+}
+
+void Tvesk2e::Edit30Exit()
+{
+    warn(sj("「自分のパソコン」の「名前」を変えた時は、\n新しい名前を他のパソコンに表示するために\n「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n２）「メンバーを捜す」ボタンを押す。"));
+}
+
+void Tvesk2e::ListBox2Click()
+{
+    const int i = ListBox2->ItemIndex();
+    if (i < 0 || i >= static_cast<int>(ListBox2->Items().size()))
+        return;
+    Edit35->setText(ListBox2->Items()[static_cast<std::size_t>(i)]);
+    ListBox2->setVisible(false);
+    Button39->setVisible(true);
+}
+
+void Tvesk2e::Button39Click()
+{
+    ReadOwnIpAddresses();
+    LoadOwnNameFromStartupSettings();
+}
+
+void Tvesk2e::Button36Click()
+{
+    warn(sj("winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。\nWindows2000,XPは、「ipconfig｣のボタンを押してください。\n\nＬＡＮで使用する時はＬＡＮカードのＩＰアドレスを見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
+    services_.shell.open("winipcfg.exe", "");
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,79 @@
+#pragma once
+// What a program receives from outside: the real system in the program,
+// fakes in tests (several programs on one simulated LAN in one process).
+// Nothing outside the platform layer reaches Qt's global clipboard, screens
+// or clock; it asks these.
+
+#include "platform/net/datagram_network.h"
+#include "platform/sys/host_info.h"
+#include "platform/sys/instance_lock.h"
+#include "platform/sys/scheduler.h"
+#include "platform/sys/shell.h"
+#include "platform/ui/dialogs.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mirelo::app {
+
+// The system clipboard's text, in CP932.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& cp932) = 0;
+};
+
+class MemoryClipboard final : public Clipboard {
+public:
+    std::string text() const override { return text_; }
+    void setText(const std::string& cp932) override { text_ = cp932; }
+
+private:
+    std::string text_;
+};
+
+struct ScreenGeometry {
+    int left = 0, top = 0, width = 0, height = 0;
+    int dpi = 96;
+};
+
+// The monitors of the PC, the primary one first.
+class Screens {
+public:
+    virtual ~Screens() = default;
+    virtual std::vector<ScreenGeometry> monitors() const = 0;
+    // The primary monitor; 1024x768 at 96 DPI when none is known.
+    ScreenGeometry primary() const;
+};
+
+class FixedScreens final : public Screens {
+public:
+    std::vector<ScreenGeometry> list{ScreenGeometry{0, 0, 1024, 768, 96}};
+    std::vector<ScreenGeometry> monitors() const override { return list; }
+};
+
+// Wall-clock time of day, local time.
+struct TimeOfDay {
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int msSinceMidnight() const { return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond; }
+};
+
+struct Services {
+    sys::Scheduler& scheduler;
+    net::DatagramNetwork& network;
+    sys::HostInfo& host;
+    sys::InstanceLock& lock;
+    ui::Dialogs& dialogs;
+    sys::Shell& shell;
+    Clipboard& clipboard;
+    Screens& screens;
+    // The folder of the program file; settings files live here.
+    std::filesystem::path programFolder;
+
+    // The scheduler's wall clock as local time of day.
+    TimeOfDay timeOfDay() const;
+};
+
+} // namespace mirelo::app

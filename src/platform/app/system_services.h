@@ -1,0 +1,32 @@
+#pragma once
+// The real system behind Services: Qt's loop, real sockets, the PC's
+// addresses, the per-PC lock, Qt dialogs, the address-tool window, the
+// system clipboard and the monitors.
+
+#include "platform/app/services.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace mirelo::app {
+
+// Shows a small window listing the host's interfaces and addresses for the
+// address tools ("winipcfg.exe", "cmd.exe" "/k ipconfig.exe"); anything else
+// is refused.
+std::unique_ptr<sys::Shell> makeSystemShell();
+std::unique_ptr<Clipboard> makeSystemClipboard();
+std::unique_ptr<Screens> makeSystemScreens();
+
+// Owns one of each; needs the QApplication to exist.
+class SystemServices {
+public:
+    SystemServices();
+    ~SystemServices();
+    Services services();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace mirelo::app
