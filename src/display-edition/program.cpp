@@ -2,7 +2,20 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/tool_windows/splash_window.h"
-#include "display-edition/tool_windows/tool_window.h"
+#include "display-edition/scoreboard/score_format_window.h"
+#include "display-edition/scoreboard/score_sheet_window.h"
+#include "display-edition/tool_windows/desktop_cover_window.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
+#include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/liaison_window.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
+#include "display-edition/tool_windows/ruby_sender_window.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
+#include "display-edition/tool_windows/slide_pre_roll_window.h"
+#include "display-edition/tool_windows/telop_window.h"
+#include "display-edition/tool_windows/web_cover_window.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
@@ -101,6 +114,18 @@ void DisplayEditionProgram::createWindows()
     pad_ = std::make_unique<TFpad_input>(*app_, services_, *main_);
     scoreSheet_ = std::make_unique<TFtabletennis1>(*app_, services_, *main_);
     scoreFormat_ = std::make_unique<TFtabletennis2>(*app_, services_, *main_);
+}
+
+std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const
+{
+    std::vector<ToolWindow*> out;
+    for (ToolWindow* w : std::initializer_list<ToolWindow*>{
+             liaison_.get(), karaoke_.get(), desktopCover_.get(), telop_.get(), monitor_.get(), fkeyMemo_.get(),
+             slide_.get(), remoteSettings_.get(), webCover_.get(), secondMonitor_.get(), ruby_.get(), pad_.get(),
+             scoreSheet_.get(), scoreFormat_.get()})
+        if (w)
+            out.push_back(w);
+    return out;
 }
 
 void DisplayEditionProgram::requestClose()

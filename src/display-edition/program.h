@@ -7,12 +7,14 @@
 #include "platform/ui/application.h"
 
 #include <memory>
+#include <vector>
 
 namespace mirelo::display {
 
 using app::Services;
 
 class Tvesk2e;
+class ToolWindow;
 class TForm12;
 class TForm6;
 class TForm7;
@@ -71,6 +73,8 @@ public:
     TFtabletennis2& scoreFormatWindow() const { return *scoreFormat_; }
     // Whether a window of this name exists yet (creation order checks).
     bool toolWindowsCreated() const { return scoreFormat_ != nullptr; }
+    // The tool windows made so far, in their creation order.
+    std::vector<ToolWindow*> toolWindows() const;
 
 private:
     void createWindows();

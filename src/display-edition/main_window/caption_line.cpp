@@ -5,7 +5,8 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
-#include "display-edition/tool_windows/tool_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/liaison_window.h"
 #include "platform/text/cp932.h"
 
 #include <filesystem>

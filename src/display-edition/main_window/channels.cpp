@@ -3,8 +3,11 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"
+
+#include <map>
 
 namespace mirelo::display {
 
@@ -50,36 +53,23 @@ void Tvesk2e::ApplyChannel()
     MainCaption.current = n + " : " + MainCaption.base;
     RemoteSettingsCaption.current = n + " : " + RemoteSettingsCaption.base;
     showMainCaption({});
-    if (program_.toolWindowsCreated()) {
-        program_.eightPersonMonitorWindow().setCaption(n + sj(" : ８人モニター(ctrl+8)"));
-        program_.slidePreRollWindow().setCaption(n + sj(" : スライド前ロール(ctrl+L)"));
-        program_.functionKeyMemoWindow().setCaption(n + sj(" : Ｆキー・メモ(ctrl+f)"));
-        program_.liaisonWindow().setCaption(n + sj(" : 連絡(ctrl+r)"));
-        program_.karaokeRemoteWindow().setCaption(n + sj(" : カラオケ・リモコン(ctrl+k)"));
-        program_.telopWindow().setCaption(n + sj(" : お知らせ(ctrl+o)"));
+    // Every window's sockets, moved in the order of the port plan.
+    std::map<PortRole, net::UdpSocket*> sockets;
+    for (const PortSpec& spec : kPortPlan)
+        if (net::UdpSocket* socket = socketFor(spec.role))
+            sockets[spec.role] = socket;
+    for (ToolWindow* w : program_.toolWindows()) {
+        w->showChannel(n);
+        for (const auto& [role, socket] : w->roleSockets())
+            sockets[role] = socket;
     }
-
-    // Move every moving socket, in the order of the port plan.
     for (const PortSpec& spec : kPortPlan) {
-        if (!spec.moves)
-            continue;
-        net::UdpSocket* socket = socketFor(spec.role);
-        if (!socket && program_.toolWindowsCreated()) {
-            switch (spec.role) {
-            case PortRole::CharKaraoke: socket = program_.karaokeRemoteWindow().NMUDP2.get(); break;
-            case PortRole::Liaison: socket = program_.liaisonWindow().NMUDP1.get(); break;
-            case PortRole::Karaoke: socket = program_.karaokeRemoteWindow().NMUDP1.get(); break;
-            case PortRole::Telop: socket = program_.telopWindow().NMUDP1.get(); break;
-            case PortRole::Slide: socket = program_.slidePreRollWindow().NMUDP1.get(); break;
-            case PortRole::Ruby: socket = program_.rubySenderWindow().NMUDP1.get(); break;
-            default: break;
-            }
-        }
-        if (!socket)
+        const auto it = sockets.find(spec.role);
+        if (!spec.moves || it == sockets.end())
             continue;
         const int port = portFor(spec.role, index);
-        socket->setLocalPort(port);
-        socket->setRemotePort(port);
+        it->second->setLocalPort(port);
+        it->second->setRemotePort(port);
     }
 
     if (index != kDualStartChannel) {

@@ -3,7 +3,8 @@
 #include "suite/lan/comm_cipher.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
-#include "display-edition/tool_windows/tool_window.h"
+#include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
 
 #include <QClipboard>

@@ -4,7 +4,7 @@
 // monitor (member monitor port).
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
-#include "display-edition/tool_windows/tool_window.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {

@@ -4,7 +4,6 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/splash_window.h"
-#include "display-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"
 
 #include <fstream>

@@ -1,0 +1,36 @@
+#include "display-edition/tool_windows/liaison_window.h"
+
+#include "display-edition/main_window/main_window.h"
+#include "platform/text/cp932.h"
+#include "suite/lan/ip_address.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form6", "連絡(ctrl+r)")
+{
+    channelCaption_ = sj("連絡(ctrl+r)");
+    setFormStyle(Style::StayOnTop);
+    NMUDP1 = makeSocket(PortRole::Liaison, nullptr);
+    Edit71 = ui::Control::create<ui::Edit>(this, "Edit71");
+    Edit71->setVisible(false);
+}
+
+void TForm6::BroadcastLiaisonMessage(const std::string& text)
+{
+    const std::string out = main_.EncryptIfEnabled(text);
+    if (CheckIpAddress(main_.Edit35->Text()) != 0) {
+        main_.warn(sj("自分のＩＰアドレスが間違っています。"));
+        return;
+    }
+    const std::string broadcast = classfulBroadcast(main_.Edit35->Text());
+    if (broadcast.empty())
+        return;
+    Edit71->setText(broadcast);
+    NMUDP1->setRemoteHost(broadcast);
+    NMUDP1->SendBuffer(out);
+}
+
+} // namespace mirelo::display

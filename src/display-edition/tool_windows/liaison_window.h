@@ -1,0 +1,18 @@
+#pragma once
+// LiaisonWindow.
+
+#include "display-edition/tool_windows/tool_window.h"
+
+namespace mirelo::display {
+
+class TForm6 final : public ToolWindow { // LiaisonWindow
+public:
+    TForm6(ui::Application& app, Services& s, Tvesk2e& main);
+    // A plain text to every liaison window of the channel (the classful
+    // broadcast of the own address), enciphered while the cipher is on.
+    void BroadcastLiaisonMessage(const std::string& text);
+    std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
+    ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
+};
+
+} // namespace mirelo::display

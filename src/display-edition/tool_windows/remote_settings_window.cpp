@@ -1,0 +1,13 @@
+#include "display-edition/tool_windows/remote_settings_window.h"
+
+
+
+namespace mirelo::display {
+
+TForm14::TForm14(ui::Application& app, Services& s, Tvesk2e& main)
+    : ToolWindow(app, s, main, "Form14", "設定送信ウィンド(ctrl+i)")
+{
+    setFormStyle(Style::StayOnTop);
+}
+
+} // namespace mirelo::display

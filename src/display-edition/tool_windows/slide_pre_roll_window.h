@@ -1,0 +1,18 @@
+#pragma once
+// SlidePreRollWindow.
+
+#include "display-edition/tool_windows/tool_window.h"
+
+namespace mirelo::display {
+
+class TForm3 final : public ToolWindow { // SlidePreRollWindow
+public:
+    TForm3(ui::Application& app, Services& s, Tvesk2e& main);
+    // Before a slide page takes the caption screen: saves the live look to
+    // "リアル・スライド切替.dp9" and clears the main window's RealTimeDisplay
+    // (nothing while it is already clear).
+    void SaveRealTimeSettingsForSlides();
+    std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
+};
+
+} // namespace mirelo::display
