@@ -37,48 +37,6 @@ int logLinesWith(const display::Tvesk2e& w, const std::string& part)
     return n;
 }
 
-// Some stations on 192.168.1.0/24 (station i at .10+i, named by the
-// caller) started at one moment and settled past their start-up timers.
-struct Group {
-    Lan lan;
-    std::vector<std::unique_ptr<Station>> s;
-    void add(const std::string& name, std::vector<std::string> cidrs = {}, const std::string& hostName = {})
-    {
-        if (cidrs.empty())
-            cidrs = {"192.168.1." + std::to_string(10 + s.size()) + "/24"};
-        s.push_back(std::make_unique<Station>(lan, name, cidrs));
-        if (!hostName.empty())
-            s.back()->host.name = hostName;
-        EXPECT_TRUE(s.back()->start(lan.clock));
-    }
-    void settle()
-    {
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        for (auto& st : s)
-            st->dialogs.clear();
-    }
-    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
-};
-
-// A host X (192.168.1.99) that speaks raw datagrams to station 0.
-struct RawPeer {
-    std::unique_ptr<net::PortBinding> binding;
-    Group& g;
-    RawPeer(Group& group, const std::string& address = "192.168.1.99") : g(group)
-    {
-        std::string error;
-        binding = g.lan.lan.addHost("X" + address, {address + "/24"}).bindAny(&error);
-    }
-    void send(int port, const std::string& bytes, const std::string& to = "192.168.1.10")
-    {
-        std::string error;
-        binding->sendTo(to, port, bytes, &error);
-        g.lan.clock.runUntilIdle();
-    }
-};
-
 TEST(MembershipMessagesTest, FieldsAreCutToTenOfNinetyNineBytesAtCharacterBoundaries)
 {
     const MembershipFields twelve("a,b,c,d,e,f,g,h,i,j,k,l");

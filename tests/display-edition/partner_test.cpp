@@ -32,26 +32,6 @@ int slotOf(const display::Tvesk2e& w, const std::string& address)
     return -1;
 }
 
-// Stations on 192.168.1.0/24, station i at .10+i named by the caller.
-struct Group {
-    Lan lan;
-    std::vector<std::unique_ptr<Station>> s;
-    void add(const std::string& name)
-    {
-        s.push_back(std::make_unique<Station>(lan, name,
-                                              std::vector<std::string>{"192.168.1." + std::to_string(10 + s.size()) + "/24"}));
-        EXPECT_TRUE(s.back()->start(lan.clock));
-    }
-    void settle()
-    {
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-    }
-    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
-    std::string remoteCaption(std::size_t i) { return s[i]->program->remoteSettingsWindow().Caption(); }
-};
-
 // Whether w is paired with slot k (0-based) and shows it everywhere.
 void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
 {
@@ -172,15 +152,13 @@ TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
 TEST(PairingTest, StrangersAndForgedSendersChangeNothing)
 {
     PairedByStartup g;
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    RawPeer x(g);
     g.lan.lan.clearSent();
     // A stranger asks, an accept arrives from nowhere, and a cancel claims
     // to come from A.
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Ans", &error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans", &error);
-    g.lan.clock.runUntilIdle();
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Ans");
+    x.send(kPairingPort, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
     expectPaired(g, 0, 0, "A");
     EXPECT_EQ(g.lan.lan.sent().size(), 3u); // only X's own
     int forged = 0;
@@ -235,10 +213,8 @@ TEST(PairingTest, SameAddressInTwoCheckedSlotsIsAnsweredTwice)
         a.MemberTable[k].name->setText("X");
         a.MemberTable[k].member->setChecked(true);
     }
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
-    g.lan.clock.runUntilIdle();
+    RawPeer x(g);
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
     EXPECT_EQ(a.PartnerSlot, 6);
     EXPECT_TRUE(a.MemberTable[2].partner->Visible());
     EXPECT_TRUE(a.MemberTable[5].partner->Visible());
@@ -336,11 +312,9 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     b.MemberTable[3].address->setText("192.168.1.11");
     b.MemberTable[3].name->setText("A2");
     b.MemberTable[3].member->setChecked(true);
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.99,X," + sj("離脱"), &error); // not a member
-    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.11,A," + sj("離脱"), &error); // forged
-    g.lan.clock.runUntilIdle();
+    RawPeer x(g);
+    x.send(kLeavePort, "192.168.1.99,X," + sj("離脱")); // not a member
+    x.send(kLeavePort, "192.168.1.11,A," + sj("離脱")); // forged
     EXPECT_EQ(checkedCount(b), 2);
 
     // From A itself: slot 1 goes, slot 4 stays, and the partner state is
