@@ -176,8 +176,6 @@ public:
     void SendTextToMembers(const Bytes& line);
     void BroadcastTextToChannel(const Bytes& enciphered);
     void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    // "h:m:s:ms" padded to "00:00:00:000" (the input part's; least form).
-    Bytes FormatTimeStamp(const Bytes& hmsms) const;
     int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
     bool RealTimeDisplay = true;
     ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"
