@@ -2,7 +2,7 @@
 
 #include "platform/text/cp932.h"
 
-#include <vector>
+#include <array>
 
 namespace mirelo::lan {
 
@@ -14,16 +14,32 @@ const std::string& emptyLineToken()
 
 std::string FormatTimeStamp(std::string_view hmsms)
 {
+    // Anything but four fields of digits is no time: a stamp of zeros is
+    // sent rather than a text the receivers' 13-byte strip would cut wrong.
+    static const std::string kNoTime = "00:00:00:000";
     static constexpr std::size_t kWidths[4] = {2, 2, 2, 3};
-    const std::vector<std::string> fields = text::splitFields(hmsms, ':');
+    std::array<std::string_view, 4> fields;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= hmsms.size(); ++i) {
+        if (i < hmsms.size() && hmsms[i] >= '0' && hmsms[i] <= '9')
+            continue;
+        if (i < hmsms.size() && hmsms[i] != ':')
+            return kNoTime;
+        if (i == start || count == fields.size())
+            return kNoTime; // an empty field, or a fifth
+        fields[count++] = hmsms.substr(start, i - start);
+        start = i + 1;
+    }
+    if (count != fields.size())
+        return kNoTime;
     std::string out;
-    for (std::size_t i = 0; i < 4; ++i) {
-        std::string f = i < fields.size() ? fields[i] : std::string();
-        if (f.size() < kWidths[i])
-            f.insert(0, kWidths[i] - f.size(), '0');
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ':';
-        out += f;
+        if (fields[i].size() < kWidths[i])
+            out.append(kWidths[i] - fields[i].size(), '0');
+        out += fields[i];
     }
     return out;
 }

@@ -16,7 +16,11 @@ namespace mirelo::lan {
 const std::string& emptyLineToken();
 
 // The time stamp: hours, minutes, seconds and milliseconds with at least
-// two, two, two and three digits, separated by ":" ("09:05:03:007").
+// two, two, two and three digits, separated by ":". The text must be exactly
+// four non-empty fields of digits separated by ":" ("9:5:3:7" gives
+// "09:05:03:007"; longer fields stay as they are); anything else (no text,
+// three or five fields, an empty field, any other byte) gives
+// "00:00:00:000".
 std::string FormatTimeStamp(std::string_view hmsms);
 
 // A time of day as the stamp's raw text: hours, minutes, seconds and

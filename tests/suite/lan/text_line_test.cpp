@@ -13,6 +13,36 @@ using mirelo::text::sj;
 
 namespace {
 
+TEST(TextLineTest, FormatTimeStampPadsFourFieldsAndRefusesEverythingElse)
+{
+    const std::string zero = "00:00:00:000";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"9:5:3:7", "09:05:03:007"},
+        {"12:34:56:78", "12:34:56:078"},
+        {"0:0:0:0", zero},
+        {"23:59:59:999", "23:59:59:999"},
+        // Longer fields stay as they are.
+        {"123:4567:89:12345", "123:4567:89:12345"},
+        {"", zero},
+        // Three or five fields.
+        {"12:34:56", zero},
+        {"1:2:3:4:5", zero},
+        {"1", zero},
+        // A byte that is neither a digit nor ":".
+        {"12:3a:56:789", zero},
+        {"12:34:56:789 ", zero},
+        {"-1:2:3:4", zero},
+        {"ï¼:2:3:4", zero},
+        // An empty field: leading, doubled or trailing ":".
+        {":1:2:3", zero},
+        {"1::2:3", zero},
+        {"1:2:3:", zero},
+        {":::", zero},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(FormatTimeStamp(in), out) << in;
+}
+
 TEST(TextLineTest, TimePrefixOfTheInputStartTime)
 {
     const std::vector<std::pair<int, std::string>> cases = {
