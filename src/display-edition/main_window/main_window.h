@@ -118,6 +118,14 @@ public:
     bool answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest);
     // The first checked slot (0-based) holding this address, or -1.
     int checkedSlotOf(const Bytes& address) const;
+    // A membership datagram within its port's limits (nothing when it is
+    // dropped), shared by the search, answer, pairing and leave receivers.
+    static std::optional<Bytes> readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount);
+    // "不正ＩＰ受信：" and the address on the explanation page.
+    void logBadPeerAddress(const Bytes& address);
+    // Whether a membership message names the address it came from; a log
+    // line naming the forged sender when it does not.
+    bool acceptNamedSender(const Bytes& named, const std::string& fromAddress);
     std::array<MemberSlot, 8> MemberTable;
     // Set once a group-full notice has been shown since the last search:
     // every full member answers the same search, and one box tells it.

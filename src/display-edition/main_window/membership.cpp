@@ -3,6 +3,7 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/membership_messages.h"
+#include "suite/lan/peer_rules.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
@@ -15,16 +16,28 @@ using text::sj;
 
 namespace {
 
-const char* const kBadPeerAddressTag = "不正ＩＰ受信：";
 const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
 
-std::optional<Bytes> readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount)
+} // namespace
+
+std::optional<Bytes> Tvesk2e::readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount)
 {
     const PortSpec& spec = portSpec(role);
     return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
 }
 
-} // namespace
+void Tvesk2e::logBadPeerAddress(const Bytes& address)
+{
+    AppendExplanationLog(sj("不正ＩＰ受信："), loggablePeerText(address));
+}
+
+bool Tvesk2e::acceptNamedSender(const Bytes& named, const std::string& fromAddress)
+{
+    if (namesItsRealSender(named, fromAddress))
+        return true;
+    logBadPeerAddress(named);
+    return false;
+}
 
 void Tvesk2e::wireMembershipHandlers()
 {
@@ -128,17 +141,13 @@ void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, 
     const MembershipFields f(*text);
     const Bytes& asker = f[0];
     if (CheckIpAddress(asker) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(asker));
+        logBadPeerAddress(asker);
         return;
     }
     if (asker == Edit35->Text())
         return; // our own broadcast heard back
-    // The address a peer names is the one we answer and send captions to:
-    // it must be the one the datagram really came from.
-    if (asker != fromAddress) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(asker));
+    if (!acceptNamedSender(asker, fromAddress))
         return;
-    }
     if (f.has(3) && f[3] != text::intToStr(InputGroup))
         return;
 
@@ -185,10 +194,8 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
     const Bytes& usedForUs = f[1];
 
     if (f[3] == kSearchFull) {
-        if (sender != fromAddress) {
-            AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+        if (!acceptNamedSender(sender, fromAddress))
             return;
-        }
         // Every full member answers the same search; one box says it, the
         // log keeps each answer.
         if (!GroupFullNoticeShown) {
@@ -200,25 +207,18 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
         return;
     }
     if (CheckIpAddress(sender) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+        logBadPeerAddress(sender);
         return;
     }
     if (CheckIpAddress(usedForUs) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(usedForUs));
+        logBadPeerAddress(usedForUs);
         return;
     }
-    if (sender != fromAddress) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+    if (!acceptNamedSender(sender, fromAddress))
         return;
-    }
-    // The address the peer reached us at becomes the own address, but only
-    // when it is one of this PC's own: nobody may point our address (and
-    // with it every broadcast we send) somewhere else.
-    if (usedForUs != Edit35->Text()) {
-        const sys::AddressLookup own = services().host.lookupAddresses();
-        if (std::find(own.addresses.begin(), own.addresses.end(), usedForUs) != own.addresses.end())
-            Edit35->setText(usedForUs);
-    }
+    // The address the peer reached us at becomes the own address.
+    if (mayMoveOwnAddressTo(usedForUs, Edit35->Text(), services().host.lookupAddresses().addresses))
+        Edit35->setText(usedForUs);
     if (sender == Edit35->Text())
         return;
     if (f.has(4) && f[4] != text::intToStr(InputGroup))

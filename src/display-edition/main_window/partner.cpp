@@ -2,11 +2,8 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/membership_messages.h"
-#include "platform/text/cp932.h"
 
 namespace mirelo::display {
-
-using text::sj;
 
 Bytes Tvesk2e::pairingMessage(int slot, std::string_view kind, std::string_view direction) const
 {
@@ -77,17 +74,14 @@ void Tvesk2e::partnerButtonClick(int slot)
 // address it holds for us, name, kind, direction).
 void Tvesk2e::NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const PortSpec& spec = portSpec(PortRole::Pairing);
-    const std::optional<Bytes> text = net::readLimited(*NMUDP4, byteCount, spec.dropAt, spec.readSize);
+    const std::optional<Bytes> text = readMembershipText(*NMUDP4, PortRole::Pairing, byteCount);
     if (!text || CheckBox7->Checked())
         return;
     const MembershipFields f(*text);
     const Bytes& sender = f[0];
     const Bytes& kind = f[3];
-    if (sender != fromAddress) {
-        AppendExplanationLog(sj("不正ＩＰ受信："), loggablePeerText(sender));
+    if (!acceptNamedSender(sender, fromAddress))
         return;
-    }
     const bool partnerSet = PartnerSlot >= 1 && PartnerSlot <= 8;
     const bool fromPartner =
         partnerSet && (MemberTable[PartnerSlot - 1].address->Text() == sender || PartnerAddress == sender);
@@ -159,15 +153,12 @@ void Tvesk2e::Button53Click()
 // Leave port: a LeaveNotice (address, name, "離脱"); only the address counts.
 void Tvesk2e::NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const PortSpec& spec = portSpec(PortRole::Leave);
-    const std::optional<Bytes> text = net::readLimited(*NMUDP10, byteCount, spec.dropAt, spec.readSize);
+    const std::optional<Bytes> text = readMembershipText(*NMUDP10, PortRole::Leave, byteCount);
     if (!text || CheckIpAddress(Edit35->Text()) != 0 || CheckBox6->Checked())
         return;
     const MembershipFields f(*text);
-    if (f[0] != fromAddress) {
-        AppendExplanationLog(sj("不正ＩＰ受信："), loggablePeerText(f[0]));
+    if (!acceptNamedSender(f[0], fromAddress))
         return;
-    }
     const int k = checkedSlotOf(f[0]);
     if (k < 0)
         return;
