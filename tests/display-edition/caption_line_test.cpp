@@ -229,7 +229,7 @@ TEST(CaptionLineTest, SendToAllReachesAnotherGroupAndNothingLeavesForALoopbackAd
 {
     TwoDisplays t;
     setMembers(t.a, {});
-    t.wb().InputGroup = 2;
+    t.wb().MemberTable.InputGroup = 2;
     t.wa().CheckBox73->setChecked(true);
     t.wb().CheckBox73->setChecked(true);
     t.send("to the channel");

@@ -299,7 +299,7 @@ TEST(GroupTest, GroupChangeLeavesTheOldMembersAndFindsOnlyTheNewGroup)
     // D goes to group 2 first, then C follows.
     g.w(3).GroupRadios[1]->Click();
     g.lan.clock.advance(100);
-    EXPECT_EQ(g.w(3).InputGroup, 2);
+    EXPECT_EQ(g.w(3).MemberTable.InputGroup, 2);
     EXPECT_TRUE(members(g.w(3)).empty());
     g.lan.lan.clearSent();
 
@@ -327,18 +327,18 @@ TEST(GroupTest, ListAndSeventhRadio)
     g.settle();
     display::Tvesk2e& a = g.w(0);
     a.ComboBox1->chooseItem(3); // while "Ａ班" is checked: nothing
-    EXPECT_EQ(a.InputGroup, 1);
+    EXPECT_EQ(a.MemberTable.InputGroup, 1);
     EXPECT_TRUE(g.lan.lan.sent().empty());
 
     a.ComboBox1->setItemIndex(-1);
     a.GroupRadios[6]->Click();
-    EXPECT_EQ(a.InputGroup, 7);
+    EXPECT_EQ(a.MemberTable.InputGroup, 7);
     EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,7");
     a.ComboBox1->chooseItem(19);
-    EXPECT_EQ(a.InputGroup, 26);
+    EXPECT_EQ(a.MemberTable.InputGroup, 26);
     EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,26");
     a.GroupRadios[0]->Click();
-    EXPECT_EQ(a.InputGroup, 1);
+    EXPECT_EQ(a.MemberTable.InputGroup, 1);
 }
 
 TEST(GroupTest, InvalidOwnAddressChangesTheGroupButSendsNothing)
@@ -353,7 +353,7 @@ TEST(GroupTest, InvalidOwnAddressChangesTheGroupButSendsNothing)
     a.Edit35->setText("x");
     a.Edit35->OnChange = saved;
     a.GroupRadios[2]->Click();
-    EXPECT_EQ(a.InputGroup, 3);
+    EXPECT_EQ(a.MemberTable.InputGroup, 3);
     EXPECT_TRUE(g.lan.lan.sent().empty());
     EXPECT_EQ(members(a).size(), 1u);
     a.Button47->Click(); // silently nothing

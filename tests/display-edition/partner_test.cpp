@@ -36,8 +36,8 @@ int slotOf(const display::Tvesk2e& w, const std::string& address)
 void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
 {
     display::Tvesk2e& w = g.w(i);
-    EXPECT_TRUE(w.HasPartner);
-    EXPECT_EQ(w.PartnerSlot, k + 1);
+    EXPECT_TRUE(w.MemberTable.HasPartner);
+    EXPECT_EQ(w.MemberTable.PartnerSlot, k + 1);
     EXPECT_TRUE(w.MemberTable[k].partner->Visible());
     EXPECT_FALSE(w.MemberTable[k].request->Visible());
     EXPECT_EQ(w.NMUDP2->RemoteHost(), w.MemberTable[k].address->Text());
@@ -48,8 +48,8 @@ void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
 void expectUnpaired(Group& g, std::size_t i)
 {
     display::Tvesk2e& w = g.w(i);
-    EXPECT_FALSE(w.HasPartner);
-    EXPECT_EQ(w.PartnerSlot, 0);
+    EXPECT_FALSE(w.MemberTable.HasPartner);
+    EXPECT_EQ(w.MemberTable.PartnerSlot, 0);
     for (const display::MemberSlot& s : w.MemberTable) {
         EXPECT_TRUE(s.request->Visible());
         EXPECT_FALSE(s.partner->Visible());
@@ -131,7 +131,7 @@ TEST(PairingTest, AskingAnotherMemberCancelsTheOldPartnerFirst)
     EXPECT_EQ(pairing[1].bytes, "192.168.1.11,192.168.1.12,A,Req-Partner,Req");
     expectPaired(g, 1, 1, "C");
     expectUnpaired(g, 0);
-    EXPECT_TRUE(g.w(2).HasPartner);
+    EXPECT_TRUE(g.w(2).MemberTable.HasPartner);
 }
 
 TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
@@ -139,7 +139,7 @@ TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
     PairedByStartup g;
     g.lan.lan.clearSent();
     g.a().MemberTable[0].partner->Click();
-    EXPECT_FALSE(g.a().HasPartner);
+    EXPECT_FALSE(g.a().MemberTable.HasPartner);
     EXPECT_TRUE(g.a().MemberTable[0].request->Visible());
     EXPECT_EQ(g.a().Caption(), kTitle + "  <B>"); // until B's cancel comes back
     g.lan.clock.runUntilIdle();
@@ -215,7 +215,7 @@ TEST(PairingTest, SameAddressInTwoCheckedSlotsIsAnsweredTwice)
     }
     RawPeer x(g);
     x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
-    EXPECT_EQ(a.PartnerSlot, 6);
+    EXPECT_EQ(a.MemberTable.PartnerSlot, 6);
     EXPECT_TRUE(a.MemberTable[2].partner->Visible());
     EXPECT_TRUE(a.MemberTable[5].partner->Visible());
     int accepts = 0;
@@ -327,7 +327,7 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     EXPECT_EQ(b.MemberTable[0].name->Text(), "");
     EXPECT_EQ(g.s[0]->program->eightPersonMonitorWindow().nameCells[0]->Text(), "");
     EXPECT_TRUE(b.MemberTable[3].member->Checked());
-    EXPECT_TRUE(b.HasPartner);
+    EXPECT_TRUE(b.MemberTable.HasPartner);
     EXPECT_TRUE(b.MemberTable[0].partner->Visible());
 }
 
@@ -339,7 +339,7 @@ TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)
     g.a().NMUDP10->setRemoteHost("192.168.1.10");
     g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
     g.lan.clock.runUntilIdle();
-    EXPECT_TRUE(g.b().HasPartner); // a leave notice alone does not touch it
+    EXPECT_TRUE(g.b().MemberTable.HasPartner); // a leave notice alone does not touch it
     g.a().NMUDP4->setRemoteHost("192.168.1.10");
     g.a().NMUDP4->SendBuffer("192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
     g.lan.clock.runUntilIdle();

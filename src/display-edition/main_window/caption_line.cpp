@@ -74,12 +74,7 @@ void Tvesk2e::SendTextToMembers(const Bytes& line)
         BroadcastTextToChannel(enciphered);
         return;
     }
-    for (MemberSlot& s : MemberTable) {
-        if (!s.member->Checked())
-            continue;
-        NMUDP1->setRemoteHost(s.address->Text());
-        NMUDP1->SendBuffer(enciphered);
-    }
+    sendToMembers(*NMUDP1, enciphered);
 }
 
 void Tvesk2e::BroadcastTextToChannel(const Bytes& enciphered)

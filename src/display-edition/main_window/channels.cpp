@@ -26,8 +26,8 @@ void Tvesk2e::showMainCaption(const Bytes& suffix)
 
 void Tvesk2e::ShowCaptions()
 {
-    if (HasPartner && PartnerSlot >= 1 && PartnerSlot <= 8)
-        showMainCaption("  <" + MemberTable[PartnerSlot - 1].name->Text() + ">");
+    if (MemberTable.HasPartner && MemberTable.partnerSet())
+        showMainCaption("  <" + MemberTable[MemberTable.PartnerSlot - 1].nameText() + ">");
     else
         showMainCaption({});
 }
@@ -38,15 +38,11 @@ void Tvesk2e::ApplyChannel()
         return;
 
     // Leave the old channel while the sockets are still on it.
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    PartnerSlot = 0;
-    showMainCaption({});
-    HasPartner = false;
+    releasePartner();
     SendLeaveToMembers();
 
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
 
     const int index = channelIndex();
     const Bytes n = text::intToStr(index + 1);

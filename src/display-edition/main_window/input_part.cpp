@@ -184,7 +184,7 @@ bool Tvesk2e::SendInputLine(const Bytes& line)
         else
             AppendDisplayLine(text);
     }
-    if (HasPartner)
+    if (MemberTable.HasPartner)
         SendToPartnerMonitor(" ");
     if (text.empty())
         text = emptyLineToken();

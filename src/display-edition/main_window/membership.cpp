@@ -49,22 +49,12 @@ void Tvesk2e::wireMembershipHandlers()
     CheckBox22->OnClick = [this]() { CheckBox22Click(); };
 }
 
-void Tvesk2e::clearMemberTable()
+void Tvesk2e::sendToMembers(net::UdpSocket& socket, const Bytes& datagram)
 {
-    for (MemberSlot& s : MemberTable)
-        s.member->setChecked(false);
-    for (MemberSlot& s : MemberTable)
-        s.name->setText({});
-    for (MemberSlot& s : MemberTable)
-        s.address->setText({});
-}
-
-int Tvesk2e::checkedSlotOf(const Bytes& address) const
-{
-    for (int k = 0; k < 8; ++k)
-        if (MemberTable[k].member->Checked() && MemberTable[k].address->Text() == address)
-            return k;
-    return -1;
+    for (const Bytes& address : MemberTable.memberAddresses()) {
+        socket.setRemoteHost(address);
+        socket.SendBuffer(datagram);
+    }
 }
 
 // ---- search
@@ -76,14 +66,14 @@ int Tvesk2e::BroadcastMemberSearch(const Bytes& address)
         return 0;
     }
     NMUDP8->setRemoteHost(classfulBroadcast(address));
-    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), InputGroup));
+    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), MemberTable.InputGroup));
     return 0;
 }
 
 int Tvesk2e::SendMemberSearchTo(const Bytes& address)
 {
     NMUDP8->setRemoteHost(address);
-    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), InputGroup));
+    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), MemberTable.InputGroup));
     return 0;
 }
 
@@ -128,7 +118,7 @@ void Tvesk2e::Button47Click()
         return;
     releasePartner();
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
     SearchMembers();
 }
 
@@ -148,7 +138,7 @@ void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, 
         return; // our own broadcast heard back
     if (!acceptNamedSender(asker, fromAddress))
         return;
-    if (f.has(3) && f[3] != text::intToStr(InputGroup))
+    if (f.has(3) && f[3] != text::intToStr(MemberTable.InputGroup))
         return;
 
     if (!answerOrRegister(asker, f[1], f[2] == kSearchReq)) {
@@ -159,27 +149,13 @@ void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, 
 
 bool Tvesk2e::answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest)
 {
-    // A known member is answered when it asks; its name stays as first heard.
-    const int known = checkedSlotOf(peer);
-    if (known >= 0) {
-        if (isRequest) {
-            NMUDP6->setRemoteHost(MemberTable[known].address->Text());
-            NMUDP6->SendBuffer(
-                buildSearchAnswer(Edit35->Text(), MemberTable[known].address->Text(), Edit30->Text()));
-        }
-        return true;
+    const DisplayMemberTable::Answer r = MemberTable.answerOrRegister(peer, name, isRequest);
+    if (r.answer) {
+        const Bytes to = MemberTable[r.slot].addressText();
+        NMUDP6->setRemoteHost(to);
+        NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), to, Edit30->Text()));
     }
-    for (MemberSlot& s : MemberTable) {
-        if (s.member->Checked())
-            continue;
-        s.address->setText(peer);
-        s.name->setText(name);
-        s.member->setChecked(true);
-        NMUDP6->setRemoteHost(s.address->Text());
-        NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), s.address->Text(), Edit30->Text()));
-        return true;
-    }
-    return false;
+    return r.registration != DisplayMemberTable::Registration::Full;
 }
 
 // Answer port: SearchAnswer, GroupFullAnswer and the older generation's
@@ -221,7 +197,7 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
         Edit35->setText(usedForUs);
     if (sender == Edit35->Text())
         return;
-    if (f.has(4) && f[4] != text::intToStr(InputGroup))
+    if (f.has(4) && f[4] != text::intToStr(MemberTable.InputGroup))
         return;
 
     // With every slot taken nothing is done: no full answer from here.
@@ -298,21 +274,21 @@ int Tvesk2e::ChangeInputGroup()
     releasePartner();
     SendLeaveToMembers();
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
     SearchMembers();
     return 0;
 }
 
 void Tvesk2e::groupRadioClick(int group)
 {
-    InputGroup = group;
+    MemberTable.InputGroup = group;
     ChangeInputGroup();
 }
 
 void Tvesk2e::RadioButton12Click()
 {
     const int index = ComboBox1->ItemIndex();
-    InputGroup = index >= 0 ? index + 7 : 7;
+    MemberTable.InputGroup = index >= 0 ? index + 7 : 7;
     ChangeInputGroup();
 }
 
@@ -320,7 +296,7 @@ void Tvesk2e::ComboBox1Change()
 {
     if (!GroupRadios[6]->Checked())
         return;
-    InputGroup = std::max(ComboBox1->ItemIndex(), 0) + 7;
+    MemberTable.InputGroup = std::max(ComboBox1->ItemIndex(), 0) + 7;
     ChangeInputGroup();
 }
 

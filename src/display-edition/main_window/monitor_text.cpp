@@ -25,17 +25,12 @@ void showWithEnd(ui::RichEdit& box, const Bytes& text, bool end)
 void Tvesk2e::SendMonitorText(int key)
 {
     const Bytes input = RichEdit1->Text();
-    if (HasPartner)
+    if (MemberTable.HasPartner)
         SendToPartnerMonitor(buildMonitorText(input, key));
 
     if (CheckBox12->Checked()) {
         const Bytes message = EncryptIfEnabled(buildMemberMonitorText(Edit35->Text(), input, key));
-        for (const MemberSlot& slot : MemberTable) {
-            if (!slot.member->Checked())
-                continue;
-            NMUDP7->setRemoteHost(slot.address->Text());
-            NMUDP7->SendBuffer(message);
-        }
+        sendToMembers(*NMUDP7, message);
     }
 }
 
@@ -87,16 +82,15 @@ void Tvesk2e::NMUDP7DataReceived(int byteCount, const std::string&, int)
     TForm2& monitor = program_.eightPersonMonitorWindow();
     const Bytes text = memberMonitorRowText(parsed->text, monitor.CheckBox1->Checked());
 
-    for (int k = 0; k < 8; ++k) {
-        if (MemberTable[k].address->Text() != parsed->address)
-            continue;
-        ui::Edit& cell = *monitor.textCells[k];
-        cell.setText(text);
-        if (CheckBox56->Checked()) {
-            cell.setSelStart(static_cast<int>(text.size()));
-            cell.setSelLength(0);
-        }
+    // The row of the first slot that holds the address, checked or not.
+    const int k = MemberTable.slotWithAddress(parsed->address);
+    if (k < 0)
         return;
+    ui::Edit& cell = *monitor.textCells[k];
+    cell.setText(text);
+    if (CheckBox56->Checked()) {
+        cell.setSelStart(static_cast<int>(text.size()));
+        cell.setSelLength(0);
     }
 }
 
