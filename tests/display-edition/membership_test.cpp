@@ -388,5 +388,57 @@ TEST(MemberTableTest, CommaInTheOwnNameDoesNotShiftTheFields)
     EXPECT_EQ(members(g.w(0)), std::vector<std::string>{"192.168.1.10 A" + sj("，") + "1"});
 }
 
+TEST(MemberTableTest, OwnNameIsFittedToTheMessages)
+{
+    // A name from the start-up file or typed into the name box may be of any
+    // length and hold any byte; what the peers get is one field of at most
+    // 99 bytes, cut between characters, without control bytes (a zero byte
+    // would end the peer's text there and drop the fields after it).
+    std::string many;
+    for (int i = 0; i < 5000; ++i)
+        many += sj("名");
+    std::string fitted46;
+    for (int i = 0; i < 46; ++i)
+        fitted46 += sj("名");
+    struct Case {
+        const char* what;
+        bool fromStartupFile;
+        std::string name;
+        std::string registered; // the name B holds for A
+    };
+    const std::vector<Case> cases = {
+        {"key 166", true, "x" + many, "x" + many.substr(0, 98)},
+        {"name box", false, std::string("A\0B\tC,D", 7) + many, "ABC" + sj("，") + "D" + fitted46},
+        {"name box, control bytes only", false, std::string("\r\n\0", 3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Group g;
+        g.add("B", {"192.168.1.11/24"});
+        g.settle();
+        Station& a = *g.s.emplace_back(std::make_unique<Station>(g.lan, "A", std::vector<std::string>{"192.168.1.10/24"}));
+        if (c.fromStartupFile)
+            a.writeFile(sj("自動読込表示設定.dp9"), "header\r\n166:" + c.name + ":name\r\n");
+        ASSERT_TRUE(a.start(g.lan.clock));
+        if (!c.fromStartupFile) {
+            // B searches anew after A's name changed, and takes A's answer.
+            g.lan.clock.advance(5000);
+            a.w().Edit30->setText(c.name);
+            g.w(0).Button47->Click();
+        }
+        g.lan.clock.advance(100);
+        EXPECT_EQ(members(g.w(0)), std::vector<std::string>{"192.168.1.10 " + c.registered});
+        int fromA = 0;
+        for (const net::SentRecord& r : g.lan.lan.sent()) {
+            if (r.fromAddress != "192.168.1.10")
+                continue;
+            ++fromA;
+            EXPECT_LT(r.bytes.size(), 256u);
+            EXPECT_TRUE(text::isValidCp932(r.bytes));
+        }
+        EXPECT_GT(fromA, 0);
+    }
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -42,6 +42,34 @@ TEST(MembershipMessagesTest, PeerTextInTheLogStaysOnOneLine)
     EXPECT_EQ(loggablePeerText("1.2\r\n3\t" + sj("あ")), "1.2@@3@" + sj("あ"));
 }
 
+TEST(MembershipMessagesTest, ANameBecomesOneFieldEveryReceiverKeepsWhole)
+{
+    std::string wide;
+    for (int i = 0; i < 60; ++i)
+        wide += sj("あ");
+    const std::string comma = sj("，");
+    struct Case {
+        std::string name, field;
+    };
+    const Case cases[] = {
+        {"A", "A"},
+        {"", ""},
+        {"a,b", "a" + comma + "b"},
+        {std::string("a\0b\r\nc\td\x7F", 9), "abcd"},
+        {std::string(10000, 'n'), std::string(99, 'n')},
+        // Cut between characters: 49 of them are 98 bytes.
+        {wide, wide.substr(0, 98)},
+        {"x" + wide, "x" + wide.substr(0, 98)},
+        // A comma widened at the limit goes whole or not at all.
+        {std::string(98, 'n') + ",", std::string(98, 'n')},
+        {std::string(97, 'n') + ",z", std::string(97, 'n') + comma},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(membershipTextField(c.name), c.field) << c.name.substr(0, 20);
+        EXPECT_EQ(MembershipFields(buildSearchRequest("1.2.3.4", c.name, 1))[1], c.field);
+    }
+}
+
 TEST(MembershipMessagesTest, LayoutsAndACommaInTheName)
 {
     EXPECT_EQ(buildSearchRequest("192.168.1.10", "A", 3), "192.168.1.10,A,Req,3");
