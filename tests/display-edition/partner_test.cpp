@@ -185,6 +185,28 @@ TEST(PairingTest, AMemberThatIsNotThePartnerEndsThePartnershipByAsking)
     EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 4u); // request, cancel, accept, cancel back
 }
 
+TEST(PairingTest, AKindThePairingDoesNotNameChangesNothing)
+{
+    PairedByStartup g;
+    g.add("C"); // two members: it asks nobody
+    g.lan.clock.advance(5000);
+    g.lan.lan.clearSent();
+    // From the partner and from another member, each as it would send.
+    for (std::size_t from : {1u, 2u}) {
+        display::Tvesk2e& w = g.w(from);
+        const std::string own = w.Edit35->Text();
+        for (const std::string kind : {"Xyz-Partner", "", "req-partner", "Can-Partner "}) {
+            SCOPED_TRACE(own + " " + kind);
+            w.NMUDP4->setRemoteHost("192.168.1.10");
+            w.NMUDP4->SendBuffer(own + ",192.168.1.10,X," + kind + ",Req");
+            g.lan.clock.runUntilIdle();
+            expectPaired(g, 0, 0, "A");
+            expectPaired(g, 1, 0, "B");
+        }
+    }
+    EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 8u); // only the eight sent here
+}
+
 TEST(PairingTest, FixedPartnerIgnoresDatagramsAndButtons)
 {
     PairedByStartup g;

@@ -214,6 +214,10 @@ public:
 
     // The pairing rules, for a message of kind (its fourth field) from a
     // sender whose address the message names truly:
+    // - a kind the pairing does not name ("Req-Partner", "Can-Partner")
+    //   changes nothing: it is neither a request nor a cancel, and a peer of
+    //   another build must not end a partnership by speaking of something
+    //   else;
     // - only the partner or a member may change anything: a stranger on the
     //   channel would otherwise end every partnership it likes;
     // - a cancel from anybody but the partner, while a partner is set, is
@@ -225,6 +229,8 @@ public:
     // - everything else ends the current partnership first.
     PairingStep pairingStep(std::string_view sender, std::string_view kind) const
     {
+        if (kind != kReqPartner && kind != kCanPartner)
+            return PairingStep::Ignore;
         const bool fromPartner = isPartner(sender);
         if (!fromPartner && checkedSlotOf(sender) < 0)
             return PairingStep::Ignore;

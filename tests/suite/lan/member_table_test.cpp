@@ -159,6 +159,10 @@ TEST(MemberTableTest, PairingSteps)
         {true, member, kCanPartner, PairingStep::Ignore}, // a former partner's late answer
         {true, stranger, kReqPartner, PairingStep::Ignore},
         {true, stranger, kCanPartner, PairingStep::Ignore},
+        // A kind the pairing does not name, from anybody.
+        {false, member, "Xyz", PairingStep::Ignore},
+        {true, partner, "", PairingStep::Ignore},
+        {true, member, "req-partner", PairingStep::Ignore},
     };
     for (const Case& c : cases) {
         Table t = tableOf({partner + " p", member + " m"});
