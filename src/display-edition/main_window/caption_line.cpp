@@ -94,15 +94,12 @@ void Tvesk2e::NMUDP1DataReceived(int byteCount, const std::string& fromAddress, 
 {
     if (!CheckBox22->Checked())
         return;
-    const PortSpec& spec = portSpec(PortRole::Text);
-    const std::optional<Bytes> received = net::readLimited(*NMUDP1, byteCount, spec.dropAt, spec.readSize);
+    const std::optional<Bytes> received = readDeciphered(*NMUDP1, PortRole::Text, byteCount);
     if (!received)
         return;
     if (CheckBox73->Checked() && IsUnicastAddress(fromAddress) == 0)
         return;
     Bytes text = *received;
-    if (CheckBox42->Checked())
-        text = DecryptCommText(text, text.size());
     text = SanitizeReceivedText(text);
     if (CheckBox24->Checked())
         text = stripTimePrefix(text);

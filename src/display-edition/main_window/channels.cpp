@@ -17,6 +17,20 @@ int Tvesk2e::channelIndex() const { return std::max(ComboBox2->ItemIndex(), 0); 
 
 void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
 
+std::optional<Bytes> Tvesk2e::readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount)
+{
+    const PortSpec& spec = portSpec(role);
+    return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
+}
+
+std::optional<Bytes> Tvesk2e::readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const
+{
+    std::optional<Bytes> text = readDatagram(socket, role, byteCount);
+    if (text && CheckBox42->Checked())
+        *text = DecryptCommText(*text, text->size());
+    return text;
+}
+
 void Tvesk2e::showMainCaption(const Bytes& suffix)
 {
     setCaption(MainCaption.current + suffix);

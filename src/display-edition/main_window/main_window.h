@@ -104,6 +104,13 @@ public:
     int channelIndex() const;
     // The socket of a role of this window (null for the tool windows' roles).
     net::UdpSocket* socketFor(PortRole role) const;
+    // A received datagram within its port's limits: nothing when its byte
+    // count reaches the port's drop limit, else at most the port's read
+    // size, up to its first zero byte.
+    static std::optional<Bytes> readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount);
+    // The same, deciphered while the cipher switch is on (a text that does
+    // not decipher becomes empty), for the ports whose texts are ciphered.
+    std::optional<Bytes> readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const;
     // A socket at the role's base port for this window or a tool window: its
     // events run through the trampoline, a taken port is logged on the
     // explanation page.
@@ -134,9 +141,6 @@ public:
     // One datagram to the address of every checked slot, in slot order,
     // setting the socket's remote host before each send.
     void sendToMembers(net::UdpSocket& socket, const Bytes& datagram);
-    // A membership datagram within its port's limits (nothing when it is
-    // dropped), shared by the search, answer, pairing and leave receivers.
-    static std::optional<Bytes> readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount);
     // "不正ＩＰ受信：" and the address on the explanation page.
     void logBadPeerAddress(const Bytes& address);
     // Whether a membership message names the address it came from; a log

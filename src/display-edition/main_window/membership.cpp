@@ -20,12 +20,6 @@ const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
 
 } // namespace
 
-std::optional<Bytes> Tvesk2e::readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount)
-{
-    const PortSpec& spec = portSpec(role);
-    return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
-}
-
 void Tvesk2e::logBadPeerAddress(const Bytes& address)
 {
     AppendExplanationLog(sj("不正ＩＰ受信："), loggablePeerText(address));
@@ -125,7 +119,7 @@ void Tvesk2e::Button47Click()
 // Search port: a SearchRequest (address, name, "Req", group).
 void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP8, PortRole::Search, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP8, PortRole::Search, byteCount);
     if (!text || CheckBox6->Checked() || CheckIpAddress(Edit35->Text()) != 0)
         return;
     const MembershipFields f(*text);
@@ -162,7 +156,7 @@ bool Tvesk2e::answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequ
 // DirectSearchRequest (sender, the address it used for us, name, kind, group).
 void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP6, PortRole::Answer, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP6, PortRole::Answer, byteCount);
     if (!text || CheckBox6->Checked())
         return;
     const MembershipFields f(*text);

@@ -36,14 +36,10 @@ void Tvesk2e::SendMonitorText(int key)
 
 void Tvesk2e::NMUDP2DataReceived(int byteCount, const std::string&, int)
 {
-    const PortSpec& spec = portSpec(PortRole::Monitor);
-    const std::optional<Bytes> received = net::readLimited(*NMUDP2, byteCount, spec.dropAt, spec.readSize);
+    const std::optional<Bytes> received = readDeciphered(*NMUDP2, PortRole::Monitor, byteCount);
     if (!received)
         return;
-    Bytes text = *received;
-    if (CheckBox42->Checked())
-        text = DecryptCommText(text, text.size());
-
+    const Bytes& text = *received;
     switch (classifyMonitorText(text)) {
     case MonitorTextKind::Empty:
         RichEdit27->clear();
@@ -68,15 +64,10 @@ void Tvesk2e::NMUDP7DataReceived(int byteCount, const std::string&, int)
 {
     if (!CheckBox12->Checked())
         return;
-    const PortSpec& spec = portSpec(PortRole::MemberMonitor);
-    const std::optional<Bytes> received = net::readLimited(*NMUDP7, byteCount, spec.dropAt, spec.readSize);
+    const std::optional<Bytes> received = readDeciphered(*NMUDP7, PortRole::MemberMonitor, byteCount);
     if (!received)
         return;
-    Bytes message = *received;
-    if (CheckBox42->Checked())
-        message = DecryptCommText(message, message.size());
-
-    const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(message);
+    const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(*received);
     if (!parsed || !program_.toolWindowsCreated())
         return;
     TForm2& monitor = program_.eightPersonMonitorWindow();

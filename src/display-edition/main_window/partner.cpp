@@ -59,7 +59,7 @@ void Tvesk2e::partnerButtonClick(int slot)
 // address it holds for us, name, kind, direction).
 void Tvesk2e::NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP4, PortRole::Pairing, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP4, PortRole::Pairing, byteCount);
     if (!text || CheckBox7->Checked())
         return;
     const MembershipFields f(*text);
@@ -112,7 +112,7 @@ void Tvesk2e::Button53Click()
 // Leave port: a LeaveNotice (address, name, "離脱"); only the address counts.
 void Tvesk2e::NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP10, PortRole::Leave, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP10, PortRole::Leave, byteCount);
     if (!text || CheckIpAddress(Edit35->Text()) != 0 || CheckBox6->Checked())
         return;
     const MembershipFields f(*text);
