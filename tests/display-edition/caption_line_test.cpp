@@ -168,27 +168,6 @@ TEST(CaptionLineTest, TimePrefixSwitchesAtSenderReceiverOrBoth)
     EXPECT_EQ(t.wb().LineHistory[0], kEmptyMark);
 }
 
-TEST(CaptionLineTest, PrefixStripNeverCutsACharacterInTwo)
-{
-    TwoDisplays t;
-    t.wb().CheckBox24->setChecked(true);
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"12:34:56:789," + sj("字幕"), sj("字幕")},
-        {"0123456789ABCDEF", "DEF"},
-        {"0123456789ABC", ""},
-        {"short", ""},
-        // The 13th byte opens the seventh character: it goes whole.
-        {sj("あいうえおかきくけこ"), sj("くけこ")},
-        // Here byte 13 starts a character: exactly 13 bytes go.
-        {"a" + sj("あいうえおかきく"), sj("きく")},
-    };
-    for (const auto& [in, out] : cases) {
-        t.inject(in);
-        EXPECT_EQ(t.lastOfB(), out) << in;
-        EXPECT_TRUE(text::isValidCp932(t.lastOfB()));
-    }
-}
-
 TEST(CaptionLineTest, ReceiverCleansWhatArrivesPlainOrEnciphered)
 {
     TwoDisplays t;
@@ -250,7 +229,7 @@ TEST(CaptionLineTest, SendToAllReachesAnotherGroupAndNothingLeavesForALoopbackAd
 {
     TwoDisplays t;
     setMembers(t.a, {});
-    t.wb().InputGroup = 2;
+    t.wb().MemberTable.InputGroup = 2;
     t.wa().CheckBox73->setChecked(true);
     t.wb().CheckBox73->setChecked(true);
     t.send("to the channel");

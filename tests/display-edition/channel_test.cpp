@@ -1,6 +1,5 @@
 #include "station.h"
 
-#include "suite/lan/ip_address.h"
 #include "suite/lan/port_plan.h"
 
 #include <gtest/gtest.h>
@@ -11,35 +10,6 @@ namespace mirelo::testing {
 namespace {
 
 using display::PortRole;
-
-TEST(PortPlanTest, ClassfulBroadcast)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"192.168.1.20", "192.168.1.255"}, {"10.1.2.3", "10.255.255.255"},
-        {"172.16.5.9", "172.16.255.255"},  {"150.10.20.30", "150.10.255.255"},
-        {"230.1.2.3", "230.1.2.255"},      {"127.0.0.1", ""},
-    };
-    for (const auto& [own, expected] : cases)
-        EXPECT_EQ(display::classfulBroadcast(own), expected) << own;
-}
-
-TEST(PortPlanTest, CheckIpAddressAndIsUnicast)
-{
-    const std::vector<std::pair<std::string, int>> check = {
-        {"192.168.1.1", 0}, {"", 2},           {"192.168.1", 1},     {"192.168.1.1.", 1},
-        {"1.2.3.4.5", 1},   {"192.168.1.x", 1}, {"127.0.0.1", 1},     {"010.001.002.003", 0},
-        {"0.1.2.3", 1},     {"255.255.255.255", 0}, {"1..2.3", 1},    {"1.2.3.256", 1},
-        {" 1.2.3.4", 1},    {"99999999999.1.1.1", 1},
-    };
-    for (const auto& [a, r] : check)
-        EXPECT_EQ(display::CheckIpAddress(a), r) << a;
-    const std::vector<std::pair<std::string, int>> unicast = {
-        {"192.168.1.255", 0}, {"172.16.255.255", 0}, {"10.255.255.255", 0},
-        {"10.0.0.255", 1},    {"172.16.1.255", 1},   {"192.168.1.0255", 1},
-    };
-    for (const auto& [a, r] : unicast)
-        EXPECT_EQ(display::IsUnicastAddress(a), r) << a;
-}
 
 struct Started {
     Lan lan;

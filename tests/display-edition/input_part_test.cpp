@@ -76,7 +76,7 @@ TEST_F(InputPart, EnterCommitsToOwnDisplayAndMembers)
 
 TEST_F(InputPart, EmptyLineShowsEmptyAndSendsMarkAndClearsPartnerMonitor)
 {
-    wa().HasPartner = true;
+    wa().MemberTable.HasPartner = true;
     wa().NMUDP2->setRemoteHost("192.168.1.20");
     const int before = wa().RichEdit2->lineCount();
     key(kVkEnter);

@@ -1,9 +1,6 @@
-// The member table: message texts, the search with its two receivers, the
+// The member table: the search with its two receivers, the
 // group-full answer, remote networks and input groups.
 #include "station.h"
-
-#include "suite/lan/ip_address.h"
-#include "suite/lan/membership_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +8,6 @@
 
 namespace mirelo::testing {
 namespace {
-
-using display::MembershipFields;
 
 constexpr int kSearchPort = 6722;
 constexpr int kAnswerPort = 6718;
@@ -35,95 +30,6 @@ int logLinesWith(const display::Tvesk2e& w, const std::string& part)
     for (const std::string& l : w.RichEdit3->lines())
         n += l.find(part) != std::string::npos ? 1 : 0;
     return n;
-}
-
-// Some stations on 192.168.1.0/24 (station i at .10+i, named by the
-// caller) started at one moment and settled past their start-up timers.
-struct Group {
-    Lan lan;
-    std::vector<std::unique_ptr<Station>> s;
-    void add(const std::string& name, std::vector<std::string> cidrs = {}, const std::string& hostName = {})
-    {
-        if (cidrs.empty())
-            cidrs = {"192.168.1." + std::to_string(10 + s.size()) + "/24"};
-        s.push_back(std::make_unique<Station>(lan, name, cidrs));
-        if (!hostName.empty())
-            s.back()->host.name = hostName;
-        EXPECT_TRUE(s.back()->start(lan.clock));
-    }
-    void settle()
-    {
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        for (auto& st : s)
-            st->dialogs.clear();
-    }
-    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
-};
-
-// A host X (192.168.1.99) that speaks raw datagrams to station 0.
-struct RawPeer {
-    std::unique_ptr<net::PortBinding> binding;
-    Group& g;
-    RawPeer(Group& group, const std::string& address = "192.168.1.99") : g(group)
-    {
-        std::string error;
-        binding = g.lan.lan.addHost("X" + address, {address + "/24"}).bindAny(&error);
-    }
-    void send(int port, const std::string& bytes, const std::string& to = "192.168.1.10")
-    {
-        std::string error;
-        binding->sendTo(to, port, bytes, &error);
-        g.lan.clock.runUntilIdle();
-    }
-};
-
-TEST(MembershipMessagesTest, FieldsAreCutToTenOfNinetyNineBytesAtCharacterBoundaries)
-{
-    const MembershipFields twelve("a,b,c,d,e,f,g,h,i,j,k,l");
-    EXPECT_EQ(twelve.count(), 10u);
-    EXPECT_EQ(twelve[9], "j");
-    EXPECT_EQ(twelve[10], "");
-    EXPECT_FALSE(twelve.has(10));
-
-    const MembershipFields shortOne("192.168.1.5,name");
-    EXPECT_EQ(shortOne.count(), 2u);
-    EXPECT_EQ(shortOne[3], "");
-    EXPECT_EQ(MembershipFields("").count(), 1u);
-    EXPECT_EQ(MembershipFields(",,").count(), 3u);
-
-    EXPECT_EQ(MembershipFields(std::string(150, 'x') + ",y")[0], std::string(99, 'x'));
-    EXPECT_EQ(MembershipFields(std::string(150, 'x') + ",y")[1], "y");
-    // 49 double-byte characters are 98 bytes; the 50th would straddle the
-    // limit and is dropped whole.
-    std::string wide;
-    for (int i = 0; i < 60; ++i)
-        wide += sj("あ");
-    EXPECT_EQ(MembershipFields(wide)[0].size(), 98u);
-    EXPECT_TRUE(text::isValidCp932(MembershipFields(wide)[0]));
-    EXPECT_EQ(MembershipFields("x" + wide)[0].size(), 99u);
-}
-
-TEST(MembershipMessagesTest, PeerTextInTheLogStaysOnOneLine)
-{
-    EXPECT_EQ(display::loggablePeerText("1.2\r\n3\t" + sj("あ")), "1.2@@3@" + sj("あ"));
-}
-
-TEST(MembershipMessagesTest, LayoutsAndACommaInTheName)
-{
-    EXPECT_EQ(display::buildSearchRequest("192.168.1.10", "A", 3), "192.168.1.10,A,Req,3");
-    EXPECT_EQ(display::buildSearchAnswer("1.2.3.4", "5.6.7.8", "B"), "1.2.3.4,5.6.7.8,B,Ans");
-    EXPECT_EQ(display::buildGroupFullAnswer("1.2.3.4", "5.6.7.8", "B"), "1.2.3.4,5.6.7.8,B,Ful");
-    EXPECT_EQ(display::buildPairingMessage("1.2.3.4", "5.6.7.8", "B", "Req-Partner", "Req"),
-              "1.2.3.4,5.6.7.8,B,Req-Partner,Req");
-    EXPECT_EQ(display::buildLeaveNotice("1.2.3.4", "B"), "1.2.3.4,B," + sj("離脱"));
-    const std::string m = display::buildSearchRequest("192.168.1.10", "A,B,", 1);
-    EXPECT_EQ(m, "192.168.1.10,A" + sj("，") + "B" + sj("，") + ",Req,1");
-    const MembershipFields f(m);
-    EXPECT_EQ(f.count(), 4u);
-    EXPECT_EQ(f[2], "Req");
-    EXPECT_EQ(f[3], "1");
 }
 
 TEST(SearchTest, TwoInstancesFindEachOtherInThreeDatagrams)
@@ -393,7 +299,7 @@ TEST(GroupTest, GroupChangeLeavesTheOldMembersAndFindsOnlyTheNewGroup)
     // D goes to group 2 first, then C follows.
     g.w(3).GroupRadios[1]->Click();
     g.lan.clock.advance(100);
-    EXPECT_EQ(g.w(3).InputGroup, 2);
+    EXPECT_EQ(g.w(3).MemberTable.InputGroup, 2);
     EXPECT_TRUE(members(g.w(3)).empty());
     g.lan.lan.clearSent();
 
@@ -421,18 +327,18 @@ TEST(GroupTest, ListAndSeventhRadio)
     g.settle();
     display::Tvesk2e& a = g.w(0);
     a.ComboBox1->chooseItem(3); // while "Ａ班" is checked: nothing
-    EXPECT_EQ(a.InputGroup, 1);
+    EXPECT_EQ(a.MemberTable.InputGroup, 1);
     EXPECT_TRUE(g.lan.lan.sent().empty());
 
     a.ComboBox1->setItemIndex(-1);
     a.GroupRadios[6]->Click();
-    EXPECT_EQ(a.InputGroup, 7);
+    EXPECT_EQ(a.MemberTable.InputGroup, 7);
     EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,7");
     a.ComboBox1->chooseItem(19);
-    EXPECT_EQ(a.InputGroup, 26);
+    EXPECT_EQ(a.MemberTable.InputGroup, 26);
     EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,26");
     a.GroupRadios[0]->Click();
-    EXPECT_EQ(a.InputGroup, 1);
+    EXPECT_EQ(a.MemberTable.InputGroup, 1);
 }
 
 TEST(GroupTest, InvalidOwnAddressChangesTheGroupButSendsNothing)
@@ -447,7 +353,7 @@ TEST(GroupTest, InvalidOwnAddressChangesTheGroupButSendsNothing)
     a.Edit35->setText("x");
     a.Edit35->OnChange = saved;
     a.GroupRadios[2]->Click();
-    EXPECT_EQ(a.InputGroup, 3);
+    EXPECT_EQ(a.MemberTable.InputGroup, 3);
     EXPECT_TRUE(g.lan.lan.sent().empty());
     EXPECT_EQ(members(a).size(), 1u);
     a.Button47->Click(); // silently nothing
@@ -480,6 +386,58 @@ TEST(MemberTableTest, CommaInTheOwnNameDoesNotShiftTheFields)
     g.lan.clock.advance(100);
     EXPECT_EQ(g.lan.lan.sent()[0].bytes, "192.168.1.10,A" + sj("，") + "1,Req,1");
     EXPECT_EQ(members(g.w(0)), std::vector<std::string>{"192.168.1.10 A" + sj("，") + "1"});
+}
+
+TEST(MemberTableTest, OwnNameIsFittedToTheMessages)
+{
+    // A name from the start-up file or typed into the name box may be of any
+    // length and hold any byte; what the peers get is one field of at most
+    // 99 bytes, cut between characters, without control bytes (a zero byte
+    // would end the peer's text there and drop the fields after it).
+    std::string many;
+    for (int i = 0; i < 5000; ++i)
+        many += sj("名");
+    std::string fitted46;
+    for (int i = 0; i < 46; ++i)
+        fitted46 += sj("名");
+    struct Case {
+        const char* what;
+        bool fromStartupFile;
+        std::string name;
+        std::string registered; // the name B holds for A
+    };
+    const std::vector<Case> cases = {
+        {"key 166", true, "x" + many, "x" + many.substr(0, 98)},
+        {"name box", false, std::string("A\0B\tC,D", 7) + many, "ABC" + sj("，") + "D" + fitted46},
+        {"name box, control bytes only", false, std::string("\r\n\0", 3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Group g;
+        g.add("B", {"192.168.1.11/24"});
+        g.settle();
+        Station& a = *g.s.emplace_back(std::make_unique<Station>(g.lan, "A", std::vector<std::string>{"192.168.1.10/24"}));
+        if (c.fromStartupFile)
+            a.writeFile(sj("自動読込表示設定.dp9"), "header\r\n166:" + c.name + ":name\r\n");
+        ASSERT_TRUE(a.start(g.lan.clock));
+        if (!c.fromStartupFile) {
+            // B searches anew after A's name changed, and takes A's answer.
+            g.lan.clock.advance(5000);
+            a.w().Edit30->setText(c.name);
+            g.w(0).Button47->Click();
+        }
+        g.lan.clock.advance(100);
+        EXPECT_EQ(members(g.w(0)), std::vector<std::string>{"192.168.1.10 " + c.registered});
+        int fromA = 0;
+        for (const net::SentRecord& r : g.lan.lan.sent()) {
+            if (r.fromAddress != "192.168.1.10")
+                continue;
+            ++fromA;
+            EXPECT_LT(r.bytes.size(), 256u);
+            EXPECT_TRUE(text::isValidCp932(r.bytes));
+        }
+        EXPECT_GT(fromA, 0);
+    }
 }
 
 } // namespace

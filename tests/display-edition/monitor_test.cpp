@@ -31,8 +31,8 @@ struct Pair : ::testing::Test {
         ASSERT_TRUE(aStation.start(lan.clock));
         lan.clock.advance(5000);
         lan.clock.runUntilIdle();
-        ASSERT_TRUE(a().HasPartner);
-        ASSERT_TRUE(b().HasPartner);
+        ASSERT_TRUE(a().MemberTable.HasPartner);
+        ASSERT_TRUE(b().MemberTable.HasPartner);
         ASSERT_EQ(b().MemberTable[0].address->Text(), "192.168.1.11");
         ASSERT_TRUE(a().MemberTable[0].member->Checked());
         lan.lan.clearSent();
@@ -210,7 +210,7 @@ TEST_F(Pair, MemberMonitoringOffStopsSendingAndReceiving)
 
     // Without a partner only the members are fed.
     lan.lan.clearSent();
-    a().HasPartner = false;
+    a().MemberTable.HasPartner = false;
     aTypes("c", 'C');
     EXPECT_TRUE(sentTo(lan, kMonitorPort).empty());
     EXPECT_EQ(sentTo(lan, kMemberMonitorPort).size(), 1u);

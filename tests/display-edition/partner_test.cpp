@@ -32,32 +32,12 @@ int slotOf(const display::Tvesk2e& w, const std::string& address)
     return -1;
 }
 
-// Stations on 192.168.1.0/24, station i at .10+i named by the caller.
-struct Group {
-    Lan lan;
-    std::vector<std::unique_ptr<Station>> s;
-    void add(const std::string& name)
-    {
-        s.push_back(std::make_unique<Station>(lan, name,
-                                              std::vector<std::string>{"192.168.1." + std::to_string(10 + s.size()) + "/24"}));
-        EXPECT_TRUE(s.back()->start(lan.clock));
-    }
-    void settle()
-    {
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-    }
-    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
-    std::string remoteCaption(std::size_t i) { return s[i]->program->remoteSettingsWindow().Caption(); }
-};
-
 // Whether w is paired with slot k (0-based) and shows it everywhere.
 void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
 {
     display::Tvesk2e& w = g.w(i);
-    EXPECT_TRUE(w.HasPartner);
-    EXPECT_EQ(w.PartnerSlot, k + 1);
+    EXPECT_TRUE(w.MemberTable.HasPartner);
+    EXPECT_EQ(w.MemberTable.PartnerSlot, k + 1);
     EXPECT_TRUE(w.MemberTable[k].partner->Visible());
     EXPECT_FALSE(w.MemberTable[k].request->Visible());
     EXPECT_EQ(w.NMUDP2->RemoteHost(), w.MemberTable[k].address->Text());
@@ -68,8 +48,8 @@ void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
 void expectUnpaired(Group& g, std::size_t i)
 {
     display::Tvesk2e& w = g.w(i);
-    EXPECT_FALSE(w.HasPartner);
-    EXPECT_EQ(w.PartnerSlot, 0);
+    EXPECT_FALSE(w.MemberTable.HasPartner);
+    EXPECT_EQ(w.MemberTable.PartnerSlot, 0);
     for (const display::MemberSlot& s : w.MemberTable) {
         EXPECT_TRUE(s.request->Visible());
         EXPECT_FALSE(s.partner->Visible());
@@ -151,7 +131,7 @@ TEST(PairingTest, AskingAnotherMemberCancelsTheOldPartnerFirst)
     EXPECT_EQ(pairing[1].bytes, "192.168.1.11,192.168.1.12,A,Req-Partner,Req");
     expectPaired(g, 1, 1, "C");
     expectUnpaired(g, 0);
-    EXPECT_TRUE(g.w(2).HasPartner);
+    EXPECT_TRUE(g.w(2).MemberTable.HasPartner);
 }
 
 TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
@@ -159,7 +139,7 @@ TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
     PairedByStartup g;
     g.lan.lan.clearSent();
     g.a().MemberTable[0].partner->Click();
-    EXPECT_FALSE(g.a().HasPartner);
+    EXPECT_FALSE(g.a().MemberTable.HasPartner);
     EXPECT_TRUE(g.a().MemberTable[0].request->Visible());
     EXPECT_EQ(g.a().Caption(), kTitle + "  <B>"); // until B's cancel comes back
     g.lan.clock.runUntilIdle();
@@ -172,15 +152,13 @@ TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
 TEST(PairingTest, StrangersAndForgedSendersChangeNothing)
 {
     PairedByStartup g;
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    RawPeer x(g);
     g.lan.lan.clearSent();
     // A stranger asks, an accept arrives from nowhere, and a cancel claims
     // to come from A.
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Ans", &error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans", &error);
-    g.lan.clock.runUntilIdle();
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Ans");
+    x.send(kPairingPort, "192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
     expectPaired(g, 0, 0, "A");
     EXPECT_EQ(g.lan.lan.sent().size(), 3u); // only X's own
     int forged = 0;
@@ -205,6 +183,28 @@ TEST(PairingTest, AMemberThatIsNotThePartnerEndsThePartnershipByAsking)
     expectPaired(g, 2, bAtC, "B");
     expectUnpaired(g, 1);
     EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 4u); // request, cancel, accept, cancel back
+}
+
+TEST(PairingTest, AKindThePairingDoesNotNameChangesNothing)
+{
+    PairedByStartup g;
+    g.add("C"); // two members: it asks nobody
+    g.lan.clock.advance(5000);
+    g.lan.lan.clearSent();
+    // From the partner and from another member, each as it would send.
+    for (std::size_t from : {1u, 2u}) {
+        display::Tvesk2e& w = g.w(from);
+        const std::string own = w.Edit35->Text();
+        for (const std::string kind : {"Xyz-Partner", "", "req-partner", "Can-Partner "}) {
+            SCOPED_TRACE(own + " " + kind);
+            w.NMUDP4->setRemoteHost("192.168.1.10");
+            w.NMUDP4->SendBuffer(own + ",192.168.1.10,X," + kind + ",Req");
+            g.lan.clock.runUntilIdle();
+            expectPaired(g, 0, 0, "A");
+            expectPaired(g, 1, 0, "B");
+        }
+    }
+    EXPECT_EQ(sentTo(g.lan, kPairingPort).size(), 8u); // only the eight sent here
 }
 
 TEST(PairingTest, FixedPartnerIgnoresDatagramsAndButtons)
@@ -235,11 +235,9 @@ TEST(PairingTest, SameAddressInTwoCheckedSlotsIsAnsweredTwice)
         a.MemberTable[k].name->setText("X");
         a.MemberTable[k].member->setChecked(true);
     }
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-    x->sendTo("192.168.1.10", kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req", &error);
-    g.lan.clock.runUntilIdle();
-    EXPECT_EQ(a.PartnerSlot, 6);
+    RawPeer x(g);
+    x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
+    EXPECT_EQ(a.MemberTable.PartnerSlot, 6);
     EXPECT_TRUE(a.MemberTable[2].partner->Visible());
     EXPECT_TRUE(a.MemberTable[5].partner->Visible());
     int accepts = 0;
@@ -336,11 +334,9 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     b.MemberTable[3].address->setText("192.168.1.11");
     b.MemberTable[3].name->setText("A2");
     b.MemberTable[3].member->setChecked(true);
-    std::string error;
-    auto x = g.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.99,X," + sj("離脱"), &error); // not a member
-    x->sendTo("192.168.1.10", kLeavePort, "192.168.1.11,A," + sj("離脱"), &error); // forged
-    g.lan.clock.runUntilIdle();
+    RawPeer x(g);
+    x.send(kLeavePort, "192.168.1.99,X," + sj("離脱")); // not a member
+    x.send(kLeavePort, "192.168.1.11,A," + sj("離脱")); // forged
     EXPECT_EQ(checkedCount(b), 2);
 
     // From A itself: slot 1 goes, slot 4 stays, and the partner state is
@@ -353,7 +349,7 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     EXPECT_EQ(b.MemberTable[0].name->Text(), "");
     EXPECT_EQ(g.s[0]->program->eightPersonMonitorWindow().nameCells[0]->Text(), "");
     EXPECT_TRUE(b.MemberTable[3].member->Checked());
-    EXPECT_TRUE(b.HasPartner);
+    EXPECT_TRUE(b.MemberTable.HasPartner);
     EXPECT_TRUE(b.MemberTable[0].partner->Visible());
 }
 
@@ -365,7 +361,7 @@ TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)
     g.a().NMUDP10->setRemoteHost("192.168.1.10");
     g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
     g.lan.clock.runUntilIdle();
-    EXPECT_TRUE(g.b().HasPartner); // a leave notice alone does not touch it
+    EXPECT_TRUE(g.b().MemberTable.HasPartner); // a leave notice alone does not touch it
     g.a().NMUDP4->setRemoteHost("192.168.1.10");
     g.a().NMUDP4->SendBuffer("192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
     g.lan.clock.runUntilIdle();

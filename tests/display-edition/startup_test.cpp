@@ -229,7 +229,7 @@ TEST(StartupTest, PartnerFoundBeforeTheStartupTimerDoesNotStickToTheOwnCaption)
     lan.clock.advance(2000);
     ASSERT_TRUE(b.start(lan.clock));
     lan.clock.advance(3100); // A's timer asks B, B pairs before its own timer
-    ASSERT_TRUE(b.w().HasPartner);
+    ASSERT_TRUE(b.w().MemberTable.HasPartner);
     EXPECT_EQ(b.w().Caption(), sj("Ｍｉｒｅｌｏ　Ａｒｖｏ") + "  <A>");
     lan.clock.advance(2000); // B's timer
     EXPECT_EQ(b.w().MainCaption.own, sj("Ｍｉｒｅｌｏ　Ａｒｖｏ"));

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,54 @@ struct Station {
     }
 
     display::Tvesk2e& w() const { return program->mainWindow(); }
+};
+
+// Some stations on 192.168.1.0/24 (station i at .10+i unless the caller
+// gives addresses) started at one moment and settled past their start-up
+// timers.
+struct Group {
+    Lan lan;
+    std::vector<std::unique_ptr<Station>> s;
+    void add(const std::string& name, std::vector<std::string> cidrs = {}, const std::string& hostName = {})
+    {
+        if (cidrs.empty())
+            cidrs = {"192.168.1." + std::to_string(10 + s.size()) + "/24"};
+        s.push_back(std::make_unique<Station>(lan, name, cidrs));
+        if (!hostName.empty())
+            s.back()->host.name = hostName;
+        // Fixtures serve the fuzz targets too, which have no test library: a
+        // station that does not start fails the test by the exception.
+        if (!s.back()->start(lan.clock))
+            throw std::runtime_error("station " + name + " did not start");
+    }
+    void settle()
+    {
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        lan.lan.clearSent();
+        for (auto& st : s)
+            st->dialogs.clear();
+    }
+    display::Tvesk2e& w(std::size_t i) { return s[i]->w(); }
+    std::string remoteCaption(std::size_t i) { return s[i]->program->remoteSettingsWindow().Caption(); }
+};
+
+// A bare host (192.168.1.99 unless told) that speaks raw datagrams, to
+// station 0 of its group unless told.
+struct RawPeer {
+    std::unique_ptr<net::PortBinding> binding;
+    Group& g;
+    RawPeer(Group& group, const std::string& address = "192.168.1.99") : g(group)
+    {
+        std::string error;
+        binding = g.lan.lan.addHost("X" + address, {address + "/24"}).bindAny(&error);
+    }
+    void send(int port, const std::string& bytes, const std::string& to = "192.168.1.10")
+    {
+        std::string error;
+        binding->sendTo(to, port, bytes, &error);
+        g.lan.clock.runUntilIdle();
+    }
 };
 
 } // namespace mirelo::testing

@@ -47,7 +47,7 @@ struct World {
         w.MemberTable[0].name->setText("X");
         w.MemberTable[0].member->setChecked(true);
         w.NMUDP2->setRemoteHost(kMemberAddress);
-        w.HasPartner = true;
+        w.MemberTable.HasPartner = true;
         std::string error;
         sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
         if (!sender)

@@ -17,6 +17,20 @@ int Tvesk2e::channelIndex() const { return std::max(ComboBox2->ItemIndex(), 0); 
 
 void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
 
+std::optional<Bytes> Tvesk2e::readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount)
+{
+    const PortSpec& spec = portSpec(role);
+    return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
+}
+
+std::optional<Bytes> Tvesk2e::readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const
+{
+    std::optional<Bytes> text = readDatagram(socket, role, byteCount);
+    if (text && CheckBox42->Checked())
+        *text = DecryptCommText(*text, text->size());
+    return text;
+}
+
 void Tvesk2e::showMainCaption(const Bytes& suffix)
 {
     setCaption(MainCaption.current + suffix);
@@ -26,8 +40,8 @@ void Tvesk2e::showMainCaption(const Bytes& suffix)
 
 void Tvesk2e::ShowCaptions()
 {
-    if (HasPartner && PartnerSlot >= 1 && PartnerSlot <= 8)
-        showMainCaption("  <" + MemberTable[PartnerSlot - 1].name->Text() + ">");
+    if (MemberTable.HasPartner && MemberTable.partnerSet())
+        showMainCaption("  <" + MemberTable[MemberTable.PartnerSlot - 1].nameText() + ">");
     else
         showMainCaption({});
 }
@@ -38,15 +52,11 @@ void Tvesk2e::ApplyChannel()
         return;
 
     // Leave the old channel while the sockets are still on it.
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    PartnerSlot = 0;
-    showMainCaption({});
-    HasPartner = false;
+    releasePartner();
     SendLeaveToMembers();
 
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
 
     const int index = channelIndex();
     const Bytes n = text::intToStr(index + 1);

@@ -85,7 +85,7 @@ void Tvesk2e::InitDisplayLayout()
     Edit77->setVisible(false);
     ResizeEventsToSkip = 0;
     ResetLineHistory();
-    InputGroup = 1;
+    MemberTable.InputGroup = 1;
     // The input part opens with its own instructions on line 0. (The input
     // and monitor parts are laid out by their own code, not built.)
     const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");

@@ -1,6 +1,8 @@
 // The input part: keys of RichEdit1 and the commit of a typed caption line,
 // the first station on the road of every own caption line.
 #include "suite/lan/comm_cipher.h"
+#include "suite/lan/edit_commands.h"
+#include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
@@ -32,8 +34,6 @@ constexpr int kVkF12 = 123;
 constexpr std::size_t kMaxCommitBytes = 512;
 // The selected display text that a correction notice quotes.
 constexpr std::size_t kCorrectionQuoteBytes = 253;
-
-const char* const kMarkEmptyLine = "$改行$";
 
 // Milliseconds since local midnight of the wall clock.
 int msSinceMidnight(const Services& s) { return s.timeOfDay().msSinceMidnight(); }
@@ -122,11 +122,11 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
             if (shift.shift) {
                 if (local)
                     ClearScreen();
-                SendEditCommand("cls");
+                SendEditCommand(editCommandText(EditCommandKind::Cls));
             } else {
                 if (local)
                     DeleteLastDisplayedChar();
-                SendEditCommand("del");
+                SendEditCommand(editCommandText(EditCommandKind::Del));
             }
         } else {
             memo(key);
@@ -184,10 +184,10 @@ bool Tvesk2e::SendInputLine(const Bytes& line)
         else
             AppendDisplayLine(text);
     }
-    if (HasPartner)
+    if (MemberTable.HasPartner)
         SendToPartnerMonitor(" ");
     if (text.empty())
-        text = sj(kMarkEmptyLine);
+        text = emptyLineToken();
     if (CheckBox22->Checked()) {
         SendTextToMembers(text);
         if (program_.toolWindowsCreated()) {

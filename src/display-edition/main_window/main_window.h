@@ -4,6 +4,7 @@
 // main_window_controls.cpp like a form resource, and the methods are spread
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
+#include "suite/lan/member_table.h"
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -28,14 +29,29 @@ class TForm14;
 
 using Bytes = std::string;
 
-// One slot of the member table; the controls are the data.
+// One slot of the member table; the controls are the data, and the suite's
+// MemberTable reaches them through the operations below (setting a control
+// runs its change handler as a click or a typed text would).
 struct MemberSlot {
     ui::CheckBox* member = nullptr;  // "仲間": checked = a member
     ui::Edit* address = nullptr;     // dotted address
     ui::Edit* name = nullptr;        // the member's own name as sent
     ui::Button* request = nullptr;   // "なってよ！"
     ui::Button* partner = nullptr;   // "パートナー" (shown while the partner)
+
+    bool isMember() const { return member->Checked(); }
+    void setMember(bool on) { member->setChecked(on); }
+    Bytes addressText() const { return address->Text(); }
+    void setAddressText(const Bytes& text) { address->setText(text); }
+    Bytes nameText() const { return name->Text(); }
+    void setNameText(const Bytes& text) { name->setText(text); }
+    void showAsPartner(bool on)
+    {
+        request->setVisible(!on);
+        partner->setVisible(on);
+    }
 };
+using DisplayMemberTable = lan::MemberTable<MemberSlot>;
 
 // Own, base and current caption of one window.
 struct WindowCaptions {
@@ -88,6 +104,13 @@ public:
     int channelIndex() const;
     // The socket of a role of this window (null for the tool windows' roles).
     net::UdpSocket* socketFor(PortRole role) const;
+    // A received datagram within its port's limits: nothing when its byte
+    // count reaches the port's drop limit, else at most the port's read
+    // size, up to its first zero byte.
+    static std::optional<Bytes> readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount);
+    // The same, deciphered while the cipher switch is on (a text that does
+    // not decipher becomes empty), for the ports whose texts are ciphered.
+    std::optional<Bytes> readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const;
     // A socket at the role's base port for this window or a tool window: its
     // events run through the trampoline, a taken port is logged on the
     // explanation page.
@@ -112,26 +135,32 @@ public:
     void CheckBox71Click();
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
-    void clearMemberTable();
     // Answers a known peer's request, or registers a new one in the first
     // free slot and answers it; false when every slot is taken.
     bool answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest);
-    // The first checked slot (0-based) holding this address, or -1.
-    int checkedSlotOf(const Bytes& address) const;
-    std::array<MemberSlot, 8> MemberTable;
+    // One datagram to the address of every checked slot, in slot order,
+    // setting the socket's remote host before each send.
+    void sendToMembers(net::UdpSocket& socket, const Bytes& datagram);
+    // "不正ＩＰ受信：" and the address on the explanation page.
+    void logBadPeerAddress(const Bytes& address);
+    // Whether a membership message names the address it came from; a log
+    // line naming the forged sender when it does not.
+    bool acceptNamedSender(const Bytes& named, const std::string& fromAddress);
+    // The eight slots with the partner state and the input group.
+    DisplayMemberTable MemberTable;
     // Set once a group-full notice has been shown since the last search:
     // every full member answers the same search, and one box tells it.
     bool GroupFullNoticeShown = false;
 
-    // ---- input groups (membership.cpp)
+    // ---- input groups (membership.cpp); the group is MemberTable.InputGroup
     int ChangeInputGroup();
     void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click
     void RadioButton12Click();
     void ComboBox1Change();
     void CheckBox41Click();
-    int InputGroup = 1;
 
-    // ---- partner pairing and leaving (partner.cpp)
+    // ---- partner pairing and leaving (partner.cpp); the partner state is
+    // MemberTable's
     int CancelPartner();
     // A PartnerRequest to the slot's address (slot 0-based).
     void SendPartnerRequest(int slot);
@@ -147,12 +176,6 @@ public:
     // Unchecks "ﾊﾟｰﾄﾅｰ固定", cancels the partner and shows the captions
     // without the mark: the first step of every re-join and of "お休み".
     void releasePartner();
-    int PartnerSlot = 0;
-    bool HasPartner = false;
-    // The partner's address when the partnership was made: a leave notice
-    // may empty its slot before its cancel arrives, and the cancel must
-    // still be known as the partner's.
-    Bytes PartnerAddress;
 
     // ---- comm cipher (cipher_controls.cpp)
     void UpdateCommKeyOffset();
@@ -176,8 +199,6 @@ public:
     void SendTextToMembers(const Bytes& line);
     void BroadcastTextToChannel(const Bytes& enciphered);
     void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    // "h:m:s:ms" padded to "00:00:00:000" (the input part's; least form).
-    Bytes FormatTimeStamp(const Bytes& hmsms) const;
     int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
     bool RealTimeDisplay = true;
     ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"

@@ -3,6 +3,7 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/membership_messages.h"
+#include "suite/lan/peer_rules.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
@@ -15,16 +16,22 @@ using text::sj;
 
 namespace {
 
-const char* const kBadPeerAddressTag = "不正ＩＰ受信：";
 const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
 
-std::optional<Bytes> readMembershipText(const net::UdpSocket& socket, PortRole role, int byteCount)
+} // namespace
+
+void Tvesk2e::logBadPeerAddress(const Bytes& address)
 {
-    const PortSpec& spec = portSpec(role);
-    return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
+    AppendExplanationLog(sj("不正ＩＰ受信："), loggablePeerText(address));
 }
 
-} // namespace
+bool Tvesk2e::acceptNamedSender(const Bytes& named, const std::string& fromAddress)
+{
+    if (namesItsRealSender(named, fromAddress))
+        return true;
+    logBadPeerAddress(named);
+    return false;
+}
 
 void Tvesk2e::wireMembershipHandlers()
 {
@@ -36,22 +43,12 @@ void Tvesk2e::wireMembershipHandlers()
     CheckBox22->OnClick = [this]() { CheckBox22Click(); };
 }
 
-void Tvesk2e::clearMemberTable()
+void Tvesk2e::sendToMembers(net::UdpSocket& socket, const Bytes& datagram)
 {
-    for (MemberSlot& s : MemberTable)
-        s.member->setChecked(false);
-    for (MemberSlot& s : MemberTable)
-        s.name->setText({});
-    for (MemberSlot& s : MemberTable)
-        s.address->setText({});
-}
-
-int Tvesk2e::checkedSlotOf(const Bytes& address) const
-{
-    for (int k = 0; k < 8; ++k)
-        if (MemberTable[k].member->Checked() && MemberTable[k].address->Text() == address)
-            return k;
-    return -1;
+    for (const Bytes& address : MemberTable.memberAddresses()) {
+        socket.setRemoteHost(address);
+        socket.SendBuffer(datagram);
+    }
 }
 
 // ---- search
@@ -63,14 +60,14 @@ int Tvesk2e::BroadcastMemberSearch(const Bytes& address)
         return 0;
     }
     NMUDP8->setRemoteHost(classfulBroadcast(address));
-    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), InputGroup));
+    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), MemberTable.InputGroup));
     return 0;
 }
 
 int Tvesk2e::SendMemberSearchTo(const Bytes& address)
 {
     NMUDP8->setRemoteHost(address);
-    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), InputGroup));
+    NMUDP8->SendBuffer(buildSearchRequest(Edit35->Text(), Edit30->Text(), MemberTable.InputGroup));
     return 0;
 }
 
@@ -115,31 +112,27 @@ void Tvesk2e::Button47Click()
         return;
     releasePartner();
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
     SearchMembers();
 }
 
 // Search port: a SearchRequest (address, name, "Req", group).
 void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP8, PortRole::Search, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP8, PortRole::Search, byteCount);
     if (!text || CheckBox6->Checked() || CheckIpAddress(Edit35->Text()) != 0)
         return;
     const MembershipFields f(*text);
     const Bytes& asker = f[0];
     if (CheckIpAddress(asker) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(asker));
+        logBadPeerAddress(asker);
         return;
     }
     if (asker == Edit35->Text())
         return; // our own broadcast heard back
-    // The address a peer names is the one we answer and send captions to:
-    // it must be the one the datagram really came from.
-    if (asker != fromAddress) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(asker));
+    if (!acceptNamedSender(asker, fromAddress))
         return;
-    }
-    if (f.has(3) && f[3] != text::intToStr(InputGroup))
+    if (f.has(3) && f[3] != text::intToStr(MemberTable.InputGroup))
         return;
 
     if (!answerOrRegister(asker, f[1], f[2] == kSearchReq)) {
@@ -150,34 +143,20 @@ void Tvesk2e::NMUDP8DataReceived(int byteCount, const std::string& fromAddress, 
 
 bool Tvesk2e::answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest)
 {
-    // A known member is answered when it asks; its name stays as first heard.
-    const int known = checkedSlotOf(peer);
-    if (known >= 0) {
-        if (isRequest) {
-            NMUDP6->setRemoteHost(MemberTable[known].address->Text());
-            NMUDP6->SendBuffer(
-                buildSearchAnswer(Edit35->Text(), MemberTable[known].address->Text(), Edit30->Text()));
-        }
-        return true;
+    const DisplayMemberTable::Answer r = MemberTable.answerOrRegister(peer, name, isRequest);
+    if (r.answer) {
+        const Bytes to = MemberTable[r.slot].addressText();
+        NMUDP6->setRemoteHost(to);
+        NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), to, Edit30->Text()));
     }
-    for (MemberSlot& s : MemberTable) {
-        if (s.member->Checked())
-            continue;
-        s.address->setText(peer);
-        s.name->setText(name);
-        s.member->setChecked(true);
-        NMUDP6->setRemoteHost(s.address->Text());
-        NMUDP6->SendBuffer(buildSearchAnswer(Edit35->Text(), s.address->Text(), Edit30->Text()));
-        return true;
-    }
-    return false;
+    return r.registration != DisplayMemberTable::Registration::Full;
 }
 
 // Answer port: SearchAnswer, GroupFullAnswer and the older generation's
 // DirectSearchRequest (sender, the address it used for us, name, kind, group).
 void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, int)
 {
-    const std::optional<Bytes> text = readMembershipText(*NMUDP6, PortRole::Answer, byteCount);
+    const std::optional<Bytes> text = readDatagram(*NMUDP6, PortRole::Answer, byteCount);
     if (!text || CheckBox6->Checked())
         return;
     const MembershipFields f(*text);
@@ -185,10 +164,8 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
     const Bytes& usedForUs = f[1];
 
     if (f[3] == kSearchFull) {
-        if (sender != fromAddress) {
-            AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+        if (!acceptNamedSender(sender, fromAddress))
             return;
-        }
         // Every full member answers the same search; one box says it, the
         // log keeps each answer.
         if (!GroupFullNoticeShown) {
@@ -200,28 +177,21 @@ void Tvesk2e::NMUDP6DataReceived(int byteCount, const std::string& fromAddress, 
         return;
     }
     if (CheckIpAddress(sender) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+        logBadPeerAddress(sender);
         return;
     }
     if (CheckIpAddress(usedForUs) != 0) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(usedForUs));
+        logBadPeerAddress(usedForUs);
         return;
     }
-    if (sender != fromAddress) {
-        AppendExplanationLog(sj(kBadPeerAddressTag), loggablePeerText(sender));
+    if (!acceptNamedSender(sender, fromAddress))
         return;
-    }
-    // The address the peer reached us at becomes the own address, but only
-    // when it is one of this PC's own: nobody may point our address (and
-    // with it every broadcast we send) somewhere else.
-    if (usedForUs != Edit35->Text()) {
-        const sys::AddressLookup own = services().host.lookupAddresses();
-        if (std::find(own.addresses.begin(), own.addresses.end(), usedForUs) != own.addresses.end())
-            Edit35->setText(usedForUs);
-    }
+    // The address the peer reached us at becomes the own address.
+    if (mayMoveOwnAddressTo(usedForUs, Edit35->Text(), services().host.lookupAddresses().addresses))
+        Edit35->setText(usedForUs);
     if (sender == Edit35->Text())
         return;
-    if (f.has(4) && f[4] != text::intToStr(InputGroup))
+    if (f.has(4) && f[4] != text::intToStr(MemberTable.InputGroup))
         return;
 
     // With every slot taken nothing is done: no full answer from here.
@@ -298,21 +268,21 @@ int Tvesk2e::ChangeInputGroup()
     releasePartner();
     SendLeaveToMembers();
     CheckBox6->setChecked(false);
-    clearMemberTable();
+    MemberTable.clear();
     SearchMembers();
     return 0;
 }
 
 void Tvesk2e::groupRadioClick(int group)
 {
-    InputGroup = group;
+    MemberTable.InputGroup = group;
     ChangeInputGroup();
 }
 
 void Tvesk2e::RadioButton12Click()
 {
     const int index = ComboBox1->ItemIndex();
-    InputGroup = index >= 0 ? index + 7 : 7;
+    MemberTable.InputGroup = index >= 0 ? index + 7 : 7;
     ChangeInputGroup();
 }
 
@@ -320,7 +290,7 @@ void Tvesk2e::ComboBox1Change()
 {
     if (!GroupRadios[6]->Checked())
         return;
-    InputGroup = std::max(ComboBox1->ItemIndex(), 0) + 7;
+    MemberTable.InputGroup = std::max(ComboBox1->ItemIndex(), 0) + 7;
     ChangeInputGroup();
 }
 

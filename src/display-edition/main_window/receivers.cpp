@@ -7,8 +7,7 @@ namespace mirelo::display {
 namespace {
 void takeAndDrop(const net::UdpSocket& socket, PortRole role, int byteCount)
 {
-    const PortSpec& spec = portSpec(role);
-    (void)net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
+    (void)Tvesk2e::readDatagram(socket, role, byteCount);
 }
 } // namespace
 

@@ -119,7 +119,7 @@ void Tvesk2e::Timer2Timer()
 
     // Exactly one member found during the first five seconds: ask it.
     if (MemberTable[0].member->Checked() && !MemberTable[1].member->Checked()) {
-        PartnerSlot = 0;
+        MemberTable.PartnerSlot = 0;
         SendPartnerRequest(0);
     }
     ScrollTickMs = text::strToInt(Edit11->Text());

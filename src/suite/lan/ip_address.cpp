@@ -2,6 +2,8 @@
 
 #include "platform/text/cp932.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,29 +13,34 @@ int CheckIpAddress(std::string_view address)
 {
     if (address.empty())
         return 2;
-    std::vector<long> groups;
-    std::string digits;
+    // A group counts by its value, not by its digits: leading zeros are
+    // allowed however many there are. The value is held at 256 once it is
+    // above 255, so no group is too long to judge and none wraps round.
+    constexpr unsigned kOutOfRange = 256;
+    std::array<unsigned, 4> groups{};
+    std::size_t count = 0;
+    unsigned value = 0;
+    bool digits = false;
     for (char c : address) {
         if (c == '.') {
-            if (digits.empty())
+            if (!digits || count == groups.size() - 1)
                 return 1;
-            groups.push_back(0);
-            if (digits.size() > 9)
-                return 1;
-            groups.back() = std::stol(digits);
-            digits.clear();
+            groups[count++] = value;
+            value = 0;
+            digits = false;
         } else if (c >= '0' && c <= '9') {
-            digits += c;
+            value = std::min(value * 10 + static_cast<unsigned>(c - '0'), kOutOfRange);
+            digits = true;
         } else {
             return 1;
         }
     }
-    if (digits.empty() || groups.size() != 3 || digits.size() > 9)
+    if (!digits || count != groups.size() - 1)
         return 1;
-    groups.push_back(std::stol(digits));
+    groups[count] = value;
     if (groups[0] < 1 || groups[0] > 255 || groups[0] == 127)
         return 1;
-    for (int i = 1; i < 4; ++i)
+    for (std::size_t i = 1; i < groups.size(); ++i)
         if (groups[i] > 255)
             return 1;
     return 0;

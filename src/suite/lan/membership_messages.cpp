@@ -2,9 +2,14 @@
 
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace mirelo::lan {
+
+namespace {
+bool isControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+} // namespace
 
 MembershipFields::MembershipFields(std::string_view text)
 {
@@ -36,21 +41,23 @@ std::string membershipTextField(std::string_view text)
 {
     static const std::string wideComma = text::sj("，");
     std::string out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), kMembershipMaxFieldBytes + 1));
     for (char c : text) {
+        if (out.size() > kMembershipMaxFieldBytes)
+            break; // enough to cut from
         if (c == ',')
             out += wideComma;
-        else
+        else if (!isControlByte(c))
             out += c;
     }
-    return out;
+    return cutMembershipField(out);
 }
 
 std::string loggablePeerText(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+        if (isControlByte(c))
             c = '@';
     return out;
 }

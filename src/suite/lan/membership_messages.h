@@ -36,9 +36,16 @@ private:
 // mid-character would swallow the text shown after it.
 std::string cutMembershipField(std::string_view field);
 
-// A free text (a name) as one field: "," would start a new field at the
-// receiver, so it becomes the full-width comma "，" (0x81 0x43, whose
-// bytes are never ","). Every other byte stays.
+// A free text (the own name) as one field that every receiver keeps whole,
+// whatever the start-up file or the name box holds:
+// - "," would start a new field at the receiver, so it becomes the
+//   full-width comma "，" (0x81 0x43, whose bytes are never ",");
+// - control bytes are dropped: a zero byte would end the receiver's text
+//   there, and line breaks have no place in a name (no CP932 trail byte is
+//   a control byte, so dropping them never splits a character);
+// - the result is cut to kMembershipMaxFieldBytes at a character boundary,
+//   so that a message stays far below the receivers' 256-byte limit
+//   instead of being dropped by every peer.
 std::string membershipTextField(std::string_view text);
 
 // A peer's text as it goes into a line of the explanation page: control

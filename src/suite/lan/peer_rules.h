@@ -1,0 +1,27 @@
+#pragma once
+// Who may make this PC do what through the membership messages (search,
+// answer, pairing, leave). One rule for every edition, so that all of them
+// answer peers the same way. Each receiver asks these before it changes
+// anything; what it logs when they say no is its own.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelo::lan {
+
+// A membership message names its sender in its first field, and that
+// address is what a receiver registers, answers, pairs with or drops. It is
+// taken only when it is the address the datagram really came from: a
+// forged one would let any host on the channel point our captions at a
+// third PC, or take a member out of our table.
+bool namesItsRealSender(std::string_view namedSender, std::string_view datagramSender);
+
+// An answer names the address its sender reached this PC at, and the own
+// address follows it. It may move only to another of this PC's own
+// interface addresses: every broadcast and every message we send is
+// derived from the own address, and nobody outside may point it elsewhere.
+bool mayMoveOwnAddressTo(std::string_view proposed, std::string_view current,
+                         const std::vector<std::string>& ownInterfaceAddresses);
+
+} // namespace mirelo::lan
