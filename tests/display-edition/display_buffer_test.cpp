@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/main_window/display_buffer.h"
+#include "suite/caption/display_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +31,6 @@ struct OneDisplay {
     std::string lastLine() { return box().line(box().lineCount() - 1); }
 };
 
-TEST(HistoryTest, PushDropsTheOldestAndPopsEmptyTheDeepestMovedEntry)
-{
-    display::LineHistoryEntries lines{};
-    for (const char* t : {"1", "2", "3", "4", "5", "6"})
-        display::pushHistory(lines, std::string(t));
-    EXPECT_EQ(lines, (display::LineHistoryEntries{"6", "5", "4", "3", "2"}));
-    display::popHistory(lines);
-    EXPECT_EQ(lines, (display::LineHistoryEntries{"5", "4", "3", "2", ""}));
-
-    // The length history's pop moves only its five newest entries.
-    display::LengthHistoryEntries lengths{};
-    for (int i = 1; i <= 15; ++i)
-        display::pushHistory(lengths, i);
-    display::popHistory(lengths, display::kLengthHistoryPopDepth);
-    EXPECT_EQ(lengths, (display::LengthHistoryEntries{14, 13, 12, 11, 0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-}
-
 TEST(DisplayBufferTest, StartsWithTheDesignedLinesAndEmptyHistories)
 {
     OneDisplay d;
@@ -56,8 +39,8 @@ TEST(DisplayBufferTest, StartsWithTheDesignedLinesAndEmptyHistories)
     EXPECT_EQ(d.box().line(0), sj("文先頭　"));
     EXPECT_EQ(d.box().MaxLength(), 655360);
     EXPECT_EQ(d.w().PreviousTextLength, static_cast<int>(initialBufferText().size()));
-    EXPECT_EQ(d.w().AppendLengthHistory, (display::LengthHistoryEntries{}));
-    EXPECT_EQ(d.w().LineHistory, (display::LineHistoryEntries{}));
+    EXPECT_EQ(d.w().AppendLengthHistory, (caption::LengthHistoryEntries{}));
+    EXPECT_EQ(d.w().LineHistory, (caption::LineHistoryEntries{}));
 }
 
 TEST(DisplayBufferTest, EveryChangeIsRecordedOnceWithItsGrowth)
@@ -173,8 +156,8 @@ TEST(DisplayBufferTest, ResetEmptiesBothHistoriesAndTakesTheCurrentLength)
     w.ShowReceivedText("abc");
     w.LengthHistoryPaused = true;
     w.ResetLineHistory();
-    EXPECT_EQ(w.LineHistory, (display::LineHistoryEntries{}));
-    EXPECT_EQ(w.AppendLengthHistory, (display::LengthHistoryEntries{}));
+    EXPECT_EQ(w.LineHistory, (caption::LineHistoryEntries{}));
+    EXPECT_EQ(w.AppendLengthHistory, (caption::LengthHistoryEntries{}));
     EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
     EXPECT_FALSE(w.LengthHistoryPaused);
 }

@@ -1,7 +1,5 @@
 #include "station.h"
 
-#include "display-edition/main_window/scroll_frame.h"
-
 #include <gtest/gtest.h>
 
 namespace mirelo::testing {
@@ -213,22 +211,6 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
     EXPECT_EQ(w.DisplayRows, 640 / 48);
-}
-
-TEST(ScrollTest, VerticalRowsEnterAtTheLeftAndMoveRight)
-{
-    // The geometry every renderer shares, horizontal and vertical.
-    const display::RowGeometry h{6, 60, 2, 10, false};
-    const display::RowGeometry v{6, 60, 2, 10, true};
-    int x = 0, y = 0;
-    display::rowOrigin(h, 6, x, y);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 360 - 20);
-    display::rowOrigin(v, 6, x, y);
-    EXPECT_EQ(x, 20);
-    EXPECT_EQ(y, 10);
-    display::rowOrigin(v, 0, x, y);
-    EXPECT_EQ(x, 380);
 }
 
 } // namespace

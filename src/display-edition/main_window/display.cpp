@@ -1,7 +1,7 @@
 // The display buffer: the display box RichEdit2 with the line and length
 // histories beside it. (The layout is display_layout.cpp, the scroll
 // scroll_engine.cpp.)
-#include "display-edition/main_window/display_buffer.h"
+#include "suite/caption/display_buffer.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
@@ -9,8 +9,8 @@ namespace mirelo::display {
 
 using text::sj;
 
-static_assert(std::tuple_size_v<decltype(Tvesk2e::LineHistory)> == kLineHistoryEntries);
-static_assert(std::tuple_size_v<decltype(Tvesk2e::AppendLengthHistory)> == kLengthHistoryEntries);
+static_assert(std::tuple_size_v<decltype(Tvesk2e::LineHistory)> == caption::kLineHistoryEntries);
+static_assert(std::tuple_size_v<decltype(Tvesk2e::AppendLengthHistory)> == caption::kLengthHistoryEntries);
 
 namespace {
 
@@ -75,7 +75,7 @@ void Tvesk2e::ShowReceivedText(const Bytes& text)
     const bool join = CheckBox8->Checked() && !shown.empty() && RichEdit2->lineCount() > 0;
     if (!fitsIntoBox(*RichEdit2, shown, join))
         return;
-    pushHistory(LineHistory, text);
+    caption::pushHistory(LineHistory, text);
     appendByCommonRule(*RichEdit2, shown, CheckBox8->Checked());
 }
 
@@ -84,16 +84,16 @@ void Tvesk2e::AppendDisplayLine(const Bytes& piece)
     const bool join = CheckBox8->Checked() && !piece.empty() && RichEdit2->lineCount() > 0;
     if (!fitsIntoBox(*RichEdit2, piece, join))
         return;
-    pushHistory(LineHistory, piece);
+    caption::pushHistory(LineHistory, piece);
     appendByCommonRule(*RichEdit2, piece, CheckBox8->Checked());
 }
 
 void Tvesk2e::ResetLineHistory()
 {
-    clearHistory(AppendLengthHistory);
+    caption::clearHistory(AppendLengthHistory);
     PreviousTextLength = static_cast<int>(RichEdit2->Text().size());
     LengthHistoryPaused = false;
-    clearHistory(LineHistory);
+    caption::clearHistory(LineHistory);
 }
 
 void Tvesk2e::CheckBox8Click()
@@ -105,7 +105,7 @@ void Tvesk2e::CheckBox8Click()
         return;
     // Joining needs a last line to join to below the screen's rows.
     RichEdit2->addLine(sj("＜空行のみ改行のための行追加しました＞"));
-    for (int i = 0; i < kDisplayBoxEmptyLines; ++i)
+    for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
         RichEdit2->addLine({});
     LengthHistoryPaused = false;
     LineCount = RichEdit2->lineCount();
@@ -119,7 +119,7 @@ void Tvesk2e::Button44Click()
 {
     RichEdit2->clear();
     RichEdit2->addLine(sj("文先頭"));
-    for (int i = 0; i < kDisplayBoxEmptyLines; ++i)
+    for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
         RichEdit2->addLine({});
     ShownLine = RichEdit2->lineCount();
     RedrawScreen1();

@@ -215,7 +215,7 @@ public:
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
-    // Column folding and the line-break rule (column_folding.cpp).
+    // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();
     void CheckBox37Click();

@@ -2,43 +2,12 @@
 // new line of the display buffer come in from the bottom a few pixels at a
 // time, the take-up of a change of the buffer, and the two full repaints of
 // the rest position.
-#include "display-edition/main_window/display_buffer.h"
+#include "suite/caption/display_buffer.h"
+#include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/main_window/scroll_frame.h"
 #include "platform/text/cp932.h"
 
-#include <algorithm>
-
 namespace mirelo::display {
-
-void fillFrame(ui::Bitmap& target, ui::Color background)
-{
-    ui::Canvas& c = target.Canvas();
-    c.Pen.Color = background;
-    c.Brush.Color = background;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.Rectangle(0, 0, target.Width(), target.Height());
-}
-
-void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                   const ui::FontSpec& font)
-{
-    ui::Canvas& c = target.Canvas();
-    const ui::CanvasFont own = c.Font;
-    c.Font = g.vertical ? ui::CanvasFont(font, -900) : ui::CanvasFont(font);
-    int last = g.rows;
-    if (g.vertical)
-        last = std::min(last, kVerticalRowTable - 1);
-    last = std::min(last, static_cast<int>(rows.size()) - 1);
-    for (int i = 0; i <= last; ++i) {
-        if (rows[static_cast<std::size_t>(i)].empty())
-            continue;
-        int x = 0, y = 0;
-        rowOrigin(g, i, x, y);
-        c.TextOut(x, y, rows[static_cast<std::size_t>(i)]);
-    }
-    c.Font = own;
-}
 
 void Tvesk2e::composeRows(ui::Image& target, int subStep, int spacing, int step)
 {
@@ -56,9 +25,9 @@ void Tvesk2e::composeRows(ui::Image& target, int subStep, int spacing, int step)
     }
     // Backgrounds, outlines, tags and page mode are drawn by their own
     // renderers once those exist; the plain rows are the common case.
-    fillFrame(target.Picture(), RichEdit2->color());
-    const RowGeometry g{DisplayRows, spacing, step, subStep, CheckBox13->Checked()};
-    drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
+    caption::fillFrame(target.Picture(), RichEdit2->color());
+    const caption::RowGeometry g{DisplayRows, spacing, step, subStep, CheckBox13->Checked()};
+    caption::drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
 }
 
 void Tvesk2e::Timer1Timer()
@@ -98,7 +67,7 @@ void Tvesk2e::StartScrollForNewLines()
     const int lines = RichEdit2->lineCount();
     if (!LengthHistoryPaused) {
         const int length = static_cast<int>(RichEdit2->Text().size());
-        pushHistory(AppendLengthHistory, length - PreviousTextLength);
+        caption::pushHistory(AppendLengthHistory, length - PreviousTextLength);
         PreviousTextLength = length;
     }
     // Static display: the whole change stands on the screen at once, from
@@ -157,7 +126,7 @@ void Tvesk2e::RedrawScreen2()
     if (CheckBox13->Checked()) {
         // Vertical writing: the rows RedrawScreen1 left in Image1.
         const ui::Rect r{0, 0, Image2->Picture().Width(), Image2->Picture().Height()};
-        fillFrame(Image2->Picture(), RichEdit2->color());
+        caption::fillFrame(Image2->Picture(), RichEdit2->color());
         Image2->Picture().Canvas().CopyRect(r, Image1->Picture().Canvas(), r);
     } else {
         composeRows(*Image2, 0, LineSpacing, ScrollStep);

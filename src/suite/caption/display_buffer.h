@@ -1,8 +1,8 @@
 #pragma once
-// The two short histories kept beside the display buffer (the display box
-// RichEdit2): the latest caption lines added to it and the growth in bytes of
-// its text form at each change. The undo commands pop both together, so they
-// must stay in step with what the box really holds.
+// The two short histories kept beside a display buffer (a main window's
+// display box): the latest caption lines added to it and the growth in bytes
+// of its text form at each change. The undo commands pop both together, so
+// they must stay in step with what the box really holds.
 //
 // Entry 1 (the newest) is index 0.
 
@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-namespace mirelo::display {
+namespace mirelo::caption {
 
 inline constexpr std::size_t kLineHistoryEntries = 5;
 inline constexpr std::size_t kLengthHistoryEntries = 15;
@@ -55,4 +55,4 @@ void clearHistory(std::array<T, N>& history)
     history.fill(T{});
 }
 
-} // namespace mirelo::display
+} // namespace mirelo::caption
