@@ -16,10 +16,6 @@ namespace {
 
 const char* const kMarkEmptyLine = "$改行$";
 
-// The bytes a text adds to the box by the common rule: a new line brings
-// its CR LF, a joined text only itself.
-std::size_t growthOf(const Bytes& text, bool join) { return join ? text.size() : text.size() + 2; }
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -45,9 +41,10 @@ namespace {
 // refused whole (like the control refuses more text), so that the buffer
 // stays bounded between trims and both histories keep matching what the
 // box holds.
-bool fitsIntoBox(const ui::Memo& box, const Bytes& text, bool join)
+bool fitsIntoBox(const ui::Memo& box, const Bytes& text, bool joinNonEmpty)
 {
-    return box.Text().size() + growthOf(text, join) <= static_cast<std::size_t>(box.MaxLength());
+    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, box.lineCount());
+    return box.Text().size() + step.growth <= static_cast<std::size_t>(box.MaxLength());
 }
 
 // The common rule of every caption append: a new last line, or with
@@ -56,7 +53,7 @@ bool fitsIntoBox(const ui::Memo& box, const Bytes& text, bool join)
 void appendByCommonRule(ui::Memo& box, const Bytes& text, bool joinNonEmpty)
 {
     const int n = box.lineCount();
-    if (joinNonEmpty && !text.empty() && n > 0)
+    if (caption::appendStep(text, joinNonEmpty, n).join)
         box.setLine(n - 1, box.line(n - 1) + text);
     else
         box.addLine(text);
@@ -72,28 +69,23 @@ void Tvesk2e::ShowReceivedText(const Bytes& text)
         return;
     }
     const Bytes shown = text == sj(kMarkEmptyLine) ? Bytes() : text;
-    const bool join = CheckBox8->Checked() && !shown.empty() && RichEdit2->lineCount() > 0;
-    if (!fitsIntoBox(*RichEdit2, shown, join))
+    if (!fitsIntoBox(*RichEdit2, shown, CheckBox8->Checked()))
         return;
-    caption::pushHistory(LineHistory, text);
+    pushLine(text);
     appendByCommonRule(*RichEdit2, shown, CheckBox8->Checked());
 }
 
 void Tvesk2e::AppendDisplayLine(const Bytes& piece)
 {
-    const bool join = CheckBox8->Checked() && !piece.empty() && RichEdit2->lineCount() > 0;
-    if (!fitsIntoBox(*RichEdit2, piece, join))
+    if (!fitsIntoBox(*RichEdit2, piece, CheckBox8->Checked()))
         return;
-    caption::pushHistory(LineHistory, piece);
+    pushLine(piece);
     appendByCommonRule(*RichEdit2, piece, CheckBox8->Checked());
 }
 
 void Tvesk2e::ResetLineHistory()
 {
-    caption::clearHistory(AppendLengthHistory);
-    PreviousTextLength = static_cast<int>(RichEdit2->Text().size());
-    LengthHistoryPaused = false;
-    caption::clearHistory(LineHistory);
+    resetHistories(static_cast<int>(RichEdit2->Text().size()));
 }
 
 void Tvesk2e::CheckBox8Click()
@@ -108,9 +100,7 @@ void Tvesk2e::CheckBox8Click()
     for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
         RichEdit2->addLine({});
     LengthHistoryPaused = false;
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
 }

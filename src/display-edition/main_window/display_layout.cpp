@@ -18,14 +18,6 @@ using text::strToInt;
 
 namespace {
 
-// Where nothing tells the screen's size (no platform screen at all), the
-// screen images still need one.
-
-// Ticks per line: the spacing in whole steps, at least one. A step of 0
-// (a spacing of 0 typed into the spacing edit passes into the step) must
-// not divide.
-int stepsFor(int spacing, int step) { return std::max(1, spacing / std::max(1, step)); }
-
 void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
 {
     image.setBounds(0, 0, width, height);
@@ -134,7 +126,7 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
         DisplayRows = Panel6->Width() / h;
         Edit8->setText(intToStr(DisplayRows));
     }
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(LineSpacing);
     Edit10->setText(intToStr(StepsPerLine));
     RedrawScreen1();
 }
@@ -150,7 +142,7 @@ void Tvesk2e::AutoLineSpacing()
         Edit9->setText(intToStr(LineSpacing));
         ScrollStep = LineSpacing;
     }
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(LineSpacing);
     Edit10->setText(intToStr(StepsPerLine));
     if (CheckBox67->Checked()) {
         LineSpacing = ScrollStep * StepsPerLine;
@@ -167,9 +159,7 @@ void Tvesk2e::AutoLineSpacing()
         RichEdit2->setWidth(Panel6->Height());
         RichEdit2->setHeight(Panel6->Height());
     }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     RedrawScreen1();
 }
 
@@ -179,9 +169,7 @@ void Tvesk2e::LayoutDisplayArea()
     const int height = Panel6->Height();
     RichEdit2->setWidth(width);
     RichEdit2->setHeight(height);
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
     RedrawScreen2();
@@ -270,9 +258,7 @@ void Tvesk2e::Edit9Change()
     }
     const int s = strToInt(Edit12->Text());
     if (v >= s) {
-        ScrollStep = s;
-        LineSpacing = s;
-        StepsPerLine = 1;
+        takeStepOfSpacing(s);
         Edit10->setText("1");
         Edit9->setText(intToStr(s));
     } else if (SubStep == 0) {
@@ -280,13 +266,10 @@ void Tvesk2e::Edit9Change()
         // with (and so do the members the renderers read).
         if (CheckBox67->Checked() && SettingsSettled)
             AutoAdjustDisplayMetrics();
-        ScrollStep = v;
-        LineSpacing = s;
-        StepsPerLine = stepsFor(s, v);
+        takeStep(v, s);
         Edit10->setText(intToStr(StepsPerLine));
     }
-    if (!Accelerating)
-        BaseStep = ScrollStep;
+    followBaseStep();
 }
 
 void Tvesk2e::Edit10Change() {}
@@ -300,8 +283,7 @@ void Tvesk2e::Edit11Change()
 
 void Tvesk2e::Edit12Change()
 {
-    LineSpacing = strToInt(Edit12->Text());
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(strToInt(Edit12->Text()));
     Edit10->setText(intToStr(StepsPerLine));
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace mirelo::caption {
 
@@ -54,5 +55,37 @@ void clearHistory(std::array<T, N>& history)
 {
     history.fill(T{});
 }
+
+// How a text goes onto the end of the buffer: as a new last line, which
+// grows the text form by the text and its CR LF, or joined to the current
+// last line, which grows it by the text alone. With "空行のみ改行"
+// (joinNonEmpty) a non-empty text joins the last line, when there is one;
+// an empty text always starts a new line.
+struct AppendStep {
+    bool join = false;
+    std::size_t growth = 0;
+};
+AppendStep appendStep(std::string_view text, bool joinNonEmpty, int lineCount);
+
+// What a display buffer keeps beside its box.
+struct DisplayBuffer {
+    LineHistoryEntries LineHistory{};
+    LengthHistoryEntries AppendLengthHistory{};
+    // The text form's byte length at the last record or reset.
+    int PreviousTextLength = 0;
+    // Set by an undo before it cuts, so that its cut is not recorded.
+    bool LengthHistoryPaused = false;
+
+    // A caption piece went in (a fold piece, an own line, a received text
+    // as it came).
+    void pushLine(std::string text) { pushHistory(LineHistory, std::move(text)); }
+    // A change of the box left textLength bytes: its growth becomes the
+    // newest length entry, unless paused.
+    void recordChange(int textLength);
+    // Both histories empty, counting from the box's current length.
+    void resetHistories(int textLength);
+    // An undo takes back the newest entry of both.
+    void popNewest();
+};
 
 } // namespace mirelo::caption
