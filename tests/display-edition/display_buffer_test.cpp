@@ -149,6 +149,43 @@ TEST(DisplayBufferTest, ALineThatDoesNotFitIntoTheBoxIsRefusedWhole)
     EXPECT_EQ(w.AppendLengthHistory[1], 0);
 }
 
+TEST(DisplayBufferTest, TheRecordedLengthFollowsEveryKindOfChangeOfTheBox)
+{
+    // Appends carry the box's length along without measuring it; every
+    // other change must still be counted, or the undo would cut wrong.
+    OneDisplay d;
+    auto& w = d.w();
+    auto expectInStep = [&](const char* what) {
+        EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size())) << what;
+    };
+    w.ShowReceivedText("abc");
+    expectInStep("a line");
+    w.CheckBox8->setChecked(true);
+    w.ShowReceivedText(sj("つなぐ"));
+    expectInStep("a joined text");
+    w.CheckBox8->setChecked(false);
+    w.CheckBox45->setChecked(true);
+    w.Edit20->setText("4");
+    w.ShowReceivedText(sj("あいうえおか"));
+    expectInStep("folded pieces");
+    w.CheckBox45->setChecked(false);
+    d.box().setLine(3, "edited");
+    expectInStep("an edit of a row");
+    d.box().setSelStart(0);
+    d.box().setSelLength(4);
+    d.box().setSelText("");
+    expectInStep("a cut");
+    w.ShowReceivedText("after the cut");
+    expectInStep("a line after the cut");
+    w.Button44->Click();
+    w.ShowReceivedText("after the clear");
+    expectInStep("a line after the clear");
+    w.LengthHistoryPaused = true;
+    d.box().addLine("paused");
+    w.ShowReceivedText("unpaused");
+    expectInStep("a line after a paused change");
+}
+
 TEST(DisplayBufferTest, ResetEmptiesBothHistoriesAndTakesTheCurrentLength)
 {
     OneDisplay d;

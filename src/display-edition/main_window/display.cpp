@@ -23,6 +23,8 @@ const char* const kMarkEmptyLine = "$改行$";
 
 void Tvesk2e::RichEdit2Change()
 {
+    // Every change counts for the box's length, taken up or not.
+    DisplayBoxLength.changed();
     // A trim rewrites the box in pieces, and a held scroll picks the new
     // lines up when it is released.
     if (BufferRewriting)
@@ -34,32 +36,35 @@ void Tvesk2e::RichEdit2Change()
     StartScrollForNewLines();
 }
 
-namespace {
-
-// Whether the text still fits into the box by the common rule. The box
-// holds at most its MaxLength; a caption line that would go beyond it is
-// refused whole (like the control refuses more text), so that the buffer
-// stays bounded between trims and both histories keep matching what the
-// box holds.
-bool fitsIntoBox(const ui::Memo& box, const Bytes& text, bool joinNonEmpty)
+std::size_t Tvesk2e::displayBoxLength()
 {
-    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, box.lineCount());
-    return box.Text().size() + step.growth <= static_cast<std::size_t>(box.MaxLength());
+    return DisplayBoxLength.get([this] { return RichEdit2->Text().size(); });
 }
 
-// The common rule of every caption append: a new last line, or with
-// "空行のみ改行" a non-empty text joined to the current last line. One
-// change of the box either way.
-void appendByCommonRule(ui::Memo& box, const Bytes& text, bool joinNonEmpty)
+bool Tvesk2e::displayBoxHasRoomFor(const Bytes& text, bool joinNonEmpty)
 {
-    const int n = box.lineCount();
-    if (caption::appendStep(text, joinNonEmpty, n).join)
-        box.setLine(n - 1, box.line(n - 1) + text);
+    // The box holds at most its MaxLength; a caption line that would go
+    // beyond it is refused whole (like the control refuses more text), so
+    // that the buffer stays bounded between trims and both histories keep
+    // matching what the box holds.
+    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, RichEdit2->lineCount());
+    return displayBoxLength() + step.growth <= static_cast<std::size_t>(RichEdit2->MaxLength());
+}
+
+void Tvesk2e::appendToDisplayBox(const Bytes& text, bool joinNonEmpty)
+{
+    // The common rule: a new last line, or with "空行のみ改行" a non-empty
+    // text joined to the current last line. One change of the box either
+    // way, whose size is known, so the box is not measured for it.
+    const int n = RichEdit2->lineCount();
+    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, n);
+    DisplayBoxLength.expect(static_cast<long long>(step.growth));
+    if (step.join)
+        RichEdit2->setLine(n - 1, RichEdit2->line(n - 1) + text);
     else
-        box.addLine(text);
+        RichEdit2->addLine(text);
+    DisplayBoxLength.cancelExpectation();
 }
-
-} // namespace
 
 void Tvesk2e::ShowReceivedText(const Bytes& text)
 {
@@ -69,23 +74,23 @@ void Tvesk2e::ShowReceivedText(const Bytes& text)
         return;
     }
     const Bytes shown = text == sj(kMarkEmptyLine) ? Bytes() : text;
-    if (!fitsIntoBox(*RichEdit2, shown, CheckBox8->Checked()))
+    if (!displayBoxHasRoomFor(shown, CheckBox8->Checked()))
         return;
     pushLine(text);
-    appendByCommonRule(*RichEdit2, shown, CheckBox8->Checked());
+    appendToDisplayBox(shown, CheckBox8->Checked());
 }
 
 void Tvesk2e::AppendDisplayLine(const Bytes& piece)
 {
-    if (!fitsIntoBox(*RichEdit2, piece, CheckBox8->Checked()))
+    if (!displayBoxHasRoomFor(piece, CheckBox8->Checked()))
         return;
     pushLine(piece);
-    appendByCommonRule(*RichEdit2, piece, CheckBox8->Checked());
+    appendToDisplayBox(piece, CheckBox8->Checked());
 }
 
 void Tvesk2e::ResetLineHistory()
 {
-    resetHistories(static_cast<int>(RichEdit2->Text().size()));
+    resetHistories(static_cast<int>(displayBoxLength()));
 }
 
 void Tvesk2e::CheckBox8Click()
@@ -95,10 +100,11 @@ void Tvesk2e::CheckBox8Click()
     CheckBox84->setChecked(false);
     if (LineCount >= 20)
         return;
-    // Joining needs a last line to join to below the screen's rows.
-    RichEdit2->addLine(sj("＜空行のみ改行のための行追加しました＞"));
+    // Joining needs a last line to join to below the screen's rows: new
+    // lines, not joined ones.
+    appendToDisplayBox(sj("＜空行のみ改行のための行追加しました＞"), false);
     for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
-        RichEdit2->addLine({});
+        appendToDisplayBox({}, false);
     LengthHistoryPaused = false;
     restAt(RichEdit2->lineCount());
     RedrawScreen1();

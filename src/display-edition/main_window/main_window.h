@@ -219,6 +219,13 @@ public:
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
+    // The box's text length, measured only after changes of unknown size.
+    std::size_t displayBoxLength();
+    // Whether the text goes in by the common rule without passing the
+    // box's limit.
+    bool displayBoxHasRoomFor(const Bytes& text, bool joinNonEmpty);
+    // The text appended by the common rule; joinNonEmpty is "空行のみ改行".
+    void appendToDisplayBox(const Bytes& text, bool joinNonEmpty);
     // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();

@@ -47,7 +47,8 @@ void Tvesk2e::Timer1Timer()
 void Tvesk2e::StartScrollForNewLines()
 {
     const int lines = RichEdit2->lineCount();
-    recordChange(static_cast<int>(RichEdit2->Text().size()));
+    if (!LengthHistoryPaused)
+        recordChange(static_cast<int>(displayBoxLength()));
     if (CheckBox84->Checked())
         showChangeAtOnce(lines);
     if (ScreenMode == 1) {

@@ -67,6 +67,43 @@ struct AppendStep {
 };
 AppendStep appendStep(std::string_view text, bool joinNonEmpty, int lineCount);
 
+// The byte length of a box's text form, carried along the changes whose
+// size is known beforehand (the appends), so that an append costs in
+// proportion to its own text and never measures the whole box. Any other
+// change (an edit, a load, a cut) makes the next question measure once.
+class TextLength {
+public:
+    // The next change of the box changes its length by delta bytes.
+    void expect(long long delta) { expected_ = delta; expecting_ = true; }
+    // The expected change did not come (the box was left as it was).
+    void cancelExpectation() { expecting_ = false; }
+    // A change of the box happened: the one expected, or one of unknown size.
+    void changed()
+    {
+        if (expecting_ && known_)
+            length_ = static_cast<std::size_t>(static_cast<long long>(length_) + expected_);
+        else
+            known_ = false;
+        expecting_ = false;
+    }
+    // The length, measured only when it is not known.
+    template <typename Measure>
+    std::size_t get(Measure&& measure)
+    {
+        if (!known_) {
+            length_ = measure();
+            known_ = true;
+        }
+        return length_;
+    }
+
+private:
+    std::size_t length_ = 0;
+    long long expected_ = 0;
+    bool known_ = false;
+    bool expecting_ = false;
+};
+
 // What a display buffer keeps beside its box.
 struct DisplayBuffer {
     LineHistoryEntries LineHistory{};
@@ -75,6 +112,8 @@ struct DisplayBuffer {
     int PreviousTextLength = 0;
     // Set by an undo before it cuts, so that its cut is not recorded.
     bool LengthHistoryPaused = false;
+    // The box's text length as its changes leave it.
+    TextLength DisplayBoxLength;
 
     // A caption piece went in (a fold piece, an own line, a received text
     // as it came).

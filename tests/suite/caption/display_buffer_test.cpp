@@ -78,5 +78,75 @@ TEST(DisplayBufferHistories, EachRecordedChangeIsTheGrowthSinceTheLastRecord)
     EXPECT_FALSE(b.LengthHistoryPaused);
 }
 
+// A box whose text length the tracker follows, and how often the tracker
+// had to measure it.
+struct TrackedBox {
+    std::size_t text = 0;
+    int measured = 0;
+    TextLength length;
+    std::size_t get()
+    {
+        return length.get([this] {
+            ++measured;
+            return text;
+        });
+    }
+    void append(long long growth)
+    {
+        length.expect(growth);
+        text = static_cast<std::size_t>(static_cast<long long>(text) + growth);
+        length.changed();
+        length.cancelExpectation();
+    }
+    void otherChange(long long delta)
+    {
+        text = static_cast<std::size_t>(static_cast<long long>(text) + delta);
+        length.changed();
+    }
+};
+
+TEST(TextLength, AppendsAreCarriedAlongAndOnlyOtherChangesAreMeasured)
+{
+    TrackedBox box;
+    box.text = 1000;
+    EXPECT_EQ(box.get(), 1000u);
+    EXPECT_EQ(box.measured, 1) << "the first question measures";
+    for (int i = 0; i < 500; ++i) {
+        box.append(12);
+        EXPECT_EQ(box.get(), box.text);
+    }
+    EXPECT_EQ(box.measured, 1) << "appends never measure";
+
+    // An edit of unknown size: measured once, at the next question.
+    box.otherChange(-300);
+    box.otherChange(7);
+    EXPECT_EQ(box.get(), box.text);
+    EXPECT_EQ(box.get(), box.text);
+    EXPECT_EQ(box.measured, 2);
+
+    // A negative expectation (lines dropped) is carried the same way.
+    box.append(-50);
+    EXPECT_EQ(box.get(), box.text);
+    EXPECT_EQ(box.measured, 2);
+}
+
+TEST(TextLength, AnExpectationThatDidNotHappenIsNeverAppliedToTheNextChange)
+{
+    TrackedBox box;
+    box.text = 10;
+    box.get();
+    box.length.expect(5);
+    box.length.cancelExpectation(); // the box stayed as it was
+    box.otherChange(3);             // a change of its own size
+    EXPECT_EQ(box.get(), 13u);
+    EXPECT_EQ(box.measured, 2);
+
+    // While the length is not known an expected change cannot be added up.
+    box.otherChange(4);
+    box.append(6);
+    EXPECT_EQ(box.get(), 23u);
+    EXPECT_EQ(box.measured, 3);
+}
+
 } // namespace
 } // namespace mirelo::caption
