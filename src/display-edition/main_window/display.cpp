@@ -41,18 +41,40 @@ std::size_t Tvesk2e::displayBoxLength()
     return DisplayBoxLength.get([this] { return RichEdit2->Text().size(); });
 }
 
-bool Tvesk2e::displayBoxHasRoomFor(const Bytes& text, bool joinNonEmpty)
+void Tvesk2e::makeRoomInDisplayBox(std::size_t growth)
 {
-    // The box holds at most its MaxLength; a caption line that would go
-    // beyond it is refused whole (like the control refuses more text), so
-    // that the buffer stays bounded between trims and both histories keep
-    // matching what the box holds.
-    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, RichEdit2->lineCount());
-    return displayBoxLength() + step.growth <= static_cast<std::size_t>(RichEdit2->MaxLength());
+    // The box holds at most its MaxLength, and a new caption line must
+    // always be shown: when it would not fit, the oldest lines go first,
+    // with room to spare so that a flood does not drop at every line.
+    const int max = RichEdit2->MaxLength();
+    if (max <= 0 || displayBoxLength() + growth <= static_cast<std::size_t>(max))
+        return;
+    const Bytes all = RichEdit2->Text();
+    const std::size_t cut = caption::oldestLinesToDrop(all, growth, static_cast<std::size_t>(max),
+                                                       caption::kDisplayBoxRoomAfterDrop);
+    if (cut == 0)
+        return;
+    const int rowsBefore = RichEdit2->lineCount();
+    // Not a caption change: it starts no scroll and no length entry, and
+    // the next entry counts from the shorter text. The undo's cuts at the
+    // end of the text stay as they were.
+    const bool rewriting = BufferRewriting;
+    BufferRewriting = true;
+    DisplayBoxLength.expect(-static_cast<long long>(cut));
+    RichEdit2->setText(all.substr(cut));
+    DisplayBoxLength.cancelExpectation();
+    BufferRewriting = rewriting;
+    PreviousTextLength -= static_cast<int>(cut);
+    // Every line index the window keeps moves with the rows that went, so
+    // the same lines stay shown and pending.
+    const int dropped = rowsBefore - RichEdit2->lineCount();
+    linesDropped(dropped);
+    KaraokeLine -= dropped;
 }
 
 void Tvesk2e::appendToDisplayBox(const Bytes& text, bool joinNonEmpty)
 {
+    makeRoomInDisplayBox(caption::appendStep(text, joinNonEmpty, RichEdit2->lineCount()).growth);
     // The common rule: a new last line, or with "空行のみ改行" a non-empty
     // text joined to the current last line. One change of the box either
     // way, whose size is known, so the box is not measured for it.
@@ -73,19 +95,23 @@ void Tvesk2e::ShowReceivedText(const Bytes& text)
         FoldLineToColumns(text == sj(kMarkEmptyLine) ? Bytes() : text);
         return;
     }
-    const Bytes shown = text == sj(kMarkEmptyLine) ? Bytes() : text;
-    if (!displayBoxHasRoomFor(shown, CheckBox8->Checked()))
-        return;
     pushLine(text);
-    appendToDisplayBox(shown, CheckBox8->Checked());
+    appendToDisplayBox(text == sj(kMarkEmptyLine) ? Bytes() : text, CheckBox8->Checked());
 }
 
 void Tvesk2e::AppendDisplayLine(const Bytes& piece)
 {
-    if (!displayBoxHasRoomFor(piece, CheckBox8->Checked()))
-        return;
     pushLine(piece);
     appendToDisplayBox(piece, CheckBox8->Checked());
+}
+
+void Tvesk2e::BlankCaptionScreen()
+{
+    // Blank rows push the old lines off the screen, and none of them
+    // scrolls again.
+    for (int i = 0; i < DisplayRows; ++i)
+        appendToDisplayBox({}, false);
+    ShownLine = RichEdit2->lineCount();
 }
 
 void Tvesk2e::ResetLineHistory()

@@ -221,11 +221,15 @@ public:
     void AppendDisplayLine(const Bytes& piece);
     // The box's text length, measured only after changes of unknown size.
     std::size_t displayBoxLength();
-    // Whether the text goes in by the common rule without passing the
-    // box's limit.
-    bool displayBoxHasRoomFor(const Bytes& text, bool joinNonEmpty);
-    // The text appended by the common rule; joinNonEmpty is "空行のみ改行".
+    // Room for growth more bytes within the box's limit: the oldest lines
+    // go when it would pass it.
+    void makeRoomInDisplayBox(std::size_t growth);
+    // The text appended by the common rule, within the box's limit;
+    // joinNonEmpty is "空行のみ改行". Every append to the box goes here.
     void appendToDisplayBox(const Bytes& text, bool joinNonEmpty);
+    // The first caption line after a slide page: blank rows below the old
+    // lines, which do not scroll again.
+    void BlankCaptionScreen();
     // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();

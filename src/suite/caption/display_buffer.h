@@ -21,6 +21,10 @@ inline constexpr std::size_t kLengthHistoryPopDepth = 5;
 
 // The box's limit, as the form gives it; its text form counts CP932 bytes.
 inline constexpr int kDisplayBoxMaxLength = 655360;
+// When a new line would pass the limit, the oldest lines go, as many as
+// leave this much room besides the new line: a flood then pays for a drop
+// once every so many lines, not at each.
+inline constexpr int kDisplayBoxRoomAfterDrop = kDisplayBoxMaxLength / 4;
 // The design's content of the box: a head line and 20 empty lines.
 inline constexpr int kDisplayBoxEmptyLines = 20;
 
@@ -66,6 +70,13 @@ struct AppendStep {
     std::size_t growth = 0;
 };
 AppendStep appendStep(std::string_view text, bool joinNonEmpty, int lineCount);
+
+// Room for growth more bytes in a box of maxLength bytes that holds text:
+// the bytes of the whole oldest lines (each with its CR LF) that must go
+// first, so that after the append at least room bytes stay free; 0 when
+// the growth fits as it is. A line is never cut in two: when no line break
+// lies far enough in, the whole text goes.
+std::size_t oldestLinesToDrop(std::string_view text, std::size_t growth, std::size_t maxLength, std::size_t room);
 
 // The byte length of a box's text form, carried along the changes whose
 // size is known beforehand (the appends), so that an append costs in

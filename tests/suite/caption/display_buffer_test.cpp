@@ -78,6 +78,30 @@ TEST(DisplayBufferHistories, EachRecordedChangeIsTheGrowthSinceTheLastRecord)
     EXPECT_FALSE(b.LengthHistoryPaused);
 }
 
+TEST(OldestLinesToDrop, WholeLinesGoUntilTheGrowthAndTheRoomFit)
+{
+    // Lines of 10 bytes with their line breaks, in a box of 40.
+    const std::string text = "aaaaaaaa\r\nbbbbbbbb\r\ncccccccc\r\ndddddd\r\n"; // 38 bytes
+    const struct {
+        std::size_t growth, room, cut;
+    } cases[] = {
+        {2, 0, 0},   // fits exactly
+        {3, 0, 10},  // one byte over: the first line goes
+        {5, 10, 20}, // and room for 10 more: two lines
+        {5, 13, 20}, // 16 bytes needed: a line is never cut, so 20 go
+        {5, 21, 30},
+        {5, 30, 38}, // the last line too
+        {50, 0, 38},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(oldestLinesToDrop(text, c.growth, 40, c.room), c.cut) << c.growth << "+" << c.room;
+    // The break may be the need itself or lie one byte past it.
+    EXPECT_EQ(oldestLinesToDrop("ab\r\ncd\r\n", 1, 8, 0), 4u);
+    EXPECT_EQ(oldestLinesToDrop("ab\r\ncd\r\n", 4, 8, 0), 4u);
+    EXPECT_EQ(oldestLinesToDrop("ab\r\ncd\r\n", 5, 8, 0), 8u);
+    EXPECT_EQ(oldestLinesToDrop("no line break", 5, 10, 0), 13u);
+}
+
 // A box whose text length the tracker follows, and how often the tracker
 // had to measure it.
 struct TrackedBox {
