@@ -213,5 +213,33 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     EXPECT_EQ(w.DisplayRows, 640 / 48);
 }
 
+TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)
+{
+    for (const bool frameless : {false, true}) {
+        SCOPED_TRACE(frameless ? "Image2" : "Image1");
+        ScrollDisplay d;
+        auto& w = d.w();
+        std::string error;
+        const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        w.Image2Mode = frameless;
+        ui::Image& screen = frameless ? *w.Image2 : *w.Image1;
+        // What the slide page left on the screen.
+        ui::Canvas& c = screen.Picture().Canvas();
+        c.Brush.Color = ui::clBlack;
+        c.FillRect({0, 0, 300, 300});
+        x->sendTo("192.168.1.10", 6733, "slide page", nullptr);
+        d.lan.clock.runUntilIdle();
+        x->sendTo("192.168.1.10", 6711, "first", nullptr);
+        d.lan.clock.runUntilIdle();
+        ASSERT_TRUE(w.RealTimeDisplay);
+        ASSERT_TRUE(d.scrolling()) << "no tick has drawn the line yet";
+        int ink = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int xx = 0; xx < 300; xx++)
+                ink += screen.Picture().Canvas().Pixels(xx, y) != w.RichEdit2->color();
+        EXPECT_EQ(ink, 0);
+    }
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -2,6 +2,7 @@
 // histories beside it. (The layout is display_layout.cpp, the scroll
 // scroll_engine.cpp.)
 #include "suite/caption/display_buffer.h"
+#include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
@@ -112,6 +113,9 @@ void Tvesk2e::BlankCaptionScreen()
     for (int i = 0; i < DisplayRows; ++i)
         appendToDisplayBox({}, false);
     ShownLine = RichEdit2->lineCount();
+    // The slide page leaves the screen at once, before the first tick draws
+    // the line that follows.
+    caption::fillFrame(captionSurface().Picture(), RichEdit2->color());
 }
 
 void Tvesk2e::ResetLineHistory()

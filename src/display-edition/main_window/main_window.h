@@ -209,6 +209,8 @@ public:
     void CheckBox84Click();
     // The scroll engine (scroll_engine.cpp).
     void Timer1Timer();
+    // The image the tick draws the caption screen on.
+    ui::Image& captionSurface() const;
     // The font's pixel height the metrics work with (points at 96 DPI).
     int displayFontPixelHeight() const;
     // The primary screen's size, which the screen images are made to cover.

@@ -28,6 +28,13 @@ void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
     caption::drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
 }
 
+ui::Image& Tvesk2e::captionSurface() const
+{
+    // (The second-monitor window, which takes the frames while its switch
+    // is on, is not built.)
+    return Image2Mode ? *Image2 : *Image1;
+}
+
 void Tvesk2e::Timer1Timer()
 {
     if (SubStep == 0) {
@@ -40,7 +47,7 @@ void Tvesk2e::Timer1Timer()
     }
     // The handwriting pad on the frameless screen and the karaoke overlay
     // join this frame once they are built.
-    composeRows(Image2Mode ? *Image2 : *Image1, tickFrame(CheckBox13->Checked()));
+    composeRows(captionSurface(), tickFrame(CheckBox13->Checked()));
     Timer1->setInterval(advance());
 }
 
