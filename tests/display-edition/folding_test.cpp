@@ -58,6 +58,42 @@ TEST_F(FoldingStation, KinsokuPassWorksOnTheDisplayBox)
     EXPECT_EQ(lastLines(3), (Lines{sj("ab。"), "cd", "e"}));
 }
 
+TEST_F(FoldingStation, KinsokuPassLosesNothingWhenTheBoxWrapsALongLine)
+{
+    ui::Memo& box = *w().RichEdit2;
+    // The most characters before which "。" no longer fits on the row.
+    std::string full;
+    for (int m = 1; m < 200 && full.empty(); ++m) {
+        std::string head;
+        for (int i = 0; i < m; ++i)
+            head += sj("あ");
+        box.setText(head + sj("。かき") + "\r\n");
+        if (box.lineCount() == 2 && box.line(0) == head)
+            full = head;
+    }
+    ASSERT_FALSE(full.empty());
+    const struct {
+        std::string before, after;
+    } cases[] = {
+        // A wrapped line whose second row begins with the character: it has
+        // nowhere better to go.
+        {"x\r\n" + full + sj("。かき") + "\r\nz\r\n", "x\r\n" + full + sj("。かき") + "\r\nz\r\n"},
+        // A full line before it: moved, the character would only wrap back.
+        {"x\r\n" + full + "\r\n" + sj("。かき") + "\r\nz\r\n", "x\r\n" + full + "\r\n" + sj("。かき") + "\r\nz\r\n"},
+        // A wrapped line with room in its last row takes it.
+        {"x\r\n" + full + sj("う") + "\r\n" + sj("。かき") + "\r\nz\r\n",
+         "x\r\n" + full + sj("う。") + "\r\n" + sj("かき") + "\r\nz\r\n"},
+        // A wrapped line with the bracket at the end of its first row.
+        {"x\r\n" + full.substr(2) + sj("（かき") + "\r\nz\r\n", "x\r\n" + full.substr(2) + sj("（かき") + "\r\nz\r\n"},
+    };
+    for (const auto& c : cases) {
+        box.setText(c.before);
+        ASSERT_GE(box.lineCount(), 4);
+        w().ApplyKinsokuToDisplayLines();
+        EXPECT_EQ(box.Text(), c.after);
+    }
+}
+
 TEST_F(FoldingStation, ScrollTickAppliesTheRuleAtTheStartOfALineOnlyWhileSwitchedOn)
 {
     w().CheckBox23->setChecked(false);

@@ -96,6 +96,12 @@ bool endsWithChar(const std::string& s, const std::string& p)
 
 void applyKinsoku(DisplayLines& lines, int displayRows)
 {
+    // A move is two writes, and the first may break the lines into rows
+    // anew (a full row passes the character on to the next row, a longer
+    // line gains a row): the second therefore works on the rows as the
+    // first left them and takes out the copy that stands next to the break.
+    // Rows filled from the left always have one there, so no character is
+    // lost or doubled; where the row has no room, the text stays as it was.
     const std::vector<std::string>& starts = kinsokuLineStart();
     const std::vector<std::string>& ends = kinsokuLineEnd();
     for (int k = std::max(1, lines.count() - displayRows); k < lines.count() - 1; ++k) {
@@ -103,11 +109,12 @@ void applyKinsoku(DisplayLines& lines, int displayRows)
         for (const std::string& ch : starts) {
             if (k >= lines.count())
                 break;
-            const std::string line = lines.line(k);
-            if (!startsWith(line, ch))
+            if (!startsWith(lines.line(k), ch))
                 continue;
             lines.setLine(k - 1, lines.line(k - 1) + ch);
-            lines.setLine(k, line.substr(ch.size()));
+            const std::string now = lines.line(k);
+            if (startsWith(now, ch))
+                lines.setLine(k, now.substr(ch.size()));
             if (lines.line(k).empty()) {
                 lines.deleteLine(k);
                 if (k < lines.count() && lines.line(k).empty())
@@ -117,11 +124,14 @@ void applyKinsoku(DisplayLines& lines, int displayRows)
         if (k >= lines.count() - 1)
             break;
         for (const std::string& ch : ends) {
-            const std::string line = lines.line(k);
-            if (!endsWithChar(line, ch))
+            if (!endsWithChar(lines.line(k), ch))
                 continue;
-            lines.setLine(k, line.substr(0, line.size() - ch.size()));
+            // The copy goes in first: taking the character off first could
+            // pull the next row's head up behind it.
             lines.setLine(k + 1, ch + lines.line(k + 1));
+            const std::string now = lines.line(k);
+            if (endsWithChar(now, ch))
+                lines.setLine(k, now.substr(0, now.size() - ch.size()));
         }
     }
 }

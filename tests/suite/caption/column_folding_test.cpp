@@ -129,5 +129,92 @@ TEST(Kinsoku, MovesLineStartAndLineEndCharactersAcrossTheBreak)
     EXPECT_EQ(lines, (Lines{"a", sj("。b"), "c", "d", "e"}));
 }
 
+// Paragraphs shown as rows of at most width bytes, never splitting a
+// double-byte character: the lines of a display box that wraps. Writing a
+// row replaces its bytes in its paragraph, which then breaks into rows
+// anew; deleting a paragraph's last row takes its line break along.
+class WrappedLines final : public DisplayLines {
+public:
+    WrappedLines(Lines paragraphs, std::size_t width) : paragraphs_(std::move(paragraphs)), width_(width) {}
+    const Lines& paragraphs() const { return paragraphs_; }
+    int count() const override { return static_cast<int>(rows().size()); }
+    std::string line(int i) const override
+    {
+        const Row r = rows()[static_cast<std::size_t>(i)];
+        return paragraphs_[r.paragraph].substr(r.start, r.length);
+    }
+    void setLine(int i, const std::string& text) override
+    {
+        const Row r = rows()[static_cast<std::size_t>(i)];
+        paragraphs_[r.paragraph].replace(r.start, r.length, text);
+    }
+    void deleteLine(int i) override
+    {
+        const Row r = rows()[static_cast<std::size_t>(i)];
+        std::string& p = paragraphs_[r.paragraph];
+        const bool last = r.start + r.length == p.size();
+        p.erase(r.start, r.length);
+        if (!last)
+            return;
+        if (r.start == 0) {
+            paragraphs_.erase(paragraphs_.begin() + static_cast<long>(r.paragraph));
+        } else if (r.paragraph + 1 < paragraphs_.size()) {
+            p += paragraphs_[r.paragraph + 1];
+            paragraphs_.erase(paragraphs_.begin() + static_cast<long>(r.paragraph) + 1);
+        }
+    }
+
+private:
+    struct Row {
+        std::size_t paragraph, start, length;
+    };
+    std::vector<Row> rows() const
+    {
+        std::vector<Row> out;
+        for (std::size_t p = 0; p < paragraphs_.size(); ++p) {
+            const std::string& t = paragraphs_[p];
+            std::size_t start = 0;
+            do {
+                std::size_t end = start;
+                while (end < t.size()) {
+                    const std::size_t n = text::charLengthAt(t, end);
+                    if (end + n - start > width_ && end > start)
+                        break;
+                    end += n;
+                }
+                out.push_back({p, start, end - start});
+                start = end;
+            } while (start < t.size());
+        }
+        return out;
+    }
+    Lines paragraphs_;
+    std::size_t width_;
+};
+
+TEST(Kinsoku, NoCharacterIsLostOrDoubledWhenTheLinesRewrap)
+{
+    // Rows of four double-byte characters.
+    const struct {
+        const char* what;
+        Lines before;
+        Lines after;
+    } cases[] = {
+        {"the start of a row within a full wrapped line: nowhere better to go",
+         {"x", sj("あいうえ。かき"), "z"}, {"x", sj("あいうえ。かき"), "z"}},
+        {"after a full line the character would only wrap back",
+         {"x", sj("あいうえ"), sj("。かき"), "z"}, {"x", sj("あいうえ"), sj("。かき"), "z"}},
+        {"after a line with room it moves", {"x", sj("あい"), sj("。かき"), "z"}, {"x", sj("あい。"), sj("かき"), "z"}},
+        {"a row of its own goes with it", {"x", sj("あい"), sj("。"), "", "z"}, {"x", sj("あい。"), "z"}},
+        {"an end of a row within a wrapped line", {"x", sj("あいう（えお"), "z"}, {"x", sj("あいう（えお"), "z"}},
+        {"an end of a line moves to the next", {"x", sj("あ（"), sj("い"), "z"}, {"x", sj("あ"), sj("（い"), "z"}},
+    };
+    for (const auto& c : cases) {
+        WrappedLines lines(c.before, 8);
+        applyKinsoku(lines, 6);
+        EXPECT_EQ(lines.paragraphs(), c.after) << c.what;
+    }
+}
+
 } // namespace
 } // namespace mirelo::caption
