@@ -126,5 +126,39 @@ TEST_F(FoldingStation, NoWrapOptionSwitchesTagsWrapAndRule)
     EXPECT_EQ(w().ShownLine, w().RichEdit2->lineCount());
 }
 
+TEST_F(FoldingStation, ColumnFoldingSwitchesOnTheTagsAndTheNoWrapOption)
+{
+    const std::string notice = sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
+                                  "「表示の右端で折り返さない。」のチェックの全てを\nを入れる必要があるので、チェックを入れました。");
+    a.dialogs.clear();
+    w().CheckBox45->Click();
+    EXPECT_TRUE(w().CheckBox32->Checked());
+    EXPECT_TRUE(w().CheckBox37->Checked());
+    EXPECT_FALSE(w().RichEdit2->WordWrap());
+    EXPECT_TRUE(w().CheckBox51->Checked()) << "through the no-wrap option";
+    EXPECT_EQ(a.dialogs.count(notice), 1);
+
+    // Switched off, it takes the ruby sending along and leaves the rest.
+    w().CheckBox46->setChecked(true);
+    w().CheckBox45->Click();
+    EXPECT_FALSE(w().CheckBox46->Checked());
+    EXPECT_TRUE(w().CheckBox32->Checked());
+    EXPECT_TRUE(w().CheckBox37->Checked());
+
+    // With everything on already, nothing more and no notice.
+    a.dialogs.clear();
+    w().CheckBox45->Click();
+    EXPECT_TRUE(w().CheckBox45->Checked());
+    EXPECT_EQ(a.dialogs.shown.size(), 0u);
+
+    // The notice is one of the warnings.
+    w().CheckBox45->setChecked(false);
+    w().CheckBox37->setChecked(false);
+    w().CheckBox23->setChecked(false);
+    w().CheckBox45->setChecked(true);
+    EXPECT_TRUE(w().CheckBox37->Checked());
+    EXPECT_EQ(a.dialogs.shown.size(), 0u);
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -45,6 +45,7 @@ void Tvesk2e::wireCaptionHandlers()
 {
     CheckBox42->OnClick = [this]() { CheckBox42Click(); };
     CheckBox8->OnClick = [this]() { CheckBox8Click(); };
+    CheckBox45->OnClick = [this]() { CheckBox45Click(); };
     Button44->OnClick = [this]() { Button44Click(); };
     RichEdit2->OnChange = [this]() { RichEdit2Change(); };
 }

@@ -71,6 +71,24 @@ void Tvesk2e::CheckBox37Click()
     RedrawScreen2();
 }
 
+void Tvesk2e::CheckBox45Click()
+{
+    // Folding at a column count serves ruby, which needs the tags and the
+    // box's own wrap off; switching it on brings those along. (The ruby
+    // switch "ルビを使う", which belongs in that chain between the tags and
+    // the wrap, is not built.)
+    if (!CheckBox45->Checked()) {
+        CheckBox46->setChecked(false);
+        return;
+    }
+    if (CheckBox32->Checked() && CheckBox37->Checked())
+        return;
+    CheckBox32->setChecked(true);
+    CheckBox37->setChecked(true);
+    warn(sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
+            "「表示の右端で折り返さない。」のチェックの全てを\nを入れる必要があるので、チェックを入れました。"));
+}
+
 void Tvesk2e::CheckBox51Click()
 {
     if (CheckBox51->Checked() && SettingsSettled)

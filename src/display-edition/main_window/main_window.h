@@ -236,6 +236,7 @@ public:
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();
     void CheckBox37Click();
+    void CheckBox45Click();
     void CheckBox51Click();
     void ResetLineHistory();
     void CheckBox8Click();
