@@ -1,5 +1,7 @@
 #include "station.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace mirelo::testing {
@@ -211,6 +213,43 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
     EXPECT_EQ(w.DisplayRows, 640 / 48);
+}
+
+TEST(ScrollTest, VerticalWritingSwitchesTheTagsOff)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    const std::string notice = sj("「半角文字で表示を指定」と縦書きは同時に指定できません。\n\n"
+                                  "「半角文字で表示を指定」のチェックをはずしました。 ");
+    w.CheckBox32->setChecked(true);
+    w.CheckBox13->setChecked(true);
+    EXPECT_FALSE(w.CheckBox32->Checked());
+    EXPECT_EQ(d.a.dialogs.count(notice), 1);
+    // Back to horizontal writing the tags stay as they are, and vertical
+    // writing without tags says nothing about them.
+    w.CheckBox13->setChecked(false);
+    w.CheckBox32->setChecked(true);
+    EXPECT_TRUE(w.CheckBox32->Checked());
+    w.CheckBox32->setChecked(false);
+    w.CheckBox13->setChecked(true);
+    EXPECT_EQ(d.a.dialogs.count(notice), 1);
+}
+
+TEST(ScrollTest, AResizeGivesTheFocusBackToTheInputPart)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    w.widget()->activateWindow();
+    QApplication::processEvents();
+    w.Edit11->SetFocus();
+    ASSERT_TRUE(w.Edit11->Focused());
+    w.setWidth(700);
+    EXPECT_TRUE(w.RichEdit1->Focused());
+    // Not before the start-up timer has settled the settings.
+    w.SettingsSettled = false;
+    w.Edit11->SetFocus();
+    w.setWidth(720);
+    EXPECT_TRUE(w.Edit11->Focused());
 }
 
 TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)

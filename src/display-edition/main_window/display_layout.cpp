@@ -212,7 +212,13 @@ void Tvesk2e::LayoutOnResize()
             AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
-        if (InputterCount == 0)
+        // (The page "表示・入力", whose being active this waits for, is not
+        // built: the display panel always shows. The second monitor, which
+        // keeps the display-only keys off the hidden edit, is not built
+        // either.)
+        if (InputterCount != 0)
+            RichEdit1->SetFocus();
+        else
             Edit77->SetFocus();
     }
     LineCount = RichEdit2->lineCount();
@@ -221,11 +227,16 @@ void Tvesk2e::LayoutOnResize()
 
 void Tvesk2e::CheckBox13Click()
 {
-    // (Page mode, which refuses vertical writing, and the backquote tags,
-    // which vertical writing switches off, are not built.)
+    // (Page mode, which refuses vertical writing, is not built.)
     if (CheckBox13->Checked())
         warn(sj("「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
     LayoutDisplayArea();
+    // Vertical rows are drawn plain: the tags cannot be shown in them.
+    if (CheckBox13->Checked() && CheckBox32->Checked()) {
+        warn(sj("「半角文字で表示を指定」と縦書きは同時に指定できません。\n\n"
+                "「半角文字で表示を指定」のチェックをはずしました。 "));
+        CheckBox32->setChecked(false);
+    }
 }
 
 void Tvesk2e::CheckBox67Click()
