@@ -158,6 +158,23 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     EXPECT_EQ(d.ticksUntilIdle(), 7 * 31 + 1);
 }
 
+TEST(ScrollTest, AStepAboveASpacingBelowOneEndsAtOnePixel)
+{
+    // The step edit cuts a step at the spacing and turns a step below 1
+    // into 1: with a spacing of 0 the two must not hand the step back and
+    // forth for ever.
+    ScrollDisplay d;
+    auto& w = d.w();
+    w.CheckBox67->setChecked(false);
+    w.Edit12->setText("0");
+    w.Edit9->setText("5");
+    EXPECT_EQ(w.Edit9->Text(), "1");
+    EXPECT_EQ(w.ScrollStep, 1);
+    EXPECT_EQ(w.StepsPerLine, 1);
+    w.ShowReceivedText("still scrolls");
+    EXPECT_EQ(d.ticksUntilIdle(), 2 + 1);
+}
+
 TEST(ScrollTest, StaticDisplayShowsTheChangeFromTheTopInOneFrame)
 {
     ScrollDisplay d;

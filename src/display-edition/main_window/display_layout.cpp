@@ -271,7 +271,10 @@ void Tvesk2e::Edit9Change()
     if (v >= s) {
         takeStepOfSpacing(s);
         Edit10->setText("1");
-        Edit9->setText(intToStr(s));
+        // The step in force, which a spacing below 1 does not go below:
+        // showing the spacing there would ask for a step of 0, which this
+        // handler turns into 1, which is above the spacing again ...
+        Edit9->setText(intToStr(ScrollStep));
     } else if (SubStep == 0) {
         // Only between two lines: a line half way keeps the step it began
         // with (and so do the members the renderers read).

@@ -64,7 +64,7 @@ void ScrollState::restAt(int lineCount)
 
 void ScrollState::takeStepOfSpacing(int spacing)
 {
-    ScrollStep = spacing;
+    ScrollStep = std::max(1, spacing);
     LineSpacing = spacing;
     StepsPerLine = 1;
 }

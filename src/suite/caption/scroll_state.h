@@ -79,7 +79,9 @@ struct ScrollState {
     void restAt(int lineCount);
 
     // ---- the step and spacing edits
-    // A step at or above the spacing: the spacing, one tick per line.
+    // A step at or above the spacing: the spacing, one tick per line. The
+    // step stays at least 1 even on a spacing below that, so that the step
+    // edit, which shows it, never asks for a step the edit refuses.
     void takeStepOfSpacing(int spacing);
     // A step below the spacing, taken between two lines.
     void takeStep(int step, int spacing);

@@ -251,6 +251,9 @@ TEST(ScrollArithmetic, TheBaseStepFollowsTheStepOnlyOutsideAcceleration)
     s.takeStepOfSpacing(60);
     EXPECT_EQ(s.ScrollStep, 60);
     EXPECT_EQ(s.StepsPerLine, 1);
+    s.takeStepOfSpacing(0);
+    EXPECT_EQ(s.ScrollStep, 1) << "never a step below 1";
+    EXPECT_EQ(s.LineSpacing, 0);
 }
 
 TEST(ScrollArithmetic, DroppedRowsKeepTheSameLinesShownAndPending)
