@@ -1,6 +1,7 @@
 // The display buffer: the display box RichEdit2 with the line and length
-// histories beside it. (The layout is display_layout.cpp, the scroll
-// scroll_engine.cpp.)
+// histories beside it, and every append to it within the box's limit. The
+// rules are the suite's display buffer. (The layout is display_layout.cpp,
+// the scroll scroll_engine.cpp.)
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
@@ -9,9 +10,6 @@
 namespace mirelo::display {
 
 using text::sj;
-
-static_assert(std::tuple_size_v<decltype(Tvesk2e::LineHistory)> == caption::kLineHistoryEntries);
-static_assert(std::tuple_size_v<decltype(Tvesk2e::AppendLengthHistory)> == caption::kLengthHistoryEntries);
 
 namespace {
 
@@ -144,9 +142,9 @@ void Tvesk2e::CheckBox8Click()
 void Tvesk2e::Button44Click()
 {
     RichEdit2->clear();
-    RichEdit2->addLine(sj("文先頭"));
+    appendToDisplayBox(sj("文先頭"), false);
     for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
-        RichEdit2->addLine({});
+        appendToDisplayBox({}, false);
     ShownLine = RichEdit2->lineCount();
     RedrawScreen1();
 }

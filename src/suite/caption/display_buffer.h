@@ -1,15 +1,21 @@
 #pragma once
-// The two short histories kept beside a display buffer (a main window's
-// display box): the latest caption lines added to it and the growth in bytes
-// of its text form at each change. The undo commands pop both together, so
-// they must stay in step with what the box really holds.
+// The rules of a display buffer, the lines of a main window's display box
+// whose text form is the lines joined by CR LF, a CR LF after the last one,
+// every length counted in CP932 bytes: how a caption text is appended (a new
+// line or joined to the last), the box's limit and which oldest lines go to
+// keep to it, the box's length carried along its appends, and the two short
+// histories kept beside it: the latest caption lines added and the growth
+// in bytes of the text form at each change. The undo commands cut the text
+// by those growths and pop both histories together, so they must stay in
+// step with what the box really holds.
 //
-// Entry 1 (the newest) is index 0.
+// Entry 1 (the newest) of a history is index 0.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirelo::caption {
 
