@@ -2,7 +2,7 @@
 // offsets, in the designed 36-point display font), against one plain fill
 // and copy of the same bitmap measured in the same run. Every benchmark
 // reports "vs_fill_copy": its time per frame divided by that baseline's.
-#include "display-edition/main_window/scroll_frame.h"
+#include "suite/caption/scroll_frame.h"
 
 #include "platform/text/cp932.h"
 
@@ -50,7 +50,7 @@ double secondsPerCall(F f)
 
 void fillAndCopy(ui::Bitmap& frame, ui::Bitmap& shown)
 {
-    display::fillFrame(frame, ui::clWhite);
+    caption::fillFrame(frame, ui::clWhite);
     const ui::Rect r{0, 0, frame.Width(), frame.Height()};
     shown.Canvas().CopyRect(r, frame.Canvas(), r);
 }
@@ -73,15 +73,15 @@ void BM_ScrollFrame(benchmark::State& state)
     frame.Canvas().Font = displayFont();
     int subStep = 0;
     for (auto _ : state) {
-        display::fillFrame(frame, ui::clWhite);
-        display::drawPlainRows(frame, display::RowGeometry{rowCount, 60, 2, subStep, vertical}, rows,
+        caption::fillFrame(frame, ui::clWhite);
+        caption::drawPlainRows(frame, caption::RowGeometry{rowCount, 60, 2, subStep, vertical}, rows,
                                displayFont());
         subStep = (subStep + 1) % 31;
         benchmark::DoNotOptimize(frame.image().constBits());
     }
     const double perFrame = secondsPerCall([&] {
-        display::fillFrame(frame, ui::clWhite);
-        display::drawPlainRows(frame, display::RowGeometry{rowCount, 60, 2, 15, vertical}, rows, displayFont());
+        caption::fillFrame(frame, ui::clWhite);
+        caption::drawPlainRows(frame, caption::RowGeometry{rowCount, 60, 2, 15, vertical}, rows, displayFont());
     });
     state.counters["vs_fill_copy"] = perFrame / baselineSeconds();
 }

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/main_window/display_buffer.h"
+#include "suite/caption/display_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +31,6 @@ struct OneDisplay {
     std::string lastLine() { return box().line(box().lineCount() - 1); }
 };
 
-TEST(HistoryTest, PushDropsTheOldestAndPopsEmptyTheDeepestMovedEntry)
-{
-    display::LineHistoryEntries lines{};
-    for (const char* t : {"1", "2", "3", "4", "5", "6"})
-        display::pushHistory(lines, std::string(t));
-    EXPECT_EQ(lines, (display::LineHistoryEntries{"6", "5", "4", "3", "2"}));
-    display::popHistory(lines);
-    EXPECT_EQ(lines, (display::LineHistoryEntries{"5", "4", "3", "2", ""}));
-
-    // The length history's pop moves only its five newest entries.
-    display::LengthHistoryEntries lengths{};
-    for (int i = 1; i <= 15; ++i)
-        display::pushHistory(lengths, i);
-    display::popHistory(lengths, display::kLengthHistoryPopDepth);
-    EXPECT_EQ(lengths, (display::LengthHistoryEntries{14, 13, 12, 11, 0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-}
-
 TEST(DisplayBufferTest, StartsWithTheDesignedLinesAndEmptyHistories)
 {
     OneDisplay d;
@@ -56,8 +39,8 @@ TEST(DisplayBufferTest, StartsWithTheDesignedLinesAndEmptyHistories)
     EXPECT_EQ(d.box().line(0), sj("文先頭　"));
     EXPECT_EQ(d.box().MaxLength(), 655360);
     EXPECT_EQ(d.w().PreviousTextLength, static_cast<int>(initialBufferText().size()));
-    EXPECT_EQ(d.w().AppendLengthHistory, (display::LengthHistoryEntries{}));
-    EXPECT_EQ(d.w().LineHistory, (display::LineHistoryEntries{}));
+    EXPECT_EQ(d.w().AppendLengthHistory, (caption::LengthHistoryEntries{}));
+    EXPECT_EQ(d.w().LineHistory, (caption::LineHistoryEntries{}));
 }
 
 TEST(DisplayBufferTest, EveryChangeIsRecordedOnceWithItsGrowth)
@@ -147,23 +130,128 @@ TEST(DisplayBufferTest, LongLinesTakeSeveralRowsOfTheBox)
     EXPECT_EQ(d.box().Text().substr(d.box().Text().size() - longLine.size() - 6), longLine + "tail\r\n");
 }
 
-TEST(DisplayBufferTest, ALineThatDoesNotFitIntoTheBoxIsRefusedWhole)
+// A box filled to free bytes below its limit with numbered lines of 100
+// bytes (line break included), at rest.
+void fillBox(OneDisplay& d, std::size_t free)
+{
+    const std::size_t target = 655360 - free;
+    std::string full;
+    full.reserve(target);
+    for (int i = 0; full.size() + 100 <= target; ++i) {
+        const std::string number = std::to_string(100000 + i).substr(1); // five digits
+        full += number + std::string(93, 'x') + "\r\n";
+    }
+    full += std::string(target - full.size() - 2, 'y') + "\r\n";
+    d.box().setText(full);
+    d.w().ResetLineHistory();
+    d.w().restAt(d.box().lineCount());
+}
+
+// The box's text starts with a whole line of those.
+bool startsWithAWholeLine(const std::string& t) { return t.size() > 100 && t.compare(5, 95, std::string(93, 'x') + "\r\n") == 0; }
+
+TEST(DisplayBufferTest, AFullBoxLetsItsOldestLinesGoSoThatEveryNewLineIsShown)
 {
     OneDisplay d;
     auto& w = d.w();
-    std::string full;
-    for (int i = 0; i < 6553; ++i)
-        full += std::string(98, 'x') + "\r\n";
-    full += std::string(48, 'x') + "\r\n"; // 655350 bytes
-    d.box().setText(full);
-    w.ResetLineHistory();
+    fillBox(d, 10);
     w.ShowReceivedText("12345678"); // 8 + 2 bytes: fits exactly
-    EXPECT_EQ(d.box().Text().size(), 655360u);
-    w.ShowReceivedText("a");
-    w.AppendDisplayLine("b");
-    EXPECT_EQ(d.box().Text().size(), 655360u);
-    EXPECT_EQ(w.LineHistory[0], "12345678") << "nothing recorded for a refused line";
-    EXPECT_EQ(w.AppendLengthHistory[1], 0);
+    ASSERT_EQ(d.box().Text().size(), 655360u);
+    EXPECT_EQ(d.box().Text().substr(0, 5), "00000") << "nothing went for a line that fits";
+
+    w.ShowReceivedText(sj("新しい行"));
+    const std::string t = d.box().Text();
+    EXPECT_LE(t.size() + 655360 / 4, 655360u) << "the oldest lines went, with room to spare";
+    EXPECT_TRUE(startsWithAWholeLine(t)) << "whole lines only";
+    EXPECT_EQ(t.substr(t.size() - 20), "12345678\r\n" + sj("新しい行") + "\r\n");
+    // The histories and the scroll go on as if nothing had gone.
+    EXPECT_EQ(w.LineHistory[0], sj("新しい行"));
+    EXPECT_EQ(w.LineHistory[1], "12345678");
+    EXPECT_EQ(w.AppendLengthHistory[0], 10);
+    EXPECT_EQ(w.AppendLengthHistory[1], 10);
+    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(t.size()));
+    EXPECT_EQ(w.LineCount, d.box().lineCount());
+    ASSERT_EQ(w.pendingLines(), 2);
+    EXPECT_EQ(d.box().line(w.ShownLine), "12345678") << "the next line to come in is still the same";
+    d.lan.clock.advance(5000);
+    EXPECT_EQ(w.Timer1->Interval(), 0);
+    EXPECT_EQ(w.ShownLine, d.box().lineCount());
+    EXPECT_EQ(d.box().line(w.lineOfRow(w.DisplayRows - 1)), sj("新しい行")) << "in the bottom row";
+
+    // Joined texts and folded pieces go through the same limit.
+    fillBox(d, 3);
+    w.CheckBox8->setChecked(true);
+    w.ShowReceivedText("tail");
+    EXPECT_LE(d.box().Text().size(), 655360u);
+    const std::string joined = d.box().Text();
+    const std::size_t start = joined.rfind("\r\n", joined.size() - 3) + 2;
+    EXPECT_EQ(joined.substr(start), std::string(joined.size() - start - 6, 'y') + "tail\r\n")
+        << "joined to the last line";
+    w.CheckBox8->setChecked(false);
+    fillBox(d, 3);
+    w.CheckBox45->setChecked(true);
+    w.Edit20->setText("4");
+    w.ShowReceivedText("abcdefgh");
+    EXPECT_LE(d.box().Text().size(), 655360u);
+    EXPECT_EQ(d.box().line(d.box().lineCount() - 2), "abcd");
+    EXPECT_EQ(d.lastLine(), "efgh");
+    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
+}
+
+TEST(DisplayBufferTest, TheBlankRowsAfterASlidePageStayWithinTheLimit)
+{
+    OneDisplay d;
+    auto& w = d.w();
+    std::string error;
+    const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    fillBox(d, 5);
+    for (int i = 0; i < 3; ++i) {
+        x->sendTo("192.168.1.10", 6733, "slide page", nullptr); // the slide port
+        d.lan.clock.runUntilIdle();
+        ASSERT_FALSE(w.RealTimeDisplay);
+        x->sendTo("192.168.1.10", 6711, "abc", nullptr);
+        d.lan.clock.runUntilIdle();
+        EXPECT_LE(d.box().Text().size(), 655360u) << i;
+        EXPECT_EQ(d.lastLine(), "abc") << i;
+        EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
+    }
+}
+
+TEST(DisplayBufferTest, TheRecordedLengthFollowsEveryKindOfChangeOfTheBox)
+{
+    // Appends carry the box's length along without measuring it; every
+    // other change must still be counted, or the undo would cut wrong.
+    OneDisplay d;
+    auto& w = d.w();
+    auto expectInStep = [&](const char* what) {
+        EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size())) << what;
+    };
+    w.ShowReceivedText("abc");
+    expectInStep("a line");
+    w.CheckBox8->setChecked(true);
+    w.ShowReceivedText(sj("つなぐ"));
+    expectInStep("a joined text");
+    w.CheckBox8->setChecked(false);
+    w.CheckBox45->setChecked(true);
+    w.Edit20->setText("4");
+    w.ShowReceivedText(sj("あいうえおか"));
+    expectInStep("folded pieces");
+    w.CheckBox45->setChecked(false);
+    d.box().setLine(3, "edited");
+    expectInStep("an edit of a row");
+    d.box().setSelStart(0);
+    d.box().setSelLength(4);
+    d.box().setSelText("");
+    expectInStep("a cut");
+    w.ShowReceivedText("after the cut");
+    expectInStep("a line after the cut");
+    w.Button44->Click();
+    w.ShowReceivedText("after the clear");
+    expectInStep("a line after the clear");
+    w.LengthHistoryPaused = true;
+    d.box().addLine("paused");
+    w.ShowReceivedText("unpaused");
+    expectInStep("a line after a paused change");
 }
 
 TEST(DisplayBufferTest, ResetEmptiesBothHistoriesAndTakesTheCurrentLength)
@@ -173,8 +261,8 @@ TEST(DisplayBufferTest, ResetEmptiesBothHistoriesAndTakesTheCurrentLength)
     w.ShowReceivedText("abc");
     w.LengthHistoryPaused = true;
     w.ResetLineHistory();
-    EXPECT_EQ(w.LineHistory, (display::LineHistoryEntries{}));
-    EXPECT_EQ(w.AppendLengthHistory, (display::LengthHistoryEntries{}));
+    EXPECT_EQ(w.LineHistory, (caption::LineHistoryEntries{}));
+    EXPECT_EQ(w.AppendLengthHistory, (caption::LengthHistoryEntries{}));
     EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
     EXPECT_FALSE(w.LengthHistoryPaused);
 }

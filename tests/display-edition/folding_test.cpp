@@ -1,133 +1,11 @@
 #include "station.h"
 
-#include "display-edition/main_window/column_folding.h"
-
 #include <gtest/gtest.h>
 
 namespace mirelo::testing {
 namespace {
 
-using display::ColumnBreakPosition;
-using display::CountColumnsUpTo;
-using display::CountDisplayColumns;
-using display::foldPieces;
 using Lines = std::vector<std::string>;
-
-std::string rep(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
-
-TEST(ColumnCount, CountsHalfWidthUnitsAndSkipsTagsAndRuby)
-{
-    // A double-byte character whose trail byte is a backquote.
-    const std::string tildeLike = "\x81\x60";
-    const struct {
-        std::string text;
-        int columns;
-    } cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {sj("あいう"), 6},
-        {sj("aあ"), 3},
-        {"a`1b`0", 2},
-        {sj("`aあ"), 2},                        // a picture tag
-        {sj("漢字`rかんじ`s"), 4},              // ruby text counts nothing
-        {sj("`rるび`sあ`rる`sい"), 4},
-        {"`r" + tildeLike + "sab`sc", 1},       // a trail byte never closes the ruby
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountDisplayColumns(c.text), c.columns) << text::toUtf8(c.text);
-}
-
-TEST(ColumnCount, BreakPositionStopsAtTheCharacterThatReachesTheLimit)
-{
-    const struct {
-        std::string text;
-        int limit;
-        int bytes;
-        int columns;
-    } cases[] = {
-        {sj("aあいう"), 4, 5, 5}, // い crosses the limit and is included
-        {sj("あab"), 2, 2, 2},
-        {"abcdef", 3, 3, 3},
-        {"abc", 10, 3, 3},       // ends before
-        {"abc", 0, 1, 1},        // a limit of 0 stops at the first counted character
-        {"`1abc", 0, 3, 1},      // ... which a tag is not
-        {"ab", -5, 1, 1},
-        {sj("漢`rかん`s字"), 4, 12, 4},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ColumnBreakPosition(c.text, c.limit), c.bytes) << text::toUtf8(c.text) << " @" << c.limit;
-        EXPECT_EQ(CountColumnsUpTo(c.text, c.limit), c.columns) << text::toUtf8(c.text) << " @" << c.limit;
-    }
-}
-
-TEST(Fold, PiecesOfNColumnsEachWholeCharacters)
-{
-    const struct {
-        std::string text;
-        int n;
-        Lines pieces;
-    } cases[] = {
-        {rep(sj("あ"), 15), 20, {rep(sj("あ"), 10), rep(sj("あ"), 5)}},
-        {sj("aあいう"), 4, {sj("aあい"), sj("う")}},
-        {sj("あab"), 2, {sj("あ"), "ab"}},
-        {"abcd", 2, {"ab", "cd"}},
-        {"", 20, {""}},                 // an empty text is one empty line
-        {"abc", 0, {"a", "b", "c"}},    // a count below 1 folds at 1 and ends
-        {"ab`1cd", 2, {"ab", "`1cd"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(foldPieces("anything", c.text, c.n, false), c.pieces) << text::toUtf8(c.text);
-}
-
-TEST(Fold, JoinModeFillsTheLastLineFirst)
-{
-    const struct {
-        std::string last;
-        std::string text;
-        Lines pieces;
-    } cases[] = {
-        {"abc", "de", {"de"}},                                  // still fits: joined whole
-        {"abcdefgh", "ijkl", {"ij", "", "kl"}},                 // head fills the last line
-        {"abcdefghij", "xy", {"", "xy"}},                       // last line full
-        {"", rep("a", 25), {rep("a", 10), "", rep("a", 10), "", rep("a", 5)}},
-        {"abcdefgh", sj("あい"), {sj("あ"), "", sj("い")}},     // あ crosses to 11 columns
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(foldPieces(c.last, c.text, 10, true), c.pieces) << text::toUtf8(c.last) << "+" << text::toUtf8(c.text);
-}
-
-TEST(Kinsoku, MovesLineStartAndLineEndCharactersAcrossTheBreak)
-{
-    const struct {
-        const char* what;
-        Lines before;
-        Lines after;
-    } cases[] = {
-        {"full-width start", {"x", "ab", sj("。cd"), "e"}, {"x", sj("ab。"), "cd", "e"}},
-        {"half-width start", {"x", "ab", "!cd", "e"}, {"x", "ab!", "cd", "e"}},
-        {"a line of only 。 goes", {"x", "ab", sj("。"), "e"}, {"x", sj("ab。"), "e"}},
-        {"two starts in table order", {"x", "ab", sj("。、c"), "e"}, {"x", sj("ab。、"), "c", "e"}},
-        {"full-width end", {"x", sj("ab（"), "cd", "e"}, {"x", "ab", sj("（cd"), "e"}},
-        {"half-width end", {"x", "ab(", "cd", "e"}, {"x", "ab", "(cd", "e"}},
-        {"the last line keeps its start", {"x", "ab", sj("。cd")}, {"x", "ab", sj("。cd")}},
-        {"line 0 is never the one moved from", {sj("。a"), "b", "c"}, {sj("。a"), "b", "c"}},
-    };
-    for (const auto& c : cases) {
-        Lines lines = c.before;
-        display::applyKinsoku(lines, 6);
-        EXPECT_EQ(lines, c.after) << c.what;
-    }
-    // Only the latest DisplayRows lines are examined.
-    Lines lines = {"a", sj("。b"), "c", "d", "e"};
-    display::applyKinsoku(lines, 2);
-    EXPECT_EQ(lines, (Lines{"a", sj("。b"), "c", "d", "e"}));
-}
 
 // The fold and the rule on a running display edition's buffer.
 struct FoldingStation : ::testing::Test {
@@ -180,6 +58,42 @@ TEST_F(FoldingStation, KinsokuPassWorksOnTheDisplayBox)
     EXPECT_EQ(lastLines(3), (Lines{sj("ab。"), "cd", "e"}));
 }
 
+TEST_F(FoldingStation, KinsokuPassLosesNothingWhenTheBoxWrapsALongLine)
+{
+    ui::Memo& box = *w().RichEdit2;
+    // The most characters before which "。" no longer fits on the row.
+    std::string full;
+    for (int m = 1; m < 200 && full.empty(); ++m) {
+        std::string head;
+        for (int i = 0; i < m; ++i)
+            head += sj("あ");
+        box.setText(head + sj("。かき") + "\r\n");
+        if (box.lineCount() == 2 && box.line(0) == head)
+            full = head;
+    }
+    ASSERT_FALSE(full.empty());
+    const struct {
+        std::string before, after;
+    } cases[] = {
+        // A wrapped line whose second row begins with the character: it has
+        // nowhere better to go.
+        {"x\r\n" + full + sj("。かき") + "\r\nz\r\n", "x\r\n" + full + sj("。かき") + "\r\nz\r\n"},
+        // A full line before it: moved, the character would only wrap back.
+        {"x\r\n" + full + "\r\n" + sj("。かき") + "\r\nz\r\n", "x\r\n" + full + "\r\n" + sj("。かき") + "\r\nz\r\n"},
+        // A wrapped line with room in its last row takes it.
+        {"x\r\n" + full + sj("う") + "\r\n" + sj("。かき") + "\r\nz\r\n",
+         "x\r\n" + full + sj("う。") + "\r\n" + sj("かき") + "\r\nz\r\n"},
+        // A wrapped line with the bracket at the end of its first row.
+        {"x\r\n" + full.substr(2) + sj("（かき") + "\r\nz\r\n", "x\r\n" + full.substr(2) + sj("（かき") + "\r\nz\r\n"},
+    };
+    for (const auto& c : cases) {
+        box.setText(c.before);
+        ASSERT_GE(box.lineCount(), 4);
+        w().ApplyKinsokuToDisplayLines();
+        EXPECT_EQ(box.Text(), c.after);
+    }
+}
+
 TEST_F(FoldingStation, ScrollTickAppliesTheRuleAtTheStartOfALineOnlyWhileSwitchedOn)
 {
     w().CheckBox23->setChecked(false);
@@ -210,6 +124,40 @@ TEST_F(FoldingStation, NoWrapOptionSwitchesTagsWrapAndRule)
     EXPECT_FALSE(w().CheckBox45->Checked());
     EXPECT_FALSE(w().CheckBox51->Checked());
     EXPECT_EQ(w().ShownLine, w().RichEdit2->lineCount());
+}
+
+TEST_F(FoldingStation, ColumnFoldingSwitchesOnTheTagsAndTheNoWrapOption)
+{
+    const std::string notice = sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
+                                  "「表示の右端で折り返さない。」のチェックの全てを\nを入れる必要があるので、チェックを入れました。");
+    a.dialogs.clear();
+    w().CheckBox45->Click();
+    EXPECT_TRUE(w().CheckBox32->Checked());
+    EXPECT_TRUE(w().CheckBox37->Checked());
+    EXPECT_FALSE(w().RichEdit2->WordWrap());
+    EXPECT_TRUE(w().CheckBox51->Checked()) << "through the no-wrap option";
+    EXPECT_EQ(a.dialogs.count(notice), 1);
+
+    // Switched off, it takes the ruby sending along and leaves the rest.
+    w().CheckBox46->setChecked(true);
+    w().CheckBox45->Click();
+    EXPECT_FALSE(w().CheckBox46->Checked());
+    EXPECT_TRUE(w().CheckBox32->Checked());
+    EXPECT_TRUE(w().CheckBox37->Checked());
+
+    // With everything on already, nothing more and no notice.
+    a.dialogs.clear();
+    w().CheckBox45->Click();
+    EXPECT_TRUE(w().CheckBox45->Checked());
+    EXPECT_EQ(a.dialogs.shown.size(), 0u);
+
+    // The notice is one of the warnings.
+    w().CheckBox45->setChecked(false);
+    w().CheckBox37->setChecked(false);
+    w().CheckBox23->setChecked(false);
+    w().CheckBox45->setChecked(true);
+    EXPECT_TRUE(w().CheckBox37->Checked());
+    EXPECT_EQ(a.dialogs.shown.size(), 0u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "display-edition/main_window/scroll_frame.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +158,23 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     EXPECT_EQ(d.ticksUntilIdle(), 7 * 31 + 1);
 }
 
+TEST(ScrollTest, AStepAboveASpacingBelowOneEndsAtOnePixel)
+{
+    // The step edit cuts a step at the spacing and turns a step below 1
+    // into 1: with a spacing of 0 the two must not hand the step back and
+    // forth for ever.
+    ScrollDisplay d;
+    auto& w = d.w();
+    w.CheckBox67->setChecked(false);
+    w.Edit12->setText("0");
+    w.Edit9->setText("5");
+    EXPECT_EQ(w.Edit9->Text(), "1");
+    EXPECT_EQ(w.ScrollStep, 1);
+    EXPECT_EQ(w.StepsPerLine, 1);
+    w.ShowReceivedText("still scrolls");
+    EXPECT_EQ(d.ticksUntilIdle(), 2 + 1);
+}
+
 TEST(ScrollTest, StaticDisplayShowsTheChangeFromTheTopInOneFrame)
 {
     ScrollDisplay d;
@@ -215,20 +232,69 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     EXPECT_EQ(w.DisplayRows, 640 / 48);
 }
 
-TEST(ScrollTest, VerticalRowsEnterAtTheLeftAndMoveRight)
+TEST(ScrollTest, VerticalWritingSwitchesTheTagsOff)
 {
-    // The geometry every renderer shares, horizontal and vertical.
-    const display::RowGeometry h{6, 60, 2, 10, false};
-    const display::RowGeometry v{6, 60, 2, 10, true};
-    int x = 0, y = 0;
-    display::rowOrigin(h, 6, x, y);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 360 - 20);
-    display::rowOrigin(v, 6, x, y);
-    EXPECT_EQ(x, 20);
-    EXPECT_EQ(y, 10);
-    display::rowOrigin(v, 0, x, y);
-    EXPECT_EQ(x, 380);
+    ScrollDisplay d;
+    auto& w = d.w();
+    const std::string notice = sj("「半角文字で表示を指定」と縦書きは同時に指定できません。\n\n"
+                                  "「半角文字で表示を指定」のチェックをはずしました。 ");
+    w.CheckBox32->setChecked(true);
+    w.CheckBox13->setChecked(true);
+    EXPECT_FALSE(w.CheckBox32->Checked());
+    EXPECT_EQ(d.a.dialogs.count(notice), 1);
+    // Back to horizontal writing the tags stay as they are, and vertical
+    // writing without tags says nothing about them.
+    w.CheckBox13->setChecked(false);
+    w.CheckBox32->setChecked(true);
+    EXPECT_TRUE(w.CheckBox32->Checked());
+    w.CheckBox32->setChecked(false);
+    w.CheckBox13->setChecked(true);
+    EXPECT_EQ(d.a.dialogs.count(notice), 1);
+}
+
+TEST(ScrollTest, AResizeGivesTheFocusBackToTheInputPart)
+{
+    ScrollDisplay d;
+    auto& w = d.w();
+    w.widget()->activateWindow();
+    QApplication::processEvents();
+    w.Edit11->SetFocus();
+    ASSERT_TRUE(w.Edit11->Focused());
+    w.setWidth(700);
+    EXPECT_TRUE(w.RichEdit1->Focused());
+    // Not before the start-up timer has settled the settings.
+    w.SettingsSettled = false;
+    w.Edit11->SetFocus();
+    w.setWidth(720);
+    EXPECT_TRUE(w.Edit11->Focused());
+}
+
+TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)
+{
+    for (const bool frameless : {false, true}) {
+        SCOPED_TRACE(frameless ? "Image2" : "Image1");
+        ScrollDisplay d;
+        auto& w = d.w();
+        std::string error;
+        const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        w.Image2Mode = frameless;
+        ui::Image& screen = frameless ? *w.Image2 : *w.Image1;
+        // What the slide page left on the screen.
+        ui::Canvas& c = screen.Picture().Canvas();
+        c.Brush.Color = ui::clBlack;
+        c.FillRect({0, 0, 300, 300});
+        x->sendTo("192.168.1.10", 6733, "slide page", nullptr);
+        d.lan.clock.runUntilIdle();
+        x->sendTo("192.168.1.10", 6711, "first", nullptr);
+        d.lan.clock.runUntilIdle();
+        ASSERT_TRUE(w.RealTimeDisplay);
+        ASSERT_TRUE(d.scrolling()) << "no tick has drawn the line yet";
+        int ink = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int xx = 0; xx < 300; xx++)
+                ink += screen.Picture().Canvas().Pixels(xx, y) != w.RichEdit2->color();
+        EXPECT_EQ(ink, 0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Controls and handlers of the caption line, the cipher and the display
 // buffer, created after the form's own controls like the rest of its
 // resource.
-#include "display-edition/main_window/display_buffer.h"
+#include "suite/caption/display_buffer.h"
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
@@ -19,9 +19,9 @@ void Tvesk2e::createCaptionControls()
     Edit1->setText(DefaultPassPhrase);
 
     // The display box as designed: a head line and 20 empty lines.
-    RichEdit2->setMaxLength(kDisplayBoxMaxLength);
+    RichEdit2->setMaxLength(caption::kDisplayBoxMaxLength);
     Bytes initial = sj("文先頭　") + "\r\n";
-    for (int i = 0; i < kDisplayBoxEmptyLines; ++i)
+    for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
         initial += "\r\n";
     RichEdit2->setText(initial);
 
@@ -45,6 +45,7 @@ void Tvesk2e::wireCaptionHandlers()
 {
     CheckBox42->OnClick = [this]() { CheckBox42Click(); };
     CheckBox8->OnClick = [this]() { CheckBox8Click(); };
+    CheckBox45->OnClick = [this]() { CheckBox45Click(); };
     Button44->OnClick = [this]() { Button44Click(); };
     RichEdit2->OnChange = [this]() { RichEdit2Change(); };
 }

@@ -53,12 +53,9 @@ void switchBackToRealTime(Tvesk2e& w)
             w.RedrawScreen2();
         }
     }
-    // Blank rows push the old lines off the screen, and none of them
-    // scrolls again. (The caption screen's surface is filled with the
-    // display colour by the screen itself once it is drawn.)
-    for (int i = 0; i < w.DisplayRows; ++i)
-        w.RichEdit2->addLine({});
-    w.ShownLine = w.RichEdit2->lineCount();
+    // Blank rows push the old lines off the screen, none of them scrolls
+    // again, and the screen is cleared at once.
+    w.BlankCaptionScreen();
 }
 
 } // namespace

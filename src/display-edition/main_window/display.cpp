@@ -1,7 +1,9 @@
 // The display buffer: the display box RichEdit2 with the line and length
-// histories beside it. (The layout is display_layout.cpp, the scroll
-// scroll_engine.cpp.)
-#include "display-edition/main_window/display_buffer.h"
+// histories beside it, and every append to it within the box's limit. The
+// rules are the suite's display buffer. (The layout is display_layout.cpp,
+// the scroll scroll_engine.cpp.)
+#include "suite/caption/display_buffer.h"
+#include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
@@ -9,16 +11,9 @@ namespace mirelo::display {
 
 using text::sj;
 
-static_assert(std::tuple_size_v<decltype(Tvesk2e::LineHistory)> == kLineHistoryEntries);
-static_assert(std::tuple_size_v<decltype(Tvesk2e::AppendLengthHistory)> == kLengthHistoryEntries);
-
 namespace {
 
 const char* const kMarkEmptyLine = "$改行$";
-
-// The bytes a text adds to the box by the common rule: a new line brings
-// its CR LF, a joined text only itself.
-std::size_t growthOf(const Bytes& text, bool join) { return join ? text.size() : text.size() + 2; }
 
 } // namespace
 
@@ -27,6 +22,8 @@ std::size_t growthOf(const Bytes& text, bool join) { return join ? text.size() :
 
 void Tvesk2e::RichEdit2Change()
 {
+    // Every change counts for the box's length, taken up or not.
+    DisplayBoxLength.changed();
     // A trim rewrites the box in pieces, and a held scroll picks the new
     // lines up when it is released.
     if (BufferRewriting)
@@ -38,31 +35,57 @@ void Tvesk2e::RichEdit2Change()
     StartScrollForNewLines();
 }
 
-namespace {
-
-// Whether the text still fits into the box by the common rule. The box
-// holds at most its MaxLength; a caption line that would go beyond it is
-// refused whole (like the control refuses more text), so that the buffer
-// stays bounded between trims and both histories keep matching what the
-// box holds.
-bool fitsIntoBox(const ui::Memo& box, const Bytes& text, bool join)
+std::size_t Tvesk2e::displayBoxLength()
 {
-    return box.Text().size() + growthOf(text, join) <= static_cast<std::size_t>(box.MaxLength());
+    return DisplayBoxLength.get([this] { return RichEdit2->Text().size(); });
 }
 
-// The common rule of every caption append: a new last line, or with
-// "空行のみ改行" a non-empty text joined to the current last line. One
-// change of the box either way.
-void appendByCommonRule(ui::Memo& box, const Bytes& text, bool joinNonEmpty)
+void Tvesk2e::makeRoomInDisplayBox(std::size_t growth)
 {
-    const int n = box.lineCount();
-    if (joinNonEmpty && !text.empty() && n > 0)
-        box.setLine(n - 1, box.line(n - 1) + text);
+    // The box holds at most its MaxLength, and a new caption line must
+    // always be shown: when it would not fit, the oldest lines go first,
+    // with room to spare so that a flood does not drop at every line.
+    const int max = RichEdit2->MaxLength();
+    if (max <= 0 || displayBoxLength() + growth <= static_cast<std::size_t>(max))
+        return;
+    const Bytes all = RichEdit2->Text();
+    const std::size_t cut = caption::oldestLinesToDrop(all, growth, static_cast<std::size_t>(max),
+                                                       caption::kDisplayBoxRoomAfterDrop);
+    if (cut == 0)
+        return;
+    const int rowsBefore = RichEdit2->lineCount();
+    // Not a caption change: it starts no scroll and no length entry, and
+    // the next entry counts from the shorter text. The undo's cuts at the
+    // end of the text stay as they were.
+    const bool rewriting = BufferRewriting;
+    BufferRewriting = true;
+    DisplayBoxLength.expect(-static_cast<long long>(cut));
+    RichEdit2->setText(all.substr(cut));
+    DisplayBoxLength.cancelExpectation();
+    BufferRewriting = rewriting;
+    PreviousTextLength -= static_cast<int>(cut);
+    // Every line index the window keeps moves with the rows that went, so
+    // the same lines stay shown and pending.
+    const int dropped = rowsBefore - RichEdit2->lineCount();
+    linesDropped(dropped);
+    KaraokeLine -= dropped;
+}
+
+void Tvesk2e::appendToDisplayBox(const Bytes& text, bool joinNonEmpty)
+{
+    makeRoomInDisplayBox(caption::appendStep(text, joinNonEmpty, RichEdit2->lineCount()).growth);
+    // The common rule: a new last line, or with "空行のみ改行" a non-empty
+    // text joined to the current last line. One change of the box either
+    // way, whose size is known, so the box is not measured for it.
+    const int n = RichEdit2->lineCount();
+    const caption::AppendStep step = caption::appendStep(text, joinNonEmpty, n);
+    DisplayBoxLength.expect(static_cast<long long>(step.growth));
+    if (step.join)
+        RichEdit2->setLine(n - 1, RichEdit2->line(n - 1) + text);
     else
-        box.addLine(text);
+        RichEdit2->addLine(text);
+    DisplayBoxLength.cancelExpectation();
 }
-
-} // namespace
 
 void Tvesk2e::ShowReceivedText(const Bytes& text)
 {
@@ -71,29 +94,31 @@ void Tvesk2e::ShowReceivedText(const Bytes& text)
         FoldLineToColumns(text == sj(kMarkEmptyLine) ? Bytes() : text);
         return;
     }
-    const Bytes shown = text == sj(kMarkEmptyLine) ? Bytes() : text;
-    const bool join = CheckBox8->Checked() && !shown.empty() && RichEdit2->lineCount() > 0;
-    if (!fitsIntoBox(*RichEdit2, shown, join))
-        return;
-    pushHistory(LineHistory, text);
-    appendByCommonRule(*RichEdit2, shown, CheckBox8->Checked());
+    pushLine(text);
+    appendToDisplayBox(text == sj(kMarkEmptyLine) ? Bytes() : text, CheckBox8->Checked());
 }
 
 void Tvesk2e::AppendDisplayLine(const Bytes& piece)
 {
-    const bool join = CheckBox8->Checked() && !piece.empty() && RichEdit2->lineCount() > 0;
-    if (!fitsIntoBox(*RichEdit2, piece, join))
-        return;
-    pushHistory(LineHistory, piece);
-    appendByCommonRule(*RichEdit2, piece, CheckBox8->Checked());
+    pushLine(piece);
+    appendToDisplayBox(piece, CheckBox8->Checked());
+}
+
+void Tvesk2e::BlankCaptionScreen()
+{
+    // Blank rows push the old lines off the screen, and none of them
+    // scrolls again.
+    for (int i = 0; i < DisplayRows; ++i)
+        appendToDisplayBox({}, false);
+    ShownLine = RichEdit2->lineCount();
+    // The slide page leaves the screen at once, before the first tick draws
+    // the line that follows.
+    caption::fillFrame(captionSurface().Picture(), RichEdit2->color());
 }
 
 void Tvesk2e::ResetLineHistory()
 {
-    clearHistory(AppendLengthHistory);
-    PreviousTextLength = static_cast<int>(RichEdit2->Text().size());
-    LengthHistoryPaused = false;
-    clearHistory(LineHistory);
+    resetHistories(static_cast<int>(displayBoxLength()));
 }
 
 void Tvesk2e::CheckBox8Click()
@@ -103,14 +128,13 @@ void Tvesk2e::CheckBox8Click()
     CheckBox84->setChecked(false);
     if (LineCount >= 20)
         return;
-    // Joining needs a last line to join to below the screen's rows.
-    RichEdit2->addLine(sj("＜空行のみ改行のための行追加しました＞"));
-    for (int i = 0; i < kDisplayBoxEmptyLines; ++i)
-        RichEdit2->addLine({});
+    // Joining needs a last line to join to below the screen's rows: new
+    // lines, not joined ones.
+    appendToDisplayBox(sj("＜空行のみ改行のための行追加しました＞"), false);
+    for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
+        appendToDisplayBox({}, false);
     LengthHistoryPaused = false;
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
 }
@@ -118,9 +142,9 @@ void Tvesk2e::CheckBox8Click()
 void Tvesk2e::Button44Click()
 {
     RichEdit2->clear();
-    RichEdit2->addLine(sj("文先頭"));
-    for (int i = 0; i < kDisplayBoxEmptyLines; ++i)
-        RichEdit2->addLine({});
+    appendToDisplayBox(sj("文先頭"), false);
+    for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
+        appendToDisplayBox({}, false);
     ShownLine = RichEdit2->lineCount();
     RedrawScreen1();
 }

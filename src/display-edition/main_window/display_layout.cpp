@@ -18,14 +18,6 @@ using text::strToInt;
 
 namespace {
 
-// Where nothing tells the screen's size (no platform screen at all), the
-// screen images still need one.
-
-// Ticks per line: the spacing in whole steps, at least one. A step of 0
-// (a spacing of 0 typed into the spacing edit passes into the step) must
-// not divide.
-int stepsFor(int spacing, int step) { return std::max(1, spacing / std::max(1, step)); }
-
 void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
 {
     image.setBounds(0, 0, width, height);
@@ -134,7 +126,7 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
         DisplayRows = Panel6->Width() / h;
         Edit8->setText(intToStr(DisplayRows));
     }
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(LineSpacing);
     Edit10->setText(intToStr(StepsPerLine));
     RedrawScreen1();
 }
@@ -150,7 +142,7 @@ void Tvesk2e::AutoLineSpacing()
         Edit9->setText(intToStr(LineSpacing));
         ScrollStep = LineSpacing;
     }
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(LineSpacing);
     Edit10->setText(intToStr(StepsPerLine));
     if (CheckBox67->Checked()) {
         LineSpacing = ScrollStep * StepsPerLine;
@@ -167,9 +159,7 @@ void Tvesk2e::AutoLineSpacing()
         RichEdit2->setWidth(Panel6->Height());
         RichEdit2->setHeight(Panel6->Height());
     }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     RedrawScreen1();
 }
 
@@ -179,9 +169,7 @@ void Tvesk2e::LayoutDisplayArea()
     const int height = Panel6->Height();
     RichEdit2->setWidth(width);
     RichEdit2->setHeight(height);
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
     RedrawScreen2();
@@ -224,7 +212,13 @@ void Tvesk2e::LayoutOnResize()
             AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
-        if (InputterCount == 0)
+        // (The page "表示・入力", whose being active this waits for, is not
+        // built: the display panel always shows. The second monitor, which
+        // keeps the display-only keys off the hidden edit, is not built
+        // either.)
+        if (InputterCount != 0)
+            RichEdit1->SetFocus();
+        else
             Edit77->SetFocus();
     }
     LineCount = RichEdit2->lineCount();
@@ -233,11 +227,16 @@ void Tvesk2e::LayoutOnResize()
 
 void Tvesk2e::CheckBox13Click()
 {
-    // (Page mode, which refuses vertical writing, and the backquote tags,
-    // which vertical writing switches off, are not built.)
+    // (Page mode, which refuses vertical writing, is not built.)
     if (CheckBox13->Checked())
         warn(sj("「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
     LayoutDisplayArea();
+    // Vertical rows are drawn plain: the tags cannot be shown in them.
+    if (CheckBox13->Checked() && CheckBox32->Checked()) {
+        warn(sj("「半角文字で表示を指定」と縦書きは同時に指定できません。\n\n"
+                "「半角文字で表示を指定」のチェックをはずしました。 "));
+        CheckBox32->setChecked(false);
+    }
 }
 
 void Tvesk2e::CheckBox67Click()
@@ -270,23 +269,21 @@ void Tvesk2e::Edit9Change()
     }
     const int s = strToInt(Edit12->Text());
     if (v >= s) {
-        ScrollStep = s;
-        LineSpacing = s;
-        StepsPerLine = 1;
+        takeStepOfSpacing(s);
         Edit10->setText("1");
-        Edit9->setText(intToStr(s));
+        // The step in force, which a spacing below 1 does not go below:
+        // showing the spacing there would ask for a step of 0, which this
+        // handler turns into 1, which is above the spacing again ...
+        Edit9->setText(intToStr(ScrollStep));
     } else if (SubStep == 0) {
         // Only between two lines: a line half way keeps the step it began
         // with (and so do the members the renderers read).
         if (CheckBox67->Checked() && SettingsSettled)
             AutoAdjustDisplayMetrics();
-        ScrollStep = v;
-        LineSpacing = s;
-        StepsPerLine = stepsFor(s, v);
+        takeStep(v, s);
         Edit10->setText(intToStr(StepsPerLine));
     }
-    if (!Accelerating)
-        BaseStep = ScrollStep;
+    followBaseStep();
 }
 
 void Tvesk2e::Edit10Change() {}
@@ -300,8 +297,7 @@ void Tvesk2e::Edit11Change()
 
 void Tvesk2e::Edit12Change()
 {
-    LineSpacing = strToInt(Edit12->Text());
-    StepsPerLine = stepsFor(LineSpacing, ScrollStep);
+    takeSpacing(strToInt(Edit12->Text()));
     Edit10->setText(intToStr(StepsPerLine));
 }
 

@@ -5,6 +5,8 @@
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
 #include "suite/lan/member_table.h"
+#include "suite/caption/display_buffer.h"
+#include "suite/caption/scroll_state.h"
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -62,7 +64,9 @@ struct WindowCaptions {
 
 inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒｖｏ";
 
-class Tvesk2e final : public ui::Form {
+// The caption screen's scroll state and the display buffer's histories are
+// the suite's types; the window holds their members under their own names.
+class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {
 public:
     Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
     ~Tvesk2e() override;
@@ -226,6 +230,8 @@ public:
     void CheckBox84Click();
     // The scroll engine (scroll_engine.cpp).
     void Timer1Timer();
+    // The image the tick draws the caption screen on.
+    ui::Image& captionSurface() const;
     // The font's pixel height the metrics work with (points at 96 DPI).
     int displayFontPixelHeight() const;
     // The primary screen's size, which the screen images are made to cover.
@@ -236,43 +242,30 @@ public:
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
-    // Column folding and the line-break rule (column_folding.cpp).
+    // The box's text length, measured only after changes of unknown size.
+    std::size_t displayBoxLength();
+    // Room for growth more bytes within the box's limit: the oldest lines
+    // go when it would pass it.
+    void makeRoomInDisplayBox(std::size_t growth);
+    // The text appended by the common rule, within the box's limit;
+    // joinNonEmpty is "空行のみ改行". Every append to the box goes here.
+    void appendToDisplayBox(const Bytes& text, bool joinNonEmpty);
+    // The first caption line after a slide page: blank rows below the old
+    // lines, which do not scroll again.
+    void BlankCaptionScreen();
+    // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();
     void CheckBox37Click();
+    void CheckBox45Click();
     void CheckBox51Click();
     void ResetLineHistory();
     void CheckBox8Click();
     void Button44Click();
-    std::array<Bytes, 5> LineHistory{};       // entry 1 (newest) at index 0
-    std::array<int, 15> AppendLengthHistory{}; // entry 1 (newest) at index 0
-    int PreviousTextLength = 0;
-    bool LengthHistoryPaused = false;
-    // Scroll state. ScrollTickMs stays 0 (no scrolling) until the start-up
-    // timer reads Edit11.
-    int ScrollTickMs = 0;
-    int DisplayRows = 6;  // rows of the caption screen (rows 0..DisplayRows drawn)
-    int LineSpacing = 60; // pixels from row to row
-    int ScrollStep = 2;   // pixels per tick
-    int StepsPerLine = 30;
-    int LineCount = 0;    // buffer lines the scroll has taken in
-    int ShownLine = 0;    // buffer line entering at row DisplayRows
-    int SubStep = 0;      // ticks taken within the entering line
-    // The parameters as taken when the current line began.
-    int LineStartSteps = 30;
-    int LineStartSpacing = 60;
-    int LineStartStep = 2;
-    int ScreenMode = 0;   // 0 smooth-scroll screen, 1 word-processor screen
-    int AccelThreshold = 5;
-    int AccelFactor = 2;
-    int BaseStep = 2;
-    bool Accelerating = false;
-    bool Image2Mode = false;
-    bool TagCarryNext = false;
-    bool TagCarry = false;
-    bool BufferRewriting = false;
-    bool ScrollHold = false;
-    bool HoldPending = false;
+    // (LineHistory, AppendLengthHistory, PreviousTextLength and
+    // LengthHistoryPaused are caption::DisplayBuffer's; the scroll state,
+    // ScrollTickMs to HoldPending, caption::ScrollState's. ScrollTickMs stays
+    // 0, no scrolling, until the start-up timer reads Edit11.)
     int InputterCount = 2;
     int RewriteRowCount = 6;
     int KaraokeLine = 20;
@@ -446,8 +439,9 @@ private:
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
     void createMonitorControls();
-    // One frame of the scroll into the target image: fill and rows.
-    void composeRows(ui::Image& target, int subStep, int spacing, int step);
+    // One frame of the scroll into the target image: fill and the rows of
+    // the buffer where the geometry puts them.
+    void composeRows(ui::Image& target, const caption::RowGeometry& g);
     // Handlers of the member table, groups and pairing (membership.cpp).
     void wireMembershipHandlers();
     void createSockets();

@@ -1,112 +1,63 @@
 // The smooth-scroll engine of the caption screen: the tick that lets each
 // new line of the display buffer come in from the bottom a few pixels at a
 // time, the take-up of a change of the buffer, and the two full repaints of
-// the rest position.
-#include "display-edition/main_window/display_buffer.h"
+// the rest position. The arithmetic is the suite's scroll state; this side
+// reads the window's switches and draws.
+#include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/main_window/scroll_frame.h"
 #include "platform/text/cp932.h"
-
-#include <algorithm>
 
 namespace mirelo::display {
 
-void fillFrame(ui::Bitmap& target, ui::Color background)
+void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
 {
-    ui::Canvas& c = target.Canvas();
-    c.Pen.Color = background;
-    c.Brush.Color = background;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.Rectangle(0, 0, target.Width(), target.Height());
-}
-
-void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                   const ui::FontSpec& font)
-{
-    ui::Canvas& c = target.Canvas();
-    const ui::CanvasFont own = c.Font;
-    c.Font = g.vertical ? ui::CanvasFont(font, -900) : ui::CanvasFont(font);
-    int last = g.rows;
-    if (g.vertical)
-        last = std::min(last, kVerticalRowTable - 1);
-    last = std::min(last, static_cast<int>(rows.size()) - 1);
-    for (int i = 0; i <= last; ++i) {
-        if (rows[static_cast<std::size_t>(i)].empty())
-            continue;
-        int x = 0, y = 0;
-        rowOrigin(g, i, x, y);
-        c.TextOut(x, y, rows[static_cast<std::size_t>(i)]);
-    }
-    c.Font = own;
-}
-
-void Tvesk2e::composeRows(ui::Image& target, int subStep, int spacing, int step)
-{
-    // Row i shows buffer line ShownLine - DisplayRows + i; lines outside the
-    // buffer are empty rows.
+    // Lines outside the buffer are empty rows.
     std::vector<Bytes> rows;
     const int n = RichEdit2->lineCount();
-    if (DisplayRows >= 0) {
-        rows.resize(static_cast<std::size_t>(DisplayRows) + 1);
-        for (int i = 0; i <= DisplayRows; ++i) {
-            const int line = ShownLine - DisplayRows + i;
+    if (g.rows >= 0) {
+        rows.resize(static_cast<std::size_t>(g.rows) + 1);
+        for (int i = 0; i <= g.rows; ++i) {
+            const int line = lineOfRow(i);
             if (line >= 0 && line < n)
                 rows[static_cast<std::size_t>(i)] = RichEdit2->line(line);
         }
     }
     // Backgrounds, outlines, tags and page mode are drawn by their own
     // renderers once those exist; the plain rows are the common case.
-    fillFrame(target.Picture(), RichEdit2->color());
-    const RowGeometry g{DisplayRows, spacing, step, subStep, CheckBox13->Checked()};
-    drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
+    caption::fillFrame(target.Picture(), RichEdit2->color());
+    caption::drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
+}
+
+ui::Image& Tvesk2e::captionSurface() const
+{
+    // (The second-monitor window, which takes the frames while its switch
+    // is on, is not built.)
+    return Image2Mode ? *Image2 : *Image1;
 }
 
 void Tvesk2e::Timer1Timer()
 {
     if (SubStep == 0) {
         // A line begins: the line-break rule tidies the newest display
-        // lines, and the parameters in force are taken for the whole line,
-        // so a change of them takes effect at the next line. (The tag carry
-        // comes with the tagged rows.)
+        // lines, and the parameters in force are taken for the whole line.
+        // (The tag carry comes with the tagged rows.)
         if (CheckBox51->Checked())
             ApplyKinsokuToDisplayLines();
-        LineStartSteps = StepsPerLine;
-        LineStartSpacing = LineSpacing;
-        LineStartStep = ScrollStep;
+        takeLineStartParameters();
     }
     // The handwriting pad on the frameless screen and the karaoke overlay
     // join this frame once they are built.
-    composeRows(Image2Mode ? *Image2 : *Image1, SubStep, LineStartSpacing, LineStartStep);
-
-    if (ShownLine < LineCount) {
-        Timer1->setInterval(ScrollTickMs);
-        if (SubStep < LineStartSteps) {
-            ++SubStep;
-            return;
-        }
-        ++ShownLine;
-        SubStep = 0;
-    } else {
-        // The rest frame is drawn: nothing is pending any more.
-        Timer1->setInterval(0);
-        SubStep = 0;
-    }
+    composeRows(captionSurface(), tickFrame(CheckBox13->Checked()));
+    Timer1->setInterval(advance());
 }
 
 void Tvesk2e::StartScrollForNewLines()
 {
     const int lines = RichEdit2->lineCount();
-    if (!LengthHistoryPaused) {
-        const int length = static_cast<int>(RichEdit2->Text().size());
-        pushHistory(AppendLengthHistory, length - PreviousTextLength);
-        PreviousTextLength = length;
-    }
-    // Static display: the whole change stands on the screen at once, from
-    // the top, and the next tick draws it without motion.
-    if (CheckBox84->Checked()) {
-        DisplayRows = lines - ShownLine;
-        ShownLine = lines;
-    }
+    if (!LengthHistoryPaused)
+        recordChange(static_cast<int>(displayBoxLength()));
+    if (CheckBox84->Checked())
+        showChangeAtOnce(lines);
     if (ScreenMode == 1) {
         // The word-processor screen does not scroll (the second monitor,
         // which would still show the smooth screen, is not built).
@@ -114,14 +65,10 @@ void Tvesk2e::StartScrollForNewLines()
     } else {
         // (Page mode, which draws its own screen here, is not built.)
         if (CheckBox5->Checked()) {
-            // LineCount is still the count of the previous change.
-            if (!Accelerating && LineCount - ShownLine > AccelThreshold) {
-                Accelerating = true;
-                Edit9->setText(text::intToStr(static_cast<long long>(BaseStep) * AccelFactor));
-            } else if (Accelerating && ShownLine >= LineCount) {
-                Accelerating = false;
-                Edit9->setText(text::intToStr(BaseStep));
-            }
+            // The step edit's own handler decides when the step comes into
+            // force: only between two lines.
+            if (const std::optional<int> step = accelerate())
+                Edit9->setText(text::intToStr(*step));
         }
         if (Timer1->Interval() == 0) {
             if (CheckBox8->Checked()) {
@@ -132,7 +79,7 @@ void Tvesk2e::StartScrollForNewLines()
             Timer1->setInterval(ScrollTickMs);
         }
     }
-    LineCount = lines;
+    takeChange(lines);
 }
 
 void Tvesk2e::RedrawScreen1()
@@ -140,12 +87,10 @@ void Tvesk2e::RedrawScreen1()
     Timer1->setInterval(0);
     SubStep = 0;
     // (Page mode and the tag cell metrics are not built.)
-    LineStartSteps = StepsPerLine;
-    LineStartSpacing = LineSpacing;
-    LineStartStep = ScrollStep;
+    takeLineStartParameters();
     // (The background picture, composed here on the frameless screen, is
     // not built: the frame is filled.)
-    composeRows(*Image1, 0, LineStartSpacing, LineStartStep);
+    composeRows(*Image1, tickFrame(CheckBox13->Checked()));
 }
 
 void Tvesk2e::RedrawScreen2()
@@ -157,10 +102,10 @@ void Tvesk2e::RedrawScreen2()
     if (CheckBox13->Checked()) {
         // Vertical writing: the rows RedrawScreen1 left in Image1.
         const ui::Rect r{0, 0, Image2->Picture().Width(), Image2->Picture().Height()};
-        fillFrame(Image2->Picture(), RichEdit2->color());
+        caption::fillFrame(Image2->Picture(), RichEdit2->color());
         Image2->Picture().Canvas().CopyRect(r, Image1->Picture().Canvas(), r);
     } else {
-        composeRows(*Image2, 0, LineSpacing, ScrollStep);
+        composeRows(*Image2, caption::RowGeometry{DisplayRows, LineSpacing, ScrollStep, 0, false});
     }
 }
 

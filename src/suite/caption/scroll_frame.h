@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the caption screen's scroll, as a pure drawing over a canvas:
-// the fill in the display colour and the rows at their scroll offsets. The
+// the fill in the display colour and the rows at their scroll offsets. A
 // main window's tick and repaints compose through it, and so does the frame
 // benchmark.
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace mirelo::display {
+namespace mirelo::caption {
 
 // Where the rows stand in one frame. Row i (0..rows) has its text origin at
 // x = 10, y = i * spacing - subStep * step; in vertical writing at
@@ -49,4 +49,4 @@ void fillFrame(ui::Bitmap& target, ui::Color background);
 void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
                    const ui::FontSpec& font);
 
-} // namespace mirelo::display
+} // namespace mirelo::caption

@@ -2,7 +2,7 @@
 // Column counting and folding of caption text, and the line-break rule that
 // keeps closing punctuation off the start of a display line. The counters
 // and the fold are pure so that the caption screen's width rules can be
-// checked without a window; the main window applies them to its display box.
+// checked without a window; a main window applies them to its display box.
 //
 // Width unit: one half-width column. A double-byte character of CP932 is
 // two columns, every other byte one. A backquote and the byte after it (a
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace mirelo::display {
+namespace mirelo::caption {
 
 // Bytes from the start up to and including the character with which the
 // column count first reaches limit (a limit of 0 or less stops at the first
@@ -35,9 +35,21 @@ std::vector<std::string> foldPieces(const std::string& lastLine, const std::stri
 const std::vector<std::string>& kinsokuLineStart();
 const std::vector<std::string>& kinsokuLineEnd();
 
+// The lines a line-break pass works on: a plain list, or the rows of a
+// display box, which breaks a changed line into rows again.
+class DisplayLines {
+public:
+    virtual ~DisplayLines() = default;
+    virtual int count() const = 0;
+    virtual std::string line(int i) const = 0;
+    virtual void setLine(int i, const std::string& text) = 0;
+    virtual void deleteLine(int i) = 0;
+};
+
 // The line-break pass over the latest lines: lines from count - displayRows
 // (never below 1) up to the last but one. The last line is never examined,
 // so its first character stays until another line follows it.
+void applyKinsoku(DisplayLines& lines, int displayRows);
 void applyKinsoku(std::vector<std::string>& lines, int displayRows);
 
-} // namespace mirelo::display
+} // namespace mirelo::caption

@@ -1,14 +1,12 @@
 // Column folding of caption text and the line-break rule of the display
-// lines, with the main window's two options that switch the box's own wrap
-// and the rule.
-#include "display-edition/main_window/column_folding.h"
+// lines.
+#include "suite/caption/column_folding.h"
 
-#include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
 
-namespace mirelo::display {
+namespace mirelo::caption {
 
 using text::sj;
 
@@ -70,25 +68,17 @@ std::size_t headLength(const std::string& rest, int limit)
     return k;
 }
 
-// Lines of the pass: a vector or the display box.
-struct VectorLines {
-    std::vector<std::string>& v;
-    int count() const { return static_cast<int>(v.size()); }
-    std::string get(int i) const { return v[static_cast<std::size_t>(i)]; }
-    void set(int i, const std::string& s) { v[static_cast<std::size_t>(i)] = s; }
-    void del(int i) { v.erase(v.begin() + i); }
-};
+// A plain list of lines, none of which breaks into rows.
+class VectorLines final : public DisplayLines {
+public:
+    explicit VectorLines(std::vector<std::string>& v) : v_(v) {}
+    int count() const override { return static_cast<int>(v_.size()); }
+    std::string line(int i) const override { return v_[static_cast<std::size_t>(i)]; }
+    void setLine(int i, const std::string& s) override { v_[static_cast<std::size_t>(i)] = s; }
+    void deleteLine(int i) override { v_.erase(v_.begin() + i); }
 
-struct BoxLines {
-    ui::Memo& box;
-    int count() const { return box.lineCount(); }
-    std::string get(int i) const { return box.line(i); }
-    void set(int i, const std::string& s)
-    {
-        if (box.line(i) != s)
-            box.setLine(i, s);
-    }
-    void del(int i) { box.deleteLine(i); }
+private:
+    std::vector<std::string>& v_;
 };
 
 bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
@@ -102,9 +92,16 @@ bool endsWithChar(const std::string& s, const std::string& p)
     return !text::isTrailByteAt(s, s.size() - p.size());
 }
 
-template <typename Lines>
-void kinsokuPass(Lines& lines, int displayRows)
+} // namespace
+
+void applyKinsoku(DisplayLines& lines, int displayRows)
 {
+    // A move is two writes, and the first may break the lines into rows
+    // anew (a full row passes the character on to the next row, a longer
+    // line gains a row): the second therefore works on the rows as the
+    // first left them and takes out the copy that stands next to the break.
+    // Rows filled from the left always have one there, so no character is
+    // lost or doubled; where the row has no room, the text stays as it was.
     const std::vector<std::string>& starts = kinsokuLineStart();
     const std::vector<std::string>& ends = kinsokuLineEnd();
     for (int k = std::max(1, lines.count() - displayRows); k < lines.count() - 1; ++k) {
@@ -112,30 +109,32 @@ void kinsokuPass(Lines& lines, int displayRows)
         for (const std::string& ch : starts) {
             if (k >= lines.count())
                 break;
-            const std::string line = lines.get(k);
-            if (!startsWith(line, ch))
+            if (!startsWith(lines.line(k), ch))
                 continue;
-            lines.set(k - 1, lines.get(k - 1) + ch);
-            lines.set(k, line.substr(ch.size()));
-            if (lines.get(k).empty()) {
-                lines.del(k);
-                if (k < lines.count() && lines.get(k).empty())
-                    lines.del(k);
+            lines.setLine(k - 1, lines.line(k - 1) + ch);
+            const std::string now = lines.line(k);
+            if (startsWith(now, ch))
+                lines.setLine(k, now.substr(ch.size()));
+            if (lines.line(k).empty()) {
+                lines.deleteLine(k);
+                if (k < lines.count() && lines.line(k).empty())
+                    lines.deleteLine(k);
             }
         }
         if (k >= lines.count() - 1)
             break;
         for (const std::string& ch : ends) {
-            const std::string line = lines.get(k);
-            if (!endsWithChar(line, ch))
+            if (!endsWithChar(lines.line(k), ch))
                 continue;
-            lines.set(k, line.substr(0, line.size() - ch.size()));
-            lines.set(k + 1, ch + lines.get(k + 1));
+            // The copy goes in first: taking the character off first could
+            // pull the next row's head up behind it.
+            lines.setLine(k + 1, ch + lines.line(k + 1));
+            const std::string now = lines.line(k);
+            if (endsWithChar(now, ch))
+                lines.setLine(k, now.substr(0, now.size() - ch.size()));
         }
     }
 }
-
-} // namespace
 
 int ColumnBreakPosition(const std::string& text, int limit)
 {
@@ -203,58 +202,7 @@ const std::vector<std::string>& kinsokuLineEnd()
 void applyKinsoku(std::vector<std::string>& lines, int displayRows)
 {
     VectorLines l{lines};
-    kinsokuPass(l, displayRows);
+    applyKinsoku(l, displayRows);
 }
 
-// ---------------------------------------------------------------------------
-// The main window's side
-
-void Tvesk2e::FoldLineToColumns(const Bytes& text)
-{
-    // Read with each fold; a count that is not a number stops the commit
-    // with the conversion error before anything is shown.
-    const int n = text::strToInt(Edit20->Text());
-    const int lines = RichEdit2->lineCount();
-    const Bytes last = lines > 0 ? RichEdit2->line(lines - 1) : Bytes();
-    for (const Bytes& piece : foldPieces(last, text, n, CheckBox8->Checked()))
-        AppendDisplayLine(piece);
-}
-
-void Tvesk2e::ApplyKinsokuToDisplayLines()
-{
-    BoxLines l{*RichEdit2};
-    kinsokuPass(l, DisplayRows);
-}
-
-void Tvesk2e::CheckBox37Click()
-{
-    if (CheckBox37->Checked()) {
-        if (!CheckBox32->Checked()) {
-            warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
-            CheckBox32->setChecked(true);
-        }
-        RichEdit2->setWordWrap(false);
-        CheckBox51->setChecked(true);
-    } else {
-        RichEdit2->setWordWrap(true);
-        CheckBox45->setChecked(false);
-        CheckBox46->setChecked(false);
-        CheckBox51->setChecked(false);
-    }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    RedrawScreen1();
-    RedrawScreen2();
-}
-
-void Tvesk2e::CheckBox51Click()
-{
-    if (CheckBox51->Checked() && SettingsSettled)
-        warn(sj("「「。」「、」等禁則」のチェックは、以下の禁則をします。\n\n"
-                "行頭の全角「。」「 、」「）」「】」「？」「！」\n"
-                "行頭の半角「.」「,」「)」「?」「!」\n"
-                "行末の全角「（」「【」\n"
-                "行末の半角「(」"));
-}
-
-} // namespace mirelo::display
+} // namespace mirelo::caption

@@ -1,0 +1,98 @@
+#pragma once
+// The scroll state of a caption screen and the arithmetic of its engine.
+// Each new line of the display buffer comes in from the bottom over a few
+// ticks: a tick draws the frame at the current sub-step and then advances,
+// and the take-up of a buffer change decides static display and
+// acceleration. A main window keeps this state under these names, runs its
+// scroll timer at the interval the arithmetic answers, and draws the frames
+// with its own renderers; the arithmetic needs no window, so it can be
+// traced tick by tick on its own.
+
+#include "suite/caption/scroll_frame.h"
+
+#include <optional>
+
+namespace mirelo::caption {
+
+// Ticks per line: the spacing in whole steps, at least one. A step below 1
+// counts as 1, so no spacing or step a user can type ever divides by zero.
+int stepsPerLine(int spacing, int step);
+
+struct ScrollState {
+    // The timer's interval while lines are pending; 0 until a program's
+    // start-up has read its setting, so nothing scrolls before that.
+    int ScrollTickMs = 0;
+    int DisplayRows = 6;  // rows of the screen (rows 0..DisplayRows drawn)
+    int LineSpacing = 60; // pixels from row to row
+    int ScrollStep = 2;   // pixels per tick
+    int StepsPerLine = 30;
+    int LineCount = 0;    // buffer lines the scroll has taken in
+    int ShownLine = 0;    // buffer line entering at row DisplayRows
+    int SubStep = 0;      // ticks taken within the entering line
+    // The parameters as taken when the current line began: a change of them
+    // takes effect at the next line.
+    int LineStartSteps = 30;
+    int LineStartSpacing = 60;
+    int LineStartStep = 2;
+    int ScreenMode = 0;   // 0 smooth-scroll screen, 1 word-processor screen
+    int AccelThreshold = 5;
+    int AccelFactor = 2;
+    int BaseStep = 2;     // the step to return to after acceleration
+    bool Accelerating = false;
+    bool Image2Mode = false;
+    bool TagCarryNext = false;
+    bool TagCarry = false;
+    // Changes of the buffer are not taken up while it is rewritten, and only
+    // noted while the scroll is held.
+    bool BufferRewriting = false;
+    bool ScrollHold = false;
+    bool HoldPending = false;
+
+    // Lines taken up that have not scrolled in yet.
+    int pendingLines() const { return LineCount - ShownLine; }
+    // The buffer line row i shows; outside the buffer the row is empty.
+    int lineOfRow(int i) const { return ShownLine - DisplayRows + i; }
+
+    // ---- the tick
+    // A line begins (SubStep 0): the live parameters are taken for it.
+    void takeLineStartParameters();
+    // Where the rows of the frame the tick draws now stand.
+    RowGeometry tickFrame(bool vertical) const;
+    // After the frame: one sub-step further, or the next line, or the rest.
+    // The interval the scroll timer runs at next; 0 stops it.
+    int advance();
+
+    // ---- the take-up of a buffer change that leaves lineCount lines
+    // Static display: the whole change stands on the screen at once, from
+    // the top, and the next tick draws it without motion.
+    void showChangeAtOnce(int lineCount);
+    // Acceleration (LineCount still being the previous change's count):
+    // more than AccelThreshold lines pending multiplies the step, a change
+    // that finds nothing pending returns to BaseStep. The step the step
+    // edit must now show, when it changes; the edit's own handler decides
+    // when it comes into force.
+    std::optional<int> accelerate();
+    void takeChange(int lineCount) { LineCount = lineCount; }
+
+    // ---- repaints and relayouts
+    // Nothing pending: the screen rests at the end of a buffer of lineCount.
+    void restAt(int lineCount);
+
+    // ---- the step and spacing edits
+    // A step at or above the spacing: the spacing, one tick per line. The
+    // step stays at least 1 even on a spacing below that, so that the step
+    // edit, which shows it, never asks for a step the edit refuses.
+    void takeStepOfSpacing(int spacing);
+    // A step below the spacing, taken between two lines.
+    void takeStep(int step, int spacing);
+    // A spacing with the step in force.
+    void takeSpacing(int spacing);
+    // Outside acceleration the base step follows the step in force.
+    void followBaseStep();
+
+    // ---- the buffer's oldest rows went (lines rows fewer before every
+    // line the state points at): the same lines stay shown and pending.
+    void linesDropped(int rows);
+};
+
+} // namespace mirelo::caption
