@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Seen {
     std::string from, to;
+    bool outgoing = false; // sent by the tapped host
     int toPort = 0;
     std::string payload;
     Clock::time_point at;
@@ -78,7 +79,9 @@ public:
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
             if (::poll(&p, 1, static_cast<int>(std::max<long long>(left, 1))) <= 0)
                 continue;
-            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            sockaddr_ll link{};
+            socklen_t linkSize = sizeof link;
+            const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&link), &linkSize);
             if (n < 28 || (buf[0] >> 4) != 4 || buf[9] != 17)
                 continue;
             const std::size_t ihl = static_cast<std::size_t>(buf[0] & 0x0F) * 4;
@@ -93,8 +96,8 @@ public:
             ::inet_ntop(AF_INET, buf + 16, b, sizeof b);
             const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>((udp[4] << 8) | udp[5]),
                                                           static_cast<std::size_t>(n) - ihl);
-            out.push_back({a, b, dport, std::string(reinterpret_cast<const char*>(udp + 8), len >= 8 ? len - 8 : 0),
-                           Clock::now()});
+            out.push_back({a, b, link.sll_pkttype == PACKET_OUTGOING, dport,
+                           std::string(reinterpret_cast<const char*>(udp + 8), len >= 8 ? len - 8 : 0), Clock::now()});
         }
     }
 
