@@ -52,6 +52,63 @@ TEST(StartupTest, TwoAddressesUseTheFirstShowTheRedListAndNoticeAtFiveSeconds)
     EXPECT_TRUE(w.Button39->Visible());
 }
 
+// The own address is the source of what the program sends: a peer checks
+// the address a message names against the datagram's sender, and a PC with
+// two addresses on one network would otherwise send from the route's pick.
+TEST(StartupTest, TheOwnAddressIsTheSourceOfEverySend)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24", "192.168.1.60/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    auto& w = a.w();
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.10");
+    lan.clock.advance(5000);
+    ASSERT_EQ(a.dialogs.count(kSeveralNotice), 1);
+    w.ListBox2->clickItem(1);
+    ASSERT_EQ(w.Edit35->Text(), "192.168.1.60");
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.60");
+    lan.lan.clearSent();
+
+    // B finds A at the chosen address, its start-up timer asks A, and a
+    // line typed on A reaches B.
+    Station b(lan, "B", {"192.168.1.11/24"});
+    ASSERT_TRUE(b.start(lan.clock));
+    lan.clock.advance(5000);
+    lan.clock.runUntilIdle();
+    auto& wb = b.w();
+    EXPECT_EQ(wb.MemberTable[0].address->Text(), "192.168.1.60");
+    EXPECT_TRUE(wb.MemberTable.HasPartner);
+    EXPECT_EQ(wb.MemberTable.PartnerSlot, 1);
+    EXPECT_TRUE(w.MemberTable.HasPartner);
+    for (const std::string& l : wb.RichEdit3->lines())
+        EXPECT_EQ(l.find(sj("不正ＩＰ受信：")), std::string::npos) << l;
+    w.RichEdit1->clear();
+    w.RichEdit1->typeText(sj("届く"));
+    int enter = 13;
+    w.RichEdit1->OnKeyDown(enter, ui::ShiftState{});
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(wb.RichEdit2->lines().back(), sj("届く"));
+
+    int fromA = 0;
+    for (const net::SentRecord& r : lan.lan.sent()) {
+        if (r.fromHost != "A")
+            continue;
+        ++fromA;
+        EXPECT_EQ(r.fromAddress, "192.168.1.60") << r.toAddress << ":" << r.toPort << " " << r.bytes;
+    }
+    EXPECT_GE(fromA, 3); // the search answer, the pairing answer, the line
+
+    // An address that is not one of this PC's, typed by hand or the
+    // fallback, leaves the system's choice.
+    w.Edit35->setText("192.168.1.77");
+    EXPECT_EQ(a.network->sourceAddress(), "");
+    w.Edit35->setText("192.168.1.10");
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.10");
+    w.Edit35->setText("x");
+    EXPECT_EQ(w.Edit35->Text(), "10.14.1.1");
+    EXPECT_EQ(a.network->sourceAddress(), "");
+}
+
 TEST(StartupTest, NoAddressLeavesReadFailureAndNeverArmsTheTimer)
 {
     Lan lan;
