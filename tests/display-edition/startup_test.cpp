@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace mirelo::testing {
@@ -260,16 +261,38 @@ TEST(StartupTest, ClosingTheMainWindowEndsTheProgram)
 namespace mirelo::testing {
 namespace {
 
-TEST(StartupTest, ExplanationPageKeepsItsNewestLogLinesOnly)
+TEST(StartupTest, ExplanationPageKeepsItsNewestLinesAndTrimsAFullPageInBatches)
 {
     Lan lan;
     Station a(lan, "A", {"192.168.1.10/24"});
     ASSERT_TRUE(a.start(lan.clock));
-    for (int i = 0; i < 5100; ++i)
+    auto& page = *a.w().RichEdit3;
+    for (int i = 0; i < 5000; ++i)
         a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
-    EXPECT_LE(a.w().RichEdit3->lineCount(), 5000);
-    const std::string last = a.w().RichEdit3->line(a.w().RichEdit3->lineCount() - 1);
-    EXPECT_EQ(last.substr(last.size() - 4), "5099");
+    ASSERT_LE(page.lineCount(), 5000);
+
+    // On a full page every further line is one edit of the page, plus one
+    // for each batch of old lines dropped: no cut at the head of the whole
+    // text for every line logged.
+    int edits = 0;
+    page.OnChange = [&edits]() { ++edits; };
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 5000; i < 7000; ++i)
+        a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
+    const auto took = std::chrono::steady_clock::now() - started;
+    page.OnChange = nullptr;
+    EXPECT_LE(edits, 2000 + 2000 / 100) << "edits for 2000 lines on a full page";
+    RecordProperty("full_page_us_per_line",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count() / 2000));
+
+    EXPECT_LE(page.lineCount(), 5000);
+    EXPECT_GE(page.lineCount(), 4000);
+    const std::string first = page.line(0);
+    const std::string last = page.line(page.lineCount() - 1);
+    EXPECT_EQ(last.substr(last.size() - 4), "6999");
+    // The oldest lines went, the newest stayed in their order.
+    const int firstKept = std::stoi(first.substr(first.rfind(sj("：")) + 2));
+    EXPECT_EQ(firstKept, 7000 - page.lineCount());
 }
 
 } // namespace

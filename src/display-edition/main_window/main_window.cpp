@@ -136,11 +136,38 @@ void Tvesk2e::AppendExplanationLog(const Bytes& tag, const Bytes& text)
     const QDateTime t = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now));
     const Bytes stamp = text::fromQString(t.toString(QStringLiteral("yyyy/MM/dd-H:mm:ss")));
     // Peers can make us log as often as they send: the page keeps its newest
-    // lines only.
+    // lines only. A full page drops its oldest lines a batch at a time, so
+    // that a stream of rejected datagrams costs one append each and not a
+    // cut at the head of a long text for every line.
     constexpr int kMaxExplanationLines = 5000;
-    while (RichEdit3->lineCount() >= kMaxExplanationLines)
-        RichEdit3->deleteLine(0);
+    constexpr int kExplanationTrimBatch = 500;
+    const int lines = RichEdit3->lineCount();
+    if (lines >= kMaxExplanationLines)
+        dropFirstExplanationLines(lines - (kMaxExplanationLines - kExplanationTrimBatch));
     RichEdit3->addLine(stamp + ":" + tag + text);
+}
+
+void Tvesk2e::dropFirstExplanationLines(int count)
+{
+    // The page does not wrap, so its lines are the paragraphs of its text.
+    const Bytes all = RichEdit3->Text();
+    std::size_t cut = 0;
+    for (int i = 0; i < count && cut < all.size(); ++i) {
+        const std::size_t at = all.find("\r\n", cut);
+        cut = at == Bytes::npos ? all.size() : at + 2;
+    }
+    if (cut == 0)
+        return;
+    // One edit for the whole batch; a selection the reader made below the
+    // cut stays on the same text.
+    const int selStart = RichEdit3->SelStart(), selLength = RichEdit3->SelLength();
+    RichEdit3->setSelStart(0);
+    RichEdit3->setSelLength(static_cast<int>(cut));
+    RichEdit3->setSelText({});
+    if (selStart >= static_cast<int>(cut)) {
+        RichEdit3->setSelStart(selStart - static_cast<int>(cut));
+        RichEdit3->setSelLength(selLength);
+    }
 }
 
 } // namespace mirelo::display

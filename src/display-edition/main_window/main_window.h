@@ -77,6 +77,8 @@ public:
     std::filesystem::path programFile(const Bytes& cp932Name) const;
     // A line of the explanation page: date-time:tag text.
     void AppendExplanationLog(const Bytes& tag, const Bytes& text);
+    // Drops the explanation page's first count lines in one edit.
+    void dropFirstExplanationLines(int count);
 
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupDone = false;
