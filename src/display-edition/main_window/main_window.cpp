@@ -65,7 +65,11 @@ std::unique_ptr<net::UdpSocket> Tvesk2e::openRoleSocket(
     auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
     socket->setRemotePort(spec.base);
     socket->OnDataReceived = [this, onData = std::move(onData)](int count, const std::string& from, int port) {
-        app().runHandler([&]() { onData(count, from, port); });
+        try {
+            onData(count, from, port);
+        } catch (...) {
+            reportDatagramFailure(std::current_exception());
+        }
     };
     socket->OnBindError = [this](int port, const std::string&) {
         AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
@@ -115,6 +119,30 @@ net::UdpSocket* Tvesk2e::socketFor(PortRole role) const
     case PortRole::DelayReport: return chien_NMUDP3.get();
     default: return nullptr;
     }
+}
+
+void Tvesk2e::reportDatagramFailure(std::exception_ptr failure)
+{
+    // The box the application shows runs the loop while it is open, and
+    // the next datagram that fails the same way would open the next box
+    // inside it, without end as long as a peer keeps sending. One box at a
+    // time: what fails while it is open goes to the explanation page.
+    if (datagramFailureShowing_) {
+        Bytes message = "unknown error";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const text::ConvertError& e) {
+            message = e.message();
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+        }
+        AppendExplanationLog(sj("受信処理エラー："), message);
+        return;
+    }
+    datagramFailureShowing_ = true;
+    app().showException(failure);
+    datagramFailureShowing_ = false;
 }
 
 void Tvesk2e::warn(const Bytes& cp932Text)

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -79,6 +80,9 @@ public:
     void AppendExplanationLog(const Bytes& tag, const Bytes& text);
     // Drops the explanation page's first count lines in one edit.
     void dropFirstExplanationLines(int count);
+    // An exception that escaped a datagram handler: shown as the
+    // application shows it, but never while another such box is open.
+    void reportDatagramFailure(std::exception_ptr failure);
 
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupDone = false;
@@ -472,6 +476,7 @@ private:
 
     Services& services_;
     DisplayEditionProgram& program_;
+    bool datagramFailureShowing_ = false;
     TForm14* remoteSettings_ = nullptr;
 };
 
