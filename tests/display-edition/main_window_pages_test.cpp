@@ -230,6 +230,8 @@ TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)
     EXPECT_EQ(w.PageControl1->Width(), 800);
     EXPECT_EQ(w.Panel6->Width(), w.pageClientWidth());
     EXPECT_EQ(boundsOf(*w.Panel1).b, w.pageClientHeight());
+    EXPECT_EQ(w.RichEdit1->Width(), w.Panel6->Width());
+    EXPECT_EQ(w.RichEdit27->Width(), w.Panel6->Width() - 50);
 }
 
 TEST(MainWindowPagesTest, LineSpacingButtonTurnsAutomaticMetricsOffAndSpacesTheRows)

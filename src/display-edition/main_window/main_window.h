@@ -453,7 +453,8 @@ private:
     // The pages and the panels that follow the window as the form's
     // alignment would: the page control over the whole client area, the
     // bottom panel at the foot of "表示・入力" and the display panel in the
-    // rest (main_window_controls.cpp).
+    // rest, the input and monitor parts as wide as the display panel lets
+    // them (main_window_controls.cpp).
     void alignControls();
     void alignDisplayPage();
     // Controls and handlers of the caption line, cipher and display buffer

@@ -181,6 +181,15 @@ void Tvesk2e::alignControls()
         page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
     RichEdit3->setBounds(0, 0, pageClientWidth(), pageClientHeight());
     alignDisplayPage();
+    // The input and monitor parts keep to the display panel's width, less
+    // the buttons' room where they stand beside them.
+    const int room = ScreenMode == 1 ? 75 : 50;
+    if (InputterCount == 1) {
+        RichEdit1->setWidth(Panel6->Width() - room);
+    } else {
+        RichEdit1->setWidth(Panel6->Width());
+        RichEdit27->setWidth(Panel6->Width() - room);
+    }
 }
 
 void Tvesk2e::alignDisplayPage()
