@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/main_window/scroll_frame.h"
+#include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
@@ -33,8 +33,8 @@ void TForm3::SaveRealTimeSettingsForSlides()
     // No caption line scrolls on under the slide, and both caption screens
     // start from the display colour.
     main_.Timer1->setInterval(0);
-    fillFrame(main_.Image1->Picture(), main_.RichEdit2->color());
-    fillFrame(main_.Image2->Picture(), main_.RichEdit2->color());
+    caption::fillFrame(main_.Image1->Picture(), main_.RichEdit2->color());
+    caption::fillFrame(main_.Image2->Picture(), main_.RichEdit2->color());
     main_.Image1->Invalidate();
     main_.Image2->Invalidate();
     main_.RealTimeDisplay = false;
