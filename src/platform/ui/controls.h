@@ -17,6 +17,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,13 +61,6 @@ struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
 };
 
-// The Windows virtual-key code that the key handlers of the forms test for,
-// from a Qt key code; 0 for keys they never look at. Mapped: Back 8, Tab 9
-// (Backtab too), Return/Enter 13, Shift 16, Control 17, Alt 18, Escape 27,
-// Space 32, PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up,
-// right, down), Insert 45, Delete 46, digits 48-57, letters 65-90 (upper
-// case), F1-F12 112-123.
-int toVirtualKey(int qtKey);
 
 class Control {
 public:

@@ -520,11 +520,12 @@ bool Memo::handleEvent(QEvent* e)
         return true;
     if (e->type() == QEvent::KeyRelease && OnKeyUp) {
         const auto* k = static_cast<QKeyEvent*>(e);
+        // Every key let go, whatever it is: the partner's monitor follows
+        // each one.
         if (!k->isAutoRepeat()) {
-            if (const int key = toVirtualKey(k->key()); key != 0) {
-                const auto h = OnKeyUp;
-                fire([&] { h(key); });
-            }
+            const int key = virtualKeyOf(*k);
+            const auto h = OnKeyUp;
+            fire([&] { h(key); });
         }
     }
     return Control::handleEvent(e);
