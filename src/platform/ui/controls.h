@@ -364,23 +364,48 @@ private:
 
 class ComboBox : public Control {
 public:
+    // DropDownList: a list to choose from, its text is the chosen entry.
+    // DropDown: the text can also be typed; it is kept apart from the
+    // entries (a text with no entry chosen, ItemIndex -1), and typing into
+    // it drops its list down.
+    enum class Style { DropDownList, DropDown };
+    Style style() const { return style_; }
+
     const std::vector<Bytes>& Items() const { return items_; }
+    // Clears the choice (and, when typed, the text).
     void setItems(std::vector<Bytes> items);
     int ItemIndex() const { return itemIndex_; }
-    // From code: runs nothing (OnChange only follows the user's choice).
+    // From code: runs nothing (OnChange only follows the user's choice). The
+    // text becomes the entry's (empty for -1).
     void setItemIndex(int i);
     Bytes Text() const;
+    // From code: runs nothing. DropDown: the text only, the choice stays as
+    // it is. DropDownList: chooses the entry of that text (or none).
+    void setText(const Bytes& t);
+    // The user's choice of an entry, or a typed text: runs OnChange.
     std::function<void()> OnChange;
     // The user's choice of entry i: selects it and runs OnChange.
     void chooseItem(int i);
+    // DropDown: typing as the user does it, at the end of the text. The
+    // choice becomes the entry that the text now names (or none), the list
+    // drops down and OnChange runs.
+    void typeText(const Bytes& t);
+    bool DroppedDown() const;
 
 protected:
     friend class Control;
-    ComboBox(Control* parent, std::string name, std::vector<Bytes> items = {}, int index = -1);
+    ComboBox(Control* parent, std::string name, std::vector<Bytes> items = {}, int index = -1,
+             Style style = Style::DropDownList);
 
 private:
+    // caret: where the caret of the typed text goes (-1: as set from code).
+    void syncWidget(int caret = -1);
+    void typed(Bytes now);
+    void dropDown();
+    Style style_;
     std::vector<Bytes> items_;
     int itemIndex_ = -1;
+    Bytes text_; // DropDown only
     bool syncing_ = false;
 };
 

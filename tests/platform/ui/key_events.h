@@ -37,6 +37,8 @@ inline void keyClick(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifi
             held.push_back(k);
         }
     }
+    // As QTest does: shortcuts get their look at the key first.
+    sendKey(w, QEvent::ShortcutOverride, key, m, text);
     sendKey(w, QEvent::KeyPress, key, m, text);
     sendKey(w, QEvent::KeyRelease, key, m, text);
     for (auto it = held.rbegin(); it != held.rend(); ++it)
