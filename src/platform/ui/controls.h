@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -483,7 +484,7 @@ public:
     // Text of the whole box as stored: paragraphs joined by CR LF, a trailing
     // CR LF when the text ends with a line break (as after Lines.Add). The
     // rows of a wrapped paragraph are not broken here.
-    Bytes Text() const { return text_; }
+    Bytes Text() const { return Bytes(text()); }
     // Sets the whole text; runs OnChange once when it differs.
     void setText(const Bytes& t);
 
@@ -543,24 +544,40 @@ protected:
 
 private:
     struct Row {
-        std::size_t start = 0;  // byte offset in text_
+        std::size_t start = 0;  // byte offset in buf_
         std::size_t length = 0; // bytes, without the line break
     };
     // Replaces len bytes at pos with t: the one mutation every operation
     // ends in (model, widget mirror, OnChange).
     void replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::size_t caret);
+    // The stored text and its rows after an edit, at a cost in proportion to
+    // the paragraphs it touches (not to the whole text).
+    void store(std::size_t pos, std::size_t len, std::string_view t);
     bool replaceSelection(const Bytes& t, int limit);
     void syncSelectionToWidget();
     void readSelection();
     void widgetEdited();
+    int rowWidth() const;
     void rebreak() const;
-    const std::vector<Row>& rows() const;
-    Bytes text_; // paragraphs joined by CR LF, as stored
-    mutable std::vector<Row> rows_;
+    // Appends the rows of the paragraphs of text()[from, to) (to: the text's
+    // end, or just after a line break) to out.
+    void breakRegion(std::size_t from, std::size_t to, std::deque<Row>& out) const;
+    const std::deque<Row>& rows() const;
+    // The widget position of byte position pos (a character boundary):
+    // counted from whichever end is nearer.
+    int unitsAt(std::size_t pos) const;
+    // The text is buf_ from head_ on. Lines taken off the front (the trim
+    // of a full box) only move head_; the bytes before it are dropped when
+    // they are the larger part, so trimming costs what the line costs.
+    std::string_view text() const { return std::string_view(buf_).substr(head_); }
+    Bytes buf_;
+    std::size_t head_ = 0;
+    std::size_t units_ = 0; // widget positions in the whole text
+    mutable std::deque<Row> rows_;
     mutable bool rowsValid_ = false;
     mutable int rowsWidth_ = -1;
     // Row lengths of each paragraph text at rowsWidth_ and the current font:
-    // a box that grows line by line measures only the new line.
+    // a full re-break measures each distinct paragraph once.
     mutable std::unordered_map<Bytes, std::vector<std::size_t>> breaks_;
     // The widget lags behind the model while hidden (see replaceBytes).
     bool widgetStale_ = false;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
 
 namespace mirelo::ui {
 namespace {
@@ -253,6 +254,73 @@ TEST_F(MemoTest, FailedSaveKeepsTheOldFile)
     EXPECT_THROW(memo->saveToFile(utf8(path)), FileError);
     EXPECT_EQ(readAll(path), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// Rows kept up edit by edit must be the rows a full break of the same text
+// gives, and the widget must stay in step, whatever the edits and bytes.
+TEST_F(MemoTest, RowsKeptUpByEachEditAreTheRowsOfAFullBreak)
+{
+    memo->setBounds(0, 0, 90, 200);
+    Memo* fresh = Control::create<Memo>(&form, "Fresh");
+    fresh->setBounds(0, 0, 90, 200);
+    const std::vector<Bytes> pieces = {
+        sj("あいうえおかきくけこさしすせそ"), "the quick brown fox jumps", "", "x", "\r", "\n", "\r\n",
+        "a\r", "\nb", "\x82", "\x82\r\n", sj("表") + "\\", "  lead blanks", sj("長い行") + std::string(60, 'w'),
+    };
+    std::mt19937 rng(2024);
+    auto pick = [&](std::size_t n) { return n == 0 ? std::size_t{0} : static_cast<std::size_t>(rng() % n); };
+    for (int step = 0; step < 600; ++step) {
+        const Bytes piece = pieces[pick(pieces.size())];
+        const int rowsNow = memo->lineCount();
+        const std::size_t size = memo->Text().size();
+        const int op = static_cast<int>(rng() % 9);
+        switch (op) {
+        case 0:
+        case 1:
+        case 2: memo->addLine(piece); break;
+        case 3: memo->deleteLine(0); break;
+        case 4: memo->deleteLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1))); break;
+        case 5: memo->insertLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1)), piece); break;
+        case 6: memo->setLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1)), piece); break;
+        case 7:
+            memo->setSelStart(static_cast<int>(pick(size + 1)));
+            memo->setSelLength(static_cast<int>(pick(8)));
+            memo->setSelText(piece);
+            break;
+        default:
+            if (rng() % 4 == 0)
+                form.setVisible(!form.Visible()); // the hidden box catches up later
+            memo->setSelStart(static_cast<int>(pick(size + 1)));
+            memo->typeText(piece);
+            break;
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
+        fresh->setText(memo->Text());
+        ASSERT_EQ(memo->lines(), fresh->lines());
+        if (form.Visible()) {
+            auto* te = static_cast<QPlainTextEdit*>(memo->widget());
+            ASSERT_EQ(te->toPlainText(), static_cast<QPlainTextEdit*>(fresh->widget())->toPlainText());
+            // The caret in the widget sits where the byte position says.
+            fresh->setSelStart(memo->SelStart());
+            ASSERT_EQ(te->textCursor().position(),
+                      static_cast<QPlainTextEdit*>(fresh->widget())->textCursor().position());
+        }
+        if (memo->Text().size() > 3000)
+            memo->clear();
+    }
+    // Trimming from the front a long way keeps text and rows whole.
+    form.Show();
+    memo->clear();
+    memo->setWidth(600);
+    fresh->setWidth(600);
+    for (int i = 0; i < 3000; ++i)
+        memo->addLine(sj("行") + std::to_string(i) + " " + std::string(static_cast<std::size_t>(i % 37), 'z'));
+    for (int i = 0; i < 2990; ++i)
+        memo->deleteLine(0);
+    fresh->setText(memo->Text());
+    EXPECT_EQ(memo->lines(), fresh->lines());
+    EXPECT_EQ(memo->line(0).substr(0, 6), sj("行2990"));
+    EXPECT_EQ(shown(), static_cast<QPlainTextEdit*>(fresh->widget())->toPlainText());
 }
 
 } // namespace
