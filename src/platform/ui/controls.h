@@ -526,12 +526,33 @@ public:
     void saveToFile(const std::string& path) const;
 
     std::function<void()> OnChange;
-    // A key let go (not the repeats of a held key), as a virtual-key code.
+    // A key let go (not the repeats of a held key), as a virtual-key code:
+    // every key, whatever it is.
     std::function<void(int key)> OnKeyUp;
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
+    // The character of a key pressed, after OnKeyDown: Enter gives 13,
+    // Ctrl+Enter 10, and the keys of the keyboard their ASCII character
+    // (Backspace 8, Esc 27); text of the input method comes committed, not
+    // here. Setting key to 0 swallows the key; another character is typed
+    // in its place. Enter or Ctrl+Enter that is not swallowed puts a line
+    // break (CR LF) in at the caret.
+    std::function<void(char& key)> OnKeyPress;
     // Typing as the user does it: at the caret, within MaxLength, characters
-    // never split; one change. Nothing while ReadOnly.
+    // never split; one change, one step of undo (typing in a row is one
+    // step). Nothing while ReadOnly.
     void typeText(const Bytes& t);
+
+    void selectAll();
+    // Cut as the user does it: takes the selection out as one step of undo
+    // and gives its bytes, for the caller to put on the clipboard. Nothing
+    // (and nothing given) while ReadOnly.
+    Bytes cutSelection();
+    // The box's own undo, which Ctrl+Z runs: takes back the user's last edit
+    // (typing, a line break, a cut), the text taken back selected. A change
+    // made from code (Text, Lines, SelText) cannot be undone and ends what
+    // could be undone before it.
+    bool CanUndo() const { return !undo_.empty(); }
+    void undo();
 
     // The width in pixels that rows are broken to (0: not known, no breaks).
     int clientWidth() const;
@@ -550,6 +571,18 @@ private:
     // Replaces len bytes at pos with t: the one mutation every operation
     // ends in (model, widget mirror, OnChange).
     void replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::size_t caret);
+    // Who makes an edit: code (ends the undo history), the user (a step of
+    // it), or undo itself.
+    enum class Origin { Code, User, Undo };
+    struct UndoStep {
+        std::size_t pos = 0;
+        Bytes removed;
+        Bytes inserted;
+    };
+    void record(std::size_t pos, std::string_view removed, std::string_view inserted);
+    void typeAsUser(const Bytes& t);
+    Origin origin_ = Origin::Code;
+    std::vector<UndoStep> undo_;
     // The stored text and its rows after an edit, at a cost in proportion to
     // the paragraphs it touches (not to the whole text).
     void store(std::size_t pos, std::size_t len, std::string_view t);

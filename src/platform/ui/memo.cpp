@@ -115,6 +115,9 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
     te->document()->setDocumentMargin(kDocumentMargin);
     te->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     te->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Undo is ours (Ctrl+Z, see undo()): the widget's own would undo our
+    // mirroring too, and would keep every line a display box ever showed.
+    te->setUndoRedoEnabled(false);
     // textChanged follows every edit; our own mirroring runs under syncing_.
     QObject::connect(te, &QPlainTextEdit::textChanged, hook(), [this] {
         if (!syncing_)
@@ -367,6 +370,7 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
     const bool whole = pos == 0 && len == now.size();
     const int uFrom = unitsAt(pos);
     const int uTo = unitsAt(pos + len);
+    record(pos, now.substr(pos, len), t);
     store(pos, len, t);
     selStart_ = static_cast<int>(snapDown(text(), caret));
     selLength_ = 0;
@@ -484,7 +488,78 @@ void Memo::setSelText(const Bytes& t) { replaceSelection(t, maxLength_); }
 void Memo::typeText(const Bytes& t)
 {
     if (!readOnly_)
-        replaceSelection(t, maxLength_);
+        typeAsUser(t);
+}
+
+void Memo::typeAsUser(const Bytes& t)
+{
+    const Origin before = origin_;
+    origin_ = Origin::User;
+    replaceSelection(t, maxLength_);
+    origin_ = before;
+}
+
+void Memo::selectAll()
+{
+    setSelStart(0);
+    setSelLength(static_cast<int>(text().size()));
+}
+
+Bytes Memo::cutSelection()
+{
+    if (readOnly_ || selLength_ <= 0)
+        return {};
+    const Bytes cut = SelText();
+    const Origin before = origin_;
+    origin_ = Origin::User;
+    replaceBytes(static_cast<std::size_t>(selStart_), cut.size(), {}, static_cast<std::size_t>(selStart_));
+    origin_ = before;
+    return cut;
+}
+
+// ---------------------------------------------------------------------------
+// Undo
+
+void Memo::record(std::size_t pos, std::string_view removed, std::string_view inserted)
+{
+    switch (origin_) {
+    case Origin::Code:
+        // Steps recorded before an edit from code no longer fit the text.
+        undo_.clear();
+        return;
+    case Origin::Undo: return;
+    case Origin::User: break;
+    }
+    auto breakFree = [](std::string_view b) { return b.find_first_of("\r\n") == std::string_view::npos; };
+    // Typing in a row is one step, as the box's user expects of Ctrl+Z.
+    if (!undo_.empty() && removed.empty() && breakFree(inserted)) {
+        UndoStep& last = undo_.back();
+        if (last.removed.empty() && !last.inserted.empty() && breakFree(last.inserted) &&
+            last.pos + last.inserted.size() == pos) {
+            last.inserted += inserted;
+            return;
+        }
+    }
+    // Bounded: the oldest steps go.
+    constexpr std::size_t kMostSteps = 100;
+    if (undo_.size() >= kMostSteps)
+        undo_.erase(undo_.begin());
+    undo_.push_back({pos, Bytes(removed), Bytes(inserted)});
+}
+
+void Memo::undo()
+{
+    if (undo_.empty())
+        return;
+    const UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    const Origin before = origin_;
+    origin_ = Origin::Undo;
+    replaceBytes(step.pos, step.inserted.size(), step.removed, step.pos);
+    origin_ = before;
+    // What came back is selected.
+    setSelStart(static_cast<int>(step.pos));
+    setSelLength(static_cast<int>(step.removed.size()));
 }
 
 // ---------------------------------------------------------------------------
@@ -572,6 +647,12 @@ void Memo::widgetEdited()
             cut = true;
         }
     }
+    {
+        const Origin before = origin_;
+        origin_ = Origin::User;
+        record(from, text().substr(from, to - from), inserted);
+        origin_ = before;
+    }
     store(from, to - from, inserted);
     if (cut || widgetText(inserted) != insertedQ) {
         // The widget shows more than we keep (cut, or a character CP932
@@ -618,6 +699,47 @@ bool Memo::handleEvent(QEvent* e)
         showModelInWidget();
     if (runKeyDown(e, OnKeyDown))
         return true;
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers m = k->modifiers();
+        const bool ctrl = m.testFlag(Qt::ControlModifier);
+        const bool alt = m.testFlag(Qt::AltModifier);
+        if (ctrl && !alt && !m.testFlag(Qt::ShiftModifier) && k->key() == Qt::Key_Z) {
+            undo();
+            return true;
+        }
+        // The character of the key, as the class library's key press has
+        // it: Ctrl+Enter is a line feed (10), Enter a carriage return (13).
+        char typed = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            typed = ctrl ? '\n' : '\r';
+        } else if (!ctrl && !alt) {
+            const QString t = k->text();
+            if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 0x80)
+                typed = static_cast<char>(t[0].unicode());
+        }
+        if (typed != 0) {
+            char key = typed;
+            if (OnKeyPress) {
+                const auto h = OnKeyPress;
+                fire([&] { h(key); });
+            }
+            if (key == 0)
+                return true;
+            // A line break goes in as CR LF, whichever Enter it was: the
+            // widget's own would be a paragraph or a line separator.
+            if (key == '\r' || key == '\n') {
+                if (!readOnly_)
+                    typeAsUser(kCrLf);
+                return true;
+            }
+            if (key != typed && static_cast<unsigned char>(key) >= 0x20) {
+                if (!readOnly_)
+                    typeAsUser(Bytes(1, key)); // the handler changed the character
+                return true;
+            }
+        }
+    }
     if (e->type() == QEvent::KeyRelease && OnKeyUp) {
         const auto* k = static_cast<QKeyEvent*>(e);
         // Every key let go, whatever it is: the partner's monitor follows

@@ -4,6 +4,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "key_events.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -340,6 +342,105 @@ TEST_F(MemoTest, KeyReleaseRunsOnKeyUpWithTheVirtualKeyButNotForRepeats)
     QCoreApplication::sendEvent(memo->widget(), &repeat);
     QCoreApplication::sendEvent(memo->widget(), &back);
     EXPECT_EQ(ups, (std::vector<int>{'A', 8}));
+}
+
+} // namespace
+} // namespace mirelo::ui
+
+namespace mirelo::ui {
+namespace {
+
+// The input part as the form drives it: key-down sees every key, Enter
+// without Ctrl is the form's commit (and is swallowed there).
+class InputPartTest : public MemoTest {
+protected:
+    int commits = 0;
+    std::vector<int> pressed;
+    void SetUp() override
+    {
+        MemoTest::SetUp();
+        memo->OnKeyDown = [this](int& key, ShiftState shift) {
+            if (key == kVkReturn && !shift.ctrl) {
+                ++commits;
+                key = 0;
+            }
+        };
+        memo->OnKeyPress = [this](char& key) { pressed.push_back(key); };
+        memo->SetFocus();
+    }
+    QWidget* w() const { return memo->widget(); }
+};
+
+TEST_F(InputPartTest, CtrlEnterPutsALineBreakAtTheCaretAndIsNoCommit)
+{
+    testing::keyClicks(w(), QStringLiteral("ab"));
+    ASSERT_EQ(memo->Text(), "ab");
+    memo->setSelStart(1);
+    testing::keyClick(w(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "a\r\nb");
+    EXPECT_EQ(memo->SelStart(), 3);
+    EXPECT_EQ(memo->lines(), (std::vector<Bytes>{"a", "b"}));
+    EXPECT_EQ(shown(), QStringLiteral("a\nb"));
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(pressed, (std::vector<int>{'a', 'b', 10})) << "Ctrl+Enter is a line feed to the key press";
+
+    testing::keyClick(w(), Qt::Key_Return);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(memo->Text(), "a\r\nb") << "the form's commit key puts nothing in";
+
+    // Without a form handler a plain Enter is a line break too; a key press
+    // handler can swallow it.
+    memo->OnKeyDown = nullptr;
+    memo->setSelStart(static_cast<int>(memo->Text().size()));
+    testing::keyClick(w(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(memo->Text(), "a\r\nb\r\n");
+    memo->OnKeyPress = [](char& key) { key = key == 13 ? 0 : key; };
+    testing::keyClick(w(), Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), "a\r\nb\r\n");
+}
+
+TEST_F(InputPartTest, CtrlZRestoresTheTextACutTookAndTakesBackTyping)
+{
+    memo->setText(sj("字幕の一行"));
+    memo->selectAll();
+    const int before = changes;
+    EXPECT_EQ(memo->cutSelection(), sj("字幕の一行"));
+    EXPECT_EQ(memo->Text(), "");
+    EXPECT_EQ(changes, before + 1);
+    testing::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), sj("字幕の一行"));
+    EXPECT_EQ(shown(), QStringLiteral("字幕の一行"));
+    EXPECT_EQ(memo->SelText(), sj("字幕の一行")) << "what came back is selected";
+    EXPECT_EQ(changes, before + 2);
+
+    // Typing in a row is one step, a line break another; a cut of part of
+    // the text comes back where it was.
+    memo->setSelStart(static_cast<int>(memo->Text().size()));
+    testing::keyClicks(w(), QStringLiteral("abc"));
+    testing::keyClick(w(), Qt::Key_Return, Qt::ControlModifier);
+    testing::keyClicks(w(), QStringLiteral("d"));
+    EXPECT_EQ(memo->Text(), sj("字幕の一行") + "abc\r\nd");
+    memo->setSelStart(4);
+    memo->setSelLength(4);
+    EXPECT_EQ(memo->cutSelection(), sj("の一"));
+    for (const Bytes& expected : {sj("字幕の一行") + "abc\r\nd", sj("字幕の一行") + "abc\r\n", sj("字幕の一行") + "abc",
+                                  sj("字幕の一行")}) {
+        memo->undo();
+        EXPECT_EQ(memo->Text(), expected);
+    }
+    EXPECT_EQ(shown(), QStringLiteral("字幕の一行"));
+
+    // A change from code cannot be undone and ends what could be.
+    testing::keyClicks(w(), QStringLiteral("x"));
+    memo->clear();
+    EXPECT_FALSE(memo->CanUndo());
+    testing::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "");
+    memo->setReadOnly(true);
+    memo->setText("keep");
+    memo->selectAll();
+    EXPECT_EQ(memo->cutSelection(), "");
+    EXPECT_EQ(memo->Text(), "keep");
 }
 
 } // namespace
