@@ -15,6 +15,7 @@
 // them with Control::create<T>(parent, name, ...). The returned pointer stays
 // valid as long as the parent lives.
 
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
 #include "platform/ui/virtual_keys.h"
@@ -519,10 +520,13 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void setReadOnly(bool r);
 
-    // Lines.LoadFromFile / SaveToFile: CP932 with CR LF, written whole and
-    // atomically. Load raises FileError when the file cannot be read; Save
-    // raises FileError and keeps the old file when it cannot be written.
-    void loadFromFile(const std::string& path);
+    // Lines.LoadFromFile / SaveToFile (paths in UTF-8): CP932 with CR LF.
+    // Load reads the file whole, once, and raises FileError when it is
+    // missing, unreadable or larger than limit bytes (then unread). Save
+    // writes it whole and atomically (sys::writeFileAtomically: a link at
+    // the name is replaced, not followed) and raises FileError, keeping the
+    // old file, when it cannot be written.
+    void loadFromFile(const std::string& path, std::size_t limit = sys::kDefaultFileReadLimit);
     void saveToFile(const std::string& path) const;
 
     std::function<void()> OnChange;

@@ -1,10 +1,10 @@
 #include "platform/ui/controls.h"
 
-#include <QFile>
+#include "platform/sys/program_files.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -753,15 +753,18 @@ bool Memo::handleEvent(QEvent* e)
     return Control::handleEvent(e);
 }
 
-void Memo::loadFromFile(const std::string& path)
+void Memo::loadFromFile(const std::string& path, std::size_t limit)
 {
-    QFile f(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(fileMessage(path, " を開けません"));
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw FileError(fileMessage(path, " を読み込めません"));
-    setText(withCrLf(Bytes(data.constData(), static_cast<std::size_t>(data.size()))));
+    // Read whole, once, within the limit: a file planted at a settings name
+    // must not make the program read without end.
+    const sys::FileRead r = sys::readWholeFile(std::filesystem::path(path), limit);
+    switch (r.outcome) {
+    case sys::FileRead::Outcome::Read: break;
+    case sys::FileRead::Outcome::Missing: throw FileError(fileMessage(path, " を開けません"));
+    case sys::FileRead::Outcome::TooLarge: throw FileError(fileMessage(path, " は大きすぎて読み込めません"));
+    case sys::FileRead::Outcome::Unreadable: throw FileError(fileMessage(path, " を読み込めません"));
+    }
+    setText(withCrLf(r.bytes));
 }
 
 void Memo::saveToFile(const std::string& path) const
@@ -771,13 +774,9 @@ void Memo::saveToFile(const std::string& path) const
     Bytes out(text());
     if (!out.empty() && !(out.size() >= 2 && out.compare(out.size() - 2, 2, kCrLf) == 0))
         out += kCrLf;
-    // Written whole to a temporary file that replaces the old one only when
-    // complete, so a failed save leaves the old file as it was.
-    QSaveFile f(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    const bool ok = f.open(QIODevice::WriteOnly) &&
-                    f.write(out.data(), static_cast<qint64>(out.size())) == static_cast<qint64>(out.size()) &&
-                    f.commit();
-    if (!ok)
+    // Written whole and atomically: a failed save leaves the old file as it
+    // was, and a link planted at the name is replaced, not followed.
+    if (!sys::writeFileAtomically(std::filesystem::path(path), out))
         throw FileError(fileMessage(path, " を作成できません"));
 }
 

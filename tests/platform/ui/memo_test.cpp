@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -323,6 +324,29 @@ TEST_F(MemoTest, RowsKeptUpByEachEditAreTheRowsOfAFullBreak)
     EXPECT_EQ(memo->lines(), fresh->lines());
     EXPECT_EQ(memo->line(0).substr(0, 6), sj("行2990"));
     EXPECT_EQ(shown(), static_cast<QPlainTextEdit*>(fresh->widget())->toPlainText());
+}
+
+TEST_F(MemoTest, SaveReplacesALinkAtTheNameAndLoadRefusesAnOversizedFile)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString outside = elsewhere.filePath(QStringLiteral("secret.txt"));
+    writeAll(outside, "secret");
+    const QString link = dir.filePath(QStringLiteral("説明ページ保存.txt"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    memo->setText("saved");
+    memo->saveToFile(utf8(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(link), "saved\r\n");
+    EXPECT_EQ(readAll(outside), "secret");
+
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    writeAll(big, std::string(2000, 'x'));
+    memo->setText("kept");
+    EXPECT_THROW(memo->loadFromFile(utf8(big), 1000), FileError);
+    EXPECT_EQ(memo->Text(), "kept");
+    memo->loadFromFile(utf8(big), 2000);
+    EXPECT_EQ(memo->Text().size(), 2000u);
 }
 
 } // namespace
