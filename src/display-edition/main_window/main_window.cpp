@@ -1,6 +1,7 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "display-edition/program.h"
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
 #include <QDateTime>
@@ -153,8 +154,10 @@ void Tvesk2e::warn(const Bytes& cp932Text)
 
 std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
 {
+    // Before the start-up timer has set ProgramFolder, the folder of the
+    // program file is the same folder.
     const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
-    return folder / std::filesystem::path(text::toUtf8(cp932Name));
+    return sys::programFile(folder, cp932Name);
 }
 
 void Tvesk2e::AppendExplanationLog(const Bytes& tag, const Bytes& text)

@@ -94,7 +94,12 @@ public:
     void Button36Click();
     // A message shown only while the warning switch is on.
     void warn(const Bytes& cp932Text);
-    // The file of the program folder with a CP932 name (stored as UTF-8).
+    // The file of the program folder with a CP932 name (stored as UTF-8):
+    // every file of the folder is named here, and read and written through
+    // platform/sys/program_files.h (bounded reads, atomic writes). The name
+    // is taken as it is: a name that comes from outside (a settings line, a
+    // peer's command) goes through sys::bareProgramFile on the same folder
+    // instead, which refuses anything but a bare file name.
     std::filesystem::path programFile(const Bytes& cp932Name) const;
     // A line of the explanation page: date-time:tag text.
     void AppendExplanationLog(const Bytes& tag, const Bytes& text);
