@@ -65,6 +65,10 @@ struct WindowCaptions {
 
 inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒｖｏ";
 
+// The most a settings file may hold. The full set of settings is a few
+// hundred short lines; a file far over that is not one of ours.
+inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
+
 // The caption screen's scroll state and the display buffer's histories are
 // the suite's types; the window holds their members under their own names.
 class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {
@@ -365,6 +369,12 @@ public:
     ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
 
     // ---- settings (settings.cpp)
+    // Empties the settings memo and loads the settings file into it: read
+    // once, whole, and only up to kSettingsFileReadLimit bytes. A file that
+    // is missing, unreadable or not CP932 text leaves the memo empty; one
+    // over the limit too, and the explanation page says so. True when the
+    // memo holds the file.
+    bool LoadSettingsFile(const std::filesystem::path& file);
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();

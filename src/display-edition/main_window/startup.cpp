@@ -6,9 +6,6 @@
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace mirelo::display {
 
 using text::sj;
@@ -63,28 +60,11 @@ int Tvesk2e::ReadOwnIpAddresses()
     return 0;
 }
 
-// The start-up settings file into the settings memo. A file that cannot be
-// read, or is not CP932 text, counts as missing: the memo stays empty.
+// The start-up settings file into the settings memo; a file that cannot be
+// taken leaves the memo empty, as a missing one does.
 static bool loadStartupSettings(Tvesk2e& w)
 {
-    w.SettingsMemo->clear();
-    const std::filesystem::path file = w.programFile(sj(kStartupSettingsFile));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        return false;
-    if (!text::isValidCp932(bytes))
-        return false;
-    try {
-        w.SettingsMemo->loadFromFile(file.string());
-    } catch (const ui::FileError&) {
-        w.SettingsMemo->clear();
-        return false;
-    }
-    return true;
+    return w.LoadSettingsFile(w.programFile(sj(kStartupSettingsFile)));
 }
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()
