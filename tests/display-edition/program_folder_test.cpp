@@ -1,5 +1,5 @@
-// Files the display reads from its program folder: the start-up settings.
-// Each load reads its file once, and a
+// Files the display reads from its program folder: the start-up settings
+// and the installation's comm settings. Each load reads its file once, and a
 // file over its limit is refused like a missing one without being read: a
 // huge file planted at the name costs neither memory nor time, and the
 // explanation page says why the file was not taken.
@@ -15,6 +15,7 @@ namespace mirelo::testing {
 namespace {
 
 const std::string kStartupFile = sj("自動読込表示設定.dp9");
+const std::string kCommFile = sj("通信設定.ini");
 
 // Bytes this process has asked the system to read so far ("rchar": every
 // read, from the disk or from the cache). A sparse file reads as zeros
@@ -125,6 +126,31 @@ TEST(ProgramFolderTest, StartupFileAtTheLimitIsReadOnceALoad)
     EXPECT_EQ(w.SettingsMemo->line(0), sj("999:＜番号付き表示設定ファイル２＞"));
     EXPECT_LT(bytesReadSoFar() - before, limit + limit / 2);
     EXPECT_TRUE(explanationLinesWith(w, sj("設定ファイル：")).empty());
+}
+
+TEST(ProgramFolderTest, CommSettingsOverTheLimitAreRefusedUnreadAndTheBuiltInPhrasesStay)
+{
+    const std::uintmax_t limit = 64 * 1024;
+    for (const OversizeCase& c : {OversizeCase{"one byte over", limit + 1}, OversizeCase{"300 MB", 300u << 20}}) {
+        SCOPED_TRACE(c.what);
+        Lan lan;
+        Station a(lan, "A", {"192.168.1.10/24"});
+        writeFileOfSize(a, kCommFile, "DefaultPassPhrase=" + sj("班の合言葉") + "\r\n", c.size);
+        ASSERT_TRUE(a.start(lan.clock));
+        lan.clock.advance(5000);
+        auto& w = a.w();
+        EXPECT_EQ(w.Edit1->Text(), sj("回線向けの内緒の合言葉だ"));
+        EXPECT_EQ(w.DefaultPassPhrase, sj("回線向けの内緒の合言葉だ"));
+        const std::vector<std::string> said = explanationLinesWith(w, sj("通信設定："));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(kCommFile), std::string::npos) << text::toUtf8(said[0]);
+        EXPECT_EQ(said[0].find(sj("班の合言葉")), std::string::npos);
+
+        const std::uint64_t before = bytesReadSoFar();
+        w.ReadCommSettings();
+        EXPECT_LT(bytesReadSoFar() - before, limit);
+        EXPECT_EQ(w.DefaultPassPhrase, sj("回線向けの内緒の合言葉だ"));
+    }
 }
 
 } // namespace

@@ -18,16 +18,16 @@
 // bytes would give a pass phrase that no other PC types in the same way.
 // A value longer than the box holds (254 bytes) is cut there at a
 // character boundary, the same way on every PC that reads the same file.
-// The file is read once, at creation; the program never writes it. The
-// phrases are never logged or shown: the box masks them.
+// A file over 64 kB is not read at all: the built-in values are used and
+// the explanation page says so. The file is read once, at creation; the
+// program never writes it. The phrases are never logged or shown: the box
+// masks them.
 #include "suite/lan/comm_cipher.h"
 #include "display-edition/main_window/main_window.h"
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -42,7 +42,7 @@ const char* const kBuiltInDefaultPassPhrase = "回線向けの内緒の合言葉
 const char* const kBuiltInFallbackPassPhrase = "予備に使う符丁の文";
 constexpr std::size_t kPassPhraseBoxBytes = 254;
 // A settings file of a few lines; anything bigger is not ours.
-constexpr std::uintmax_t kCommSettingsMaxBytes = 64 * 1024;
+constexpr std::size_t kCommSettingsMaxBytes = 64 * 1024;
 
 const char* const kCipherMark = "【暗号化通信中】";
 
@@ -93,15 +93,17 @@ void Tvesk2e::ReadCommSettings()
 {
     DefaultPassPhrase = sj(kBuiltInDefaultPassPhrase);
     FallbackPassPhrase = sj(kBuiltInFallbackPassPhrase);
-    const std::filesystem::path file = services_.programFolder / text::toUtf8(sj(kCommSettingsFile));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    const sys::FileRead file = sys::readWholeFile(programFile(sj(kCommSettingsFile)), kCommSettingsMaxBytes);
+    if (file.outcome == sys::FileRead::Outcome::TooLarge) {
+        AppendExplanationLog(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
+                                                 text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
+                                                 sj("バイトを超えるため読み込まず、組み込みの値を使います。"));
         return;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kCommSettingsMaxBytes)
+    }
+    // A missing or unreadable file leaves the built-in values.
+    if (!file.ok())
         return;
-    std::ifstream in(file, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& content = file.bytes;
     for (auto [key, phrase] : {std::pair<const char*, Bytes*>{"DefaultPassPhrase", &DefaultPassPhrase},
                                std::pair<const char*, Bytes*>{"FallbackPassPhrase", &FallbackPassPhrase}}) {
         const SettingValue v = settingValue(content, key);
