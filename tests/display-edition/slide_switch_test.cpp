@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace mirelo::testing {
 namespace {
@@ -150,6 +152,41 @@ TEST(SlideSwitchTest, FailingDatagramHandlerShowsOneBoxAtATimeAndLogsTheRest)
     EXPECT_GE(s.boxes.shown, 1);
     EXPECT_LT(s.boxes.shown, 100);
     EXPECT_EQ(s.boxes.shown + s.logged(sj("受信処理エラー：")), 100);
+}
+
+// The switch file is written by replacing its name: a symbolic link planted
+// there is replaced by the file, and whatever it pointed to outside the
+// program folder stays as it was.
+TEST(SlideSwitchTest, LinkPlantedAtTheSwitchFileIsReplacedAndItsTargetLeftAlone)
+{
+    SlideStorm s;
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const std::filesystem::path target = std::filesystem::path(outside.path().toStdString()) / "someone-elses.txt";
+    {
+        std::ofstream(target, std::ios::binary) << "not the program's";
+    }
+    std::filesystem::remove(s.switchFile);
+    std::filesystem::create_symlink(target, s.switchFile);
+
+    s.x->sendTo("192.168.1.10", 6733, "slide page", nullptr);
+    s.lan.clock.runUntilIdle();
+    ASSERT_FALSE(s.w().RealTimeDisplay);
+
+    EXPECT_FALSE(std::filesystem::is_symlink(s.switchFile));
+    ASSERT_TRUE(std::filesystem::is_regular_file(s.switchFile));
+    std::ifstream written(s.switchFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.rfind(sj("999:＜番号付き表示設定ファイル２＞") + "\r\n", 0), 0u) << text::toUtf8(bytes);
+    std::ifstream kept(target, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+              "not the program's");
+    EXPECT_EQ(s.logged(kFailureTag), 0);
+
+    // The first caption line takes the screen back from the file written.
+    s.x->sendTo("192.168.1.10", 6711, "back to live", nullptr);
+    s.lan.clock.runUntilIdle();
+    EXPECT_TRUE(s.w().RealTimeDisplay);
 }
 
 } // namespace
