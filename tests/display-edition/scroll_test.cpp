@@ -203,7 +203,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     EXPECT_EQ(w.Edit12->Text(), "48");
     EXPECT_EQ(w.StepsPerLine, 24);
     EXPECT_EQ(w.Edit10->Text(), "24");
-    EXPECT_EQ(w.RichEdit2->Width(), 640);
+    EXPECT_EQ(w.RichEdit2->Width(), w.Panel6->Width());
     EXPECT_EQ(w.RichEdit2->Height(), 400);
 
     // Rows from the given count: step 3 and 8 rows give spacing 50, and with
@@ -221,7 +221,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     // Vertical writing: the rows across the panel's width, the box as wide
     // as the panel is high, and the advice about vertical fonts.
     w.CheckBox13->setChecked(true);
-    EXPECT_EQ(w.DisplayRows, 640 / 48);
+    EXPECT_EQ(w.DisplayRows, w.Panel6->Width() / 48);
     EXPECT_EQ(w.RichEdit2->Width(), 400);
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
 
@@ -229,7 +229,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     w.SettingsSettled = false;
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
-    EXPECT_EQ(w.DisplayRows, 640 / 48);
+    EXPECT_EQ(w.DisplayRows, w.Panel6->Width() / 48);
 }
 
 TEST(ScrollTest, VerticalWritingSwitchesTheTagsOff)

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
 namespace mirelo::testing {
 namespace {
 
@@ -50,6 +57,63 @@ TEST(StartupTest, TwoAddressesUseTheFirstShowTheRedListAndNoticeAtFiveSeconds)
     EXPECT_EQ(w.Edit35->Text(), "10.0.0.5");
     EXPECT_FALSE(w.ListBox2->Visible());
     EXPECT_TRUE(w.Button39->Visible());
+}
+
+// The own address is the source of what the program sends: a peer checks
+// the address a message names against the datagram's sender, and a PC with
+// two addresses on one network would otherwise send from the route's pick.
+TEST(StartupTest, TheOwnAddressIsTheSourceOfEverySend)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24", "192.168.1.60/24"});
+    ASSERT_TRUE(a.start(lan.clock));
+    auto& w = a.w();
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.10");
+    lan.clock.advance(5000);
+    ASSERT_EQ(a.dialogs.count(kSeveralNotice), 1);
+    w.ListBox2->clickItem(1);
+    ASSERT_EQ(w.Edit35->Text(), "192.168.1.60");
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.60");
+    lan.lan.clearSent();
+
+    // B finds A at the chosen address, its start-up timer asks A, and a
+    // line typed on A reaches B.
+    Station b(lan, "B", {"192.168.1.11/24"});
+    ASSERT_TRUE(b.start(lan.clock));
+    lan.clock.advance(5000);
+    lan.clock.runUntilIdle();
+    auto& wb = b.w();
+    EXPECT_EQ(wb.MemberTable[0].address->Text(), "192.168.1.60");
+    EXPECT_TRUE(wb.MemberTable.HasPartner);
+    EXPECT_EQ(wb.MemberTable.PartnerSlot, 1);
+    EXPECT_TRUE(w.MemberTable.HasPartner);
+    for (const std::string& l : wb.RichEdit3->lines())
+        EXPECT_EQ(l.find(sj("不正ＩＰ受信：")), std::string::npos) << l;
+    w.RichEdit1->clear();
+    w.RichEdit1->typeText(sj("届く"));
+    int enter = 13;
+    w.RichEdit1->OnKeyDown(enter, ui::ShiftState{});
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(wb.RichEdit2->lines().back(), sj("届く"));
+
+    int fromA = 0;
+    for (const net::SentRecord& r : lan.lan.sent()) {
+        if (r.fromHost != "A")
+            continue;
+        ++fromA;
+        EXPECT_EQ(r.fromAddress, "192.168.1.60") << r.toAddress << ":" << r.toPort << " " << r.bytes;
+    }
+    EXPECT_GE(fromA, 3); // the search answer, the pairing answer, the line
+
+    // An address that is not one of this PC's, typed by hand or the
+    // fallback, leaves the system's choice.
+    w.Edit35->setText("192.168.1.77");
+    EXPECT_EQ(a.network->sourceAddress(), "");
+    w.Edit35->setText("192.168.1.10");
+    EXPECT_EQ(a.network->sourceAddress(), "192.168.1.10");
+    w.Edit35->setText("x");
+    EXPECT_EQ(w.Edit35->Text(), "10.14.1.1");
+    EXPECT_EQ(a.network->sourceAddress(), "");
 }
 
 TEST(StartupTest, NoAddressLeavesReadFailureAndNeverArmsTheTimer)
@@ -156,28 +220,80 @@ TEST(StartupTest, SecondStart)
     }
 }
 
-TEST(StartupTest, WindowsAreCreatedWithTheirCaptions)
+// Watches windows come into being: a form's widget gets its first event
+// (its font, its title) while the form is being constructed. For each new
+// window it also notes how many datagrams were on the LAN by then.
+class WindowBirths final : public QObject {
+public:
+    explicit WindowBirths(const Lan& lan) : lan_(lan) { qApp->installEventFilter(this); }
+    ~WindowBirths() override { qApp->removeEventFilter(this); }
+    struct Birth {
+        QWidget* window;
+        std::size_t sentBefore;
+    };
+    std::vector<Birth> births;
+    // The births of these windows only, in the order they happened.
+    std::vector<Birth> of(const std::vector<QWidget*>& windows) const
+    {
+        std::vector<Birth> out;
+        for (const Birth& b : births)
+            if (std::find(windows.begin(), windows.end(), b.window) != windows.end())
+                out.push_back(b);
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent*) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->isWindow() && seen_.insert(w).second)
+            births.push_back({w, lan_.lan.sent().size()});
+        return false;
+    }
+
+private:
+    const Lan& lan_;
+    std::set<QWidget*> seen_;
+};
+
+TEST(StartupTest, WindowsAreCreatedInTheirFixedOrderTheMainWindowsHandlerFirst)
 {
     Lan lan;
     Station a(lan, "A", {"192.168.1.10/24"});
-    ASSERT_TRUE(a.start(lan.clock));
+    std::vector<WindowBirths::Birth> births;
+    {
+        WindowBirths watch(lan);
+        ASSERT_TRUE(a.start(lan.clock));
+        auto& p = *a.program;
+        ASSERT_NE(p.splash(), nullptr);
+        births = watch.of({p.splash()->widget(), a.w().widget(), p.liaisonWindow().widget(),
+                           p.karaokeRemoteWindow().widget(), p.desktopCoverWindow().widget(),
+                           p.telopWindow().widget(), p.eightPersonMonitorWindow().widget(),
+                           p.functionKeyMemoWindow().widget(), p.slidePreRollWindow().widget(),
+                           p.remoteSettingsWindow().widget(), p.webCoverWindow().widget(),
+                           p.secondMonitorWindow().widget(), p.rubySenderWindow().widget(),
+                           p.handwritingPadWindow().widget(), p.scoreSheetWindow().widget(),
+                           p.scoreFormatWindow().widget()});
+    }
     auto& p = *a.program;
-    EXPECT_EQ(p.liaisonWindow().Caption(), sj("連絡(ctrl+r)"));
-    EXPECT_EQ(p.karaokeRemoteWindow().Caption(), sj("カラオケ・リモコン(ctrl+k)"));
-    EXPECT_EQ(p.desktopCoverWindow().Caption(), "Form9");
-    EXPECT_EQ(p.telopWindow().Caption(), sj("お知らせ(ctrl+o)"));
-    EXPECT_EQ(p.eightPersonMonitorWindow().Caption(), sj("８人モニター(ctrl+8)"));
-    EXPECT_EQ(p.functionKeyMemoWindow().Caption(), sj("Ｆキー・メモ(ctrl+f)"));
-    EXPECT_EQ(p.slidePreRollWindow().Caption(), sj("スライド前ロール (Ctrl+L)"));
-    EXPECT_EQ(p.remoteSettingsWindow().Caption(), sj("設定送信ウィンド(ctrl+i)"));
-    EXPECT_EQ(p.webCoverWindow().Caption(), "Form4");
-    EXPECT_EQ(p.secondMonitorWindow().Caption(), sj("２ｎｄ（セカンド）モニター用表示"));
-    EXPECT_EQ(p.rubySenderWindow().Caption(), sj("ルビ送信"));
-    EXPECT_EQ(p.handwritingPadWindow().Caption(), sj("手書き"));
-    EXPECT_EQ(p.scoreSheetWindow().Caption(), sj("試合結果・入力＆送信(crtl+t)"));
-    EXPECT_EQ(p.scoreFormatWindow().Caption(), sj("試合結果フォーマット指定(crtl+u)"));
+    std::vector<QWidget*> order;
+    for (const auto& b : births)
+        order.push_back(b.window);
+    // The splash, then the main window, then the tool windows in their order.
+    const std::vector<QWidget*> expected = {
+        p.splash()->widget(), a.w().widget(), p.liaisonWindow().widget(), p.karaokeRemoteWindow().widget(),
+        p.desktopCoverWindow().widget(), p.telopWindow().widget(), p.eightPersonMonitorWindow().widget(),
+        p.functionKeyMemoWindow().widget(), p.slidePreRollWindow().widget(), p.remoteSettingsWindow().widget(),
+        p.webCoverWindow().widget(), p.secondMonitorWindow().widget(), p.rubySenderWindow().widget(),
+        p.handwritingPadWindow().widget(), p.scoreSheetWindow().widget(), p.scoreFormatWindow().widget()};
+    EXPECT_EQ(order, expected);
     EXPECT_EQ(p.app().mainForm(), &a.w());
-    // The first member search went out at creation, before the timer.
+
+    // The main window's creation handler (whose first member search is the
+    // first datagram) ran before the first tool window was made.
+    ASSERT_EQ(births.size(), expected.size());
+    EXPECT_EQ(births[1].sentBefore, 0u);
+    EXPECT_EQ(births[2].sentBefore, 1u);
     ASSERT_EQ(lan.lan.sent().size(), 1u);
     EXPECT_EQ(lan.lan.sent()[0].toAddress, "192.168.1.255");
     EXPECT_EQ(lan.lan.sent()[0].toPort, 6722);
@@ -202,16 +318,38 @@ TEST(StartupTest, ClosingTheMainWindowEndsTheProgram)
 namespace mirelo::testing {
 namespace {
 
-TEST(StartupTest, ExplanationPageKeepsItsNewestLogLinesOnly)
+TEST(StartupTest, ExplanationPageKeepsItsNewestLinesAndTrimsAFullPageInBatches)
 {
     Lan lan;
     Station a(lan, "A", {"192.168.1.10/24"});
     ASSERT_TRUE(a.start(lan.clock));
-    for (int i = 0; i < 5100; ++i)
+    auto& page = *a.w().RichEdit3;
+    for (int i = 0; i < 5000; ++i)
         a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
-    EXPECT_LE(a.w().RichEdit3->lineCount(), 5000);
-    const std::string last = a.w().RichEdit3->line(a.w().RichEdit3->lineCount() - 1);
-    EXPECT_EQ(last.substr(last.size() - 4), "5099");
+    ASSERT_LE(page.lineCount(), 5000);
+
+    // On a full page every further line is one edit of the page, plus one
+    // for each batch of old lines dropped: no cut at the head of the whole
+    // text for every line logged.
+    int edits = 0;
+    page.OnChange = [&edits]() { ++edits; };
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 5000; i < 7000; ++i)
+        a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
+    const auto took = std::chrono::steady_clock::now() - started;
+    page.OnChange = nullptr;
+    EXPECT_LE(edits, 2000 + 2000 / 100) << "edits for 2000 lines on a full page";
+    RecordProperty("full_page_us_per_line",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count() / 2000));
+
+    EXPECT_LE(page.lineCount(), 5000);
+    EXPECT_GE(page.lineCount(), 4000);
+    const std::string first = page.line(0);
+    const std::string last = page.line(page.lineCount() - 1);
+    EXPECT_EQ(last.substr(last.size() - 4), "6999");
+    // The oldest lines went, the newest stayed in their order.
+    const int firstKept = std::stoi(first.substr(first.rfind(sj("：")) + 2));
+    EXPECT_EQ(firstKept, 7000 - page.lineCount());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace mirelo::testing {
 
@@ -65,18 +66,38 @@ public:
     }
 
     // Starts a program on host i; the process is the program itself (the
-    // tool execs into it), so signals reach it directly.
-    QProcess* start(int i, const QString& program)
+    // tool execs into it), so signals reach it directly. It draws offscreen
+    // unless extra says otherwise (DISPLAY and QT_QPA_PLATFORM=xcb for a
+    // real X screen); extra's variables win.
+    QProcess* start(int i, const QString& program, const QProcessEnvironment& extra = {})
     {
         auto* p = new QProcess();
         QProcessEnvironment e = env();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(extra);
         p->setProcessEnvironment(e);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(tool(), {QStringLiteral("exec"), QString::number(i), program});
         p->waitForStarted(10000);
         procs_.push_back(p);
         return p;
+    }
+
+    // Host i's address ("192.168.77.11").
+    std::string address(int i) const
+    {
+        QString out;
+        run({QStringLiteral("ip"), QString::number(i)}, &out);
+        return out.trimmed().toStdString();
+    }
+
+    // One more address on host i's interface ("192.168.77.60/24"): a PC
+    // with several addresses. The first one stays the one the route picks.
+    bool addAddress(int i, const std::string& cidr) const
+    {
+        return run({QStringLiteral("exec"), QString::number(i), QStringLiteral("ip"), QStringLiteral("addr"),
+                    QStringLiteral("add"), QString::fromStdString(cidr), QStringLiteral("dev"),
+                    QStringLiteral("eth0")}) == 0;
     }
 
     // Polls a command on host i until its output contains every needle.

@@ -11,115 +11,21 @@
 // cancel before closing means both were paired until then. Closing
 // program 1 then sends its cancel (only sent while it has a partner) and
 // its leave notice.
+#include "host_tap.h"
 #include "lan_host.h"
 
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <linux/if_packet.h>
-#include <net/ethernet.h>
-#include <net/if.h>
-#include <poll.h>
-#include <sched.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace mirelo::testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-struct Seen {
-    std::string from, to;
-    int toPort = 0;
-    std::string payload;
-    Clock::time_point at;
-};
-
-// A packet socket on eth0 of the network namespace that process pid lives
-// in. Only this thread enters the namespace, and only while the socket is
-// made: a socket stays in the namespace it was created in.
-class HostTap {
-public:
-    explicit HostTap(qint64 pid)
-    {
-        const int here = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-        const std::string there = "/proc/" + std::to_string(pid) + "/ns/net";
-        const int target = ::open(there.c_str(), O_RDONLY | O_CLOEXEC);
-        if (here >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0) {
-            fd_ = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ALL));
-            sockaddr_ll where{};
-            where.sll_family = AF_PACKET;
-            where.sll_protocol = htons(ETH_P_ALL);
-            where.sll_ifindex = static_cast<int>(::if_nametoindex("eth0"));
-            if (fd_ >= 0 && (where.sll_ifindex == 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0)) {
-                ::close(fd_);
-                fd_ = -1;
-            }
-            if (::setns(here, CLONE_NEWNET) != 0)
-                std::abort(); // the test thread must not stay in the host
-        }
-        if (here >= 0)
-            ::close(here);
-        if (target >= 0)
-            ::close(target);
-    }
-    ~HostTap()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-
-    // Collects the UDP datagrams of the membership ports until the deadline.
-    void collectUntil(Clock::time_point until, std::vector<Seen>& out) const
-    {
-        unsigned char buf[70000];
-        while (Clock::now() < until) {
-            pollfd p{fd_, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (::poll(&p, 1, static_cast<int>(std::max<long long>(left, 1))) <= 0)
-                continue;
-            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-            if (n < 28 || (buf[0] >> 4) != 4 || buf[9] != 17)
-                continue;
-            const std::size_t ihl = static_cast<std::size_t>(buf[0] & 0x0F) * 4;
-            if (static_cast<std::size_t>(n) < ihl + 8)
-                continue;
-            const unsigned char* udp = buf + ihl;
-            const int dport = (udp[2] << 8) | udp[3];
-            if (dport < 6711 || dport > 6739)
-                continue;
-            char a[INET_ADDRSTRLEN], b[INET_ADDRSTRLEN];
-            ::inet_ntop(AF_INET, buf + 12, a, sizeof a);
-            ::inet_ntop(AF_INET, buf + 16, b, sizeof b);
-            const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>((udp[4] << 8) | udp[5]),
-                                                          static_cast<std::size_t>(n) - ihl);
-            out.push_back({a, b, dport, std::string(reinterpret_cast<const char*>(udp + 8), len >= 8 ? len - 8 : 0),
-                           Clock::now()});
-        }
-    }
-
-private:
-    int fd_ = -1;
-};
-
-bool runsProgram(qint64 pid, const char* name)
-{
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
-    return !ec && exe.filename() == name;
-}
 
 TEST(EndToEnd, TwoProgramsFindEachOtherAndPairByThemselves)
 {

@@ -1,5 +1,6 @@
 // Controls and handlers of the caption line, the cipher and the display
-// buffer, created after the form's own controls like the rest of its
+// buffer, and the switches of what peers may put on the screen (slides,
+// ruby), created after the form's own controls like the rest of its
 // resource.
 #include "suite/caption/display_buffer.h"
 #include "platform/ui/form_layout.h"
@@ -25,20 +26,23 @@ void Tvesk2e::createCaptionControls()
         initial += "\r\n";
     RichEdit2->setText(initial);
 
-    // Page "表示１". Static display and column folding belong to pages built
-    // later ("表示３", "表示４"); they stand here until those pages exist,
-    // as does the slide switch of the page "補助Ｗ".
-    ui::TabSheet* d = TabDisplay1;
-    auto* breaks = place<ui::GroupBox>(d, "GroupBox20", 330, 30, 300, 44, sj("改行方法"));
-    CheckBox8 = place<ui::CheckBox>(breaks, "CheckBox8", 4, 16, 200, 20, sj("空行のみ改行"));
-    CheckBox84 = place<ui::CheckBox>(d, "CheckBox84", 4, 136, 420, 20,
-                                     sj("静止型表示（１入力を画面上に一気に表示します。）"));
-    CheckBox45 = place<ui::CheckBox>(d, "CheckBox45", 4, 158, 320, 20, sj("桁数（半角での文字数）"));
-    CheckBox33 = place<ui::CheckBox>(d, "CheckBox33", 4, 180, 320, 20, sj("スライドを受信しない"));
+    // Page "表示１", group "改行方法".
+    auto* breaks = place<ui::GroupBox>(TabDisplay1, "GroupBox20", 4, 208, 250, 46, sj("改行方法"));
+    CheckBox8 = place<ui::CheckBox>(breaks, "CheckBox8", 8, 18, 200, 20, sj("空行のみ改行"));
+
+    // Page "補助Ｗ", group "スライド前ロール": the slide switch and how the
+    // live look comes back after a slide page.
+    auto* slides = place<ui::GroupBox>(TabAux, "GroupBox25", 4, 4, 240, 70, sj("スライド前ロール"));
+    CheckBox33 = place<ui::CheckBox>(slides, "CheckBox33", 8, 18, 220, 20, sj("スライドを受信しない"));
+    CheckBox47 = place<ui::CheckBox>(slides, "CheckBox47", 8, 42, 220, 20, sj("表示ﾌﾗｯｼｭを防止"), true);
+
+    // Page "補助Ｗ", group "ルビ送信": ruby from the ruby sender window.
+    auto* ruby = place<ui::GroupBox>(TabAux, "GroupBox36", 4, 78, 240, 46, sj("ルビ送信"));
+    CheckBox46 = place<ui::CheckBox>(ruby, "CheckBox46", 8, 18, 220, 20, sj("表示・送受信する。"));
 
     // Page "保存", group "表示文の保存＆読込".
     auto* save = place<ui::GroupBox>(TabSave, "GroupBox21", 410, 4, 220, 60, sj("表示文の保存＆読込"));
-    Button44 = place<ui::Button>(save, "Button44", 4, 18, 80, 24, sj("消去"));
+    Button44 = place<ui::Button>(save, "Button44", 8, 22, 80, 26, sj("消去"));
 }
 
 void Tvesk2e::wireCaptionHandlers()

@@ -11,12 +11,15 @@
 //
 // Blank lines and lines beginning with ";" or "#" are comments; the last
 // line of a key wins; the value is everything after the first "=" up to the
-// line end. A missing file, a missing key, an empty value or a value with a
-// control byte leaves the built-in value; a value longer than the box holds
-// (254 bytes) is cut there at a character boundary, the same way on every
-// PC that reads the same file. The file is read once, at creation; the
-// program never writes it. The phrases are never logged or shown: the box
-// masks them.
+// line end. A missing file, a missing key or an empty value leaves the
+// built-in value. A value that is not CP932 text (a file saved in another
+// encoding, say) or holds a control byte is refused: the built-in value is
+// used and the explanation page says which key was refused. Taking such
+// bytes would give a pass phrase that no other PC types in the same way.
+// A value longer than the box holds (254 bytes) is cut there at a
+// character boundary, the same way on every PC that reads the same file.
+// The file is read once, at creation; the program never writes it. The
+// phrases are never logged or shown: the box masks them.
 #include "suite/lan/comm_cipher.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
@@ -26,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace mirelo::display {
 
@@ -42,10 +46,16 @@ constexpr std::uintmax_t kCommSettingsMaxBytes = 64 * 1024;
 
 const char* const kCipherMark = "【暗号化通信中】";
 
-// The value of key in the file's text, if a usable one is there.
-std::optional<Bytes> settingValue(const std::string& content, std::string_view key)
+// What the file says for one key: its value, if a usable one is there, and
+// whether the line that wins was refused for its bytes.
+struct SettingValue {
+    std::optional<Bytes> value;
+    bool refused = false;
+};
+
+SettingValue settingValue(const std::string& content, std::string_view key)
 {
-    std::optional<Bytes> found;
+    SettingValue found;
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
@@ -60,16 +70,19 @@ std::optional<Bytes> settingValue(const std::string& content, std::string_view k
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || line.substr(0, eq) != key)
             continue;
-        std::string_view value = line.substr(eq + 1);
-        bool usable = !value.empty();
+        const std::string_view value = line.substr(eq + 1);
+        found = {};
+        if (value.empty())
+            continue;
+        bool usable = text::isValidCp932(value);
         for (char c : value)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 usable = false;
         if (!usable) {
-            found.reset();
+            found.refused = true;
             continue;
         }
-        found = Bytes(value.substr(0, text::safeCut(value, kPassPhraseBoxBytes)));
+        found.value = Bytes(value.substr(0, text::safeCut(value, kPassPhraseBoxBytes)));
     }
     return found;
 }
@@ -89,10 +102,15 @@ void Tvesk2e::ReadCommSettings()
         return;
     std::ifstream in(file, std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (auto v = settingValue(content, "DefaultPassPhrase"))
-        DefaultPassPhrase = *v;
-    if (auto v = settingValue(content, "FallbackPassPhrase"))
-        FallbackPassPhrase = *v;
+    for (auto [key, phrase] : {std::pair<const char*, Bytes*>{"DefaultPassPhrase", &DefaultPassPhrase},
+                               std::pair<const char*, Bytes*>{"FallbackPassPhrase", &FallbackPassPhrase}}) {
+        const SettingValue v = settingValue(content, key);
+        if (v.value)
+            *phrase = *v.value;
+        // The key's name only: the refused bytes may be the phrase itself.
+        if (v.refused)
+            AppendExplanationLog(sj("通信設定："), Bytes(key) + sj("の値に使えない文字があるため、組み込みの値を使います。"));
+    }
 }
 
 void Tvesk2e::UpdateCommKeyOffset()

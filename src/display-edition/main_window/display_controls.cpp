@@ -22,46 +22,78 @@ void Tvesk2e::createDisplayControls()
     RichEdit2->setFont(displayFont);
 
     // The screen images stand over the display box, which is parked below
-    // them; Image2 is the frameless display's and hidden in the framed window.
+    // them. Image2 is the frameless display's: it lies behind the page
+    // control and shows only while the page control is hidden.
     Image1 = place<ui::Image>(Panel6, "Image1", 0, 0, Panel6->Width(), Panel6->Height());
-    Image2 = place<ui::Image>(Panel6, "Image2", 0, 0, Panel6->Width(), Panel6->Height());
+    Image2 = place<ui::Image>(Panel2, "Image2", 0, 0, Panel2->Width(), Panel2->Height());
     Image2->setVisible(false);
     Memo3 = place<ui::Memo>(Panel6, "Memo3", 0, 0, Panel6->Width(), Panel6->Height());
     Memo3->setVisible(false);
+    // The key box of display-only use: no width, so it takes the keys
+    // without being seen.
+    Edit77 = place<ui::Edit>(TabSheet1, "Edit77", 0, 0, 0, 20);
+    Edit77->setVisible(false);
 
     Timer1 = Control::create<ui::Timer>(this, "Timer1", 0, true);
 
-    // Page "表示１". The scroll-speed group belongs to the page "表示２",
-    // which is not built; it stands here until that page exists.
+    // ---- page "表示１"
     ui::TabSheet* d = TabDisplay1;
-    CheckBox13 = place<ui::CheckBox>(d, "CheckBox13", 4, 202, 160, 20, sj("縦書き表示"));
-    auto* rows = place<ui::GroupBox>(d, "GroupBox22", 330, 78, 300, 44, sj("行数マニュアル調整"));
-    place<ui::Label>(rows, "Label8", 4, 20, 30, 14, sj("行数"));
-    Edit8 = place<ui::Edit>(rows, "Edit8", 36, 16, 40, 20, sj("6"));
-    place<ui::Label>(rows, "Label12", 84, 20, 30, 14, sj("行間"));
-    Edit12 = place<ui::Edit>(rows, "Edit12", 116, 16, 40, 20, sj("60"));
+    auto* screen = place<ui::GroupBox>(d, "GroupBox26", 4, 28, 250, 94, sj("表示部"));
+    CheckBox67 = place<ui::CheckBox>(screen, "CheckBox67", 8, 18, 234, 20, sj("行数・行間・移動量を自動調整"), true);
+    CheckBox13 = place<ui::CheckBox>(screen, "CheckBox13", 8, 42, 234, 20, sj("縦書き表示"));
+    CheckBox29 = place<ui::CheckBox>(screen, "CheckBox29", 8, 66, 234, 20, sj("表示が下まで行ったら上に戻る"));
 
-    auto* speed = place<ui::GroupBox>(d, "GroupBox23", 330, 124, 300, 90, sj("表示部スクロール速度"));
-    place<ui::Label>(speed, "Label9", 4, 20, 90, 14, sj("ｽｸﾛｰﾙ・移動量"));
-    Edit9 = place<ui::Edit>(speed, "Edit9", 96, 16, 40, 20, sj("2"));
-    place<ui::Label>(speed, "Label10", 140, 20, 40, 14, sj("ドット"));
-    place<ui::Label>(speed, "Label43", 4, 44, 80, 14, sj("未表示行数が"));
-    Edit43 = place<ui::Edit>(speed, "Edit43", 86, 40, 40, 20, sj("5"));
-    place<ui::Label>(speed, "Label44", 130, 44, 80, 14, sj("行になったら"));
-    Edit44 = place<ui::Edit>(speed, "Edit44", 4, 64, 40, 20, sj("2"));
-    place<ui::Label>(speed, "Label45", 48, 68, 120, 14, sj("倍に加速する。"));
-    CheckBox44 = place<ui::CheckBox>(d, "CheckBox44", 4, 224, 160, 20, sj("自動調整する。"), true);
+    auto* rows = place<ui::GroupBox>(d, "GroupBox22", 4, 126, 250, 78, sj("行数マニュアル調整"));
+    place<ui::Label>(rows, "Label8", 8, 23, 30, 14, sj("行数"));
+    Edit8 = place<ui::Edit>(rows, "Edit8", 40, 20, 48, 22, sj("6"));
+    place<ui::Label>(rows, "Label12", 100, 23, 30, 14, sj("行間"));
+    Edit12 = place<ui::Edit>(rows, "Edit12", 132, 20, 48, 22, sj("60"));
+    Button9 = place<ui::Button>(rows, "Button9", 8, 46, 132, 26, sj("行数から行間を計算"));
 
-    // Mirrors and boxes of pages not built yet, kept hidden.
-    auto* hidden = place<ui::Panel>(d, "Panel30", 0, 0, 10, 10);
+    auto* size = place<ui::GroupBox>(d, "GroupBox27", 260, 62, 250, 70, sj("ウィンドの大きさ"));
+    place<ui::Label>(size, "Label2", 8, 23, 16, 14, sj("幅"));
+    Edit2 = place<ui::Edit>(size, "Edit2", 26, 20, 56, 22, sj("640"));
+    place<ui::Label>(size, "Label4", 94, 23, 28, 14, sj("高さ"));
+    Edit4 = place<ui::Edit>(size, "Edit4", 124, 20, 56, 22, sj("480"));
+    place<ui::Label>(size, "Label5", 8, 48, 234, 14, sj("Enterキーを押すと大きさが変わります。"));
+
+    auto* outline = place<ui::GroupBox>(d, "GroupBox28", 260, 136, 250, 50, sj("縁取り表示"));
+    Edit21 = place<ui::Edit>(outline, "Edit21", 8, 20, 48, 22, sj("2"));
+
+    // ---- page "表示２"
+    ui::TabSheet* d2 = TabDisplay2;
+    auto* speed = place<ui::GroupBox>(d2, "GroupBox23", 4, 4, 330, 206, sj("表示部スクロール速度"));
+    place<ui::Label>(speed, "Label9", 8, 23, 90, 14, sj("ｽｸﾛｰﾙ・移動量"));
+    Edit9 = place<ui::Edit>(speed, "Edit9", 100, 20, 48, 22, sj("2"));
+    place<ui::Label>(speed, "Label10", 152, 23, 40, 14, sj("ドット"));
+    place<ui::Label>(speed, "Label13", 8, 44, 314, 14, sj("移動量は、行間より大きな値を指定不可"));
+    place<ui::Label>(speed, "Label11", 8, 67, 90, 14, sj("ｽｸﾛｰﾙ・間隔"));
+    Edit11 = place<ui::Edit>(speed, "Edit11", 100, 64, 48, 22, sj("30"));
+    place<ui::Label>(speed, "Label14", 152, 67, 40, 14, sj("ミリ秒"));
+    CheckBox5 = place<ui::CheckBox>(speed, "CheckBox5", 8, 90, 200, 20, sj("スクロール速度自動加速"));
+    place<ui::Label>(speed, "Label43", 8, 117, 76, 14, sj("未表示行数が"));
+    Edit43 = place<ui::Edit>(speed, "Edit43", 86, 114, 40, 22, sj("5"));
+    place<ui::Label>(speed, "Label44", 130, 117, 80, 14, sj("行になったら"));
+    Edit44 = place<ui::Edit>(speed, "Edit44", 8, 140, 40, 22, sj("2"));
+    place<ui::Label>(speed, "Label45", 52, 143, 90, 14, sj("倍に加速する。"));
+    place<ui::Label>(speed, "Label15", 146, 143, 178, 14, sj("間に合わない時、自動で速くします。"));
+    CheckBox84 = place<ui::CheckBox>(speed, "CheckBox84", 8, 170, 314, 20,
+                                     sj("静止型表示（１入力を画面上に一気に表示します。）"));
+
+    auto* resize = place<ui::GroupBox>(d2, "GroupBox29", 340, 4, 220, 46, sj("ﾘｻｲｽﾞ時の行数自動調整抑制"));
+    CheckBox44 = place<ui::CheckBox>(resize, "CheckBox44", 8, 18, 200, 20, sj("自動調整する。"), true);
+    auto* undo = place<ui::GroupBox>(d2, "GroupBox30", 340, 54, 220, 46, sj("Ｕｎｄｏの表示方法"));
+    CheckBox16 = place<ui::CheckBox>(undo, "CheckBox16", 8, 18, 200, 20, sj("再描画する（従来と同じ）"));
+
+    // The steps per line only mirror the scroll state: their box stays on a
+    // hidden panel.
+    auto* hidden = place<ui::Panel>(d2, "Panel30", 0, 0, 10, 10);
     hidden->setVisible(false);
     Edit10 = place<ui::Edit>(hidden, "Edit10", 0, 0, 40, 20, sj("30"));
-    Edit19 = place<ui::Edit>(hidden, "Edit19", 0, 0, 40, 20, sj("2"));
-    Edit21 = place<ui::Edit>(hidden, "Edit21", 0, 0, 40, 20, sj("2"));
-    Edit2 = place<ui::Edit>(hidden, "Edit2", 0, 0, 40, 20, sj("640"));
-    Edit4 = place<ui::Edit>(hidden, "Edit4", 0, 0, 40, 20, sj("480"));
-    Edit77 = place<ui::Edit>(this, "Edit77", 0, 0, 10, 10);
-    Edit77->setVisible(false);
+
+    // ---- page "表示３"
+    place<ui::Label>(TabDisplay3, "Label16", 8, 35, 40, 14, sj("画の幅"));
+    Edit19 = place<ui::Edit>(TabDisplay3, "Edit19", 50, 32, 48, 22, sj("2"));
 
     Timer1->OnTimer = [this]() { Timer1Timer(); };
     Edit8->OnChange = [this]() { Edit8Change(); };
@@ -74,7 +106,19 @@ void Tvesk2e::createDisplayControls()
     CheckBox13->OnClick = [this]() { CheckBox13Click(); };
     CheckBox67->OnClick = [this]() { CheckBox67Click(); };
     CheckBox84->OnClick = [this]() { CheckBox84Click(); };
-    OnResize = [this]() { FormResize(); };
+    Button9->OnClick = [this]() { Button9Click(); };
+    // The form realigns its pages and panels before its own resize handler
+    // sees the new size.
+    OnResize = [this]() {
+        alignControls();
+        FormResize();
+    };
+}
+
+void Tvesk2e::Button9Click()
+{
+    CheckBox67->setChecked(false);
+    AutoLineSpacing();
 }
 
 } // namespace mirelo::display

@@ -16,6 +16,11 @@ namespace {
 // The input part holds at most this many characters; a line break counts
 // as one, as the rich edit counts it.
 constexpr std::size_t kInputMaxChars = 254;
+// The input and monitor parts' font size as the form has it.
+constexpr int kInputFontPoints = 11;
+// Added to the bottom panel's height and the buttons', and the input part's
+// top offset.
+constexpr int kInputAreaMargin = 3;
 
 // The byte length of the first max characters of t (CR LF one character).
 std::size_t bytesOfChars(const Bytes& t, std::size_t max, std::size_t* total)
@@ -37,37 +42,63 @@ std::size_t bytesOfChars(const Bytes& t, std::size_t max, std::size_t* total)
 
 void Tvesk2e::createInputControls()
 {
-    // The input part: its place is given by the input and monitor layout;
-    // here it stands below the caption screen. The control's own byte limit
-    // is off; the character limit is kept by its change handler.
-    RichEdit1 = place<ui::RichEdit>(this, "RichEdit1", 0, 200, 640, 40);
+    // The input part in the bottom panel of "表示・入力", below the monitor
+    // part; LayoutInputArea gives both their heights and places. The
+    // control's own byte limit is off; the character limit is kept by its
+    // change handler.
+    RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 27, Panel1->Width(), 24);
     RichEdit1->setMaxLength(0);
+    ui::FontSpec inputFont = RichEdit1->font();
+    inputFont.Size = kInputFontPoints;
+    RichEdit1->setFont(inputFont);
+    RichEdit1->setColor(ui::clWindow);
+    // The word-processor screen's buttons stand left of the monitor part:
+    // "再" at the left, "ワ" next to it, "送" after them while that screen
+    // shows.
+    Button13 = place<ui::Button>(Panel1, "Button13", 0, 0, 25, 27, sj("再"));
+    Button12 = place<ui::Button>(Panel1, "Button12", 25, 0, 25, 27, sj("ワ"));
+    Button14 = place<ui::Button>(Panel1, "Button14", 50, 0, 25, 27, sj("送"));
+    Button14->setVisible(false);
+
+    // Page "表示１", group "モニター部＆入力部": the rows of both parts.
+    auto* parts = place<ui::GroupBox>(TabDisplay1, "GroupBox31", 260, 4, 250, 54, sj("モニター部＆入力部"));
+    place<ui::Label>(parts, "Label17", 8, 23, 64, 14, sj("モニター部"));
+    Edit6 = place<ui::Edit>(parts, "Edit6", 74, 20, 40, 22, sj("1"));
+    place<ui::Label>(parts, "Label18", 130, 23, 40, 14, sj("入力部"));
+    Edit96 = place<ui::Edit>(parts, "Edit96", 172, 20, 40, 22, sj("1"));
 
     // Page "入力１".
-    TabInput1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet5", sj("入力１"));
     ui::TabSheet* p = TabInput1;
-    CheckBox52 = place<ui::CheckBox>(p, "CheckBox52", 4, 4, 240, 20, sj("Ｆ７キーを訂正キーにする。"));
-    Edit94 = place<ui::Edit>(p, "Edit94", 248, 4, 150, 20, sj("訂正：↑の「"));
-    Edit95 = place<ui::Edit>(p, "Edit95", 402, 4, 150, 20, sj("」は「」です。"));
-    CheckBox43 = place<ui::CheckBox>(p, "CheckBox43", 4, 28, 240, 20, sj("くくる。"));
-    Edit78 = place<ui::Edit>(p, "Edit78", 248, 28, 40, 20, sj("「"));
-    Edit79 = place<ui::Edit>(p, "Edit79", 292, 28, 40, 20, sj("」"));
-    place<ui::Label>(p, "Label90", 340, 32, 60, 14, sj("Shift+F8"));
-    Edit5 = place<ui::Edit>(p, "Edit5", 402, 28, 40, 20, sj("♪"));
-    Edit7 = place<ui::Edit>(p, "Edit7", 446, 28, 40, 20, sj("♪"));
-    CheckBox50 = place<ui::CheckBox>(p, "CheckBox50", 4, 52, 240, 20, sj("Ｄｅｌキー/Clsキーにする。"));
+    CheckBox52 = place<ui::CheckBox>(p, "CheckBox52", 4, 6, 200, 20, sj("Ｆ７キーを訂正キーにする。"));
+    Edit94 = place<ui::Edit>(p, "Edit94", 208, 4, 150, 22, sj("訂正：↑の「"));
+    Edit95 = place<ui::Edit>(p, "Edit95", 362, 4, 150, 22, sj("」は「」です。"));
+    CheckBox43 = place<ui::CheckBox>(p, "CheckBox43", 4, 34, 200, 20, sj("くくる。"));
+    Edit78 = place<ui::Edit>(p, "Edit78", 208, 32, 40, 22, sj("「"));
+    Edit79 = place<ui::Edit>(p, "Edit79", 252, 32, 40, 22, sj("」"));
+    place<ui::Label>(p, "Label90", 304, 36, 56, 14, sj("Shift+F8"));
+    Edit5 = place<ui::Edit>(p, "Edit5", 362, 32, 40, 22, sj("♪"));
+    Edit7 = place<ui::Edit>(p, "Edit7", 406, 32, 40, 22, sj("♪"));
+    CheckBox50 = place<ui::CheckBox>(p, "CheckBox50", 4, 62, 200, 20, sj("Ｄｅｌキー/Clsキーにする。"));
+    CheckBox24 = place<ui::CheckBox>(p, "CheckBox24", 4, 90, 200, 20, sj("入力開始時刻を表示しない"));
+    place<ui::Label>(p, "Label91", 208, 90, 200, 14, sj("●入力機で入力開始時刻を記録を"));
+    place<ui::Label>(p, "Label92", 208, 104, 200, 14, sj("指定した場合に入れてください。"));
+    place<ui::Label>(p, "Label93", 208, 118, 200, 14, sj("こちらからも時刻を送信します。"));
 
-    // Switches of pages not built yet ("表示２", "表示４" and the tags), kept
-    // hidden until those pages exist.
-    auto* hidden = place<ui::Panel>(p, "Panel31", 0, 0, 10, 10);
-    hidden->setVisible(false);
-    Edit20 = place<ui::Edit>(hidden, "Edit20", 0, 0, 40, 20, sj("20"));
-    CheckBox37 = place<ui::CheckBox>(hidden, "CheckBox37", 0, 0, 200, 20, sj("表示の右端で折り返さない。"));
-    CheckBox51 = place<ui::CheckBox>(hidden, "CheckBox51", 0, 0, 200, 20, sj("「。」「、」等禁則。"));
-    CheckBox32 = place<ui::CheckBox>(hidden, "CheckBox32", 0, 0, 200, 20, sj("「`」＋半角文字で表示指定する"));
-    CheckBox46 = place<ui::CheckBox>(hidden, "CheckBox46", 0, 0, 200, 20, sj("表示・送受信する。"));
-    CheckBox16 = place<ui::CheckBox>(hidden, "CheckBox16", 0, 0, 200, 20, sj("再描画する（従来と同じ）"));
-    CheckBox29 = place<ui::CheckBox>(hidden, "CheckBox29", 0, 0, 200, 20, sj("表示が下まで行ったら上に戻る"));
+    // Page "表示３": the tag switch.
+    CheckBox32 = place<ui::CheckBox>(TabDisplay3, "CheckBox32", 4, 6, 240, 20, sj("「`」＋半角文字で表示指定する"));
+
+    // Page "表示４", group "ルビ表示": the wrap at the right edge and the fold
+    // of one input into lines of a column count, with the line-break rule
+    // that works on the folded lines.
+    auto* ruby = place<ui::GroupBox>(TabDisplay4, "GroupBox32", 4, 4, 400, 156, sj("ルビ表示"));
+    auto* oneRow = place<ui::GroupBox>(ruby, "GroupBox33", 8, 18, 384, 46,
+                                       sj("ルビを付けても１行は１行に納めて表示する"));
+    CheckBox37 = place<ui::CheckBox>(oneRow, "CheckBox37", 8, 18, 240, 20, sj("表示の右端で折り返さない。"));
+    auto* fold = place<ui::GroupBox>(ruby, "GroupBox34", 8, 70, 384, 78,
+                                     sj("１入力を本文の指定桁数で複数行に分割"));
+    CheckBox45 = place<ui::CheckBox>(fold, "CheckBox45", 8, 20, 180, 20, sj("桁数（半角での文字数）"));
+    Edit20 = place<ui::Edit>(fold, "Edit20", 192, 19, 48, 22, sj("20"));
+    CheckBox51 = place<ui::CheckBox>(fold, "CheckBox51", 8, 48, 240, 20, sj("「。」「、」等禁則。"));
 
     // The control reports key-down only: Enter's key press (the commit)
     // follows its key-down here, and consumes the key so that no line break
@@ -99,6 +130,89 @@ void Tvesk2e::createInputControls()
     CheckBox24->OnClick = [this]() { CheckBox24Click(); };
     CheckBox37->OnClick = [this]() { CheckBox37Click(); };
     CheckBox51->OnClick = [this]() { CheckBox51Click(); };
+    Edit6->OnChange = [this]() { Edit6Change(); };
+    Edit96->OnChange = [this]() { Edit96Change(); };
 }
+
+void Tvesk2e::LayoutInputArea()
+{
+    // The row height: the input font's height as the font gives it (pixels,
+    // negative for a size in points) turned back into points at 96 DPI,
+    // plus 4. Everything is read before anything moves, so a row count that
+    // is not a number leaves the layout as it was.
+    const int size = RichEdit1->font().Size;
+    const int fontHeight = size > 0 ? -((size * 96 + 36) / 72) : size;
+    const int r = -96 * fontHeight / 72 + 4;
+    const int m = text::strToInt(Edit6->Text());
+    const int n = text::strToInt(Edit96->Text());
+    const bool wordProcessor = ScreenMode == 1;
+
+    RichEdit1->setHeight(r * n);
+    RichEdit27->setHeight(r * m);
+    if (InputterCount == 2 || InputterCount == 1) {
+        const int h = (InputterCount == 2 ? r * m : r * n) + kInputAreaMargin;
+        for (ui::Button* b : {Button13, Button12, Button14})
+            b->setHeight(h);
+    }
+    if (wordProcessor)
+        RichEdit2->setHeight(Panel6->Height());
+
+    if (InputterCount == 2) {
+        Panel1->setHeight(r * (m + n) + kInputAreaMargin);
+        Panel1->setVisible(true);
+        alignDisplayPage();
+        RichEdit1->setBounds(0, r * m + kInputAreaMargin, Panel6->Width(), RichEdit1->Height());
+        Edit77->setVisible(false);
+        RichEdit27->setVisible(true);
+        RichEdit27->setTop(0);
+        RichEdit27->setWidth(Panel6->Width() - (wordProcessor ? 75 : 50));
+    } else if (InputterCount == 1) {
+        Panel1->setHeight(r * n + kInputAreaMargin);
+        Panel1->setVisible(true);
+        alignDisplayPage();
+        Edit77->setVisible(false);
+        RichEdit27->setVisible(false);
+        const int left = wordProcessor ? 75 : 50;
+        RichEdit1->setBounds(left, kInputAreaMargin, Panel6->Width() - left, RichEdit1->Height());
+    } else {
+        Edit77->setVisible(true);
+        Edit77->SetFocus();
+        Panel1->setVisible(false);
+        alignDisplayPage();
+    }
+
+    // The display box is the visible screen only in the word-processor
+    // screen; on the smooth screen it is parked out of sight.
+    if (wordProcessor)
+        RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
+    else
+        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+    Memo3->setWidth(Panel6->Width());
+    Memo3->setHeight(Panel6->Height());
+}
+
+namespace {
+
+// The monitor and input rows' edits: an emptied edit gets its one row back
+// (which runs the handler again), any other text lays the area out anew.
+void rowEditChange(Tvesk2e& w, ui::Edit& edit)
+{
+    if (edit.Text().empty()) {
+        edit.setText("1");
+        return;
+    }
+    w.RichEdit2->setWidth(w.Panel6->Width());
+    w.RichEdit2->setHeight(w.Panel6->Height());
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+    w.LayoutInputArea();
+    w.AutoAdjustDisplayMetrics();
+}
+
+} // namespace
+
+void Tvesk2e::Edit6Change() { rowEditChange(*this, *Edit6); }
+
+void Tvesk2e::Edit96Change() { rowEditChange(*this, *Edit96); }
 
 } // namespace mirelo::display

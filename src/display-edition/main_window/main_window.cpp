@@ -65,7 +65,11 @@ std::unique_ptr<net::UdpSocket> Tvesk2e::openRoleSocket(
     auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
     socket->setRemotePort(spec.base);
     socket->OnDataReceived = [this, onData = std::move(onData)](int count, const std::string& from, int port) {
-        app().runHandler([&]() { onData(count, from, port); });
+        try {
+            onData(count, from, port);
+        } catch (...) {
+            reportDatagramFailure(std::current_exception());
+        }
     };
     socket->OnBindError = [this](int port, const std::string&) {
         AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
@@ -117,6 +121,30 @@ net::UdpSocket* Tvesk2e::socketFor(PortRole role) const
     }
 }
 
+void Tvesk2e::reportDatagramFailure(std::exception_ptr failure)
+{
+    // The box the application shows runs the loop while it is open, and
+    // the next datagram that fails the same way would open the next box
+    // inside it, without end as long as a peer keeps sending. One box at a
+    // time: what fails while it is open goes to the explanation page.
+    if (datagramFailureShowing_) {
+        Bytes message = "unknown error";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const text::ConvertError& e) {
+            message = e.message();
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+        }
+        AppendExplanationLog(sj("受信処理エラー："), message);
+        return;
+    }
+    datagramFailureShowing_ = true;
+    app().showException(failure);
+    datagramFailureShowing_ = false;
+}
+
 void Tvesk2e::warn(const Bytes& cp932Text)
 {
     if (CheckBox23->Checked())
@@ -136,11 +164,38 @@ void Tvesk2e::AppendExplanationLog(const Bytes& tag, const Bytes& text)
     const QDateTime t = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now));
     const Bytes stamp = text::fromQString(t.toString(QStringLiteral("yyyy/MM/dd-H:mm:ss")));
     // Peers can make us log as often as they send: the page keeps its newest
-    // lines only.
+    // lines only. A full page drops its oldest lines a batch at a time, so
+    // that a stream of rejected datagrams costs one append each and not a
+    // cut at the head of a long text for every line.
     constexpr int kMaxExplanationLines = 5000;
-    while (RichEdit3->lineCount() >= kMaxExplanationLines)
-        RichEdit3->deleteLine(0);
+    constexpr int kExplanationTrimBatch = 500;
+    const int lines = RichEdit3->lineCount();
+    if (lines >= kMaxExplanationLines)
+        dropFirstExplanationLines(lines - (kMaxExplanationLines - kExplanationTrimBatch));
     RichEdit3->addLine(stamp + ":" + tag + text);
+}
+
+void Tvesk2e::dropFirstExplanationLines(int count)
+{
+    // The page does not wrap, so its lines are the paragraphs of its text.
+    const Bytes all = RichEdit3->Text();
+    std::size_t cut = 0;
+    for (int i = 0; i < count && cut < all.size(); ++i) {
+        const std::size_t at = all.find("\r\n", cut);
+        cut = at == Bytes::npos ? all.size() : at + 2;
+    }
+    if (cut == 0)
+        return;
+    // One edit for the whole batch; a selection the reader made below the
+    // cut stays on the same text.
+    const int selStart = RichEdit3->SelStart(), selLength = RichEdit3->SelLength();
+    RichEdit3->setSelStart(0);
+    RichEdit3->setSelLength(static_cast<int>(cut));
+    RichEdit3->setSelText({});
+    if (selStart >= static_cast<int>(cut)) {
+        RichEdit3->setSelStart(selStart - static_cast<int>(cut));
+        RichEdit3->setSelLength(selLength);
+    }
 }
 
 } // namespace mirelo::display

@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,6 +98,11 @@ public:
     std::filesystem::path programFile(const Bytes& cp932Name) const;
     // A line of the explanation page: date-time:tag text.
     void AppendExplanationLog(const Bytes& tag, const Bytes& text);
+    // Drops the explanation page's first count lines in one edit.
+    void dropFirstExplanationLines(int count);
+    // An exception that escaped a datagram handler: shown as the
+    // application shows it, but never while another such box is open.
+    void reportDatagramFailure(std::exception_ptr failure);
 
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupDone = false;
@@ -336,6 +342,14 @@ public:
     ui::Edit* Edit5 = nullptr;          // brackets of Shift+F8
     ui::Edit* Edit7 = nullptr;
     ui::CheckBox* CheckBox50 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
+    // Layout of the bottom panel (input_controls.cpp): heights from the
+    // input font and the row edits, the panel at the page's foot and the
+    // display panel above it.
+    void LayoutInputArea();
+    void Edit6Change();
+    void Edit96Change();
+    ui::Edit* Edit6 = nullptr;          // rows of the monitor part
+    ui::Edit* Edit96 = nullptr;         // rows of the input part
 
     // ---- monitor text and member monitor (monitor_text.cpp; controls in
     // monitor_controls.cpp). NMUDP2DataReceived and NMUDP7DataReceived are
@@ -361,11 +375,32 @@ public:
     void chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
 
     // ---- controls (main_window_controls.cpp)
+    // The page control fills the window; its pages in tab order. Panel2,
+    // behind it, carries the frameless screen Image2.
+    ui::Panel* Panel2 = nullptr;
     ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr;    // "表示・入力": caption screen, monitor and input parts
     ui::TabSheet* TabPartner = nullptr;   // "ﾊﾟｰﾄﾅｰ"
     ui::TabSheet* TabDisplay1 = nullptr;  // "表示１"
+    ui::TabSheet* TabDisplay2 = nullptr;  // "表示２"
+    ui::TabSheet* TabDisplay3 = nullptr;  // "表示３"
+    ui::TabSheet* TabDisplay4 = nullptr;  // "表示４"
+    ui::TabSheet* TabAux = nullptr;       // "補助Ｗ"
     ui::TabSheet* TabSave = nullptr;      // "保存"
     ui::TabSheet* TabExplain = nullptr;   // "説明"
+    // The page "表示・入力": the display panel above, the bottom panel below.
+    ui::Panel* Panel1 = nullptr;          // monitor part, input part and the three buttons
+    ui::Button* Button13 = nullptr;       // "再"
+    ui::Button* Button12 = nullptr;       // "ワ"
+    ui::Button* Button14 = nullptr;       // "送" (word-processor screen only)
+    // "行数から行間を計算" (group "行数マニュアル調整"): automatic metrics off,
+    // then the spacing from the row count.
+    ui::Button* Button9 = nullptr;
+    void Button9Click();
+    // The size of a page's client area: the page control less its frame and
+    // tab strip.
+    int pageClientWidth() const;
+    int pageClientHeight() const;
 
     // own PC ("自分のパソコン")
     ui::Edit* Edit30 = nullptr;    // own name
@@ -429,6 +464,13 @@ public:
 
 private:
     void createControls();
+    // The pages and the panels that follow the window as the form's
+    // alignment would: the page control over the whole client area, the
+    // bottom panel at the foot of "表示・入力" and the display panel in the
+    // rest, the input and monitor parts as wide as the display panel lets
+    // them (main_window_controls.cpp).
+    void alignControls();
+    void alignDisplayPage();
     // Controls and handlers of the caption line, cipher and display buffer
     // (caption_controls.cpp).
     void createCaptionControls();
@@ -450,6 +492,7 @@ private:
 
     Services& services_;
     DisplayEditionProgram& program_;
+    bool datagramFailureShowing_ = false;
     TForm14* remoteSettings_ = nullptr;
 };
 

@@ -1,5 +1,9 @@
 // The controls of the main window with their captions and defaults, as the
-// form resource would create them.
+// form resource would create them: the page control with its pages in tab
+// order, and the pages "表示・入力", "ﾊﾟｰﾄﾅｰ", "保存" and "説明". The
+// other concerns put their controls on their pages in their own files
+// (caption_controls.cpp, display_controls.cpp, input_controls.cpp,
+// monitor_controls.cpp).
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
 
@@ -10,35 +14,68 @@ namespace mirelo::display {
 using text::sj;
 using ui::Control;
 
+namespace {
+
+// A page's client area is the page control less its frame on both sides
+// and the strip of tabs above (one row: the ten captions fit the window).
+constexpr int kPageFrameWidth = 4;
+constexpr int kTabStripHeight = 28;
+
+} // namespace
+
+int Tvesk2e::pageClientWidth() const { return PageControl1->Width() - kPageFrameWidth; }
+
+int Tvesk2e::pageClientHeight() const { return PageControl1->Height() - kTabStripHeight; }
 
 void Tvesk2e::createControls()
 {
     setBounds(0, 0, 640, 480);
 
-    Panel6 = place<ui::Panel>(this, "Panel6", 0, 0, 640, 200);
-    RichEdit2 = place<ui::RichEdit>(Panel6, "RichEdit2", 0, 0, 640, 200);
-    RichEdit2->setReadOnly(true);
+    // The frameless screen lies behind the page control and shows only
+    // while the page control is hidden.
+    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 640, 480);
 
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 200, 640, 280);
-    TabPartner = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("ﾊﾟｰﾄﾅｰ"));
-    TabDisplay1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("表示１"));
-    TabSave = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("保存"));
-    TabExplain = Control::create<ui::TabSheet>(PageControl1, "TabSheet4", sj("説明"));
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 640, 480);
+    TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("表示・入力"));
+    TabPartner = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("ﾊﾟｰﾄﾅｰ"));
+    TabDisplay1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("表示１"));
+    TabDisplay2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet4", sj("表示２"));
+    TabDisplay3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet5", sj("表示３"));
+    TabDisplay4 = Control::create<ui::TabSheet>(PageControl1, "TabSheet6", sj("表示４"));
+    TabInput1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet7", sj("入力１"));
+    TabAux = Control::create<ui::TabSheet>(PageControl1, "TabSheet8", sj("補助Ｗ"));
+    TabSave = Control::create<ui::TabSheet>(PageControl1, "TabSheet9", sj("保存"));
+    TabExplain = Control::create<ui::TabSheet>(PageControl1, "TabSheet10", sj("説明"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
+
+    // ---- page "表示・入力": the display panel over the bottom panel. Their
+    // contents are the caption screen's and the input and monitor parts'
+    // (display_controls.cpp, input_controls.cpp, monitor_controls.cpp); the
+    // input area's layout gives the bottom panel its height.
+    Panel6 = place<ui::Panel>(TabSheet1, "Panel6", 0, 0, pageClientWidth(), pageClientHeight() - 51);
+    RichEdit2 = place<ui::RichEdit>(Panel6, "RichEdit2", 0, 0, Panel6->Width(), Panel6->Height());
+    RichEdit2->setReadOnly(true);
+    Panel1 = place<ui::Panel>(TabSheet1, "Panel1", 0, Panel6->Height(), pageClientWidth(), 51);
 
     // ---- page "ﾊﾟｰﾄﾅｰ"
     ui::TabSheet* p = TabPartner;
-    auto* ownPc = place<ui::GroupBox>(p, "GroupBox1", 4, 4, 200, 160, sj("自分のパソコン"));
-    place<ui::Label>(ownPc, "Label30", 4, 18, 190, 14, sj("名前（初はhost名）"));
-    Edit30 = place<ui::Edit>(ownPc, "Edit30", 4, 32, 190, 20, sj("Edit30"));
-    place<ui::Label>(ownPc, "Label35", 4, 54, 190, 14, sj("ＩＰアドレス"));
-    Edit35 = place<ui::Edit>(ownPc, "Edit35", 4, 68, 190, 20, sj("読込み失敗"));
-    ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 4, 90, 190, 40);
+    auto* ownPc = place<ui::GroupBox>(p, "GroupBox1", 4, 4, 180, 168, sj("自分のパソコン"));
+    place<ui::Label>(ownPc, "Label30", 8, 20, 164, 14, sj("名前（初はhost名）"));
+    Edit30 = place<ui::Edit>(ownPc, "Edit30", 8, 36, 164, 22, sj("Edit30"));
+    place<ui::Label>(ownPc, "Label35", 8, 62, 164, 14, sj("ＩＰアドレス"));
+    Edit35 = place<ui::Edit>(ownPc, "Edit35", 8, 78, 164, 22, sj("読込み失敗"));
+    // The list takes the place of "ＩＰ再読込み" while it shows.
+    ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 8, 104, 164, 30);
     ListBox2->setVisible(false);
-    Button39 = place<ui::Button>(ownPc, "Button39", 4, 90, 110, 22, sj("ＩＰ再読込み"));
-    Button36 = place<ui::Button>(ownPc, "Button36", 4, 132, 90, 22, sj("winipcfg"));
-    Button72 = place<ui::Button>(ownPc, "Button72", 100, 132, 90, 22, sj("ipconfig"));
+    Button39 = place<ui::Button>(ownPc, "Button39", 8, 106, 100, 24, sj("ＩＰ再読込み"));
+    Button36 = place<ui::Button>(ownPc, "Button36", 8, 138, 80, 24, sj("winipcfg"));
+    Button72 = place<ui::Button>(ownPc, "Button72", 92, 138, 80, 24, sj("ipconfig"));
 
-    auto* members = place<ui::GroupBox>(p, "GroupBox2", 208, 4, 300, 200, sj("班のメンバー一覧"));
+    // The member table: check, address and name of each slot in the list,
+    // its request and partner buttons in the group beside it, row by row.
+    auto* members = place<ui::GroupBox>(p, "GroupBox2", 188, 4, 236, 212, sj("班のメンバー一覧"));
+    auto* toPartner = place<ui::GroupBox>(p, "GroupBox5", 428, 4, 88, 212, sj("パートナーに"));
     static const char* const checks[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                                           "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28"};
     static const char* const addresses[8] = {"Edit3", "Edit13", "Edit14", "Edit15",
@@ -50,78 +87,76 @@ void Tvesk2e::createControls()
     static const char* const partners[8] = {"Button22", "Button24", "Button25", "Button32",
                                             "Button59", "Button60", "Button61", "Button62"};
     for (int k = 0; k < 8; ++k) {
-        const int y = 16 + 22 * k;
-        place<ui::Label>(members, ("LabelSlot" + std::to_string(k + 1)).c_str(), 2, y + 3, 20, 14,
+        const int y = 20 + 24 * k;
+        place<ui::Label>(members, ("LabelSlot" + std::to_string(k + 1)).c_str(), 6, y + 3, 18, 14,
                          "#" + std::to_string(k + 1));
         MemberSlot& s = MemberTable[k];
-        s.member = place<ui::CheckBox>(members, checks[k], 22, y, 44, 20, sj("仲間"));
-        s.address = place<ui::Edit>(members, addresses[k], 68, y, 96, 20);
-        s.name = place<ui::Edit>(members, names[k], 166, y, 60, 20);
-        s.request = place<ui::Button>(members, requests[k], 228, y, 68, 20, sj("なってよ！"));
-        s.partner = place<ui::Button>(members, partners[k], 228, y, 68, 20, sj("パートナー"));
+        s.member = place<ui::CheckBox>(members, checks[k], 24, y, 48, 22, sj("仲間"));
+        s.address = place<ui::Edit>(members, addresses[k], 74, y, 104, 22);
+        s.name = place<ui::Edit>(members, names[k], 180, y, 50, 22);
+        s.request = place<ui::Button>(toPartner, requests[k], 6, y, 76, 22, sj("なってよ！"));
+        s.partner = place<ui::Button>(toPartner, partners[k], 6, y, 76, 22, sj("パートナー"));
         s.partner->setVisible(false);
     }
+    place<ui::Label>(p, "Label87", 188, 220, 380, 14,
+                     sj("「仲間のチェック」を外すと、その人には入力文を送信しません。"));
 
-    Button47 = place<ui::Button>(p, "Button47", 512, 4, 120, 24, sj("メンバーを捜す"));
-    Button53 = place<ui::Button>(p, "Button53", 512, 30, 120, 24, sj("お休み"));
-    CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 512, 56, 120, 20, sj("ﾒﾝﾊﾞｰ固定  "));
-    CheckBox7 = place<ui::CheckBox>(p, "CheckBox7", 512, 78, 120, 20, sj("ﾊﾟｰﾄﾅｰ固定"));
-    place<ui::Label>(p, "Label80", 512, 100, 60, 14, sj("チャンネル"));
+    Button47 = place<ui::Button>(p, "Button47", 188, 240, 100, 26, sj("メンバーを捜す"));
+    CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 294, 243, 86, 20, sj("ﾒﾝﾊﾞｰ固定  "));
+    place<ui::Label>(p, "Label86", 382, 246, 158, 14, sj("「メンバーを捜す」を無視。"));
+    CheckBox7 = place<ui::CheckBox>(p, "CheckBox7", 542, 243, 90, 20, sj("ﾊﾟｰﾄﾅｰ固定"));
+    Button53 = place<ui::Button>(p, "Button53", 188, 272, 100, 26, sj("お休み"));
+    // Beside "お休み".
+    place<ui::Label>(p, "Label84", 294, 270, 112, 14, sj("メンバーから外れる"));
+    place<ui::Label>(p, "Label85", 294, 284, 112, 14, sj("左のボタンを押す"));
+    place<ui::Label>(p, "Label80", 470, 276, 60, 14, sj("チャンネル"));
     std::vector<Bytes> channels;
     for (int i = 1; i <= 12; ++i)
         channels.push_back(text::intToStr(i) + "ch");
     channels.push_back(sj("2重起動用"));
-    ComboBox2 = place<ui::ComboBox>(p, "ComboBox2", 572, 98, 60, 20, channels, 0);
+    ComboBox2 = place<ui::ComboBox>(p, "ComboBox2", 532, 272, 100, 22, channels, 0);
 
-    auto* groups = place<ui::GroupBox>(p, "GroupBox3", 4, 166, 200, 84, sj("入力班"));
+    auto* groups = place<ui::GroupBox>(p, "GroupBox3", 4, 176, 180, 96, sj("入力班"));
     static const char* const groupCaptions[6] = {"Ａ班", "Ｂ班", "Ｃ班", "Ｄ班", "Ｅ班", "Ｆ班"};
-    for (int g = 0; g < 7; ++g) {
+    for (int g = 0; g < 6; ++g) {
         const std::string name = "RadioButton" + std::to_string(6 + g);
-        GroupRadios[g] = place<ui::RadioButton>(groups, name.c_str(), 4 + 48 * (g % 4), 16 + 22 * (g / 4), 46, 20,
-                                                g < 6 ? sj(groupCaptions[g]) : Bytes(), g == 0);
+        GroupRadios[g] = place<ui::RadioButton>(groups, name.c_str(), 8 + 56 * (g % 3), 20 + 24 * (g / 3), 52, 20,
+                                                sj(groupCaptions[g]), g == 0);
     }
+    // The seventh button stands for the group chosen in the box beside it.
+    GroupRadios[6] = place<ui::RadioButton>(groups, "RadioButton12", 8, 68, 20, 20, Bytes());
     std::vector<Bytes> letters;
     for (const char* l : {"Ｇ班", "Ｈ班", "Ｉ 班", "Ｊ班", "Ｋ班", "Ｌ班", "Ｍ班", "Ｎ班", "Ｏ班", "Ｐ班",
                           "Ｑ班", "Ｒ班", "Ｓ班", "Ｔ班", "Ｕ班", "Ｖ班", "Ｗ班", "Ｘ班", "Ｙ班", "Ｚ班"})
         letters.push_back(sj(l));
-    ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 120, 38, 70, 20, letters, -1);
-    place<ui::Label>(groups, "Label81", 120, 60, 76, 14, sj("Ｇ班～Ｚ班"));
+    ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1);
+    place<ui::Label>(groups, "Label81", 100, 72, 74, 14, sj("Ｇ班～Ｚ班"));
 
-    CheckBox73 = place<ui::CheckBox>(p, "CheckBox73", 208, 206, 420, 20,
+    CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 304, 152, 20, sj("入力をＬＡＮに流す。"), true);
+    CheckBox73 = place<ui::CheckBox>(p, "CheckBox73", 188, 326, 310, 20,
                                      sj("（同じチャンネルの）他の入力班の全員に送信する。"));
-    CheckBox18 = place<ui::CheckBox>(p, "CheckBox18", 208, 226, 420, 20,
+    // The arrow points at the send-to-all switch.
+    CheckBox41 = place<ui::CheckBox>(p, "CheckBox41", 500, 326, 132, 20, sj("←「全員に送信｣時に"));
+    place<ui::Label>(p, "Label82", 512, 346, 120, 14, sj("自分に表示されない時"));
+    CheckBox18 = place<ui::CheckBox>(p, "CheckBox18", 188, 362, 372, 20,
                                      sj("（同じチャンネルの）他の入力班の全員の連絡窓にも送信する。"));
-    CheckBox41 = place<ui::CheckBox>(p, "CheckBox41", 512, 120, 120, 20, sj("←「全員に送信｣時に"));
-    place<ui::Label>(p, "Label82", 512, 140, 120, 14, sj("自分に表示されない時"));
 
-    auto* remote = place<ui::GroupBox>(p, "GroupBox4", 4, 252, 400, 70,
+    auto* remote = place<ui::GroupBox>(p, "GroupBox4", 4, 388, 404, 62,
                                        sj("遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"));
-    Edit98 = place<ui::Edit>(remote, "Edit98", 4, 16, 120, 20);
-    Edit99 = place<ui::Edit>(remote, "Edit99", 128, 16, 120, 20);
-    Edit100 = place<ui::Edit>(remote, "Edit100", 252, 16, 120, 20);
-    CheckBox71 = place<ui::CheckBox>(remote, "CheckBox71", 4, 40, 190, 20, sj("下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"));
-    CheckBox72 = place<ui::CheckBox>(remote, "CheckBox72", 200, 40, 190, 20, sj("指定IPのみ探す"));
+    Edit98 = place<ui::Edit>(remote, "Edit98", 6, 16, 128, 22);
+    Edit99 = place<ui::Edit>(remote, "Edit99", 138, 16, 128, 22);
+    Edit100 = place<ui::Edit>(remote, "Edit100", 270, 16, 128, 22);
+    CheckBox71 = place<ui::CheckBox>(remote, "CheckBox71", 6, 40, 154, 20, sj("下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"));
+    CheckBox72 = place<ui::CheckBox>(remote, "CheckBox72", 170, 40, 130, 20, sj("指定IPのみ探す"));
 
-    CheckBox42 = place<ui::CheckBox>(p, "CheckBox42", 408, 252, 220, 20, sj("通信を暗号化する。→パスワード"));
-    Edit1 = place<ui::Edit>(p, "Edit1", 408, 274, 220, 20); // pass phrase: from the comm settings
+    CheckBox42 = place<ui::CheckBox>(p, "CheckBox42", 412, 392, 220, 20, sj("通信を暗号化する。→パスワード"));
+    Edit1 = place<ui::Edit>(p, "Edit1", 412, 416, 220, 22); // pass phrase: from the comm settings
     Edit1->setMaxLength(254);
     Edit1->setPasswordChar('*');
 
-    // Hints beside "お休み" and "ﾒﾝﾊﾞｰ固定  ".
-    place<ui::Label>(p, "Label84", 512, 160, 120, 14, sj("メンバーから外れる"));
-    place<ui::Label>(p, "Label85", 512, 174, 120, 14, sj("左のボタンを押す"));
-    place<ui::Label>(p, "Label86", 512, 188, 124, 14, sj("「メンバーを捜す」を無視。"));
-
-    // ---- page "表示１"
-    ui::TabSheet* d = TabDisplay1;
-    CheckBox23 = place<ui::CheckBox>(d, "CheckBox23", 4, 4, 320, 20, sj("警告、操作説明ﾒｯｾｰｼﾞを表示する。"), true);
-    CheckBox5 = place<ui::CheckBox>(d, "CheckBox5", 4, 26, 320, 20, sj("スクロール速度自動加速"));
-    CheckBox22 = place<ui::CheckBox>(d, "CheckBox22", 4, 48, 320, 20, sj("入力をＬＡＮに流す。"), true);
-    CheckBox24 = place<ui::CheckBox>(d, "CheckBox24", 4, 70, 320, 20, sj("入力開始時刻を表示しない"));
-    CheckBox47 = place<ui::CheckBox>(d, "CheckBox47", 4, 92, 320, 20, sj("表示ﾌﾗｯｼｭを防止"), true);
-    CheckBox67 = place<ui::CheckBox>(d, "CheckBox67", 4, 114, 320, 20, sj("行数・行間・移動量を自動調整"), true);
-    place<ui::Label>(d, "Label11", 330, 6, 100, 14, sj("スクロール間隔"));
-    Edit11 = place<ui::Edit>(d, "Edit11", 430, 4, 60, 20, sj("30"));
+    // ---- page "表示１": the warning switch heads the page.
+    CheckBox23 = place<ui::CheckBox>(TabDisplay1, "CheckBox23", 4, 4, 250, 20,
+                                     sj("警告、操作説明ﾒｯｾｰｼﾞを表示する。"), true);
 
     // ---- page "保存"
     Label67 = place<ui::Label>(TabSave, "Label67", 4, 4, 300, 14, sj("読み込み無し"));
@@ -129,13 +164,43 @@ void Tvesk2e::createControls()
     SettingsMemo->setWordWrap(false);
     SettingsMemo->setVisible(false);
 
-    // ---- page "説明"
-    RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, 630, 250);
+    // ---- page "説明": the explanation text fills it.
+    RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, pageClientWidth(), pageClientHeight());
     RichEdit3->setWordWrap(false);
 
-    PageControl1->setActivePage(TabDisplay1);
+    PageControl1->setActivePage(TabSheet1);
 
     Timer2 = Control::create<ui::Timer>(this, "Timer2", 0, true);
+}
+
+void Tvesk2e::alignControls()
+{
+    Panel2->setBounds(0, 0, Width(), Height());
+    PageControl1->setBounds(0, 0, Width(), Height());
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
+    RichEdit3->setBounds(0, 0, pageClientWidth(), pageClientHeight());
+    alignDisplayPage();
+    // The input and monitor parts keep to the display panel's width, less
+    // the buttons' room where they stand beside them.
+    const int room = ScreenMode == 1 ? 75 : 50;
+    if (InputterCount == 1) {
+        RichEdit1->setWidth(Panel6->Width() - room);
+    } else {
+        RichEdit1->setWidth(Panel6->Width());
+        RichEdit27->setWidth(Panel6->Width() - room);
+    }
+}
+
+void Tvesk2e::alignDisplayPage()
+{
+    // The bottom panel keeps its height at the foot of the page; the display
+    // panel takes what is left (all of the page while the bottom panel is
+    // hidden, in display-only use).
+    const int w = pageClientWidth(), h = pageClientHeight();
+    const int bottom = Panel1->Visible() ? Panel1->Height() : 0;
+    Panel1->setBounds(0, h - Panel1->Height(), w, Panel1->Height());
+    Panel6->setBounds(0, 0, w, h - bottom);
 }
 
 } // namespace mirelo::display

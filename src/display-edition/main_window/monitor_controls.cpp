@@ -11,23 +11,28 @@ using text::sj;
 
 void Tvesk2e::createMonitorControls()
 {
-    // The monitor part stands right below the input part; it only shows
-    // what the partner types.
-    RichEdit27 = place<ui::RichEdit>(this, "RichEdit27", 0, 244, 640, 40);
+    // The monitor part stands above the input part in the bottom panel, 50
+    // pixels in from the left (the word-processor buttons' place); it only
+    // shows what the partner types.
+    RichEdit27 = place<ui::RichEdit>(Panel1, "RichEdit27", 50, 0, Panel1->Width() - 50, 24);
     RichEdit27->setReadOnly(true);
     RichEdit27->setMaxLength(0);
+    RichEdit27->setFont(RichEdit1->font());
+    RichEdit27->setColor(ui::clWindow);
 
-    // The pages "補助Ｗ" and "表示２" are not built yet: their monitor
-    // switches are kept hidden until those pages exist, with the values a
-    // fresh start has.
-    auto* hidden = place<ui::Panel>(this, "Panel32", 0, 0, 10, 10);
-    hidden->setVisible(false);
-    CheckBox12 = place<ui::CheckBox>(hidden, "CheckBox12", 0, 0, 200, 20, sj("通信ｏｎ（送信する）"));
-    CheckBox12->setChecked(true);
-    auto* ends = place<ui::GroupBox>(hidden, "GroupBox24", 0, 0, 260, 64, sj("モニターの表示方法"));
-    place<ui::Label>(ends, "Label95", 8, 16, 240, 14, sj("●チェックを入れると行末を表示。"));
-    CheckBox55 = place<ui::CheckBox>(ends, "CheckBox55", 8, 36, 120, 20, sj("モニター部"));
-    CheckBox56 = place<ui::CheckBox>(ends, "CheckBox56", 132, 36, 120, 20, sj("８人モニター"));
+    // Page "補助Ｗ", group "８人モニター": member monitoring.
+    auto* eight = place<ui::GroupBox>(TabAux, "GroupBox35", 250, 4, 240, 46, sj("８人モニター"));
+    CheckBox12 = place<ui::CheckBox>(eight, "CheckBox12", 8, 18, 200, 20, sj("通信ｏｎ（送信する）"), true);
+
+    // Page "表示２": where the monitors show their text.
+    auto* ends = place<ui::GroupBox>(TabDisplay2, "GroupBox24", 340, 104, 260, 66, sj("モニターの表示方法"));
+    place<ui::Label>(ends, "Label95", 8, 18, 240, 14, sj("●チェックを入れると行末を表示。"));
+    CheckBox55 = place<ui::CheckBox>(ends, "CheckBox55", 8, 38, 120, 20, sj("モニター部"));
+    CheckBox56 = place<ui::CheckBox>(ends, "CheckBox56", 132, 38, 120, 20, sj("８人モニター"));
+
+    // Both parts exist now: the bottom panel takes its height and the
+    // display panel the rest of the page.
+    LayoutInputArea();
 }
 
 } // namespace mirelo::display

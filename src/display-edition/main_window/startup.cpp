@@ -158,8 +158,16 @@ void Tvesk2e::FormClose()
 
 void Tvesk2e::Edit35Change()
 {
-    if (CheckIpAddress(Edit35->Text()) == 0)
+    // Every way the own address is set (read at creation, chosen from the
+    // list, read again, typed, moved by a peer's answer) passes here. Peers
+    // take a message only from the address it names, so the sockets send
+    // from the own address; one that is not this PC's (typed, or the
+    // fallback) leaves the system's choice.
+    if (CheckIpAddress(Edit35->Text()) == 0) {
+        services_.network.setSourceAddress(Edit35->Text());
         return;
+    }
+    // Runs this handler again with the fallback.
     Edit35->setText(kFallbackOwnAddress);
     warn(sj("入力したＩＰアドレスが間違っていたので\n１０．１４．１．１に書き換えました。\nこのままでは、他のＭｉｒｅｌｏと通信できません。\n\n書き換えている途中も通信しているため、挿入削除を\nうまく使って正しいＩＰの形を維持して書き換えてください。\n\n起動した時にこのメッセージが出る場合は、次のチェックをしてください。\n１）ＬＡＮカードが入っていない。\n２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。\n３）ＩＰアドレスが正しく設定されていない。\n"));
 }

@@ -1,11 +1,16 @@
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
+#include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
 
 using text::sj;
+
+namespace {
+const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
+} // namespace
 
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
@@ -21,17 +26,37 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
 
 void TForm3::SaveRealTimeSettingsForSlides()
 {
+    // Only the switch away from live captions saves their look: the
+    // datagrams of a slide page that follow find the screen taken already.
     if (!main_.RealTimeDisplay)
         return;
-    // The scroll timer and the caption canvases are stopped and filled here
-    // once the scroll engine has them.
+    // No caption line scrolls on under the slide, and both caption screens
+    // start from the display colour.
+    main_.Timer1->setInterval(0);
+    caption::fillFrame(main_.Image1->Picture(), main_.RichEdit2->color());
+    caption::fillFrame(main_.Image2->Picture(), main_.RichEdit2->color());
+    main_.Image1->Invalidate();
+    main_.Image2->Invalidate();
     main_.RealTimeDisplay = false;
     main_.SettingsMemo->clear();
     if (main_.CheckBox47->Checked())
         main_.SaveDisplaySubsetToMemo();
     else
         main_.SaveSettingsToMemo();
-    main_.SettingsMemo->saveToFile(main_.programFile(sj("リアル・スライド切替.dp9")).string());
+    // The switch comes from whoever sends a slide datagram, as often as
+    // they like: a folder we cannot write to must cost neither a message
+    // box per slide page (each one nested in the last while the next
+    // datagrams are served) nor a log line per page. The page says it once,
+    // and again only after a write has worked in between. Without the file
+    // the first caption line afterwards keeps the present look.
+    try {
+        main_.SettingsMemo->saveToFile(main_.programFile(sj(kSlideSwitchFile)).string());
+        switchFileFailed_ = false;
+    } catch (const ui::FileError& e) {
+        if (!switchFileFailed_)
+            main_.AppendExplanationLog(sj("スライド切替保存失敗："), e.what());
+        switchFileFailed_ = true;
+    }
 }
 
 } // namespace mirelo::display

@@ -13,6 +13,11 @@ public:
     // (nothing while it is already clear).
     void SaveRealTimeSettingsForSlides();
     std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
+
+private:
+    // The last write of the switch file failed and the explanation page
+    // has said so.
+    bool switchFileFailed_ = false;
 };
 
 } // namespace mirelo::display

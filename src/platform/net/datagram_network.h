@@ -42,10 +42,26 @@ public:
     // socket whose own port is taken.
     virtual std::unique_ptr<PortBinding> bindAny(std::string* error) = 0;
     virtual sys::Scheduler& scheduler() = 0;
+
+    // The source address of every datagram that bindings of this network
+    // send, now and later. A PC may have several addresses; peers check the
+    // address a message names against the datagram's real sender, so the
+    // program sends from the own address it chose rather than from the one
+    // the route would pick. Empty means the system's choice. An address that
+    // is not one of this host's own is not taken (the system chooses, as
+    // with empty); returns whether the address is in use. The source is
+    // used where it can be: a network address toward the network, a
+    // loopback address toward loopback; a datagram to loopback from a
+    // network source keeps the loopback source (127.0.0.1), which the other
+    // program on this PC recognises.
+    virtual bool setSourceAddress(const std::string& dotted) = 0;
+    // The source in use ("" for the system's choice).
+    virtual std::string sourceAddress() const = 0;
 };
 
 // IPv4 helpers shared by both networks.
 bool parseDottedIpv4(std::string_view text, std::uint32_t& out);
 std::string formatDottedIpv4(std::uint32_t addr);
+constexpr bool isLoopbackIpv4(std::uint32_t addr) { return (addr >> 24) == 127; }
 
 } // namespace mirelo::net

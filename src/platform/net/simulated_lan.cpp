@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t kLoopback = 0x7F000001; // 127.0.0.1
 constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFF;
 
-bool isLoopback(std::uint32_t a) { return (a >> 24) == 127; }
+bool isLoopback(std::uint32_t a) { return isLoopbackIpv4(a); }
 
 // The broadcast address of the classful network an address belongs to.
 std::uint32_t classfulBroadcast(std::uint32_t a)
@@ -115,6 +115,22 @@ std::vector<std::string> SimulatedHost::addresses() const
 
 sys::Scheduler& SimulatedHost::scheduler() { return core_.scheduler; }
 
+bool SimulatedHost::setSourceAddress(const std::string& dotted)
+{
+    if (dotted.empty()) {
+        source_ = 0;
+        return true;
+    }
+    std::uint32_t a = 0;
+    bool own = parseDottedIpv4(dotted, a) && isLoopback(a);
+    for (const auto& i : interfaces_)
+        own = own || i.address == a;
+    source_ = own ? a : 0;
+    return own;
+}
+
+std::string SimulatedHost::sourceAddress() const { return source_ ? formatDottedIpv4(source_) : std::string(); }
+
 std::unique_ptr<PortBinding> SimulatedHost::bind(int port, Receiver receiver, std::string* error)
 {
     if (port < 1 || port > 65535) {
@@ -163,9 +179,13 @@ bool SimulatedHost::send(int fromPort, const std::string& address, int port, std
     if (!isLoopback(to) && interfaces_.empty())
         return fail("network unreachable from host " + name_);
 
-    // The address a receiver with interface (address, mask) sees: ours on its
-    // subnet, else ours in its classful network, else our first one.
-    auto senderFor = [this](const Interface& theirs) {
+    // The address a receiver with interface (address, mask) sees: the chosen
+    // source, else ours on its subnet, else ours in its classful network,
+    // else our first one.
+    const bool networkSource = source_ != 0 && !isLoopback(source_);
+    auto senderFor = [this, networkSource](const Interface& theirs) {
+        if (networkSource)
+            return source_;
         for (const auto& mine : interfaces_)
             if ((mine.address & mine.mask) == (theirs.address & mine.mask))
                 return mine.address;
@@ -178,9 +198,11 @@ bool SimulatedHost::send(int fromPort, const std::string& address, int port, std
     std::uint32_t recordedFrom = kLoopback;
     std::vector<std::pair<SimulatedHost*, std::uint32_t>> targets;
     if (isLoopback(to)) {
-        targets.emplace_back(this, kLoopback);
+        // Toward loopback only a loopback source is taken.
+        recordedFrom = (source_ != 0 && isLoopback(source_)) ? source_ : kLoopback;
+        targets.emplace_back(this, recordedFrom);
     } else if (to == kLimitedBroadcast) {
-        recordedFrom = interfaces_.front().address;
+        recordedFrom = networkSource ? source_ : interfaces_.front().address;
         for (const auto& h : core_.hosts) {
             if (h->removed_)
                 continue;
@@ -188,7 +210,7 @@ bool SimulatedHost::send(int fromPort, const std::string& address, int port, std
             for (const auto& mine : interfaces_) {
                 for (const auto& theirs : h->interfaces_) {
                     if ((mine.address & mine.mask) == (theirs.address & mine.mask)) {
-                        targets.emplace_back(h.get(), mine.address);
+                        targets.emplace_back(h.get(), networkSource ? source_ : mine.address);
                         found = true;
                         break;
                     }
@@ -216,7 +238,7 @@ bool SimulatedHost::send(int fromPort, const std::string& address, int port, std
             }
         }
         if (!recorded)
-            recordedFrom = interfaces_.front().address;
+            recordedFrom = networkSource ? source_ : interfaces_.front().address;
     }
 
     core_.sent.push_back(SentRecord{name_, formatDottedIpv4(recordedFrom), fromPort, address, port, std::string(bytes)});

@@ -13,7 +13,8 @@
 //   - 127.x.x.x stays inside the sending host.
 // A receiver sees as sender address the sending host's interface address on
 // the receiver's network (its first interface otherwise; 127.0.0.1 over
-// loopback). Every delivery is an event of the scheduler, never a call made
+// loopback), or the source address the host's program chose
+// (setSourceAddress), as a real PC sends from the address it is told to. Every delivery is an event of the scheduler, never a call made
 // during the send.
 
 #include "platform/net/datagram_network.h"
@@ -63,6 +64,10 @@ public:
     std::unique_ptr<PortBinding> bind(int port, Receiver receiver, std::string* error) override;
     std::unique_ptr<PortBinding> bindAny(std::string* error) override;
     sys::Scheduler& scheduler() override;
+    // One of the interface addresses, or a loopback address (every host has
+    // 127.0.0.0/8).
+    bool setSourceAddress(const std::string& dotted) override;
+    std::string sourceAddress() const override;
 
 private:
     friend class SimulatedLan;
@@ -83,6 +88,7 @@ private:
     std::vector<Interface> interfaces_;
     std::map<int, Slot> bindings_;
     int nextEphemeral_ = 49152;
+    std::uint32_t source_ = 0; // 0: the route's choice
     bool up_ = true;
     bool removed_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/ui/canvas.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -44,39 +46,6 @@ QFont toQFont(const FontSpec& f)
     q.setUnderline(f.Underline);
     q.setStrikeOut(f.StrikeOut);
     return q;
-}
-
-int toVirtualKey(int qtKey)
-{
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return 'A' + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return '0' + (qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return 112 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -306,9 +275,7 @@ bool Control::runKeyDown(QEvent* e, const std::function<void(int& key, ShiftStat
     if (e->type() != QEvent::KeyPress || !handler)
         return false;
     const auto* k = static_cast<QKeyEvent*>(e);
-    int key = toVirtualKey(k->key());
-    if (key == 0)
-        return false;
+    int key = virtualKeyOf(*k);
     const Qt::KeyboardModifiers m = k->modifiers();
     const ShiftState shift{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
                            m.testFlag(Qt::AltModifier)};
@@ -828,25 +795,118 @@ void ListBox::clickItem(int i)
     fire(OnClick);
 }
 
-ComboBox::ComboBox(Control* parent, std::string name, std::vector<Bytes> items, int index)
-    : Control(parent, std::move(name), new QComboBox(hostFor(parent)))
+namespace {
+
+// Keys that work the dropped-down list itself; every other key typed while
+// the list is down goes on into the text box.
+bool isListKey(const QKeyEvent* k)
 {
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F4: return true;
+    default: return false;
+    }
+}
+
+// While the list of a typed combo box is down it has the keyboard (it is a
+// popup); what is typed there, keys and the input method's text, goes on
+// to the combo's text box, as it does in the box with its list down.
+class TypingIntoTheBox final : public QObject {
+public:
+    TypingIntoTheBox(QObject* parent, QLineEdit* edit) : QObject(parent), edit_(edit) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            if (isListKey(static_cast<QKeyEvent*>(e)))
+                return false;
+            break;
+        case QEvent::InputMethod:
+        case QEvent::InputMethodQuery: break;
+        default: return false;
+        }
+        if (!edit_)
+            return false;
+        QApplication::sendEvent(edit_, e);
+        return true;
+    }
+
+private:
+    QPointer<QLineEdit> edit_;
+};
+
+} // namespace
+
+ComboBox::ComboBox(Control* parent, std::string name, std::vector<Bytes> items, int index, Style style)
+    : Control(parent, std::move(name), new QComboBox(hostFor(parent))), style_(style)
+{
+    auto* cb = static_cast<QComboBox*>(widget());
+    if (style_ == Style::DropDown) {
+        cb->setEditable(true);
+        // The text is ours: nothing typed becomes an entry, nothing is
+        // completed, and finishing an edit does not turn the text into a
+        // choice behind our back (the rule of typed() decides).
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->setCompleter(nullptr);
+        QLineEdit* le = cb->lineEdit();
+        QObject::disconnect(le, &QLineEdit::editingFinished, cb, nullptr);
+        QObject::disconnect(le, &QLineEdit::returnPressed, cb, nullptr);
+        QObject::connect(le, &QLineEdit::textEdited, hook(), [this](const QString& now) {
+            if (!syncing_)
+                typed(text::fromQString(now));
+        });
+        cb->view()->setAttribute(Qt::WA_InputMethodEnabled);
+        cb->view()->installEventFilter(new TypingIntoTheBox(hook(), le));
+    }
     setColor(clWindow);
     setItems(std::move(items));
     setItemIndex(index);
     // activated is the user's choice only (also of the entry already shown).
-    QObject::connect(static_cast<QComboBox*>(widget()), &QComboBox::activated, hook(), [this](int i) {
+    QObject::connect(cb, &QComboBox::activated, hook(), [this](int i) {
         if (syncing_ || i < 0 || i >= static_cast<int>(items_.size()))
             return;
         itemIndex_ = i;
+        text_ = items_[static_cast<std::size_t>(i)];
+        syncWidget();
         fire(OnChange);
     });
+}
+
+void ComboBox::syncWidget(int caret)
+{
+    auto* cb = static_cast<QComboBox*>(widget());
+    syncing_ = true;
+    if (cb->currentIndex() != itemIndex_)
+        cb->setCurrentIndex(itemIndex_);
+    if (style_ == Style::DropDown) {
+        // The box shows our text (choosing no entry would empty it). Text
+        // set from code puts the caret at the start, as the edit control
+        // does; typing keeps it where the typing left it.
+        QLineEdit* le = cb->lineEdit();
+        const QString q = text::toQString(text_);
+        if (le->text() != q) {
+            le->setText(q);
+            le->setCursorPosition(0);
+        }
+        if (caret >= 0)
+            le->setCursorPosition(std::min(caret, static_cast<int>(q.size())));
+    }
+    syncing_ = false;
 }
 
 void ComboBox::setItems(std::vector<Bytes> items)
 {
     items_ = std::move(items);
     itemIndex_ = -1;
+    text_.clear();
     auto* cb = static_cast<QComboBox*>(widget());
     syncing_ = true;
     cb->clear();
@@ -854,19 +914,32 @@ void ComboBox::setItems(std::vector<Bytes> items)
         cb->addItem(text::toQString(s));
     cb->setCurrentIndex(-1);
     syncing_ = false;
+    syncWidget();
 }
 
 void ComboBox::setItemIndex(int i)
 {
     itemIndex_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;
-    syncing_ = true;
-    static_cast<QComboBox*>(widget())->setCurrentIndex(itemIndex_);
-    syncing_ = false;
+    text_ = itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : Bytes();
+    syncWidget();
 }
 
 Bytes ComboBox::Text() const
 {
+    if (style_ == Style::DropDown)
+        return text_;
     return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : Bytes();
+}
+
+void ComboBox::setText(const Bytes& t)
+{
+    if (style_ == Style::DropDownList) {
+        const auto it = std::find(items_.begin(), items_.end(), t);
+        setItemIndex(it == items_.end() ? -1 : static_cast<int>(it - items_.begin()));
+        return;
+    }
+    text_ = t;
+    syncWidget();
 }
 
 void ComboBox::chooseItem(int i)
@@ -875,6 +948,43 @@ void ComboBox::chooseItem(int i)
         return;
     setItemIndex(i);
     fire(OnChange);
+}
+
+void ComboBox::typeText(const Bytes& t)
+{
+    if (style_ == Style::DropDown && !t.empty())
+        typed(text_ + t);
+}
+
+void ComboBox::typed(Bytes now)
+{
+    if (now == text_)
+        return;
+    text_ = std::move(now);
+    // A typed text that is an entry's names that entry; any other names
+    // none.
+    const auto it = std::find(items_.begin(), items_.end(), text_);
+    itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    QLineEdit* le = static_cast<QComboBox*>(widget())->lineEdit();
+    syncWidget(le->text() == text::toQString(text_) ? le->cursorPosition() : static_cast<int>(text::charCount(text_)));
+    dropDown();
+    fire(OnChange);
+}
+
+void ComboBox::dropDown()
+{
+    auto* cb = static_cast<QComboBox*>(widget());
+    if (items_.empty() || !cb->isVisible() || DroppedDown())
+        return;
+    syncing_ = true;
+    cb->showPopup();
+    syncing_ = false;
+}
+
+bool ComboBox::DroppedDown() const
+{
+    const auto* cb = static_cast<const QComboBox*>(widget());
+    return cb->view() && cb->view()->isVisible();
 }
 
 // ---------------------------------------------------------------------------

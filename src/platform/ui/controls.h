@@ -15,12 +15,15 @@
 // them with Control::create<T>(parent, name, ...). The returned pointer stays
 // valid as long as the parent lives.
 
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,13 +63,6 @@ struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
 };
 
-// The Windows virtual-key code that the key handlers of the forms test for,
-// from a Qt key code; 0 for keys they never look at. Mapped: Back 8, Tab 9
-// (Backtab too), Return/Enter 13, Shift 16, Control 17, Alt 18, Escape 27,
-// Space 32, PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up,
-// right, down), Insert 45, Delete 46, digits 48-57, letters 65-90 (upper
-// case), F1-F12 112-123.
-int toVirtualKey(int qtKey);
 
 class Control {
 public:
@@ -370,23 +366,48 @@ private:
 
 class ComboBox : public Control {
 public:
+    // DropDownList: a list to choose from, its text is the chosen entry.
+    // DropDown: the text can also be typed; it is kept apart from the
+    // entries (a text with no entry chosen, ItemIndex -1), and typing into
+    // it drops its list down.
+    enum class Style { DropDownList, DropDown };
+    Style style() const { return style_; }
+
     const std::vector<Bytes>& Items() const { return items_; }
+    // Clears the choice (and, when typed, the text).
     void setItems(std::vector<Bytes> items);
     int ItemIndex() const { return itemIndex_; }
-    // From code: runs nothing (OnChange only follows the user's choice).
+    // From code: runs nothing (OnChange only follows the user's choice). The
+    // text becomes the entry's (empty for -1).
     void setItemIndex(int i);
     Bytes Text() const;
+    // From code: runs nothing. DropDown: the text only, the choice stays as
+    // it is. DropDownList: chooses the entry of that text (or none).
+    void setText(const Bytes& t);
+    // The user's choice of an entry, or a typed text: runs OnChange.
     std::function<void()> OnChange;
     // The user's choice of entry i: selects it and runs OnChange.
     void chooseItem(int i);
+    // DropDown: typing as the user does it, at the end of the text. The
+    // choice becomes the entry that the text now names (or none), the list
+    // drops down and OnChange runs.
+    void typeText(const Bytes& t);
+    bool DroppedDown() const;
 
 protected:
     friend class Control;
-    ComboBox(Control* parent, std::string name, std::vector<Bytes> items = {}, int index = -1);
+    ComboBox(Control* parent, std::string name, std::vector<Bytes> items = {}, int index = -1,
+             Style style = Style::DropDownList);
 
 private:
+    // caret: where the caret of the typed text goes (-1: as set from code).
+    void syncWidget(int caret = -1);
+    void typed(Bytes now);
+    void dropDown();
+    Style style_;
     std::vector<Bytes> items_;
     int itemIndex_ = -1;
+    Bytes text_; // DropDown only
     bool syncing_ = false;
 };
 
@@ -464,7 +485,7 @@ public:
     // Text of the whole box as stored: paragraphs joined by CR LF, a trailing
     // CR LF when the text ends with a line break (as after Lines.Add). The
     // rows of a wrapped paragraph are not broken here.
-    Bytes Text() const { return text_; }
+    Bytes Text() const { return Bytes(text()); }
     // Sets the whole text; runs OnChange once when it differs.
     void setText(const Bytes& t);
 
@@ -499,19 +520,43 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void setReadOnly(bool r);
 
-    // Lines.LoadFromFile / SaveToFile: CP932 with CR LF, written whole and
-    // atomically. Load raises FileError when the file cannot be read; Save
-    // raises FileError and keeps the old file when it cannot be written.
-    void loadFromFile(const std::string& path);
+    // Lines.LoadFromFile / SaveToFile (paths in UTF-8): CP932 with CR LF.
+    // Load reads the file whole, once, and raises FileError when it is
+    // missing, unreadable or larger than limit bytes (then unread). Save
+    // writes it whole and atomically (sys::writeFileAtomically: a link at
+    // the name is replaced, not followed) and raises FileError, keeping the
+    // old file, when it cannot be written.
+    void loadFromFile(const std::string& path, std::size_t limit = sys::kDefaultFileReadLimit);
     void saveToFile(const std::string& path) const;
 
     std::function<void()> OnChange;
-    // A key let go (not the repeats of a held key), as a virtual-key code.
+    // A key let go (not the repeats of a held key), as a virtual-key code:
+    // every key, whatever it is.
     std::function<void(int key)> OnKeyUp;
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
+    // The character of a key pressed, after OnKeyDown: Enter gives 13,
+    // Ctrl+Enter 10, and the keys of the keyboard their ASCII character
+    // (Backspace 8, Esc 27); text of the input method comes committed, not
+    // here. Setting key to 0 swallows the key; another character is typed
+    // in its place. Enter or Ctrl+Enter that is not swallowed puts a line
+    // break (CR LF) in at the caret.
+    std::function<void(char& key)> OnKeyPress;
     // Typing as the user does it: at the caret, within MaxLength, characters
-    // never split; one change. Nothing while ReadOnly.
+    // never split; one change, one step of undo (typing in a row is one
+    // step). Nothing while ReadOnly.
     void typeText(const Bytes& t);
+
+    void selectAll();
+    // Cut as the user does it: takes the selection out as one step of undo
+    // and gives its bytes, for the caller to put on the clipboard. Nothing
+    // (and nothing given) while ReadOnly.
+    Bytes cutSelection();
+    // The box's own undo, which Ctrl+Z runs: takes back the user's last edit
+    // (typing, a line break, a cut), the text taken back selected. A change
+    // made from code (Text, Lines, SelText) cannot be undone and ends what
+    // could be undone before it.
+    bool CanUndo() const { return !undo_.empty(); }
+    void undo();
 
     // The width in pixels that rows are broken to (0: not known, no breaks).
     int clientWidth() const;
@@ -524,24 +569,52 @@ protected:
 
 private:
     struct Row {
-        std::size_t start = 0;  // byte offset in text_
+        std::size_t start = 0;  // byte offset in buf_
         std::size_t length = 0; // bytes, without the line break
     };
     // Replaces len bytes at pos with t: the one mutation every operation
     // ends in (model, widget mirror, OnChange).
     void replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::size_t caret);
+    // Who makes an edit: code (ends the undo history), the user (a step of
+    // it), or undo itself.
+    enum class Origin { Code, User, Undo };
+    struct UndoStep {
+        std::size_t pos = 0;
+        Bytes removed;
+        Bytes inserted;
+    };
+    void record(std::size_t pos, std::string_view removed, std::string_view inserted);
+    void typeAsUser(const Bytes& t);
+    Origin origin_ = Origin::Code;
+    std::vector<UndoStep> undo_;
+    // The stored text and its rows after an edit, at a cost in proportion to
+    // the paragraphs it touches (not to the whole text).
+    void store(std::size_t pos, std::size_t len, std::string_view t);
     bool replaceSelection(const Bytes& t, int limit);
     void syncSelectionToWidget();
     void readSelection();
     void widgetEdited();
+    int rowWidth() const;
     void rebreak() const;
-    const std::vector<Row>& rows() const;
-    Bytes text_; // paragraphs joined by CR LF, as stored
-    mutable std::vector<Row> rows_;
+    // Appends the rows of the paragraphs of text()[from, to) (to: the text's
+    // end, or just after a line break) to out.
+    void breakRegion(std::size_t from, std::size_t to, std::deque<Row>& out) const;
+    const std::deque<Row>& rows() const;
+    // The widget position of byte position pos (a character boundary):
+    // counted from whichever end is nearer.
+    int unitsAt(std::size_t pos) const;
+    // The text is buf_ from head_ on. Lines taken off the front (the trim
+    // of a full box) only move head_; the bytes before it are dropped when
+    // they are the larger part, so trimming costs what the line costs.
+    std::string_view text() const { return std::string_view(buf_).substr(head_); }
+    Bytes buf_;
+    std::size_t head_ = 0;
+    std::size_t units_ = 0; // widget positions in the whole text
+    mutable std::deque<Row> rows_;
     mutable bool rowsValid_ = false;
     mutable int rowsWidth_ = -1;
     // Row lengths of each paragraph text at rowsWidth_ and the current font:
-    // a box that grows line by line measures only the new line.
+    // a full re-break measures each distinct paragraph once.
     mutable std::unordered_map<Bytes, std::vector<std::size_t>> breaks_;
     // The widget lags behind the model while hidden (see replaceBytes).
     bool widgetStale_ = false;

@@ -1,14 +1,15 @@
 #include "platform/ui/controls.h"
 
-#include <QFile>
+#include "platform/sys/program_files.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
 
 namespace mirelo::ui {
 
@@ -22,14 +23,14 @@ constexpr int kFramePixels = 8;
 // Inner margin of the mirroring widget, so that it wraps near where we do.
 constexpr int kDocumentMargin = 2;
 
-bool crLfAt(const Bytes& b, std::size_t i) { return i + 1 < b.size() && b[i] == '\r' && b[i + 1] == '\n'; }
+bool crLfAt(std::string_view b, std::size_t i) { return i + 1 < b.size() && b[i] == '\r' && b[i + 1] == '\n'; }
 
 // Bytes of the character (or CR LF) at i.
-std::size_t stepAt(const Bytes& b, std::size_t i) { return crLfAt(b, i) ? 2 : text::charLengthAt(b, i); }
+std::size_t stepAt(std::string_view b, std::size_t i) { return crLfAt(b, i) ? 2 : text::charLengthAt(b, i); }
 
 // Widget positions count a line break as one character and every CP932
 // character as one UTF-16 unit; ours count bytes, a line break two.
-int unitsBefore(const Bytes& b, std::size_t pos)
+int unitsBefore(std::string_view b, std::size_t pos)
 {
     int u = 0;
     for (std::size_t i = 0; i < pos && i < b.size(); i += stepAt(b, i))
@@ -37,7 +38,24 @@ int unitsBefore(const Bytes& b, std::size_t pos)
     return u;
 }
 
-std::size_t bytesBefore(const Bytes& b, int units)
+// A position between the bytes of a character or of a CR LF moves to its
+// start. Walked from the last LF before it: a position just after a LF is
+// always where a character starts.
+std::size_t snapDown(std::string_view b, std::size_t p)
+{
+    p = std::min(p, b.size());
+    const std::size_t lf = p == 0 ? std::string_view::npos : b.rfind('\n', p - 1);
+    std::size_t i = lf == std::string_view::npos ? 0 : lf + 1;
+    while (i < p) {
+        const std::size_t n = stepAt(b, i);
+        if (i + n > p)
+            return i;
+        i += n;
+    }
+    return p;
+}
+
+std::size_t bytesBefore(std::string_view b, int units)
 {
     std::size_t i = 0;
     for (int u = 0; u < units && i < b.size(); ++u)
@@ -97,6 +115,9 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
     te->document()->setDocumentMargin(kDocumentMargin);
     te->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     te->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Undo is ours (Ctrl+Z, see undo()): the widget's own would undo our
+    // mirroring too, and would keep every line a display box ever showed.
+    te->setUndoRedoEnabled(false);
     // textChanged follows every edit; our own mirroring runs under syncing_.
     QObject::connect(te, &QPlainTextEdit::textChanged, hook(), [this] {
         if (!syncing_)
@@ -122,9 +143,11 @@ int Memo::clientWidth() const
     return std::max(0, outer - kFramePixels);
 }
 
-const std::vector<Memo::Row>& Memo::rows() const
+int Memo::rowWidth() const { return wordWrap_ ? clientWidth() : 0; }
+
+const std::deque<Memo::Row>& Memo::rows() const
 {
-    const int width = wordWrap_ ? clientWidth() : 0;
+    const int width = rowWidth();
     if (!rowsValid_ || rowsWidth_ != width) {
         if (rowsWidth_ != width)
             breaks_.clear();
@@ -138,15 +161,23 @@ const std::vector<Memo::Row>& Memo::rows() const
 void Memo::rebreak() const
 {
     rows_.clear();
+    breakRegion(0, text().size(), rows_);
+}
+
+void Memo::breakRegion(std::size_t from, std::size_t to, std::deque<Row>& out) const
+{
     const int width = rowsWidth_;
-    const QFontMetrics fm(toQFont(font()));
-    const std::string_view all(text_);
+    const std::string_view all = text();
+    std::optional<QFontMetrics> metrics;
 
     // One paragraph [p0, p1) into rows of at most width pixels. A row takes
     // at least one character; a Latin word that does not fit moves to the
     // next row whole (break after the row's last blank), other text breaks
     // before the character that does not fit.
     auto measure = [&](std::size_t p0, std::size_t p1, std::vector<std::size_t>& lengths) {
+        if (!metrics)
+            metrics.emplace(toQFont(font()));
+        const QFontMetrics& fm = *metrics;
         const QString q = text::toQString(all.substr(p0, p1 - p0));
         std::size_t rowStart = p0;
         std::size_t afterBlank = 0; // end of the last blank that follows a non-blank in this row
@@ -183,7 +214,7 @@ void Memo::rebreak() const
     };
     auto breakParagraph = [&](std::size_t p0, std::size_t p1) {
         if (width <= 0 || p1 - p0 <= 1) {
-            rows_.push_back({p0, p1 - p0});
+            out.push_back({head_ + p0, p1 - p0});
             return;
         }
         // Bounded: a box whose text keeps changing must not keep every
@@ -195,25 +226,26 @@ void Memo::rebreak() const
             measure(p0, p1, it->second);
         std::size_t at = p0;
         for (std::size_t k = 0; k < it->second.size(); ++k) {
-            rows_.push_back({at, it->second[k]});
+            out.push_back({head_ + at, it->second[k]});
             at += it->second[k];
         }
     };
 
-    std::size_t start = 0;
+    std::size_t start = from;
     for (;;) {
         const std::size_t end = all.find(kCrLf, start);
-        if (end == std::string_view::npos) {
-            breakParagraph(start, all.size());
+        if (end == std::string_view::npos || end + 2 > to) {
+            // The empty paragraph after a final line break is where the
+            // caret goes, not a line (so "" has no lines and "a\r\n" one).
+            if (start < to)
+                breakParagraph(start, to);
             break;
         }
         breakParagraph(start, end);
         start = end + 2;
+        if (start == to)
+            break; // the region ends after this line break
     }
-    // The empty paragraph after a final line break is where the caret goes,
-    // not a line (so "" has no lines and "a\r\n" one).
-    if (!rows_.empty() && rows_.back().length == 0 && rows_.back().start == text_.size())
-        rows_.pop_back();
 }
 
 int Memo::lineCount() const { return static_cast<int>(rows().size()); }
@@ -223,40 +255,124 @@ Bytes Memo::line(int i) const
     const auto& r = rows();
     if (i < 0 || i >= static_cast<int>(r.size()))
         return {};
-    return text_.substr(r[static_cast<std::size_t>(i)].start, r[static_cast<std::size_t>(i)].length);
+    return buf_.substr(r[static_cast<std::size_t>(i)].start, r[static_cast<std::size_t>(i)].length);
 }
 
 std::vector<Bytes> Memo::lines() const
 {
     std::vector<Bytes> out;
     for (const Row& r : rows())
-        out.push_back(text_.substr(r.start, r.length));
+        out.push_back(buf_.substr(r.start, r.length));
     return out;
+}
+
+int Memo::unitsAt(std::size_t pos) const
+{
+    const std::string_view all = text();
+    pos = std::min(pos, all.size());
+    if (pos <= all.size() / 2)
+        return unitsBefore(all, pos);
+    return static_cast<int>(units_) - unitsBefore(all.substr(pos), all.size() - pos);
 }
 
 // ---------------------------------------------------------------------------
 // Mutations
 
+void Memo::store(std::size_t pos, std::size_t len, std::string_view t)
+{
+    const std::string_view old = text();
+    const std::size_t n = old.size();
+    // The paragraphs the edit touches: from the start of the one that holds
+    // pos to just after the line break that ends the one holding pos + len
+    // (the text's end for the last). Both ends are character boundaries of
+    // the text before and after the edit: a position just after a LF always
+    // is one.
+    std::size_t from = pos;
+    while (from > 0 && !(from >= 2 && old[from - 2] == '\r' && old[from - 1] == '\n'))
+        --from;
+    // Whole paragraphs taken out or put in (a line deleted or inserted) leave
+    // the paragraph after them as it is.
+    const std::size_t end = pos + len;
+    const bool wholeParagraphs = end >= 2 && old.substr(end - 2, 2) == kCrLf &&
+                                 (t.empty() ? from == pos : t.size() >= 2 && t.substr(t.size() - 2) == kCrLf);
+    const std::size_t crlf = wholeParagraphs ? end - 2 : old.find(kCrLf, end);
+    const std::size_t toOld = crlf == std::string_view::npos ? n : crlf + 2;
+    const long delta = static_cast<long>(t.size()) - static_cast<long>(len);
+    const std::size_t toNew = static_cast<std::size_t>(static_cast<long>(toOld) + delta);
+    const int unitsOld = unitsBefore(old.substr(from, toOld - from), toOld - from);
+
+    // The front of the text goes by moving head_ only; the rows after the
+    // edit keep their offsets in buf_ then. Any other edit moves them.
+    const std::size_t headBefore = head_;
+    const bool fromFront = pos == 0 && t.empty() && len < n;
+    if (fromFront)
+        head_ += len;
+    else
+        buf_.replace(head_ + pos, len, t);
+    const long shift = fromFront ? 0 : delta;
+
+    const std::string_view now = text();
+    units_ = units_ - static_cast<std::size_t>(unitsOld) +
+             static_cast<std::size_t>(unitsBefore(now.substr(from, toNew - from), toNew - from));
+
+    if (rowsValid_ && rowsWidth_ == rowWidth()) {
+        // Only the rows of the touched paragraphs are made again.
+        const std::size_t absFrom = headBefore + from;
+        const std::size_t absTo = headBefore + toOld;
+        auto first = std::lower_bound(rows_.begin(), rows_.end(), absFrom,
+                                      [](const Row& r, std::size_t at) { return r.start < at; });
+        auto last = first;
+        while (last != rows_.end() && last->start < absTo)
+            ++last;
+        std::deque<Row> fresh;
+        breakRegion(from, toNew, fresh);
+        if (shift != 0)
+            for (auto it = last; it != rows_.end(); ++it)
+                it->start = static_cast<std::size_t>(static_cast<long>(it->start) + shift);
+        const auto at = rows_.erase(first, last);
+        rows_.insert(at, fresh.begin(), fresh.end());
+    } else {
+        rowsValid_ = false;
+    }
+
+    // Drop the trimmed bytes once they are the larger part of the buffer.
+    if (head_ > 4096 && head_ * 2 > buf_.size()) {
+        buf_.erase(0, head_);
+        for (Row& r : rows_)
+            r.start -= std::min(r.start, head_);
+        head_ = 0;
+    }
+}
+
 void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::size_t caret)
 {
-    pos = std::min(pos, text_.size());
-    len = std::min(len, text_.size() - pos);
-    if (text_.compare(pos, len, t) == 0) {
-        selStart_ = static_cast<int>(std::min(caret, text_.size()));
+    const std::string_view now = text();
+    pos = std::min(pos, now.size());
+    len = std::min(len, now.size() - pos);
+    if (now.compare(pos, len, t) == 0) {
+        selStart_ = static_cast<int>(snapDown(now, caret));
         selLength_ = 0;
         syncSelectionToWidget();
         return;
     }
     // A change whose edge touches a line break could split a CR LF, which the
-    // widget holds as one character: then the widget gets the whole text.
-    const bool edgeAtBreak = (pos > 0 && text_[pos - 1] == '\r') ||
-                             (pos + len < text_.size() && text_[pos + len] == '\n') ||
-                             (!t.empty() && (t.front() == '\n' || t.back() == '\r'));
-    const int uFrom = unitsBefore(text_, pos);
-    const int uTo = unitsBefore(text_, pos + len);
-    text_.replace(pos, len, t);
-    rowsValid_ = false;
-    selStart_ = static_cast<int>(std::min(caret, text_.size()));
+    // widget holds as one character, and a lead byte left without its trail
+    // byte takes the first byte after it: then the widget gets the whole
+    // text.
+    auto danglingLead = [](std::string_view b) {
+        return !b.empty() && text::isLeadByte(b.back()) && snapDown(b, b.size() - 1) == b.size() - 1;
+    };
+    const bool edgeAtBreak = (pos > 0 && now[pos - 1] == '\r') ||
+                             (pos + len < now.size() && now[pos + len] == '\n') ||
+                             (!t.empty() && (t.front() == '\n' || t.back() == '\r')) ||
+                             (pos + len < now.size() && danglingLead(t)) ||
+                             (pos == now.size() && !t.empty() && danglingLead(now));
+    const bool whole = pos == 0 && len == now.size();
+    const int uFrom = unitsAt(pos);
+    const int uTo = unitsAt(pos + len);
+    record(pos, now.substr(pos, len), t);
+    store(pos, len, t);
+    selStart_ = static_cast<int>(snapDown(text(), caret));
     selLength_ = 0;
 
     auto* te = static_cast<QPlainTextEdit*>(widget());
@@ -274,8 +390,8 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
         return;
     }
     syncing_ = true;
-    if (edgeAtBreak || (pos == 0 && t.size() == text_.size())) {
-        te->setPlainText(widgetText(text_));
+    if (edgeAtBreak || whole) {
+        te->setPlainText(widgetText(text()));
     } else {
         QTextCursor c(te->document());
         c.setPosition(uFrom);
@@ -289,18 +405,19 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
 
 void Memo::setText(const Bytes& t)
 {
-    if (t == text_)
+    if (t == text())
         return;
-    replaceBytes(0, text_.size(), t, 0);
+    replaceBytes(0, text().size(), t, 0);
 }
 
 void Memo::addLine(const Bytes& l)
 {
     // After a text that ends without a line break the break goes first: the
     // text grows by the line and two bytes either way.
-    const bool atLineStart = text_.empty() || (text_.size() >= 2 && text_.compare(text_.size() - 2, 2, kCrLf) == 0);
+    const std::string_view now = text();
+    const bool atLineStart = now.empty() || (now.size() >= 2 && now.substr(now.size() - 2) == kCrLf);
     const Bytes add = atLineStart ? l + kCrLf : kCrLf + l;
-    replaceBytes(text_.size(), 0, add, text_.size() + add.size());
+    replaceBytes(now.size(), 0, add, now.size() + add.size());
 }
 
 void Memo::insertLine(int i, const Bytes& l)
@@ -312,7 +429,7 @@ void Memo::insertLine(int i, const Bytes& l)
         addLine(l);
         return;
     }
-    const std::size_t at = rows_[static_cast<std::size_t>(i)].start;
+    const std::size_t at = rows_[static_cast<std::size_t>(i)].start - head_;
     replaceBytes(at, 0, l + kCrLf, at + l.size() + 2);
 }
 
@@ -321,15 +438,15 @@ void Memo::deleteLine(int i)
     const auto& r = rows();
     if (i < 0 || i >= static_cast<int>(r.size()))
         return;
-    const Row row = r[static_cast<std::size_t>(i)];
+    const std::size_t start = r[static_cast<std::size_t>(i)].start - head_;
     // Up to where the next row starts: a paragraph's last row takes its line
     // break along, a wrapped row only its own bytes.
-    std::size_t end = row.start + row.length;
+    std::size_t end = start + r[static_cast<std::size_t>(i)].length;
     if (static_cast<std::size_t>(i) + 1 < r.size())
-        end = r[static_cast<std::size_t>(i) + 1].start;
-    else if (crLfAt(text_, end))
+        end = r[static_cast<std::size_t>(i) + 1].start - head_;
+    else if (end + 1 < text().size() && text()[end] == '\r' && text()[end + 1] == '\n')
         end += 2;
-    replaceBytes(row.start, end - row.start, {}, row.start);
+    replaceBytes(start, end - start, {}, start);
 }
 
 void Memo::setLine(int i, const Bytes& l)
@@ -338,22 +455,23 @@ void Memo::setLine(int i, const Bytes& l)
     if (i < 0 || i >= static_cast<int>(r.size()))
         return;
     const Row row = r[static_cast<std::size_t>(i)];
-    replaceBytes(row.start, row.length, l, row.start + l.size());
+    replaceBytes(row.start - head_, row.length, l, row.start - head_ + l.size());
 }
 
 void Memo::clear()
 {
-    if (!text_.empty())
-        replaceBytes(0, text_.size(), {}, 0);
+    if (!text().empty())
+        replaceBytes(0, text().size(), {}, 0);
 }
 
 bool Memo::replaceSelection(const Bytes& t, int limit)
 {
-    const std::size_t start = std::min(static_cast<std::size_t>(selStart_), text_.size());
-    const std::size_t len = std::min(static_cast<std::size_t>(selLength_), text_.size() - start);
+    const std::size_t size = text().size();
+    const std::size_t start = std::min(static_cast<std::size_t>(selStart_), size);
+    const std::size_t len = std::min(static_cast<std::size_t>(selLength_), size - start);
     Bytes in = t;
     if (limit > 0) {
-        const long room = std::max(0L, static_cast<long>(limit) - static_cast<long>(text_.size() - len));
+        const long room = std::max(0L, static_cast<long>(limit) - static_cast<long>(size - len));
         in.resize(text::safeCut(in, static_cast<std::size_t>(room)));
         // Never keep half of a line break.
         if (!in.empty() && in.back() == '\r' && in.size() < t.size() && t[in.size()] == '\n')
@@ -370,42 +488,100 @@ void Memo::setSelText(const Bytes& t) { replaceSelection(t, maxLength_); }
 void Memo::typeText(const Bytes& t)
 {
     if (!readOnly_)
-        replaceSelection(t, maxLength_);
+        typeAsUser(t);
+}
+
+void Memo::typeAsUser(const Bytes& t)
+{
+    const Origin before = origin_;
+    origin_ = Origin::User;
+    replaceSelection(t, maxLength_);
+    origin_ = before;
+}
+
+void Memo::selectAll()
+{
+    setSelStart(0);
+    setSelLength(static_cast<int>(text().size()));
+}
+
+Bytes Memo::cutSelection()
+{
+    if (readOnly_ || selLength_ <= 0)
+        return {};
+    const Bytes cut = SelText();
+    const Origin before = origin_;
+    origin_ = Origin::User;
+    replaceBytes(static_cast<std::size_t>(selStart_), cut.size(), {}, static_cast<std::size_t>(selStart_));
+    origin_ = before;
+    return cut;
+}
+
+// ---------------------------------------------------------------------------
+// Undo
+
+void Memo::record(std::size_t pos, std::string_view removed, std::string_view inserted)
+{
+    switch (origin_) {
+    case Origin::Code:
+        // Steps recorded before an edit from code no longer fit the text.
+        undo_.clear();
+        return;
+    case Origin::Undo: return;
+    case Origin::User: break;
+    }
+    auto breakFree = [](std::string_view b) { return b.find_first_of("\r\n") == std::string_view::npos; };
+    // Typing in a row is one step, as the box's user expects of Ctrl+Z.
+    if (!undo_.empty() && removed.empty() && breakFree(inserted)) {
+        UndoStep& last = undo_.back();
+        if (last.removed.empty() && !last.inserted.empty() && breakFree(last.inserted) &&
+            last.pos + last.inserted.size() == pos) {
+            last.inserted += inserted;
+            return;
+        }
+    }
+    // Bounded: the oldest steps go.
+    constexpr std::size_t kMostSteps = 100;
+    if (undo_.size() >= kMostSteps)
+        undo_.erase(undo_.begin());
+    undo_.push_back({pos, Bytes(removed), Bytes(inserted)});
+}
+
+void Memo::undo()
+{
+    if (undo_.empty())
+        return;
+    const UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    const Origin before = origin_;
+    origin_ = Origin::Undo;
+    replaceBytes(step.pos, step.inserted.size(), step.removed, step.pos);
+    origin_ = before;
+    // What came back is selected.
+    setSelStart(static_cast<int>(step.pos));
+    setSelLength(static_cast<int>(step.removed.size()));
 }
 
 // ---------------------------------------------------------------------------
 // Selection
 
-namespace {
-// A position between the bytes of a character or of a CR LF moves to its start.
-std::size_t snapDown(const Bytes& b, std::size_t p)
-{
-    p = std::min(p, b.size());
-    if (text::isTrailByteAt(b, p))
-        --p;
-    if (p > 0 && p < b.size() && b[p - 1] == '\r' && b[p] == '\n')
-        --p;
-    return p;
-}
-} // namespace
-
 void Memo::setSelStart(int pos)
 {
-    selStart_ = static_cast<int>(snapDown(text_, static_cast<std::size_t>(std::max(0, pos))));
+    selStart_ = static_cast<int>(snapDown(text(), static_cast<std::size_t>(std::max(0, pos))));
     selLength_ = 0;
     syncSelectionToWidget();
 }
 
 void Memo::setSelLength(int len)
 {
-    const std::size_t end = snapDown(text_, static_cast<std::size_t>(selStart_) + static_cast<std::size_t>(std::max(0, len)));
+    const std::size_t end = snapDown(text(), static_cast<std::size_t>(selStart_) + static_cast<std::size_t>(std::max(0, len)));
     selLength_ = static_cast<int>(end) - selStart_;
     syncSelectionToWidget();
 }
 
 Bytes Memo::SelText() const
 {
-    return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    return Bytes(text().substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
 void Memo::showModelInWidget()
@@ -413,7 +589,7 @@ void Memo::showModelInWidget()
     auto* te = static_cast<QPlainTextEdit*>(widget());
     widgetStale_ = false;
     syncing_ = true;
-    te->setPlainText(widgetText(text_));
+    te->setPlainText(widgetText(text()));
     syncing_ = false;
     syncSelectionToWidget();
 }
@@ -425,8 +601,8 @@ void Memo::syncSelectionToWidget()
     auto* te = static_cast<QPlainTextEdit*>(widget());
     syncing_ = true;
     QTextCursor c = te->textCursor();
-    c.setPosition(unitsBefore(text_, static_cast<std::size_t>(selStart_)));
-    c.setPosition(unitsBefore(text_, static_cast<std::size_t>(selStart_ + selLength_)), QTextCursor::KeepAnchor);
+    c.setPosition(unitsAt(static_cast<std::size_t>(selStart_)));
+    c.setPosition(unitsAt(static_cast<std::size_t>(selStart_ + selLength_)), QTextCursor::KeepAnchor);
     te->setTextCursor(c);
     syncing_ = false;
 }
@@ -434,15 +610,15 @@ void Memo::syncSelectionToWidget()
 void Memo::readSelection()
 {
     const QTextCursor c = static_cast<QPlainTextEdit*>(widget())->textCursor();
-    selStart_ = static_cast<int>(bytesBefore(text_, c.selectionStart()));
-    selLength_ = static_cast<int>(bytesBefore(text_, c.selectionEnd())) - selStart_;
+    selStart_ = static_cast<int>(bytesBefore(text(), c.selectionStart()));
+    selLength_ = static_cast<int>(bytesBefore(text(), c.selectionEnd())) - selStart_;
 }
 
 void Memo::widgetEdited()
 {
     auto* te = static_cast<QPlainTextEdit*>(widget());
     const QString now = te->toPlainText();
-    const QString before = widgetText(text_);
+    const QString before = widgetText(text());
     if (now == before)
         return;
     // The edit is the span between the common head and tail; the tail cannot
@@ -456,13 +632,13 @@ void Memo::widgetEdited()
     qsizetype tail = 0;
     while (tail < tailLimit && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
         ++tail;
-    const std::size_t from = bytesBefore(text_, static_cast<int>(head));
-    const std::size_t to = bytesBefore(text_, static_cast<int>(before.size() - tail));
+    const std::size_t from = bytesBefore(text(), static_cast<int>(head));
+    const std::size_t to = bytesBefore(text(), static_cast<int>(before.size() - tail));
     const QString insertedQ = now.mid(head, now.size() - head - tail);
     Bytes inserted = modelText(insertedQ);
     bool cut = false;
     if (maxLength_ > 0) {
-        const long room = std::max(0L, static_cast<long>(maxLength_) - static_cast<long>(text_.size() - (to - from)));
+        const long room = std::max(0L, static_cast<long>(maxLength_) - static_cast<long>(text().size() - (to - from)));
         if (inserted.size() > static_cast<std::size_t>(room)) {
             std::size_t keep = text::safeCut(inserted, static_cast<std::size_t>(room));
             if (keep > 0 && inserted[keep - 1] == '\r' && keep < inserted.size() && inserted[keep] == '\n')
@@ -471,21 +647,26 @@ void Memo::widgetEdited()
             cut = true;
         }
     }
-    text_.replace(from, to - from, inserted);
-    rowsValid_ = false;
+    {
+        const Origin before = origin_;
+        origin_ = Origin::User;
+        record(from, text().substr(from, to - from), inserted);
+        origin_ = before;
+    }
+    store(from, to - from, inserted);
     if (cut || widgetText(inserted) != insertedQ) {
         // The widget shows more than we keep (cut, or a character CP932
         // lacks): show ours, caret after what went in.
         selStart_ = static_cast<int>(from + inserted.size());
         selLength_ = 0;
         syncing_ = true;
-        te->setPlainText(widgetText(text_));
+        te->setPlainText(widgetText(text()));
         syncing_ = false;
         syncSelectionToWidget();
     } else {
         readSelection();
     }
-    if (widgetText(text_) != before)
+    if (widgetText(text()) != before)
         fire(OnChange);
 }
 
@@ -518,43 +699,84 @@ bool Memo::handleEvent(QEvent* e)
         showModelInWidget();
     if (runKeyDown(e, OnKeyDown))
         return true;
-    if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+    if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->isAutoRepeat()) {
-            if (const int key = toVirtualKey(k->key()); key != 0) {
-                const auto h = OnKeyUp;
+        const Qt::KeyboardModifiers m = k->modifiers();
+        const bool ctrl = m.testFlag(Qt::ControlModifier);
+        const bool alt = m.testFlag(Qt::AltModifier);
+        if (ctrl && !alt && !m.testFlag(Qt::ShiftModifier) && k->key() == Qt::Key_Z) {
+            undo();
+            return true;
+        }
+        // The character of the key, as the class library's key press has
+        // it: Ctrl+Enter is a line feed (10), Enter a carriage return (13).
+        char typed = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            typed = ctrl ? '\n' : '\r';
+        } else if (!ctrl && !alt) {
+            const QString t = k->text();
+            if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 0x80)
+                typed = static_cast<char>(t[0].unicode());
+        }
+        if (typed != 0) {
+            char key = typed;
+            if (OnKeyPress) {
+                const auto h = OnKeyPress;
                 fire([&] { h(key); });
             }
+            if (key == 0)
+                return true;
+            // A line break goes in as CR LF, whichever Enter it was: the
+            // widget's own would be a paragraph or a line separator.
+            if (key == '\r' || key == '\n') {
+                if (!readOnly_)
+                    typeAsUser(kCrLf);
+                return true;
+            }
+            if (key != typed && static_cast<unsigned char>(key) >= 0x20) {
+                if (!readOnly_)
+                    typeAsUser(Bytes(1, key)); // the handler changed the character
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // Every key let go, whatever it is: the partner's monitor follows
+        // each one.
+        if (!k->isAutoRepeat()) {
+            const int key = virtualKeyOf(*k);
+            const auto h = OnKeyUp;
+            fire([&] { h(key); });
         }
     }
     return Control::handleEvent(e);
 }
 
-void Memo::loadFromFile(const std::string& path)
+void Memo::loadFromFile(const std::string& path, std::size_t limit)
 {
-    QFile f(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(fileMessage(path, " を開けません"));
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw FileError(fileMessage(path, " を読み込めません"));
-    setText(withCrLf(Bytes(data.constData(), static_cast<std::size_t>(data.size()))));
+    // Read whole, once, within the limit: a file planted at a settings name
+    // must not make the program read without end.
+    const sys::FileRead r = sys::readWholeFile(std::filesystem::path(path), limit);
+    switch (r.outcome) {
+    case sys::FileRead::Outcome::Read: break;
+    case sys::FileRead::Outcome::Missing: throw FileError(fileMessage(path, " を開けません"));
+    case sys::FileRead::Outcome::TooLarge: throw FileError(fileMessage(path, " は大きすぎて読み込めません"));
+    case sys::FileRead::Outcome::Unreadable: throw FileError(fileMessage(path, " を読み込めません"));
+    }
+    setText(withCrLf(r.bytes));
 }
 
 void Memo::saveToFile(const std::string& path) const
 {
     // The paragraphs as stored, each ended by CR LF; rows a wrap made are
     // not broken in the file.
-    Bytes out = text_;
+    Bytes out(text());
     if (!out.empty() && !(out.size() >= 2 && out.compare(out.size() - 2, 2, kCrLf) == 0))
         out += kCrLf;
-    // Written whole to a temporary file that replaces the old one only when
-    // complete, so a failed save leaves the old file as it was.
-    QSaveFile f(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    const bool ok = f.open(QIODevice::WriteOnly) &&
-                    f.write(out.data(), static_cast<qint64>(out.size())) == static_cast<qint64>(out.size()) &&
-                    f.commit();
-    if (!ok)
+    // Written whole and atomically: a failed save leaves the old file as it
+    // was, and a link planted at the name is replaced, not followed.
+    if (!sys::writeFileAtomically(std::filesystem::path(path), out))
         throw FileError(fileMessage(path, " を作成できません"));
 }
 

@@ -250,3 +250,58 @@ TEST(SimulatedLan, RejectsMalformedInterfacesAndDuplicateNames)
     for (const char* bad : {"192.168.1.10", "192.168.1.10/33", "192.168.1/24", "127.0.0.1/8", "1.2.3.4/"})
         EXPECT_THROW(lan.addHost(std::string("X") + bad, {bad}), std::invalid_argument) << bad;
 }
+
+TEST(SimulatedLan, ChosenSourceAddressIsWhatEveryReceiverSeesAndAForeignOneIsIgnored)
+{
+    VirtualScheduler s;
+    SimulatedLan lan{s};
+    // A PC with two addresses on one subnet and one on another.
+    SimulatedHost& pc = lan.addHost("P", {"192.168.1.50/24", "192.168.1.51/24", "10.3.0.7/16"});
+    lan.addHost("B", {"192.168.1.20/24"});
+    lan.addHost("D", {"10.1.0.5/16"});
+    std::vector<std::string> got;
+    std::vector<std::unique_ptr<PortBinding>> keep;
+    for (const char* name : {"P", "B", "D"})
+        keep.push_back(lan.host(name).bind(
+            kPort, [&got, name](const ReceivedDatagram& d) { got.push_back(std::string(name) + "<" + d.fromAddress); },
+            nullptr));
+    std::string error;
+    auto sender = pc.bindAny(&error);
+    ASSERT_TRUE(sender) << error;
+    auto sendAndCollect = [&](const char* to) {
+        got.clear();
+        lan.clearSent();
+        EXPECT_TRUE(sender->sendTo(to, kPort, "x", &error)) << error;
+        s.runUntilIdle();
+        std::sort(got.begin(), got.end());
+        return got;
+    };
+    using V = std::vector<std::string>;
+
+    EXPECT_EQ(sendAndCollect("192.168.1.20"), V{"B<192.168.1.50"}) << "by route: the first on the subnet";
+    ASSERT_TRUE(pc.setSourceAddress("192.168.1.51"));
+    EXPECT_EQ(pc.sourceAddress(), "192.168.1.51");
+    EXPECT_EQ(sendAndCollect("192.168.1.20"), V{"B<192.168.1.51"});
+    EXPECT_EQ(lan.sent().at(0).fromAddress, "192.168.1.51");
+    EXPECT_EQ(sendAndCollect("192.168.1.255"), (V{"B<192.168.1.51", "P<192.168.1.51"}));
+    EXPECT_EQ(sendAndCollect("10.1.0.5"), V{"D<192.168.1.51"}) << "the chosen source, whatever the route";
+    EXPECT_EQ(sendAndCollect("127.0.0.1"), V{"P<127.0.0.1"}) << "loopback keeps its own source";
+
+    // Bindings made after the choice send from it too.
+    auto later = pc.bindAny(&error);
+    got.clear();
+    ASSERT_TRUE(later->sendTo("192.168.1.20", kPort, "x", &error));
+    s.runUntilIdle();
+    EXPECT_EQ(got, V{"B<192.168.1.51"});
+
+    // Not an address of this host: the route's choice again.
+    EXPECT_FALSE(pc.setSourceAddress("192.168.1.20"));
+    EXPECT_EQ(pc.sourceAddress(), "");
+    EXPECT_EQ(sendAndCollect("192.168.1.20"), V{"B<192.168.1.50"});
+    EXPECT_FALSE(pc.setSourceAddress("not an address"));
+    EXPECT_TRUE(pc.setSourceAddress("127.0.0.2"));
+    EXPECT_EQ(sendAndCollect("127.0.0.1"), V{"P<127.0.0.2"});
+    EXPECT_EQ(sendAndCollect("192.168.1.20"), V{"B<192.168.1.50"}) << "a loopback source never leaves the host";
+    EXPECT_TRUE(pc.setSourceAddress(""));
+    EXPECT_EQ(sendAndCollect("10.1.0.5"), V{"D<10.3.0.7"});
+}

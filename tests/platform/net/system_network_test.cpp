@@ -105,3 +105,39 @@ TEST(SystemNetwork, EachDatagramIsAnEventOfItsOwnSoAHandlerMayRunTheLoop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads.size() == 2; }, 5000));
     EXPECT_EQ(reads, (std::vector<std::string>{"second", "first"}));
 }
+
+TEST(SystemNetwork, DatagramsLeaveFromTheChosenSourceAddress)
+{
+    mirelo::sys::QtScheduler scheduler;
+    SystemNetwork net(scheduler);
+    const int port = testPort(6);
+    std::vector<std::string> from;
+    std::string error;
+    auto receiver = net.bind(port, [&](const ReceivedDatagram& d) { from.push_back(d.fromAddress); }, &error);
+    ASSERT_TRUE(receiver) << error;
+    auto sendOne = [&](PortBinding& b) {
+        from.clear();
+        EXPECT_TRUE(b.sendTo("127.0.0.1", port, "x", &error)) << error;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !from.empty(); }, 3000));
+        return from.empty() ? std::string("<nothing>") : from.front();
+    };
+
+    auto before = net.bindAny(&error);
+    ASSERT_TRUE(before) << error;
+    EXPECT_EQ(sendOne(*before), "127.0.0.1");
+    // The whole of 127.0.0.0/8 is this host's: a second own address.
+    ASSERT_TRUE(net.setSourceAddress("127.0.0.2"));
+    EXPECT_EQ(net.sourceAddress(), "127.0.0.2");
+    EXPECT_EQ(sendOne(*before), "127.0.0.2") << "a binding made before the choice";
+    auto after = net.bindAny(&error);
+    ASSERT_TRUE(after) << error;
+    EXPECT_EQ(sendOne(*after), "127.0.0.2");
+
+    // Not this host's (a documentation address): the system's choice.
+    EXPECT_FALSE(net.setSourceAddress("192.0.2.1"));
+    EXPECT_EQ(net.sourceAddress(), "");
+    EXPECT_EQ(sendOne(*after), "127.0.0.1");
+    EXPECT_FALSE(net.setSourceAddress("127.0.0"));
+    EXPECT_TRUE(net.setSourceAddress(""));
+    EXPECT_EQ(sendOne(*after), "127.0.0.1");
+}

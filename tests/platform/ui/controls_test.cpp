@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QInputMethodEvent>
+
+#include "key_events.h"
 
 #include <functional>
 #include <memory>
@@ -496,6 +499,126 @@ TEST_F(Ui, ColoursAreWindowsNumbersAndLabelsDrawInTheirFontColour)
     EXPECT_EQ(l->widget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(l->widget()->font().pixelSize(), 16);
     EXPECT_EQ(l->widget()->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+} // namespace
+} // namespace mirelo::ui
+
+namespace mirelo::ui {
+namespace {
+
+// Where the keyboard's keys go: the open popup's focus widget, else the
+// focused widget of the window.
+QWidget* keyboardTarget(QWidget* fallback)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return fallback;
+}
+
+void commitInputMethodText(QWidget* target, const QString& text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(target, &e);
+}
+
+TEST_F(Ui, TypedComboKeepsItsTextApartFromTheChoiceAndDropsDownWhenTypedInto)
+{
+    form.Show();
+    const std::vector<Bytes> items{sj("Ｇ班"), sj("Ｈ班"), sj("Ｉ 班")};
+    auto* combo = make<ComboBox>("ComboBox1", items, -1, ComboBox::Style::DropDown);
+    std::vector<std::pair<Bytes, int>> changes;
+    combo->OnChange = [&] { changes.emplace_back(combo->Text(), combo->ItemIndex()); };
+    auto* cb = static_cast<QComboBox*>(combo->widget());
+    QLineEdit* box = cb->lineEdit();
+    ASSERT_NE(box, nullptr);
+
+    // From code: the text alone, nothing runs.
+    combo->setText(sj("Ｇ班"));
+    EXPECT_EQ(combo->Text(), sj("Ｇ班"));
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(box->text(), QStringLiteral("Ｇ班"));
+    combo->setItemIndex(1);
+    EXPECT_EQ(combo->Text(), sj("Ｈ班"));
+    combo->setText(sj("自由"));
+    EXPECT_EQ(combo->ItemIndex(), 1) << "the text is kept apart from the choice";
+    EXPECT_EQ(box->text(), QStringLiteral("自由"));
+    combo->setText(sj("Ｇ班"));
+    combo->setItemIndex(-1);
+    EXPECT_EQ(combo->Text(), "");
+    combo->setText(sj("Ｇ班"));
+    // Leaving the box with an entry's text does not choose the entry.
+    Q_EMIT box->editingFinished();
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(combo->DroppedDown());
+
+    // Typing: a change like an edit's, and the list drops down.
+    box->setFocus();
+    box->end(false); // the user clicks after the text
+    testing::keyClick(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(combo->Text(), sj("Ｇ班x"));
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_TRUE(combo->DroppedDown());
+    // With the list down the keys still go into the text; a text that is an
+    // entry's names that entry.
+    testing::keyClick(keyboardTarget(box), Qt::Key_Backspace);
+    EXPECT_EQ(combo->Text(), sj("Ｇ班"));
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    testing::keyClick(keyboardTarget(box), Qt::Key_Backspace);
+    testing::keyClick(keyboardTarget(box), Qt::Key_Backspace);
+    commitInputMethodText(keyboardTarget(box), QStringLiteral("Ｈ班"));
+    EXPECT_EQ(combo->Text(), sj("Ｈ班"));
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(changes, (std::vector<std::pair<Bytes, int>>{
+                           {sj("Ｇ班x"), -1}, {sj("Ｇ班"), 0}, {sj("Ｇ"), -1}, {"", -1}, {sj("Ｈ班"), 1}}));
+
+    // Choosing from the list (as the list does it: it closes, the entry
+    // becomes current, the choice is signalled): the entry's text, one
+    // change.
+    changes.clear();
+    cb->hidePopup();
+    EXPECT_FALSE(combo->DroppedDown());
+    cb->setCurrentIndex(2);
+    Q_EMIT cb->activated(2);
+    EXPECT_EQ(combo->Text(), sj("Ｉ 班"));
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(changes, (std::vector<std::pair<Bytes, int>>{{sj("Ｉ 班"), 2}}));
+    EXPECT_EQ(box->text(), QStringLiteral("Ｉ 班"));
+
+    // Finishing the edit turns no text into a choice behind our back, not
+    // even one that differs from an entry in case only.
+    changes.clear();
+    box->selectAll();
+    commitInputMethodText(box, QStringLiteral("ｇ班"));
+    cb->hidePopup();
+    testing::keyClick(box, Qt::Key_Return);
+    Q_EMIT box->editingFinished();
+    EXPECT_EQ(combo->Text(), sj("ｇ班"));
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(cb->count(), 3) << "nothing typed becomes an entry";
+    EXPECT_EQ(changes.size(), 1u);
+
+    combo->typeText(sj("班"));
+    EXPECT_EQ(combo->Text(), sj("ｇ班班"));
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(Ui, ComboOfChoicesOnlyTakesATextAsTheChoiceOfThatEntry)
+{
+    auto* combo = make<ComboBox>("ComboBox2", std::vector<Bytes>{"1ch", "2ch"}, 0);
+    int fired = 0;
+    combo->OnChange = [&] { ++fired; };
+    combo->setText("2ch");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    combo->setText("13ch");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
+    combo->typeText("x");
+    EXPECT_EQ(combo->Text(), "");
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(static_cast<QComboBox*>(combo->widget())->isEditable());
 }
 
 } // namespace

@@ -4,17 +4,21 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "key_events.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
 
 namespace mirelo::ui {
 namespace {
@@ -255,6 +259,96 @@ TEST_F(MemoTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
+// Rows kept up edit by edit must be the rows a full break of the same text
+// gives, and the widget must stay in step, whatever the edits and bytes.
+TEST_F(MemoTest, RowsKeptUpByEachEditAreTheRowsOfAFullBreak)
+{
+    memo->setBounds(0, 0, 90, 200);
+    Memo* fresh = Control::create<Memo>(&form, "Fresh");
+    fresh->setBounds(0, 0, 90, 200);
+    const std::vector<Bytes> pieces = {
+        sj("あいうえおかきくけこさしすせそ"), "the quick brown fox jumps", "", "x", "\r", "\n", "\r\n",
+        "a\r", "\nb", "\x82", "\x82\r\n", sj("表") + "\\", "  lead blanks", sj("長い行") + std::string(60, 'w'),
+    };
+    std::mt19937 rng(2024);
+    auto pick = [&](std::size_t n) { return n == 0 ? std::size_t{0} : static_cast<std::size_t>(rng() % n); };
+    for (int step = 0; step < 600; ++step) {
+        const Bytes piece = pieces[pick(pieces.size())];
+        const int rowsNow = memo->lineCount();
+        const std::size_t size = memo->Text().size();
+        const int op = static_cast<int>(rng() % 9);
+        switch (op) {
+        case 0:
+        case 1:
+        case 2: memo->addLine(piece); break;
+        case 3: memo->deleteLine(0); break;
+        case 4: memo->deleteLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1))); break;
+        case 5: memo->insertLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1)), piece); break;
+        case 6: memo->setLine(static_cast<int>(pick(static_cast<std::size_t>(rowsNow) + 1)), piece); break;
+        case 7:
+            memo->setSelStart(static_cast<int>(pick(size + 1)));
+            memo->setSelLength(static_cast<int>(pick(8)));
+            memo->setSelText(piece);
+            break;
+        default:
+            if (rng() % 4 == 0)
+                form.setVisible(!form.Visible()); // the hidden box catches up later
+            memo->setSelStart(static_cast<int>(pick(size + 1)));
+            memo->typeText(piece);
+            break;
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
+        fresh->setText(memo->Text());
+        ASSERT_EQ(memo->lines(), fresh->lines());
+        if (form.Visible()) {
+            auto* te = static_cast<QPlainTextEdit*>(memo->widget());
+            ASSERT_EQ(te->toPlainText(), static_cast<QPlainTextEdit*>(fresh->widget())->toPlainText());
+            // The caret in the widget sits where the byte position says.
+            fresh->setSelStart(memo->SelStart());
+            ASSERT_EQ(te->textCursor().position(),
+                      static_cast<QPlainTextEdit*>(fresh->widget())->textCursor().position());
+        }
+        if (memo->Text().size() > 3000)
+            memo->clear();
+    }
+    // Trimming from the front a long way keeps text and rows whole.
+    form.Show();
+    memo->clear();
+    memo->setWidth(600);
+    fresh->setWidth(600);
+    for (int i = 0; i < 3000; ++i)
+        memo->addLine(sj("行") + std::to_string(i) + " " + std::string(static_cast<std::size_t>(i % 37), 'z'));
+    for (int i = 0; i < 2990; ++i)
+        memo->deleteLine(0);
+    fresh->setText(memo->Text());
+    EXPECT_EQ(memo->lines(), fresh->lines());
+    EXPECT_EQ(memo->line(0).substr(0, 6), sj("行2990"));
+    EXPECT_EQ(shown(), static_cast<QPlainTextEdit*>(fresh->widget())->toPlainText());
+}
+
+TEST_F(MemoTest, SaveReplacesALinkAtTheNameAndLoadRefusesAnOversizedFile)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString outside = elsewhere.filePath(QStringLiteral("secret.txt"));
+    writeAll(outside, "secret");
+    const QString link = dir.filePath(QStringLiteral("説明ページ保存.txt"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    memo->setText("saved");
+    memo->saveToFile(utf8(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(link), "saved\r\n");
+    EXPECT_EQ(readAll(outside), "secret");
+
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    writeAll(big, std::string(2000, 'x'));
+    memo->setText("kept");
+    EXPECT_THROW(memo->loadFromFile(utf8(big), 1000), FileError);
+    EXPECT_EQ(memo->Text(), "kept");
+    memo->loadFromFile(utf8(big), 2000);
+    EXPECT_EQ(memo->Text().size(), 2000u);
+}
+
 } // namespace
 } // namespace mirelo::ui
 
@@ -272,6 +366,105 @@ TEST_F(MemoTest, KeyReleaseRunsOnKeyUpWithTheVirtualKeyButNotForRepeats)
     QCoreApplication::sendEvent(memo->widget(), &repeat);
     QCoreApplication::sendEvent(memo->widget(), &back);
     EXPECT_EQ(ups, (std::vector<int>{'A', 8}));
+}
+
+} // namespace
+} // namespace mirelo::ui
+
+namespace mirelo::ui {
+namespace {
+
+// The input part as the form drives it: key-down sees every key, Enter
+// without Ctrl is the form's commit (and is swallowed there).
+class InputPartTest : public MemoTest {
+protected:
+    int commits = 0;
+    std::vector<int> pressed;
+    void SetUp() override
+    {
+        MemoTest::SetUp();
+        memo->OnKeyDown = [this](int& key, ShiftState shift) {
+            if (key == kVkReturn && !shift.ctrl) {
+                ++commits;
+                key = 0;
+            }
+        };
+        memo->OnKeyPress = [this](char& key) { pressed.push_back(key); };
+        memo->SetFocus();
+    }
+    QWidget* w() const { return memo->widget(); }
+};
+
+TEST_F(InputPartTest, CtrlEnterPutsALineBreakAtTheCaretAndIsNoCommit)
+{
+    testing::keyClicks(w(), QStringLiteral("ab"));
+    ASSERT_EQ(memo->Text(), "ab");
+    memo->setSelStart(1);
+    testing::keyClick(w(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "a\r\nb");
+    EXPECT_EQ(memo->SelStart(), 3);
+    EXPECT_EQ(memo->lines(), (std::vector<Bytes>{"a", "b"}));
+    EXPECT_EQ(shown(), QStringLiteral("a\nb"));
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(pressed, (std::vector<int>{'a', 'b', 10})) << "Ctrl+Enter is a line feed to the key press";
+
+    testing::keyClick(w(), Qt::Key_Return);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(memo->Text(), "a\r\nb") << "the form's commit key puts nothing in";
+
+    // Without a form handler a plain Enter is a line break too; a key press
+    // handler can swallow it.
+    memo->OnKeyDown = nullptr;
+    memo->setSelStart(static_cast<int>(memo->Text().size()));
+    testing::keyClick(w(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(memo->Text(), "a\r\nb\r\n");
+    memo->OnKeyPress = [](char& key) { key = key == 13 ? 0 : key; };
+    testing::keyClick(w(), Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), "a\r\nb\r\n");
+}
+
+TEST_F(InputPartTest, CtrlZRestoresTheTextACutTookAndTakesBackTyping)
+{
+    memo->setText(sj("字幕の一行"));
+    memo->selectAll();
+    const int before = changes;
+    EXPECT_EQ(memo->cutSelection(), sj("字幕の一行"));
+    EXPECT_EQ(memo->Text(), "");
+    EXPECT_EQ(changes, before + 1);
+    testing::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), sj("字幕の一行"));
+    EXPECT_EQ(shown(), QStringLiteral("字幕の一行"));
+    EXPECT_EQ(memo->SelText(), sj("字幕の一行")) << "what came back is selected";
+    EXPECT_EQ(changes, before + 2);
+
+    // Typing in a row is one step, a line break another; a cut of part of
+    // the text comes back where it was.
+    memo->setSelStart(static_cast<int>(memo->Text().size()));
+    testing::keyClicks(w(), QStringLiteral("abc"));
+    testing::keyClick(w(), Qt::Key_Return, Qt::ControlModifier);
+    testing::keyClicks(w(), QStringLiteral("d"));
+    EXPECT_EQ(memo->Text(), sj("字幕の一行") + "abc\r\nd");
+    memo->setSelStart(4);
+    memo->setSelLength(4);
+    EXPECT_EQ(memo->cutSelection(), sj("の一"));
+    for (const Bytes& expected : {sj("字幕の一行") + "abc\r\nd", sj("字幕の一行") + "abc\r\n", sj("字幕の一行") + "abc",
+                                  sj("字幕の一行")}) {
+        memo->undo();
+        EXPECT_EQ(memo->Text(), expected);
+    }
+    EXPECT_EQ(shown(), QStringLiteral("字幕の一行"));
+
+    // A change from code cannot be undone and ends what could be.
+    testing::keyClicks(w(), QStringLiteral("x"));
+    memo->clear();
+    EXPECT_FALSE(memo->CanUndo());
+    testing::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "");
+    memo->setReadOnly(true);
+    memo->setText("keep");
+    memo->selectAll();
+    EXPECT_EQ(memo->cutSelection(), "");
+    EXPECT_EQ(memo->Text(), "keep");
 }
 
 } // namespace

@@ -1,0 +1,218 @@
+#include "platform/sys/program_files.h"
+
+#include "platform/text/cp932.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace mirelo::sys {
+
+namespace {
+
+std::string systemError(const char* what, const std::filesystem::path& path, int err)
+{
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void adopt(int fd)
+    {
+        reset();
+        fd_ = fd;
+    }
+    // Closes; false with errno set when closing reports an error (a write
+    // that did not reach the disk can show only here).
+    bool reset()
+    {
+        if (fd_ < 0)
+            return true;
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A name for the temporary file beside the target: hidden, after the
+// target's name (so a name too long for the folder fails here, before
+// anything is written), never one that exists.
+std::string temporaryName(const std::filesystem::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    return "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+           std::to_string(seed % 100000) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+} // namespace
+
+std::filesystem::path programFile(const std::filesystem::path& folder, std::string_view cp932Name)
+{
+    return folder / std::filesystem::path(text::toUtf8(cp932Name));
+}
+
+bool isBareFileName(std::string_view cp932Name)
+{
+    if (cp932Name.empty() || !text::isValidCp932(cp932Name))
+        return false;
+    const QString name = text::toQString(cp932Name);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == u'/' || u == u'\\' || u == u':' || u < 0x20 || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> bareProgramFile(const std::filesystem::path& folder, std::string_view cp932Name)
+{
+    if (!isBareFileName(cp932Name))
+        return std::nullopt;
+    return programFile(folder, cp932Name);
+}
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
+{
+    FileRead result;
+    // Non-blocking, so that a FIFO planted at the name cannot hold the
+    // program up: it is refused below, like a device or a folder.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int err = errno;
+        result.outcome = (err == ENOENT || err == ENOTDIR) ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable;
+        result.error = systemError("cannot open", path, err);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.error = systemError("cannot examine", path, errno);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.error = "not a regular file: " + path.string();
+        return result;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.error = path.string() + " holds " + std::to_string(st.st_size) + " bytes, more than " +
+                       std::to_string(limit);
+        return result;
+    }
+    // The size may change while we read: never more than one byte past the
+    // limit, which tells a file grown too large.
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min(limit + 1, bytes.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.outcome = FileRead::Outcome::Unreadable;
+            result.error = systemError("cannot read", path, errno);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > limit) {
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.error = path.string() + " grew beyond " + std::to_string(limit) + " bytes";
+        return result;
+    }
+    bytes.resize(got);
+    result.outcome = FileRead::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    auto fail = [&](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return false;
+    };
+    if (path.filename().empty())
+        return fail("not a file name: " + path.string());
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+
+    // An existing file keeps its permissions; a link or nothing at the name
+    // gets a new file's.
+    struct stat old {};
+    const bool keepMode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    std::filesystem::path temporary;
+    Fd fd;
+    for (int attempt = 0; attempt < 16 && fd.get() < 0; ++attempt) {
+        temporary = folder / temporaryName(path);
+        fd.adopt(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd.get() < 0 && errno != EEXIST)
+            return fail(systemError("cannot create a file beside", path, errno));
+    }
+    if (fd.get() < 0)
+        return fail(systemError("cannot create a file beside", path, EEXIST));
+
+    auto abandon = [&](const char* what, int err) {
+        fd.reset();
+        ::unlink(temporary.c_str());
+        return fail(systemError(what, path, err));
+    };
+    if (keepMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return abandon("cannot set the permissions of", errno);
+    if (!writeAll(fd.get(), bytes))
+        return abandon("cannot write", errno);
+    if (::fsync(fd.get()) != 0)
+        return abandon("cannot flush", errno);
+    if (!fd.reset())
+        return abandon("cannot close", errno);
+    // rename replaces the name itself, whatever is there: a link is not
+    // followed.
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon("cannot replace", errno);
+    // The rename is on the disk once the folder is.
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+    return true;
+}
+
+} // namespace mirelo::sys

@@ -1,0 +1,59 @@
+#pragma once
+// Files of the program folder: where a file named in CP932 lives, whether a
+// name that came from outside (a settings line, a peer) is a bare file name,
+// reading a file whole within a size limit, and writing one whole and
+// atomically. Every file the programs read or write goes through here.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirelo::sys {
+
+// The file of folder named cp932Name. Names are stored on disk as their
+// UTF-8 equivalent (contents stay CP932). The name is not checked: names
+// from outside go through bareProgramFile.
+std::filesystem::path programFile(const std::filesystem::path& folder, std::string_view cp932Name);
+
+// True when cp932Name, decoded, is a bare file name: well-formed CP932, not
+// empty, not "." or "..", and without a separator ('/' or '\'), a colon (a
+// drive "X:" or a stream) or a control character. The test is on the
+// characters, not the bytes: 0x5C is also the trail byte of characters such
+// as "表" (0x95 0x5C), which makes a valid bare name.
+bool isBareFileName(std::string_view cp932Name);
+
+// The file of folder named cp932Name when the name is bare; nothing else.
+std::optional<std::filesystem::path> bareProgramFile(const std::filesystem::path& folder, std::string_view cp932Name);
+
+// The most a file read whole may hold, unless the caller says otherwise.
+constexpr std::size_t kDefaultFileReadLimit = 1024 * 1024;
+
+struct FileRead {
+    enum class Outcome {
+        Read,       // bytes holds the whole file
+        Missing,    // no such file
+        TooLarge,   // larger than the limit; not read
+        Unreadable, // not a regular file, or the system refused (error says why)
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;
+    std::string error;
+    bool ok() const { return outcome == Outcome::Read; }
+};
+
+// Reads the file whole, once, refusing one larger than limit bytes without
+// reading it (and stopping at limit + 1 bytes should it grow meanwhile). A
+// FIFO, device or folder is unreadable, so reading never blocks.
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit = kDefaultFileReadLimit);
+
+// Writes bytes as the whole file: into a temporary file in the same folder,
+// flushed to the disk, then renamed over the file. The name is replaced,
+// never followed: a symbolic link planted at it is replaced by the file and
+// whatever it pointed to stays untouched. A write that fails leaves the old
+// file whole, removes the temporary file and says why in error. A file
+// that existed keeps its permissions.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+} // namespace mirelo::sys

@@ -1,0 +1,235 @@
+// A real program whose program folder is read-only, under a storm of slide
+// pages alternating with caption lines from another host: it keeps
+// answering member searches and its memory stays flat.
+//
+// Running as root, a folder's mode bits stop no write; the folder is made
+// read-only by a read-only bind mount of itself, in a mount namespace of
+// the program's own (the lan tool's exec gives it one), so nothing of it
+// is seen outside. The other host's sockets are made inside that host's
+// network namespace, by a thread that enters it only while it makes them.
+#include "lan_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace mirelo::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool runs(qint64 pid, const std::string& name)
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+    return !ec && exe.filename() == name;
+}
+
+bool waitUntilRuns(qint64 pid, const std::string& name)
+{
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (!runs(pid, name) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return runs(pid, name);
+}
+
+// A memory figure of a process from its status ("VmRSS", "VmStk"), in kB;
+// 0 when it is gone.
+long statusKb(qint64 pid, const std::string& field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return 0;
+}
+
+// UDP sockets of the host that process pid lives in.
+class HostSockets {
+public:
+    explicit HostSockets(qint64 pid)
+    {
+        std::thread maker([&] {
+            const int target = ::open(("/proc/" + std::to_string(pid) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC);
+            if (target < 0 || ::setns(target, CLONE_NEWNET) != 0) {
+                if (target >= 0)
+                    ::close(target);
+                return;
+            }
+            ::close(target);
+            send_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            answers_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            sockaddr_in at{};
+            at.sin_family = AF_INET;
+            at.sin_port = htons(6718); // the answer port
+            if (answers_ >= 0 && ::bind(answers_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+                ::close(answers_);
+                answers_ = -1;
+            }
+            // The thread ends here; the sockets stay in the host.
+        });
+        maker.join();
+    }
+    ~HostSockets()
+    {
+        for (int fd : {send_, answers_})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool ok() const { return send_ >= 0 && answers_ >= 0; }
+
+    void sendTo(const std::string& address, int port, const std::string& bytes) const
+    {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        ::inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+        ::sendto(send_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+
+    // A member search to address and its answer, within timeoutMs.
+    bool searchAnswered(const std::string& own, const std::string& address, int timeoutMs) const
+    {
+        char buf[2048];
+        while (::recv(answers_, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+        }
+        sendTo(address, 6722, own + ",pc2,Req,1");
+        const std::string expected = address + "," + own + ",pc1,Ans";
+        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < until) {
+            pollfd p{answers_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t n = ::recv(answers_, buf, sizeof buf, 0);
+            if (n > 0 && std::string(buf, static_cast<std::size_t>(n)) == expected)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int send_ = -1;
+    int answers_ = -1;
+};
+
+// Mount options of the mount at path, as the process sees it.
+std::string mountOptionsSeenBy(qint64 pid, const std::string& path)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/mountinfo");
+    std::string line, options;
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string id, parent, dev, root, point, opts;
+        f >> id >> parent >> dev >> root >> point >> opts;
+        if (point == path)
+            options = opts; // the last mount on the path is the one in force
+    }
+    return options;
+}
+
+TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v unshare >/dev/null")}) != 0)
+        GTEST_SKIP() << "unshare (util-linux) is not installed";
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    QString ip1, ip2;
+    lan.run({QStringLiteral("ip"), QStringLiteral("1")}, &ip1);
+    lan.run({QStringLiteral("ip"), QStringLiteral("2")}, &ip2);
+    const std::string a = ip1.trimmed().toStdString(), b = ip2.trimmed().toStdString();
+
+    // The program in a folder of its own, started by a script beside it
+    // that makes the folder read-only first.
+    const char* program = "mirelo-arvo-scoreboard";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(TestLan::binary(program), folder + QStringLiteral("/") + QString::fromUtf8(program)));
+    const QString script = scratch.filePath(QStringLiteral("run-read-only.sh"));
+    {
+        std::ofstream out(script.toStdString());
+        out << "#!/bin/sh\nset -e\nd='" << folder.toStdString() << "'\n"
+            << "exec unshare -m --propagation private sh -c '"
+               "mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\" \"$0\" && exec \"$0/"
+            << program << "\"' \"$d\"\n";
+    }
+    ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
+
+    QProcess* p1 = lan.start(1, script);
+    ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
+    const qint64 pid = p1->processId();
+    const std::string options = mountOptionsSeenBy(pid, folder.toStdString());
+    ASSERT_EQ(options.rfind("ro", 0), 0u) << "program folder mounted " << options;
+    EXPECT_EQ(mountOptionsSeenBy(::getpid(), folder.toStdString()), "") << "the mount stays in the program's namespace";
+
+    QProcess* holder = lan.start(2, QStringLiteral("/bin/cat")); // keeps host 2 alive for its sockets
+    ASSERT_TRUE(waitUntilRuns(holder->processId(), "cat"));
+    HostSockets host2(holder->processId());
+    ASSERT_TRUE(host2.ok());
+
+    // Past the start-up timer: the program folder is the program's own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+    ASSERT_TRUE(host2.searchAnswered(b, a, 3000));
+
+    auto storm = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            host2.sendTo(a, 6733, "slide page " + std::to_string(i));
+            host2.sendTo(a, 6711, "line " + std::to_string(i));
+            // Paced so that the program's receive buffers take them all.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    };
+    // A first thousand pairs, then the memory it settled at; then the
+    // storm goes on and the memory must not follow it.
+    storm(0, 1000);
+    ASSERT_TRUE(host2.searchAnswered(b, a, 10000)) << "no answer after 1000 pairs";
+    const long settledKb = statusKb(pid, "VmRSS");
+    ASSERT_GT(settledKb, 0);
+    storm(1000, 5000);
+    ASSERT_TRUE(host2.searchAnswered(b, a, 10000)) << "no answer after 6000 pairs";
+    const long afterKb = statusKb(pid, "VmRSS");
+    const long stackKb = statusKb(pid, "VmStk");
+    RecordProperty("rss_kb_after_1000_pairs", static_cast<int>(settledKb));
+    RecordProperty("rss_kb_after_6000_pairs", static_cast<int>(afterKb));
+    RecordProperty("stack_kb_after_6000_pairs", static_cast<int>(stackKb));
+    // What grows is the display buffer by the blank rows each return to
+    // live captions adds (a few MB here, bounded by the box's limit); boxes
+    // nested in boxes grow it several times as fast, and the main thread's
+    // stack with every level (more than a megabyte at this count).
+    EXPECT_LT(afterKb - settledKb, 15 * 1024) << settledKb << " kB after 1000 pairs, " << afterKb
+                                               << " kB after 6000";
+    EXPECT_LT(stackKb, 512) << "main thread's stack: loops nested in loops";
+    EXPECT_TRUE(runs(pid, program));
+
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(p1->waitForFinished(10000)) << p1->readAll().toStdString();
+    EXPECT_EQ(p1->exitStatus(), QProcess::NormalExit) << p1->readAll().toStdString();
+    EXPECT_EQ(p1->exitCode(), 0);
+    holder->closeWriteChannel(); // cat ends at the end of its input
+    holder->waitForFinished(5000);
+}
+
+} // namespace
+} // namespace mirelo::testing

@@ -1,0 +1,192 @@
+#include "platform/sys/program_files.h"
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace mirelo::sys {
+namespace {
+
+using text::sj;
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void put(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+class Folder : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    fs::path dir() const { return fs::path(tmp.path().toStdString()); }
+};
+
+TEST(ProgramFiles, BareNamesAreTestedOnTheCharactersNotTheBytes)
+{
+    const struct {
+        std::string name; // CP932
+        bool bare;
+    } cases[] = {
+        {sj("自動読込表示設定.dp9"), true},
+        {sj("表.txt"), true}, // 0x95 0x5C: the trail byte is no backslash
+        {sj("ソフト表示.txt"), true}, // 0x83 0x5C
+        {sj("IPアドレスリスト.ip2"), true},
+        {"a..b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"..\\x.txt", false},
+        {"\\\\server\\share", false},
+        {"C:x.txt", false},
+        {"c:\\x.txt", false},
+        {"a:b", false},
+        {"a\tb", false},
+        {std::string("a\0b", 3), false},
+        {"\x82", false},     // a lead byte alone: no CP932
+        {"\x95\x5c\x5c", false}, // "表" and a real backslash
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isBareFileName(c.name), c.bare) << text::toUtf8(c.name);
+    EXPECT_EQ(programFile("/prog", sj("表.txt")), fs::path("/prog/表.txt"));
+    EXPECT_EQ(bareProgramFile("/prog", sj("表.txt")), fs::path("/prog/表.txt"));
+    EXPECT_EQ(bareProgramFile("/prog", "../x"), std::nullopt);
+}
+
+TEST_F(Folder, ReadWholeTellsMissingTooLargeAndUnreadableApart)
+{
+    put(dir() / "small.txt", "12345");
+    put(dir() / "exact.txt", std::string(100, 'x'));
+    put(dir() / "over.txt", std::string(101, 'x'));
+    ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir() / "folder");
+    using O = FileRead::Outcome;
+    const struct {
+        const char* name;
+        O outcome;
+        std::size_t bytes;
+    } cases[] = {
+        {"small.txt", O::Read, 5}, {"exact.txt", O::Read, 100}, {"over.txt", O::TooLarge, 0},
+        {"none.txt", O::Missing, 0}, {"fifo", O::Unreadable, 0}, {"folder", O::Unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const FileRead r = readWholeFile(dir() / c.name, 100);
+        EXPECT_EQ(r.outcome, c.outcome) << c.name;
+        EXPECT_EQ(r.bytes.size(), c.bytes) << c.name;
+        EXPECT_EQ(r.error.empty(), c.outcome == O::Read) << c.name;
+    }
+    EXPECT_EQ(readWholeFile(dir() / "none.txt" / "deeper").outcome, O::Missing);
+}
+
+TEST_F(Folder, AHugeFileIsRefusedWithoutReadingIt)
+{
+    // 16 GiB that take no disk: reading it all would take minutes.
+    const fs::path huge = dir() / "huge.txt";
+    {
+        std::ofstream out(huge, std::ios::binary);
+    }
+    std::error_code ec;
+    fs::resize_file(huge, 16ull << 30, ec);
+    if (ec)
+        GTEST_SKIP() << "no sparse files here: " << ec.message();
+    const auto start = std::chrono::steady_clock::now();
+    const FileRead r = readWholeFile(huge);
+    EXPECT_EQ(r.outcome, FileRead::Outcome::TooLarge);
+    EXPECT_TRUE(r.bytes.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(Folder, WriteReplacesALinkPlantedAtTheNameAndLeavesItsTargetAlone)
+{
+    QTemporaryDir elsewhere;
+    const fs::path outside = fs::path(elsewhere.path().toStdString()) / "secret.txt";
+    put(outside, "secret");
+    const fs::path target = dir() / "settings.dp9";
+    fs::create_symlink(outside, target);
+
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(target, "new\r\n", &error)) << error;
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_EQ(contents(outside), "secret");
+    // Nothing else is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
+
+    // An existing file keeps its permissions.
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(writeFileAtomically(target, "newer", &error)) << error;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(contents(target), "newer");
+}
+
+// Makes a folder refuse new files: read-only for everybody but root, and
+// immutable for root too where the file system allows it.
+bool makeUnwritable(const fs::path& folder, bool on)
+{
+    auto immutable = [&] {
+        if (::geteuid() != 0)
+            return true;
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    };
+    // An immutable folder takes no chmod: the flag goes on last, off first.
+    if (!on && !immutable())
+        return false;
+    if (::chmod(folder.c_str(), on ? 0555 : 0755) != 0)
+        return false;
+    return !on || immutable();
+}
+
+TEST_F(Folder, FailedWriteLeavesTheOldFileWholeAndSaysWhy)
+{
+    const fs::path folder = dir() / "ro";
+    fs::create_directory(folder);
+    const fs::path target = folder / "old.txt";
+    put(target, "old\r\n");
+    if (!makeUnwritable(folder, true)) {
+        makeUnwritable(folder, false);
+        GTEST_SKIP() << "cannot make a folder refuse writes here";
+    }
+    std::string error;
+    const bool written = writeFileAtomically(target, "new", &error);
+    makeUnwritable(folder, false);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("old.txt"), std::string::npos) << error;
+    EXPECT_EQ(contents(target), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    EXPECT_FALSE(writeFileAtomically(dir() / "no-such-folder" / "x.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+} // namespace mirelo::sys
