@@ -60,7 +60,12 @@ void Tvesk2e::makeRoomInDisplayBox(std::size_t growth)
     const bool rewriting = BufferRewriting;
     BufferRewriting = true;
     DisplayBoxLength.expect(-static_cast<long long>(cut));
-    RichEdit2->setText(all.substr(cut));
+    // The lines go off the front as one cut: the box keeps the rest as it
+    // is, where setting the rest as a new text would break all of it into
+    // rows again.
+    RichEdit2->setSelStart(0);
+    RichEdit2->setSelLength(static_cast<int>(cut));
+    RichEdit2->setSelText({});
     DisplayBoxLength.cancelExpectation();
     BufferRewriting = rewriting;
     PreviousTextLength -= static_cast<int>(cut);

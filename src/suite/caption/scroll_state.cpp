@@ -55,6 +55,15 @@ std::optional<int> ScrollState::accelerate()
     return std::nullopt;
 }
 
+void ScrollState::takeChange(int lineCount)
+{
+    LineCount = lineCount;
+    if (pendingLines() <= kMaxPendingLines)
+        return;
+    ShownLine = LineCount - std::clamp(DisplayRows, 0, kMaxPendingLines);
+    SubStep = 0;
+}
+
 void ScrollState::restAt(int lineCount)
 {
     LineCount = lineCount;

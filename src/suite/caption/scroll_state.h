@@ -18,6 +18,13 @@ namespace mirelo::caption {
 // counts as 1, so no spacing or step a user can type ever divides by zero.
 int stepsPerLine(int spacing, int step);
 
+// Lines that arrive faster than a screen scrolls them in (a flood from a
+// peer, a loaded display text) must not leave it ever further behind the
+// newest line: at most this many lines wait, well over a minute of
+// scrolling. Beyond that the older ones pass by unscrolled, and the scroll
+// goes on with the last screenful.
+inline constexpr int kMaxPendingLines = 100;
+
 struct ScrollState {
     // The timer's interval while lines are pending; 0 until a program's
     // start-up has read its setting, so nothing scrolls before that.
@@ -72,7 +79,10 @@ struct ScrollState {
     // edit must now show, when it changes; the edit's own handler decides
     // when it comes into force.
     std::optional<int> accelerate();
-    void takeChange(int lineCount) { LineCount = lineCount; }
+    // The change is taken in; a backlog beyond kMaxPendingLines is cut to
+    // the last DisplayRows lines, which come in one by one from the line
+    // start.
+    void takeChange(int lineCount);
 
     // ---- repaints and relayouts
     // Nothing pending: the screen rests at the end of a buffer of lineCount.

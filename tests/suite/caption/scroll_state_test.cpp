@@ -193,6 +193,47 @@ TEST(ScrollTrace, WithoutAccelerationABurstScrollsAtTheBaseStep)
     EXPECT_EQ(sc.runUntilIdle(), 7 * 31 + 1);
 }
 
+TEST(ScrollTrace, AFloodLeavesAtMostABoundedBacklogAndTheNewestLineComesIn)
+{
+    // A burst of exactly the bound still scrolls in line by line.
+    Screen sc;
+    sc.acceleration = true;
+    for (int i = 0; i < kMaxPendingLines; ++i)
+        sc.add(1);
+    EXPECT_EQ(sc.s.pendingLines(), kMaxPendingLines);
+    EXPECT_EQ(sc.s.ShownLine, 21);
+
+    // One more line, half way into the entering one: the older lines pass
+    // by, the last screenful comes in from its line start.
+    for (int i = 0; i < 5; ++i) {
+        sc.now += sc.interval;
+        sc.tick();
+    }
+    sc.add(1);
+    EXPECT_EQ(sc.s.LineCount, sc.lines);
+    EXPECT_EQ(sc.s.pendingLines(), sc.s.DisplayRows);
+    EXPECT_EQ(sc.s.SubStep, 0);
+
+    // Thousands of single lines without a tick between them, as a flood
+    // comes: the backlog never passes the bound, and once the flood ends
+    // the newest line is in within the bound's ticks.
+    for (int i = 0; i < 5000; ++i) {
+        sc.add(1);
+        ASSERT_LE(sc.s.pendingLines(), kMaxPendingLines) << i;
+    }
+    EXPECT_LE(sc.runUntilIdle(), kMaxPendingLines * 16 + 1);
+    EXPECT_EQ(sc.s.ShownLine, sc.lines);
+
+    // A change of many lines at once (a loaded text) keeps its last
+    // screenful to scroll; a screen of no rows rests at once.
+    sc.add(500);
+    EXPECT_EQ(sc.s.pendingLines(), sc.s.DisplayRows);
+    sc.runUntilIdle();
+    sc.s.DisplayRows = 0;
+    sc.add(500);
+    EXPECT_EQ(sc.s.pendingLines(), 0);
+}
+
 TEST(ScrollTrace, StaticDisplayShowsTheWholeChangeFromTheTopInOneFrame)
 {
     const struct {

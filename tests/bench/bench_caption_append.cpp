@@ -1,0 +1,229 @@
+// The cost of one caption line received by a display edition, through its
+// real receiver: a datagram on the text port of a simulated LAN, the
+// receiver, the display box and the scroll that takes the line up, on
+// virtual time at a flood's pace (2000 lines a second, so the scroll ticks
+// that fall due between the lines count too). Measured with the display box
+// holding about 100 lines, about 10,000 lines, and full (where the oldest
+// lines go to make room), and reported as "vs_100_lines": the time per line
+// divided by the time per line at 100 lines, measured in the same run. An
+// append that costs what its own line costs keeps every ratio near 1.
+//
+// The same for one rejected datagram (a search request whose sender field
+// is no address), which leaves a line on the explanation page: with the
+// page at its limit of 5000 lines, where each new line lets the oldest go,
+// against a page of 100 lines.
+#include "../display-edition/station.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace mirelo;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTextPort = 6711;
+constexpr int kSearchPort = 6722;
+const char* const kDisplay = "192.168.1.10";
+
+// Box sizes the benchmarks run at; kFull fills the box to just below its
+// limit, so that the first lines make room and the rest run at three
+// quarters full.
+constexpr int kFull = -1;
+// Lines a measurement receives before the box is set back to its size, so
+// that "100 lines" stays about 100.
+constexpr int kLinesPerRefill = 100;
+
+// One row of the display box each (its wrap would make two of a longer one).
+std::string captionLine(long n)
+{
+    return text::sj("字幕の一行です。") + " " + std::to_string(n);
+}
+
+// A display edition with a sending host beside it, started and settled.
+struct World {
+    testing::Lan lan;
+    testing::Station display{lan, "A", {"192.168.1.10/24"}};
+    std::unique_ptr<net::PortBinding> sender;
+    long sent = 0;
+
+    World()
+    {
+        if (!display.start(lan.clock))
+            std::abort();
+        lan.clock.advance(5000);
+        // Notices would pile up in the scripted dialogs.
+        display.w().CheckBox23->setChecked(false);
+        std::string error;
+        sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        if (!sender)
+            std::abort();
+    }
+
+    display::Tvesk2e& w() { return display.w(); }
+
+    // One line arrives; every second line the clock moves on by a
+    // millisecond, running the scroll ticks due by then.
+    void receiveLine()
+    {
+        sender->sendTo(kDisplay, kTextPort, captionLine(sent++), nullptr);
+        lan.clock.runUntilIdle();
+        if (sent % 2 == 0)
+            lan.clock.advance(1);
+    }
+
+    // The display box holds lines caption lines (kFull: as many as fit
+    // below its limit), at rest.
+    void fillBox(int lines)
+    {
+        const std::size_t limit = static_cast<std::size_t>(w().RichEdit2->MaxLength());
+        std::string all;
+        for (long i = 0;; ++i) {
+            const std::string l = captionLine(1000000 + i) + "\r\n";
+            if (lines == kFull ? all.size() + l.size() > limit - 8 : i >= lines)
+                break;
+            all += l;
+        }
+        w().RichEdit2->setText(all);
+        w().ResetLineHistory();
+        w().restAt(w().RichEdit2->lineCount());
+        lan.clock.advance(100); // the rest tick
+    }
+
+    // The explanation page holds lines log lines.
+    void fillExplanationPage(int lines)
+    {
+        std::string all;
+        for (int i = 0; i < lines; ++i)
+            all += "2026/12/15-8:00:00:" + text::sj("不正ＩＰ受信：") + "192.168.1.x" + std::to_string(i) + "\r\n";
+        w().RichEdit3->setText(all);
+    }
+
+    void receiveRejectedSearch()
+    {
+        sender->sendTo(kDisplay, kSearchPort, "192.168.1.x,X,Req,1", nullptr);
+        lan.clock.runUntilIdle();
+    }
+};
+
+World& world()
+{
+    // Made once and never destroyed: its widgets must not outlive the
+    // application object at exit.
+    static World* w = new World();
+    return *w;
+}
+
+// Seconds per received line over count lines at a box of boxLines, the
+// refills left out.
+double secondsPerLine(int boxLines, int count)
+{
+    World& w = world();
+    w.fillBox(boxLines);
+    Clock::duration spent{};
+    for (int i = 0; i < count; ++i) {
+        if (boxLines != kFull && i > 0 && i % kLinesPerRefill == 0)
+            w.fillBox(boxLines);
+        const auto start = Clock::now();
+        w.receiveLine();
+        spent += Clock::now() - start;
+    }
+    return std::chrono::duration<double>(spent).count() / count;
+}
+
+double baselineLineSeconds()
+{
+    static const double s = [] {
+        secondsPerLine(100, 200); // warm up the fonts and caches
+        return secondsPerLine(100, 1000);
+    }();
+    return s;
+}
+
+void BM_ReceiveCaptionLine(benchmark::State& state)
+{
+    const int boxLines = static_cast<int>(state.range(0));
+    const double baseline = baselineLineSeconds();
+    World& w = world();
+    w.fillBox(boxLines);
+    long received = 0;
+    for (auto _ : state) {
+        if (boxLines != kFull && received > 0 && received % kLinesPerRefill == 0) {
+            state.PauseTiming();
+            w.fillBox(boxLines);
+            state.ResumeTiming();
+        }
+        w.receiveLine();
+        ++received;
+    }
+    // Full: enough lines that the first quarter of the box goes once.
+    const int count = boxLines == kFull ? 400 : 300;
+    state.counters["vs_100_lines"] = secondsPerLine(boxLines, count) / baseline;
+    state.counters["box_lines"] = w.w().RichEdit2->lineCount();
+    state.counters["box_bytes"] = static_cast<double>(w.w().RichEdit2->Text().size());
+}
+BENCHMARK(BM_ReceiveCaptionLine)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(kFull)
+    ->ArgName("box_lines")
+    ->Unit(benchmark::kMicrosecond);
+
+double secondsPerRejected(int pageLines, int count)
+{
+    World& w = world();
+    Clock::duration spent{};
+    for (int i = 0; i < count; ++i) {
+        if (i % kLinesPerRefill == 0)
+            w.fillExplanationPage(pageLines);
+        const auto start = Clock::now();
+        w.receiveRejectedSearch();
+        spent += Clock::now() - start;
+    }
+    return std::chrono::duration<double>(spent).count() / count;
+}
+
+void BM_RejectedDatagramLogged(benchmark::State& state)
+{
+    const int pageLines = static_cast<int>(state.range(0));
+    static const double baseline = [] {
+        secondsPerRejected(100, 100);
+        return secondsPerRejected(100, 500);
+    }();
+    World& w = world();
+    w.fillExplanationPage(pageLines);
+    long received = 0;
+    for (auto _ : state) {
+        if (received > 0 && received % kLinesPerRefill == 0) {
+            state.PauseTiming();
+            w.fillExplanationPage(pageLines);
+            state.ResumeTiming();
+        }
+        w.receiveRejectedSearch();
+        ++received;
+    }
+    state.counters["vs_100_lines"] = secondsPerRejected(pageLines, 300) / baseline;
+    state.counters["page_lines"] = w.w().RichEdit3->lineCount();
+}
+BENCHMARK(BM_RejectedDatagramLogged)->Arg(100)->Arg(5000)->ArgName("page_lines")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Widgets need an application object; no window is ever shown.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
