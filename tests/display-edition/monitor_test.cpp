@@ -2,6 +2,7 @@
 // the partner's monitor part and the sender's row of the eight-person
 // monitor, with the cipher and the receivers' drop limits.
 #include "station.h"
+#include "../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,44 @@ TEST_F(Pair, ATypedCharacterReachesThePartnersMonitorAndTheMembersRow)
     b().RichEdit1KeyUp('Y');
     lan.clock.runUntilIdle();
     EXPECT_EQ(a().RichEdit27->Text(), "xy");
+}
+
+// Keys that type punctuation, symbols or kana, keys held with a modifier and
+// keys that type nothing: each release through the input part's widget
+// sends the partner the input as it now stands, without waiting for the
+// next letter.
+TEST_F(Pair, EveryKeyReleasedInTheInputPartFeedsThePartnersMonitorAtOnce)
+{
+    a().RichEdit1->clear();
+    QWidget* box = a().RichEdit1->widget();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::string input; // A's input part after the key
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), "a"},
+        {0x3001, Qt::NoModifier, QStringLiteral("、"), "a" + sj("、")},
+        {0x3002, Qt::NoModifier, QStringLiteral("。"), "a" + sj("、。")},
+        {Qt::Key_Period, Qt::NoModifier, QStringLiteral("."), "a" + sj("、。") + "."},
+        {Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"), "a" + sj("、。") + ".!"},
+        {0xFF71, Qt::NoModifier, QStringLiteral("ｱ"), "a" + sj("、。") + ".!" + sj("ｱ")},
+        {Qt::Key_Hiragana_Katakana, Qt::NoModifier, QString(), "a" + sj("、。") + ".!" + sj("ｱ")},
+        {Qt::Key_Left, Qt::ControlModifier, QString(), "a" + sj("、。") + ".!" + sj("ｱ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        lan.lan.clearSent();
+        mirelo::testing::keyClick(box, c.key, c.modifiers, c.text);
+        lan.clock.runUntilIdle();
+        ASSERT_EQ(a().RichEdit1->Text(), c.input);
+        const auto monitor = sentTo(lan, kMonitorPort);
+        // The key's release, then the modifier's.
+        ASSERT_EQ(monitor.size(), c.modifiers == Qt::NoModifier ? 1u : 2u);
+        EXPECT_EQ(monitor[0].bytes, c.input);
+        EXPECT_EQ(b().RichEdit27->Text(), c.input);
+        EXPECT_EQ(bRowOfA().Text(), c.input);
+    }
 }
 
 TEST_F(Pair, MultiLineInputGoesWholeAndTheEndSwitchesPutTheCaretLast)
