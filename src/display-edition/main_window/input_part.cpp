@@ -71,10 +71,12 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     switch (key) {
     case kVkEscape: {
         ResetInputCharSize();
-        const Bytes all = RichEdit1->Text();
-        if (!all.empty())
-            services_.clipboard.setText(all);
-        RichEdit1->clear();
+        // The box's own cut, so that Ctrl+Z brings the text back; an empty
+        // input cuts nothing and leaves the clipboard as it was.
+        RichEdit1->selectAll();
+        const Bytes cut = RichEdit1->cutSelection();
+        if (!cut.empty())
+            services_.clipboard.setText(cut);
         InputStartCaptured = false;
         break;
     }
