@@ -6,7 +6,7 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr int kVkF2 = 113, kVkF7 = 118, kVkF8 = 119, kVkF12 = 123;
+using ui::kVkF2, ui::kVkF7, ui::kVkF8, ui::kVkF12;
 constexpr int kTextPort = 6711, kMonitorPort = 6712;
 
 // A (192.168.1.10) types; B (192.168.1.20) is its only checked member, set

@@ -13,9 +13,7 @@ namespace {
 
 constexpr int kMonitorPort = 6712;
 constexpr int kMemberMonitorPort = 6721;
-constexpr int kBackspace = 8;
-constexpr int kEscape = 27;
-constexpr int kShift = 16;
+using ui::kVkBack, ui::kVkEscape, ui::kVkShift;
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started: A finds B
 // as its only member and pairs with it; each is the other's slot 1.
@@ -143,12 +141,12 @@ TEST_F(Pair, AnEmptyFirstLineSendsTheTokenOfTheReleasedKey)
         std::string row;
     };
     const Case cases[] = {
-        {kBackspace, false, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kEscape, false, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kShift, false, "$null$", "", sj("$改行$")},
+        {kVkBack, false, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkEscape, false, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkShift, false, "$null$", "", sj("$改行$")},
         // The display edition's erase text is not one the rows blank.
-        {kBackspace, true, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kShift, true, "$null$", "", " "},
+        {kVkBack, true, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkShift, true, "$null$", "", " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -195,7 +193,7 @@ TEST_F(Pair, WithTheCipherOnBothEndsTheWireIsEncipheredAndTheTextArrives)
     EXPECT_EQ(bRowOfA().Text(), sj("字幕"));
 
     // The tokens are enciphered as well.
-    aTypes("", kBackspace);
+    aTypes("", kVkBack);
     EXPECT_EQ(b().RichEdit27->Text(), sj("・消去・"));
     EXPECT_EQ(bRowOfA().Text(), sj("・消去・"));
 }

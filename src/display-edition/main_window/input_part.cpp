@@ -8,27 +8,16 @@
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
-
-#include <QClipboard>
-#include <QDateTime>
-#include <QGuiApplication>
+#include "platform/ui/virtual_keys.h"
 
 #include <chrono>
 
 namespace mirelo::display {
 
 using text::sj;
+using ui::kVkEscape, ui::kVkF1, ui::kVkF2, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF9, ui::kVkF11, ui::kVkF12;
 
 namespace {
-
-constexpr int kVkEscape = 27;
-constexpr int kVkF1 = 112;
-constexpr int kVkF6 = 117;
-constexpr int kVkF7 = 118;
-constexpr int kVkF8 = 119;
-constexpr int kVkF9 = 120;
-constexpr int kVkF11 = 122;
-constexpr int kVkF12 = 123;
 
 // A committed text may hold at most 256 double-byte characters.
 constexpr std::size_t kMaxCommitBytes = 512;
@@ -146,7 +135,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         break;
     }
     default:
-        if (key > kVkF1 && key <= kVkF6)
+        if (key >= kVkF2 && key <= kVkF6)
             memo(key);
         break;
     }
