@@ -1,11 +1,12 @@
 #include "station.h"
+#include "../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 
 namespace mirelo::testing {
 namespace {
 
-constexpr int kVkEnter = 13, kVkF2 = 113, kVkF7 = 118, kVkF8 = 119, kVkF12 = 123;
+using ui::kVkF2, ui::kVkF7, ui::kVkF8, ui::kVkF12;
 constexpr int kTextPort = 6711, kMonitorPort = 6712;
 
 // A (192.168.1.10) types; B (192.168.1.20) is its only checked member, set
@@ -43,6 +44,15 @@ struct InputPart : ::testing::Test {
         input().OnKeyDown(k, ui::ShiftState{shift, false, false});
         lan.clock.runUntilIdle();
     }
+    // Keys as the keyboard sends them to the input part's widget.
+    QWidget* box() { return input().widget(); }
+    void click(int qtKey, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {})
+    {
+        keyClick(box(), qtKey, m, text);
+        lan.clock.runUntilIdle();
+    }
+    // Enter as the keyboard types it: the commit.
+    void enter() { click(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
     void type(const std::string& t)
     {
         input().setSelStart(static_cast<int>(input().Text().size()));
@@ -65,7 +75,7 @@ struct InputPart : ::testing::Test {
 TEST_F(InputPart, EnterCommitsToOwnDisplayAndMembers)
 {
     type(sj("こんにちは"));
-    key(kVkEnter);
+    enter();
     EXPECT_EQ(lastLineOf(wa()), sj("こんにちは"));
     EXPECT_EQ(wa().LineHistory[0], sj("こんにちは"));
     EXPECT_EQ(textsSent(), std::vector<std::string>{sj("こんにちは")});
@@ -74,18 +84,51 @@ TEST_F(InputPart, EnterCommitsToOwnDisplayAndMembers)
     EXPECT_GT(wa().Timer1->Interval(), 0); // the scroll runs for the new line
 }
 
+// The keys the input part's own line shows: Ctrl+Enter breaks the line
+// without a commit, Esc cuts everything to the clipboard, Ctrl+Z brings it
+// back, and Enter still commits the whole text.
+TEST_F(InputPart, CtrlEnterBreaksEscCutsAndCtrlZBringsTheCutBack)
+{
+    keyClicks(box(), QStringLiteral("ab"));
+    click(Qt::Key_Return, Qt::ControlModifier);
+    keyClicks(box(), QStringLiteral("cd"));
+    EXPECT_EQ(input().Text(), "ab\r\ncd");
+    EXPECT_TRUE(textsSent().empty());
+
+    a.clipboard.setText("before");
+    click(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    EXPECT_EQ(input().Text(), "");
+    EXPECT_EQ(a.clipboard.text(), "ab\r\ncd");
+
+    click(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(input().Text(), "ab\r\ncd");
+    EXPECT_TRUE(textsSent().empty());
+
+    enter();
+    EXPECT_EQ(textsSent(), std::vector<std::string>{"ab\r\ncd"});
+    EXPECT_EQ(lastLineOf(wa()), "cd");
+    EXPECT_EQ(input().Text(), "");
+
+    // Esc on an empty input leaves the clipboard as it was.
+    click(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    EXPECT_EQ(a.clipboard.text(), "ab\r\ncd");
+}
+
 TEST_F(InputPart, EmptyLineShowsEmptyAndSendsMarkAndClearsPartnerMonitor)
 {
     wa().MemberTable.HasPartner = true;
     wa().NMUDP2->setRemoteHost("192.168.1.20");
     const int before = wa().RichEdit2->lineCount();
-    key(kVkEnter);
+    enter();
     EXPECT_EQ(wa().RichEdit2->lineCount(), before + 1);
     EXPECT_EQ(lastLineOf(wa()), "");
     EXPECT_EQ(textsSent(), std::vector<std::string>{sj("$改行$")});
+    // The commit clears the partner's monitor; the release of Enter then
+    // reports the empty input.
     const auto monitor = sentTo(lan, kMonitorPort);
-    ASSERT_EQ(monitor.size(), 1u);
+    ASSERT_EQ(monitor.size(), 2u);
     EXPECT_EQ(monitor[0].bytes, " ");
+    EXPECT_EQ(monitor[1].bytes, "$null$");
 }
 
 TEST_F(InputPart, OverLongTextIsRefusedAndKept)
@@ -211,7 +254,7 @@ TEST_F(InputPart, CommitIsRecordedWhileTheRecorderIsOn)
 {
     display::TForm7& recorder = a.program->karaokeRemoteWindow();
     recorder.CheckBox1->setChecked(true);
-    key(kVkEnter);
+    enter();
     const std::string last = recorder.RichEdit1->lines().back();
     EXPECT_NE(last.find(sj(",[自分],$改行$")), std::string::npos) << text::toUtf8(last);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <memory>
 
 namespace mirelo::testing {
@@ -339,6 +341,38 @@ TEST(GroupTest, ListAndSeventhRadio)
     EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,26");
     a.GroupRadios[0]->Click();
     EXPECT_EQ(a.MemberTable.InputGroup, 1);
+}
+
+// The list of the seventh radio is a box that takes text: "Ｇ班" with no
+// entry chosen at start, dropping down when typed into; a typed text that
+// names an entry chooses that group, any other text the group of no entry.
+TEST(GroupTest, TheListShowsGAtStartAndTakesTypedText)
+{
+    Group g;
+    g.add("A");
+    g.settle();
+    display::Tvesk2e& a = g.w(0);
+    EXPECT_EQ(a.ComboBox1->style(), ui::ComboBox::Style::DropDown);
+    EXPECT_EQ(a.ComboBox1->Text(), sj("Ｇ班"));
+    EXPECT_EQ(a.ComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(a.ComboBox1->Items().size(), 20u);
+
+    a.PageControl1->setActivePage(a.TabPartner);
+    QApplication::processEvents();
+    a.GroupRadios[6]->Click();
+    EXPECT_EQ(a.MemberTable.InputGroup, 7);
+    EXPECT_EQ(a.ComboBox1->Text(), sj("Ｇ班")); // the click leaves the text
+
+    a.ComboBox1->setText("");
+    g.lan.lan.clearSent();
+    a.ComboBox1->typeText(sj("Ｋ班"));
+    EXPECT_TRUE(a.ComboBox1->DroppedDown());
+    EXPECT_EQ(a.MemberTable.InputGroup, 11);
+    EXPECT_EQ(sentTo(g.lan, kSearchPort).back().bytes, "192.168.1.10,A,Req,11");
+
+    a.ComboBox1->typeText("x");
+    EXPECT_EQ(a.ComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(a.MemberTable.InputGroup, 7);
 }
 
 TEST(GroupTest, InvalidOwnAddressChangesTheGroupButSendsNothing)

@@ -2,6 +2,7 @@
 // the partner's monitor part and the sender's row of the eight-person
 // monitor, with the cipher and the receivers' drop limits.
 #include "station.h"
+#include "../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ namespace {
 
 constexpr int kMonitorPort = 6712;
 constexpr int kMemberMonitorPort = 6721;
-constexpr int kBackspace = 8;
-constexpr int kEscape = 27;
-constexpr int kShift = 16;
+using ui::kVkBack, ui::kVkEscape, ui::kVkShift;
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started: A finds B
 // as its only member and pairs with it; each is the other's slot 1.
@@ -79,6 +78,44 @@ TEST_F(Pair, ATypedCharacterReachesThePartnersMonitorAndTheMembersRow)
     EXPECT_EQ(a().RichEdit27->Text(), "xy");
 }
 
+// Keys that type punctuation, symbols or kana, keys held with a modifier and
+// keys that type nothing: each release through the input part's widget
+// sends the partner the input as it now stands, without waiting for the
+// next letter.
+TEST_F(Pair, EveryKeyReleasedInTheInputPartFeedsThePartnersMonitorAtOnce)
+{
+    a().RichEdit1->clear();
+    QWidget* box = a().RichEdit1->widget();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::string input; // A's input part after the key
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), "a"},
+        {0x3001, Qt::NoModifier, QStringLiteral("、"), "a" + sj("、")},
+        {0x3002, Qt::NoModifier, QStringLiteral("。"), "a" + sj("、。")},
+        {Qt::Key_Period, Qt::NoModifier, QStringLiteral("."), "a" + sj("、。") + "."},
+        {Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"), "a" + sj("、。") + ".!"},
+        {0xFF71, Qt::NoModifier, QStringLiteral("ｱ"), "a" + sj("、。") + ".!" + sj("ｱ")},
+        {Qt::Key_Hiragana_Katakana, Qt::NoModifier, QString(), "a" + sj("、。") + ".!" + sj("ｱ")},
+        {Qt::Key_Left, Qt::ControlModifier, QString(), "a" + sj("、。") + ".!" + sj("ｱ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        lan.lan.clearSent();
+        mirelo::testing::keyClick(box, c.key, c.modifiers, c.text);
+        lan.clock.runUntilIdle();
+        ASSERT_EQ(a().RichEdit1->Text(), c.input);
+        const auto monitor = sentTo(lan, kMonitorPort);
+        // The key's release, then the modifier's.
+        ASSERT_EQ(monitor.size(), c.modifiers == Qt::NoModifier ? 1u : 2u);
+        EXPECT_EQ(monitor[0].bytes, c.input);
+        EXPECT_EQ(b().RichEdit27->Text(), c.input);
+        EXPECT_EQ(bRowOfA().Text(), c.input);
+    }
+}
+
 TEST_F(Pair, MultiLineInputGoesWholeAndTheEndSwitchesPutTheCaretLast)
 {
     const std::string text = "first,line\r\nsecond";
@@ -104,12 +141,12 @@ TEST_F(Pair, AnEmptyFirstLineSendsTheTokenOfTheReleasedKey)
         std::string row;
     };
     const Case cases[] = {
-        {kBackspace, false, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kEscape, false, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kShift, false, "$null$", "", sj("$改行$")},
+        {kVkBack, false, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkEscape, false, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkShift, false, "$null$", "", sj("$改行$")},
         // The display edition's erase text is not one the rows blank.
-        {kBackspace, true, "$clear$", sj("・消去・"), sj("・消去・")},
-        {kShift, true, "$null$", "", " "},
+        {kVkBack, true, "$clear$", sj("・消去・"), sj("・消去・")},
+        {kVkShift, true, "$null$", "", " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -156,7 +193,7 @@ TEST_F(Pair, WithTheCipherOnBothEndsTheWireIsEncipheredAndTheTextArrives)
     EXPECT_EQ(bRowOfA().Text(), sj("字幕"));
 
     // The tokens are enciphered as well.
-    aTypes("", kBackspace);
+    aTypes("", kVkBack);
     EXPECT_EQ(b().RichEdit27->Text(), sj("・消去・"));
     EXPECT_EQ(bRowOfA().Text(), sj("・消去・"));
 }

@@ -91,8 +91,8 @@ TEST(StartupTest, TheOwnAddressIsTheSourceOfEverySend)
         EXPECT_EQ(l.find(sj("不正ＩＰ受信：")), std::string::npos) << l;
     w.RichEdit1->clear();
     w.RichEdit1->typeText(sj("届く"));
-    int enter = 13;
-    w.RichEdit1->OnKeyDown(enter, ui::ShiftState{});
+    char enter = 13;
+    w.RichEdit1->OnKeyPress(enter);
     lan.clock.runUntilIdle();
     EXPECT_EQ(wb.RichEdit2->lines().back(), sj("届く"));
 

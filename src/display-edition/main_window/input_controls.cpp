@@ -100,19 +100,11 @@ void Tvesk2e::createInputControls()
     Edit20 = place<ui::Edit>(fold, "Edit20", 192, 19, 48, 22, sj("20"));
     CheckBox51 = place<ui::CheckBox>(fold, "CheckBox51", 8, 48, 240, 20, sj("「。」「、」等禁則。"));
 
-    // The control reports key-down only: Enter's key press (the commit)
-    // follows its key-down here, and consumes the key so that no line break
-    // goes in; Ctrl+Enter is left to the control.
+    // Enter's character (13) commits and is swallowed; Ctrl+Enter's (10)
+    // is left to the box, which puts a line break in.
     RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
-    RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) {
-        RichEdit1KeyDown(key, shift);
-        if (key == 13 && !shift.ctrl) {
-            char c = 13;
-            RichEdit1KeyPress(c);
-            if (c == 0)
-                key = 0;
-        }
-    };
+    RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
+    RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
     RichEdit1->OnChange = [this]() {
         const Bytes t = RichEdit1->Text();
         std::size_t chars = 0;

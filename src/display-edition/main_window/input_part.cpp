@@ -8,27 +8,16 @@
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
-
-#include <QClipboard>
-#include <QDateTime>
-#include <QGuiApplication>
+#include "platform/ui/virtual_keys.h"
 
 #include <chrono>
 
 namespace mirelo::display {
 
 using text::sj;
+using ui::kVkEscape, ui::kVkF1, ui::kVkF2, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF9, ui::kVkF11, ui::kVkF12;
 
 namespace {
-
-constexpr int kVkEscape = 27;
-constexpr int kVkF1 = 112;
-constexpr int kVkF6 = 117;
-constexpr int kVkF7 = 118;
-constexpr int kVkF8 = 119;
-constexpr int kVkF9 = 120;
-constexpr int kVkF11 = 122;
-constexpr int kVkF12 = 123;
 
 // A committed text may hold at most 256 double-byte characters.
 constexpr std::size_t kMaxCommitBytes = 512;
@@ -71,10 +60,12 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     switch (key) {
     case kVkEscape: {
         ResetInputCharSize();
-        const Bytes all = RichEdit1->Text();
-        if (!all.empty())
-            services_.clipboard.setText(all);
-        RichEdit1->clear();
+        // The box's own cut, so that Ctrl+Z brings the text back; an empty
+        // input cuts nothing and leaves the clipboard as it was.
+        RichEdit1->selectAll();
+        const Bytes cut = RichEdit1->cutSelection();
+        if (!cut.empty())
+            services_.clipboard.setText(cut);
         InputStartCaptured = false;
         break;
     }
@@ -144,7 +135,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         break;
     }
     default:
-        if (key > kVkF1 && key <= kVkF6)
+        if (key >= kVkF2 && key <= kVkF6)
             memo(key);
         break;
     }

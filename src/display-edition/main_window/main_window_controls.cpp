@@ -129,7 +129,11 @@ void Tvesk2e::createControls()
     for (const char* l : {"Ｇ班", "Ｈ班", "Ｉ 班", "Ｊ班", "Ｋ班", "Ｌ班", "Ｍ班", "Ｎ班", "Ｏ班", "Ｐ班",
                           "Ｑ班", "Ｒ班", "Ｓ班", "Ｔ班", "Ｕ班", "Ｖ班", "Ｗ班", "Ｘ班", "Ｙ班", "Ｚ班"})
         letters.push_back(sj(l));
-    ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1);
+    // A box that takes text: it opens on "Ｇ班" with no entry chosen (the
+    // seventh radio then means group G), and typing into it drops the
+    // list down.
+    ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1, ui::ComboBox::Style::DropDown);
+    ComboBox1->setText(sj("Ｇ班"));
     place<ui::Label>(groups, "Label81", 100, 72, 74, 14, sj("Ｇ班～Ｚ班"));
 
     CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 304, 152, 20, sj("入力をＬＡＮに流す。"), true);

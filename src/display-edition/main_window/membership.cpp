@@ -290,6 +290,10 @@ void Tvesk2e::ComboBox1Change()
 {
     if (!GroupRadios[6]->Checked())
         return;
+    // The entry the text names (a typed text chooses the entry it spells
+    // out). A text that names none counts as "Ｇ班", as for the seventh
+    // radio's click: no entry plus 7 would be group 6, "Ｆ班", which this
+    // radio does not stand for.
     MemberTable.InputGroup = std::max(ComboBox1->ItemIndex(), 0) + 7;
     ChangeInputGroup();
 }

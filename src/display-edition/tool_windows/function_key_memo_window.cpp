@@ -1,6 +1,7 @@
 #include "display-edition/tool_windows/function_key_memo_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/virtual_keys.h"
 
 namespace mirelo::display {
 
@@ -38,15 +39,15 @@ TForm5::TForm5(ui::Application& app, Services& s, Tvesk2e& main)
 std::pair<ui::Edit*, ui::CheckBox*> TForm5::memoOfKey(int key) const
 {
     switch (key) {
-    case 112: return {Edit45, CheckBox1};
-    case 113: return {Edit56, CheckBox2};
-    case 114: return {Edit57, CheckBox3};
-    case 115: return {Edit58, CheckBox4};
-    case 116: return {Edit59, CheckBox5};
-    case 117: return {Edit60, CheckBox6};
-    case 118: return {Edit61, CheckBox7};
-    case 119: return {Edit62, CheckBox8};
-    case 122: return {Edit65, CheckBox9};
+    case ui::kVkF1: return {Edit45, CheckBox1};
+    case ui::kVkF2: return {Edit56, CheckBox2};
+    case ui::kVkF3: return {Edit57, CheckBox3};
+    case ui::kVkF4: return {Edit58, CheckBox4};
+    case ui::kVkF5: return {Edit59, CheckBox5};
+    case ui::kVkF6: return {Edit60, CheckBox6};
+    case ui::kVkF7: return {Edit61, CheckBox7};
+    case ui::kVkF8: return {Edit62, CheckBox8};
+    case ui::kVkF11: return {Edit65, CheckBox9};
     default: return {nullptr, nullptr};
     }
 }

@@ -2,13 +2,9 @@
 
 #include "suite/lan/text_line.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/virtual_keys.h"
 
 namespace mirelo::lan {
-
-namespace {
-constexpr int kBackspace = 8;
-constexpr int kEscape = 27;
-} // namespace
 
 const std::string& displayEraseMark()
 {
@@ -22,7 +18,7 @@ const std::string& inputEditionEraseMark()
     return mark;
 }
 
-bool isEraseKey(int key) { return key == kBackspace || key == kEscape; }
+bool isEraseKey(int key) { return key == ui::kVkBack || key == ui::kVkEscape; }
 
 bool firstLineEmpty(std::string_view input) { return input.empty() || input.starts_with("\r\n"); }
 
