@@ -13,6 +13,7 @@
 // page at its limit of 5000 lines, where the oldest lines go, against a page
 // of 100 lines.
 #include "../display-edition/station.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +120,22 @@ struct World {
         qtLoop();
     }
 
+    // The karaoke recorder on, its list holding about bytes bytes of
+    // record lines (0: only its head line).
+    void fillRecorder(std::size_t bytes)
+    {
+        ui::Memo& list = *display.program->karaokeRemoteWindow().RichEdit1;
+        std::string all = list.line(0) + "\r\n";
+        for (long i = 0; all.size() < bytes; ++i)
+            all += "9:0:0:0,[192.168.1.99]," + captionLine(2000000 + i) + "\r\n";
+        list.setText(all);
+        // A list set whole is measured once, at the next record line: that
+        // one goes here, as in use the list grows by record lines alone.
+        display.program->karaokeRemoteWindow().AppendRecordLine("[192.168.1.99]", captionLine(0));
+        qtLoop();
+    }
+    void record(bool on) { display.program->karaokeRemoteWindow().CheckBox1->setChecked(on); }
+
     void receiveRejectedSearch()
     {
         sender->sendTo(kDisplay, kSearchPort, "192.168.1.x,X,Req,1", nullptr);
@@ -210,6 +227,44 @@ BENCHMARK(BM_ReceiveCaptionLine)
     ->Arg(kFull)
     ->ArgName("box_lines")
     ->Unit(benchmark::kMicrosecond);
+
+// The same line with the karaoke recorder on, which appends a record line
+// for it, against the recorder's list near its limit.
+void BM_ReceiveCaptionLineRecorded(benchmark::State& state)
+{
+    const std::size_t listBytes = static_cast<std::size_t>(state.range(0));
+    World& w = world();
+    const auto measure = [&](std::size_t bytes, int batches) {
+        return medianSecondsPerCall(
+            batches,
+            [&](int) {
+                w.fillBox(100);
+                w.fillRecorder(bytes);
+            },
+            [&] { w.receiveLine(); });
+    };
+    w.record(true);
+    static const double baseline = [&] {
+        measure(0, 5);
+        return measure(0, 15);
+    }();
+    w.fillBox(100);
+    w.fillRecorder(listBytes);
+    long received = 0;
+    for (auto _ : state) {
+        if (received > 0 && received % kLinesPerRefill == 0) {
+            state.PauseTiming();
+            w.fillBox(100);
+            w.fillRecorder(listBytes);
+            state.ResumeTiming();
+        }
+        w.receiveLine();
+        ++received;
+    }
+    state.counters["vs_empty_list"] = measure(listBytes, 15) / baseline;
+    w.record(false);
+}
+BENCHMARK(BM_ReceiveCaptionLineRecorded)->Arg(0)->Arg(600000)->ArgName("list_bytes")->Unit(benchmark::kMicrosecond);
 
 double secondsPerRejected(int pageLines, int batches)
 {
