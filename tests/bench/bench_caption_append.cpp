@@ -10,18 +10,21 @@
 //
 // The same for one rejected datagram (a search request whose sender field
 // is no address), which leaves a line on the explanation page: with the
-// page at its limit of 5000 lines, where each new line lets the oldest go,
-// against a page of 100 lines.
+// page at its limit of 5000 lines, where the oldest lines go, against a page
+// of 100 lines.
 #include "../display-edition/station.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace mirelo;
 
@@ -77,7 +80,13 @@ struct World {
         lan.clock.runUntilIdle();
         if (sent % 2 == 0)
             lan.clock.advance(1);
+        qtLoop();
     }
+
+    // What the program's event loop does between two datagrams besides
+    // them: the widgets' posted events (repaints, queued signals), which
+    // would otherwise pile up here and make every later line dearer.
+    static void qtLoop() { QCoreApplication::processEvents(); }
 
     // The display box holds lines caption lines (kFull: as many as fit
     // below its limit), at rest.
@@ -91,10 +100,14 @@ struct World {
                 break;
             all += l;
         }
+        // The simulated LAN records every datagram; a long run would measure
+        // that record growing.
+        lan.lan.clearSent();
         w().RichEdit2->setText(all);
         w().ResetLineHistory();
         w().restAt(w().RichEdit2->lineCount());
         lan.clock.advance(100); // the rest tick
+        qtLoop();
     }
 
     // The explanation page holds lines log lines.
@@ -104,12 +117,30 @@ struct World {
         for (int i = 0; i < lines; ++i)
             all += "2026/12/15-8:00:00:" + text::sj("不正ＩＰ受信：") + "192.168.1.x" + std::to_string(i) + "\r\n";
         w().RichEdit3->setText(all);
+        qtLoop();
     }
+
+    // The karaoke recorder on, its list holding about bytes bytes of
+    // record lines (0: only its head line).
+    void fillRecorder(std::size_t bytes)
+    {
+        ui::Memo& list = *display.program->karaokeRemoteWindow().RichEdit1;
+        std::string all = list.line(0) + "\r\n";
+        for (long i = 0; all.size() < bytes; ++i)
+            all += "9:0:0:0,[192.168.1.99]," + captionLine(2000000 + i) + "\r\n";
+        list.setText(all);
+        // A list set whole is measured once, at the next record line: that
+        // one goes here, as in use the list grows by record lines alone.
+        display.program->karaokeRemoteWindow().AppendRecordLine("[192.168.1.99]", captionLine(0));
+        qtLoop();
+    }
+    void record(bool on) { display.program->karaokeRemoteWindow().CheckBox1->setChecked(on); }
 
     void receiveRejectedSearch()
     {
         sender->sendTo(kDisplay, kSearchPort, "192.168.1.x,X,Req,1", nullptr);
         lan.clock.runUntilIdle();
+        qtLoop();
     }
 };
 
@@ -121,28 +152,42 @@ World& world()
     return *w;
 }
 
-// Seconds per received line over count lines at a box of boxLines, the
-// refills left out.
-double secondsPerLine(int boxLines, int count)
+// The median of batches of kLinesPerRefill: one refill, or a scheduler's
+// hiccup, must not decide a ratio.
+template <typename Refill, typename One>
+double medianSecondsPerCall(int batches, Refill refill, One one)
+{
+    std::vector<double> perCall;
+    for (int b = 0; b < batches; ++b) {
+        refill(b);
+        const auto start = Clock::now();
+        for (int i = 0; i < kLinesPerRefill; ++i)
+            one();
+        perCall.push_back(std::chrono::duration<double>(Clock::now() - start).count() / kLinesPerRefill);
+    }
+    std::sort(perCall.begin(), perCall.end());
+    return perCall[perCall.size() / 2];
+}
+
+// Seconds per received line at a box of boxLines (kFull: filled once, then
+// kept under its limit by the box itself).
+double secondsPerLine(int boxLines, int batches)
 {
     World& w = world();
-    w.fillBox(boxLines);
-    Clock::duration spent{};
-    for (int i = 0; i < count; ++i) {
-        if (boxLines != kFull && i > 0 && i % kLinesPerRefill == 0)
-            w.fillBox(boxLines);
-        const auto start = Clock::now();
-        w.receiveLine();
-        spent += Clock::now() - start;
-    }
-    return std::chrono::duration<double>(spent).count() / count;
+    return medianSecondsPerCall(
+        batches,
+        [&](int b) {
+            if (boxLines != kFull || b == 0)
+                w.fillBox(boxLines);
+        },
+        [&] { w.receiveLine(); });
 }
 
 double baselineLineSeconds()
 {
     static const double s = [] {
-        secondsPerLine(100, 200); // warm up the fonts and caches
-        return secondsPerLine(100, 1000);
+        secondsPerLine(100, 5); // warm up the fonts and caches
+        return secondsPerLine(100, 15);
     }();
     return s;
 }
@@ -163,11 +208,18 @@ void BM_ReceiveCaptionLine(benchmark::State& state)
         w.receiveLine();
         ++received;
     }
-    // Full: enough lines that the first quarter of the box goes once.
-    const int count = boxLines == kFull ? 400 : 300;
-    state.counters["vs_100_lines"] = secondsPerLine(boxLines, count) / baseline;
     state.counters["box_lines"] = w.w().RichEdit2->lineCount();
     state.counters["box_bytes"] = static_cast<double>(w.w().RichEdit2->Text().size());
+    // The median leaves out the one batch whose first line lets the oldest
+    // quarter of a full box go; that line's own time is reported beside it
+    // (the mean time above carries its share).
+    state.counters["vs_100_lines"] = secondsPerLine(boxLines, 15) / baseline;
+    if (boxLines == kFull) {
+        w.fillBox(kFull);
+        const auto start = Clock::now();
+        w.receiveLine();
+        state.counters["room_line_us"] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
 }
 BENCHMARK(BM_ReceiveCaptionLine)
     ->Arg(100)
@@ -176,26 +228,57 @@ BENCHMARK(BM_ReceiveCaptionLine)
     ->ArgName("box_lines")
     ->Unit(benchmark::kMicrosecond);
 
-double secondsPerRejected(int pageLines, int count)
+// The same line with the karaoke recorder on, which appends a record line
+// for it, against the recorder's list near its limit.
+void BM_ReceiveCaptionLineRecorded(benchmark::State& state)
+{
+    const std::size_t listBytes = static_cast<std::size_t>(state.range(0));
+    World& w = world();
+    const auto measure = [&](std::size_t bytes, int batches) {
+        return medianSecondsPerCall(
+            batches,
+            [&](int) {
+                w.fillBox(100);
+                w.fillRecorder(bytes);
+            },
+            [&] { w.receiveLine(); });
+    };
+    w.record(true);
+    static const double baseline = [&] {
+        measure(0, 5);
+        return measure(0, 15);
+    }();
+    w.fillBox(100);
+    w.fillRecorder(listBytes);
+    long received = 0;
+    for (auto _ : state) {
+        if (received > 0 && received % kLinesPerRefill == 0) {
+            state.PauseTiming();
+            w.fillBox(100);
+            w.fillRecorder(listBytes);
+            state.ResumeTiming();
+        }
+        w.receiveLine();
+        ++received;
+    }
+    state.counters["vs_empty_list"] = measure(listBytes, 15) / baseline;
+    w.record(false);
+}
+BENCHMARK(BM_ReceiveCaptionLineRecorded)->Arg(0)->Arg(600000)->ArgName("list_bytes")->Unit(benchmark::kMicrosecond);
+
+double secondsPerRejected(int pageLines, int batches)
 {
     World& w = world();
-    Clock::duration spent{};
-    for (int i = 0; i < count; ++i) {
-        if (i % kLinesPerRefill == 0)
-            w.fillExplanationPage(pageLines);
-        const auto start = Clock::now();
-        w.receiveRejectedSearch();
-        spent += Clock::now() - start;
-    }
-    return std::chrono::duration<double>(spent).count() / count;
+    return medianSecondsPerCall(
+        batches, [&](int) { w.fillExplanationPage(pageLines); }, [&] { w.receiveRejectedSearch(); });
 }
 
 void BM_RejectedDatagramLogged(benchmark::State& state)
 {
     const int pageLines = static_cast<int>(state.range(0));
     static const double baseline = [] {
-        secondsPerRejected(100, 100);
-        return secondsPerRejected(100, 500);
+        secondsPerRejected(100, 5);
+        return secondsPerRejected(100, 15);
     }();
     World& w = world();
     w.fillExplanationPage(pageLines);
@@ -209,7 +292,7 @@ void BM_RejectedDatagramLogged(benchmark::State& state)
         w.receiveRejectedSearch();
         ++received;
     }
-    state.counters["vs_100_lines"] = secondsPerRejected(pageLines, 300) / baseline;
+    state.counters["vs_100_lines"] = secondsPerRejected(pageLines, 15) / baseline;
     state.counters["page_lines"] = w.w().RichEdit3->lineCount();
 }
 BENCHMARK(BM_RejectedDatagramLogged)->Arg(100)->Arg(5000)->ArgName("page_lines")->Unit(benchmark::kMicrosecond);

@@ -283,6 +283,29 @@ TEST(CaptionLineTest, RecorderTakesEveryReceivedLineWhileOn)
     EXPECT_EQ(record.substr(record.find("],") + 2), sj("記録する行")) << "as displayed, prefix removed";
 }
 
+TEST(CaptionLineTest, RecorderKeepsToItsLimitWhateverElseChangesTheList)
+{
+    TwoDisplays t;
+    ui::Memo& list = *t.b.program->karaokeRemoteWindow().RichEdit1;
+    t.b.program->karaokeRemoteWindow().CheckBox1->setChecked(true);
+    t.inject("first");
+    const std::size_t recordBytes = list.Text().size() - list.line(0).size() - 2; // "h:m:s:ms,[..],first" + CR LF
+    // A list set from elsewhere (a loaded record) to just below the limit:
+    // one record line of this size still fits, the next does not.
+    const std::size_t limit = static_cast<std::size_t>(list.MaxLength());
+    list.setText(std::string(limit - recordBytes - 2, 'x') + "\r\n");
+    t.inject("first");
+    EXPECT_EQ(list.Text().size(), limit);
+    t.inject("first");
+    EXPECT_EQ(list.Text().size(), limit) << "a full list takes no more";
+    // Emptied by hand, it records again, counting from its new length.
+    list.clear();
+    for (int i = 0; i < 3; ++i)
+        t.inject("first");
+    EXPECT_EQ(list.Text().size(), 3 * recordBytes);
+    EXPECT_EQ(list.lineCount(), 3);
+}
+
 TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
 {
     TwoDisplays t;

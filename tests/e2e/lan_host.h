@@ -54,6 +54,12 @@ public:
     }
     bool ok() const { return ok_; }
 
+    // The network namespace of host i, for a test that opens sockets in it.
+    std::string namespacePath(int i) const
+    {
+        return "/run/netns/" + tag_.toStdString() + "-h" + std::to_string(i);
+    }
+
     int run(const QStringList& args, QString* out = nullptr) const
     {
         QProcess p;

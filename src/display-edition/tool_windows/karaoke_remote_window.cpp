@@ -16,6 +16,9 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     RichEdit1->setWordWrap(false);
     RichEdit1->setMaxLength(655360);
     RichEdit1->addLine(sj(",●,カラオケ前ロールは、ここに記録、読み込みされます。"));
+    // Every change counts, the record lines' by their known size and any
+    // other (a load, an edit) by a measure at the next record line.
+    RichEdit1->OnChange = [this] { recordLength_.changed(); };
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
     NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
 }
@@ -27,9 +30,12 @@ void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)
                              text::intToStr(t.second) + ":" + text::intToStr(t.millisecond) + "," + mark + "," + text;
     // The list keeps to its limit: a session recorded for hours stays a
     // list the player can read back, not an ever-growing one.
-    if (RichEdit1->Text().size() + line.size() + 2 > static_cast<std::size_t>(RichEdit1->MaxLength()))
+    const std::size_t length = recordLength_.get([this] { return RichEdit1->Text().size(); });
+    if (length + line.size() + 2 > static_cast<std::size_t>(RichEdit1->MaxLength()))
         return;
+    recordLength_.expect(static_cast<long long>(line.size()) + 2);
     RichEdit1->addLine(line);
+    recordLength_.cancelExpectation();
 }
 
 } // namespace mirelo::display

@@ -1,6 +1,7 @@
 #pragma once
 // KaraokeRemoteWindow.
 
+#include "suite/caption/display_buffer.h"
 #include "display-edition/tool_windows/tool_window.h"
 
 namespace mirelo::display {
@@ -16,6 +17,11 @@ public:
     // the mark ("[自分]" or "[address]"), ",", the text. A line that would
     // take the list beyond its MaxLength is not added.
     void AppendRecordLine(const std::string& mark, const std::string& text);
+
+private:
+    // The list's length along the record lines, so that recording a line
+    // never copies the whole list to learn it.
+    caption::TextLength recordLength_;
 };
 
 } // namespace mirelo::display

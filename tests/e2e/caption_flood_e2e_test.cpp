@@ -1,0 +1,306 @@
+// A real program under a flood of caption lines. Host 2 sends 2000
+// distinct, numbered lines a second to the text port of the program on
+// host 1 for ten seconds; meanwhile host 3 searches for members every half
+// second and times each answer. The program must read the lines as they
+// come (the kernel drops none of them for a full socket queue) on well
+// under a whole core, answer every search within half a second, during the
+// flood and after it, keep its memory bounded while its display box fills
+// and lets its oldest lines go, and still close cleanly. What the screen
+// then shows is the scenario tests' (flood_test.cpp).
+//
+// The test itself is hosts 2 and 3: it opens a UDP socket inside each
+// one's network namespace, so no program but the one under test runs.
+#include "host_tap.h"
+#include "lan_host.h"
+
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mirelo::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr int kTextPort = 6711;
+constexpr int kAnswerPort = 6718;
+constexpr int kSearchPort = 6722;
+constexpr int kLinesPerSecond = 2000;
+constexpr auto kFlood = std::chrono::seconds(10);
+constexpr auto kAfterFlood = std::chrono::seconds(2);
+constexpr auto kSearchEvery = milliseconds(500);
+constexpr auto kAnswerWithin = milliseconds(500);
+// How long a search waits for its answer at all, so that a late answer is
+// measured rather than taken for the next search's.
+constexpr auto kAnswerGivenUp = milliseconds(3000);
+
+// A UDP socket bound to port (0: any) inside the network namespace at
+// nsPath. Only this thread enters the namespace, and only while the socket
+// is made: a socket stays in the namespace it was created in.
+int udpSocketIn(const std::string& nsPath, int port)
+{
+    const int here = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int target = ::open(nsPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    if (here >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0) {
+        fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(static_cast<uint16_t>(port));
+        where.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (::setns(here, CLONE_NEWNET) != 0)
+            std::abort(); // the test thread must not stay in the host
+    }
+    if (here >= 0)
+        ::close(here);
+    if (target >= 0)
+        ::close(target);
+    return fd;
+}
+
+sockaddr_in addressOf(const std::string& ip, int port)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, ip.c_str(), &a.sin_addr);
+    return a;
+}
+
+void sendTo(int fd, const sockaddr_in& to, const std::string& bytes)
+{
+    (void)::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+// The text of the next datagram on fd that starts with prefix, waiting
+// until the deadline.
+std::optional<std::string> receiveStartingWith(int fd, const std::string& prefix, Clock::time_point until)
+{
+    char buf[2048];
+    while (Clock::now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
+        if (::poll(&p, 1, static_cast<int>(std::max<long long>(left, 1))) <= 0)
+            continue;
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n > 0 && std::string(buf, static_cast<std::size_t>(n)).rfind(prefix, 0) == 0)
+            return std::string(buf, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
+void drain(int fd)
+{
+    char buf[2048];
+    while (::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+}
+
+// Resident memory of process pid in kB (VmRSS), 0 when unknown.
+long residentKb(qint64 pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// CPU seconds process pid has used (user and system).
+double cpuSeconds(qint64 pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Fields after the command name, which ends with the last ")": state is
+    // field 3, utime and stime fields 14 and 15.
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Datagrams the kernel of host i dropped on a UDP port because the socket's
+// receive queue was full (the program did not read them in time); -1 when
+// no socket is bound to the port.
+long droppedOnPort(const TestLan& lan, int host, int port)
+{
+    QString table;
+    lan.run({QStringLiteral("exec"), QString::number(host), QStringLiteral("cat"), QStringLiteral("/proc/net/udp")},
+            &table);
+    const QString hexPort = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QString& line : table.split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        // sl, local address, remote address, ..., drops last.
+        if (f.size() >= 13 && f[1].endsWith(hexPort))
+            return f.last().toLong();
+    }
+    return -1;
+}
+
+struct Search {
+    Clock::time_point sentAt;
+    bool duringFlood = false;
+    std::optional<milliseconds> latency;
+};
+
+TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    TestLan lan(3);
+    ASSERT_TRUE(lan.ok());
+    QString ip1q, ip3q;
+    lan.run({QStringLiteral("ip"), QStringLiteral("1")}, &ip1q);
+    lan.run({QStringLiteral("ip"), QStringLiteral("3")}, &ip3q);
+    const std::string ip1 = ip1q.trimmed().toStdString(), ip3 = ip3q.trimmed().toStdString();
+
+    const char* program = "mirelo-arvo-scoreboard";
+    const auto start = Clock::now();
+    QProcess* p = lan.start(1, TestLan::binary(program));
+    ASSERT_EQ(p->state(), QProcess::Running);
+    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")},
+                                  {QStringLiteral(":6711"), QStringLiteral(":6722")}, 15000))
+        << p->readAll().toStdString();
+    ASSERT_TRUE(runsProgram(p->processId(), program));
+    // Past the start-up timer, so that the scroll runs as it does in use.
+    std::this_thread::sleep_until(start + std::chrono::seconds(6));
+
+    const int sender = udpSocketIn(lan.namespacePath(2), 0);
+    const int searcher = udpSocketIn(lan.namespacePath(3), kAnswerPort);
+    ASSERT_GE(sender, 0) << "no socket in host 2";
+    ASSERT_GE(searcher, 0) << "no socket in host 3";
+    const sockaddr_in textPort = addressOf(ip1, kTextPort);
+    const sockaddr_in searchPort = addressOf(ip1, kSearchPort);
+
+    const long rssBefore = residentKb(p->processId());
+    const long dropsBefore = droppedOnPort(lan, 1, kTextPort);
+    ASSERT_GE(dropsBefore, 0) << "no socket on the text port of host 1";
+    const double cpuBefore = cpuSeconds(p->processId());
+    std::atomic<long> linesSent{0};
+    std::atomic<long> rssDuring{0};
+    std::atomic<long> rssFirstHalf{0};
+    const auto floodStart = Clock::now();
+    const auto floodEnd = floodStart + kFlood;
+    std::thread flood([&] {
+        // Two lines each millisecond, caught up after any delay of ours.
+        // About 120 bytes a line: the display box (640 kB) is full within
+        // three seconds and lets its oldest lines go several times over.
+        std::string text;
+        for (int i = 0; i < 4; ++i)
+            text += text::sj("字幕の一行がここに入ります。");
+        long n = 0;
+        int ms = 0;
+        for (auto at = floodStart; at < floodEnd; at += milliseconds(1), ++ms) {
+            std::this_thread::sleep_until(at);
+            const long due = std::chrono::duration_cast<milliseconds>(Clock::now() - floodStart).count() *
+                             kLinesPerSecond / 1000;
+            for (; n < due; ++n)
+                sendTo(sender, textPort, text + " " + std::to_string(n));
+            if (ms % 100 == 0) {
+                const long rss = residentKb(p->processId());
+                rssDuring = std::max(rssDuring.load(), rss);
+                if (at - floodStart < kFlood / 2)
+                    rssFirstHalf = std::max(rssFirstHalf.load(), rss);
+            }
+        }
+        linesSent = n;
+    });
+
+    // Searches every half second through the flood and after it.
+    const std::string search = ip3 + ",pc3,Req,1";
+    const std::string answerPrefix = ip1 + "," + ip3 + ",";
+    std::vector<Search> searches;
+    for (auto at = floodStart + milliseconds(250); at < floodEnd + kAfterFlood; at += kSearchEvery) {
+        std::this_thread::sleep_until(std::max(at, Clock::now()));
+        drain(searcher);
+        Search s;
+        s.sentAt = Clock::now();
+        s.duringFlood = s.sentAt < floodEnd;
+        sendTo(searcher, searchPort, search);
+        if (receiveStartingWith(searcher, answerPrefix, s.sentAt + kAnswerGivenUp))
+            s.latency = std::chrono::duration_cast<milliseconds>(Clock::now() - s.sentAt);
+        searches.push_back(s);
+    }
+    flood.join();
+    const long rssAfter = residentKb(p->processId());
+    const long dropped = droppedOnPort(lan, 1, kTextPort) - dropsBefore;
+    const double cpu = cpuSeconds(p->processId()) - cpuBefore;
+
+    std::ostringstream report;
+    report << linesSent << " lines sent in " << std::chrono::duration_cast<milliseconds>(kFlood).count()
+           << " ms; answer latencies (ms):";
+    for (const Search& s : searches)
+        report << ' ' << (s.latency ? std::to_string(s.latency->count()) : std::string("none"))
+               << (s.duringFlood ? "" : "*");
+    report << " (* after the flood); " << dropped << " lines dropped unread; " << cpu << " s of CPU; VmRSS kB: "
+           << rssBefore << " before, " << rssFirstHalf << " at most in the first half, " << rssDuring
+           << " at most during, " << rssAfter << " after";
+    std::cout << report.str() << std::endl;
+    RecordProperty("flood", report.str());
+
+    EXPECT_GE(linesSent, kLinesPerSecond * 9) << "the sender could not keep the pace";
+    // The program read the flood as it came: a program that falls behind
+    // leaves the kernel to drop what its socket cannot queue, and the lines
+    // it shows are no longer the newest.
+    EXPECT_LE(dropped, linesSent / 100) << report.str();
+    // Each line costs what it costs, not what the box holds: the flood
+    // takes well under the whole core it once took.
+    EXPECT_LT(cpu, 0.8 * std::chrono::duration<double>(kFlood).count()) << report.str();
+    int during = 0, after = 0;
+    for (const Search& s : searches) {
+        (s.duringFlood ? during : after)++;
+        ASSERT_TRUE(s.latency.has_value()) << "a search got no answer. " << report.str();
+        EXPECT_LE(*s.latency, kAnswerWithin) << report.str();
+    }
+    EXPECT_GE(during, 18);
+    EXPECT_GE(after, 3);
+    // The display box is bounded (it lets its oldest lines go): once it is
+    // full, the flood adds next to nothing. Before, it may add the box's
+    // text and its rows, with the widget that mirrors them.
+    const long rssMost = std::max(rssDuring.load(), rssAfter);
+    EXPECT_LT(rssMost - rssFirstHalf, 16 * 1024) << report.str();
+    EXPECT_LT(rssMost - rssBefore, 64 * 1024) << report.str();
+
+    ::close(sender);
+    ::close(searcher);
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(10000)) << "still running after SIGTERM";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+}
+
+} // namespace
+} // namespace mirelo::testing
