@@ -67,6 +67,8 @@ public:
     TForm14& remoteSettingsWindow() const { return *remoteSettings_; }
     TForm4& webCoverWindow() const { return *webCover_; }
     TFsub_disp& secondMonitorWindow() const { return *secondMonitor_; }
+    // Null until the window is made (the main window draws before that).
+    TFsub_disp* secondMonitorWindowIfMade() const { return secondMonitor_.get(); }
     TF_rubi& rubySenderWindow() const { return *ruby_; }
     TFpad_input& handwritingPadWindow() const { return *pad_; }
     TFtabletennis1& scoreSheetWindow() const { return *scoreSheet_; }

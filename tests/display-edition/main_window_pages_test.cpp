@@ -157,6 +157,7 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
         {w.CheckBox55, w.TabDisplay2}, {w.CheckBox32, w.TabDisplay3}, {w.Edit19, w.TabDisplay3},
         {w.CheckBox37, w.TabDisplay4}, {w.CheckBox45, w.TabDisplay4}, {w.Edit20, w.TabDisplay4},
         {w.CheckBox51, w.TabDisplay4}, {w.CheckBox52, w.TabInput1},  {w.CheckBox24, w.TabInput1},
+        {w.CheckBox9, w.TabDisplay1},  {w.CheckBox38, w.TabAux},
         {w.CheckBox12, w.TabAux},     {w.CheckBox33, w.TabAux},      {w.CheckBox47, w.TabAux},
         {w.CheckBox46, w.TabAux},     {w.Label67, w.TabSave},        {w.Button44, w.TabSave},
         {w.RichEdit3, w.TabExplain},

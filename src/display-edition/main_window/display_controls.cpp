@@ -58,7 +58,8 @@ void Tvesk2e::createDisplayControls()
     place<ui::Label>(size, "Label5", 8, 48, 234, 14, sj("Enterキーを押すと大きさが変わります。"));
 
     auto* outline = place<ui::GroupBox>(d, "GroupBox28", 260, 136, 250, 50, sj("縁取り表示"));
-    Edit21 = place<ui::Edit>(outline, "Edit21", 8, 20, 48, 22, sj("2"));
+    CheckBox9 = place<ui::CheckBox>(outline, "CheckBox9", 8, 20, 100, 20, sj("縁取りする"));
+    Edit21 = place<ui::Edit>(outline, "Edit21", 112, 20, 48, 22, sj("2"));
 
     // ---- page "表示２"
     ui::TabSheet* d2 = TabDisplay2;
@@ -95,7 +96,13 @@ void Tvesk2e::createDisplayControls()
     place<ui::Label>(TabDisplay3, "Label16", 8, 35, 40, 14, sj("画の幅"));
     Edit19 = place<ui::Edit>(TabDisplay3, "Edit19", 50, 32, 48, 22, sj("2"));
 
+    // ---- page "補助Ｗ": the second monitor's switch, read at every frame
+    auto* second = place<ui::GroupBox>(TabAux, "GroupBox37", 4, 128, 240, 46, sj("2ndモニター用表示ウィンド"));
+    CheckBox38 = place<ui::CheckBox>(second, "CheckBox38", 8, 18, 220, 20, sj("2ndモニターＷに表示する"));
+
     Timer1->OnTimer = [this]() { Timer1Timer(); };
+    CheckBox9->OnClick = [this]() { CheckBox9Click(); };
+    Edit21->OnChange = [this]() { Edit21Change(); };
     Edit8->OnChange = [this]() { Edit8Change(); };
     Edit9->OnChange = [this]() { Edit9Change(); };
     Edit10->OnChange = [this]() { Edit10Change(); };
@@ -113,6 +120,19 @@ void Tvesk2e::createDisplayControls()
         alignControls();
         FormResize();
     };
+}
+
+void Tvesk2e::CheckBox9Click()
+{
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::Edit21Change()
+{
+    OutlineWidth = text::strToInt(Edit21->Text());
+    RedrawScreen1();
+    RedrawScreen2();
 }
 
 void Tvesk2e::Button9Click()

@@ -247,6 +247,12 @@ public:
     void Timer1Timer();
     // The image the tick draws the caption screen on.
     ui::Image& captionSurface() const;
+    // The Image2 side of the caption screen: the second-monitor window's
+    // image while "2ndモニターＷに表示する" is on, else the main Image2.
+    ui::Image& image2Target() const;
+    // Outline (the outline renderers read these at every frame).
+    void CheckBox9Click();
+    void Edit21Change();
     // The font's pixel height the metrics work with (points at 96 DPI).
     int displayFontPixelHeight() const;
     // The primary screen's size, which the screen images are made to cover.
@@ -285,6 +291,7 @@ public:
     int RewriteRowCount = 6;
     int KaraokeLine = 20;
     int OutlineWidth = 2; // pixels of the outline copies around a row
+    ui::Color EdgeColour = ui::clBlack; // the edge colour dialog's colour
     bool SavedAutoAdjust = false;
     int ResizeEventsToSkip = 0;
     ui::Timer* Timer1 = nullptr;        // scroll tick
@@ -315,6 +322,8 @@ public:
     ui::CheckBox* CheckBox46 = nullptr; // ruby "表示・送受信する。"
     ui::CheckBox* CheckBox16 = nullptr; // undo "再描画する（従来と同じ）"
     ui::CheckBox* CheckBox29 = nullptr; // "表示が下まで行ったら上に戻る": page mode
+    ui::CheckBox* CheckBox9 = nullptr;  // "縁取りする": outlined rows
+    ui::CheckBox* CheckBox38 = nullptr; // "2ndモニターＷに表示する"
 
     // ---- input part (input_part.cpp; controls in input_controls.cpp)
     void RichEdit1KeyDown(int& key, ui::ShiftState shift);

@@ -5,6 +5,8 @@
 // reads the window's switches and draws.
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
@@ -33,6 +35,14 @@ ui::Image& Tvesk2e::captionSurface() const
     // (The second-monitor window, which takes the frames while its switch
     // is on, is not built.)
     return Image2Mode ? *Image2 : *Image1;
+}
+
+ui::Image& Tvesk2e::image2Target() const
+{
+    if (CheckBox38->Checked())
+        if (TFsub_disp* second = program_.secondMonitorWindowIfMade())
+            return *second->Image2;
+    return *Image2;
 }
 
 void Tvesk2e::Timer1Timer()
