@@ -56,48 +56,6 @@ constexpr auto kAnswerWithin = milliseconds(500);
 // measured rather than taken for the next search's.
 constexpr auto kAnswerGivenUp = milliseconds(3000);
 
-// A UDP socket bound to port (0: any) inside the network namespace at
-// nsPath. Only this thread enters the namespace, and only while the socket
-// is made: a socket stays in the namespace it was created in.
-int udpSocketIn(const std::string& nsPath, int port)
-{
-    const int here = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-    const int target = ::open(nsPath.c_str(), O_RDONLY | O_CLOEXEC);
-    int fd = -1;
-    if (here >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0) {
-        fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in where{};
-        where.sin_family = AF_INET;
-        where.sin_port = htons(static_cast<uint16_t>(port));
-        where.sin_addr.s_addr = htonl(INADDR_ANY);
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-        if (::setns(here, CLONE_NEWNET) != 0)
-            std::abort(); // the test thread must not stay in the host
-    }
-    if (here >= 0)
-        ::close(here);
-    if (target >= 0)
-        ::close(target);
-    return fd;
-}
-
-sockaddr_in addressOf(const std::string& ip, int port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    ::inet_pton(AF_INET, ip.c_str(), &a.sin_addr);
-    return a;
-}
-
-void sendTo(int fd, const sockaddr_in& to, const std::string& bytes)
-{
-    (void)::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-}
-
 // The text of the next datagram on fd that starts with prefix, waiting
 // until the deadline.
 std::optional<std::string> receiveStartingWith(int fd, const std::string& prefix, Clock::time_point until)

@@ -35,6 +35,58 @@ struct Seen {
     Clock::time_point at;
 };
 
+// A socket made inside the network namespace at nsPath by make(), or -1.
+// Only this thread enters the namespace, and only while the socket is made:
+// a socket stays in the namespace it was created in.
+template <typename Make>
+int socketInHost(const std::string& nsPath, Make make)
+{
+    const int here = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int target = ::open(nsPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    if (here >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0) {
+        fd = make();
+        if (::setns(here, CLONE_NEWNET) != 0)
+            std::abort(); // the test thread must not stay in the host
+    }
+    if (here >= 0)
+        ::close(here);
+    if (target >= 0)
+        ::close(target);
+    return fd;
+}
+
+// A UDP socket bound to port (0: any) in the host at nsPath.
+inline int udpSocketIn(const std::string& nsPath, int port)
+{
+    return socketInHost(nsPath, [port] {
+        int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(static_cast<uint16_t>(port));
+        where.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        return fd;
+    });
+}
+
+inline sockaddr_in addressOf(const std::string& ip, int port)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, ip.c_str(), &a.sin_addr);
+    return a;
+}
+
+inline void sendTo(int fd, const sockaddr_in& to, const std::string& bytes)
+{
+    (void)::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
 // A packet socket on eth0 of the network namespace that process pid lives
 // in. Only this thread enters the namespace, and only while the socket is
 // made: a socket stays in the namespace it was created in.
@@ -42,26 +94,18 @@ class HostTap {
 public:
     explicit HostTap(qint64 pid)
     {
-        const int here = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-        const std::string there = "/proc/" + std::to_string(pid) + "/ns/net";
-        const int target = ::open(there.c_str(), O_RDONLY | O_CLOEXEC);
-        if (here >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0) {
-            fd_ = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ALL));
+        fd_ = socketInHost("/proc/" + std::to_string(pid) + "/ns/net", [] {
+            int fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ALL));
             sockaddr_ll where{};
             where.sll_family = AF_PACKET;
             where.sll_protocol = htons(ETH_P_ALL);
             where.sll_ifindex = static_cast<int>(::if_nametoindex("eth0"));
-            if (fd_ >= 0 && (where.sll_ifindex == 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0)) {
-                ::close(fd_);
-                fd_ = -1;
+            if (fd >= 0 && (where.sll_ifindex == 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0)) {
+                ::close(fd);
+                fd = -1;
             }
-            if (::setns(here, CLONE_NEWNET) != 0)
-                std::abort(); // the test thread must not stay in the host
-        }
-        if (here >= 0)
-            ::close(here);
-        if (target >= 0)
-            ::close(target);
+            return fd;
+        });
     }
     ~HostTap()
     {

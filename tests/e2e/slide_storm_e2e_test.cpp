@@ -7,6 +7,7 @@
 // the program's own (the lan tool's exec gives it one), so nothing of it
 // is seen outside. The other host's sockets are made inside that host's
 // network namespace, by a thread that enters it only while it makes them.
+#include "host_tap.h"
 #include "lan_host.h"
 
 #include <gtest/gtest.h>
@@ -68,26 +69,9 @@ class HostSockets {
 public:
     explicit HostSockets(qint64 pid)
     {
-        std::thread maker([&] {
-            const int target = ::open(("/proc/" + std::to_string(pid) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC);
-            if (target < 0 || ::setns(target, CLONE_NEWNET) != 0) {
-                if (target >= 0)
-                    ::close(target);
-                return;
-            }
-            ::close(target);
-            send_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-            answers_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-            sockaddr_in at{};
-            at.sin_family = AF_INET;
-            at.sin_port = htons(6718); // the answer port
-            if (answers_ >= 0 && ::bind(answers_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
-                ::close(answers_);
-                answers_ = -1;
-            }
-            // The thread ends here; the sockets stay in the host.
-        });
-        maker.join();
+        const std::string host = "/proc/" + std::to_string(pid) + "/ns/net";
+        send_ = udpSocketIn(host, 0);
+        answers_ = udpSocketIn(host, 6718); // the answer port
     }
     ~HostSockets()
     {
@@ -99,11 +83,7 @@ public:
 
     void sendTo(const std::string& address, int port, const std::string& bytes) const
     {
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<uint16_t>(port));
-        ::inet_pton(AF_INET, address.c_str(), &to.sin_addr);
-        ::sendto(send_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        testing::sendTo(send_, addressOf(address, port), bytes);
     }
 
     // A member search to address and its answer, within timeoutMs.
