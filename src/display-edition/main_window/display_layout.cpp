@@ -227,7 +227,14 @@ void Tvesk2e::LayoutOnResize()
 
 void Tvesk2e::CheckBox13Click()
 {
-    // (Page mode, which refuses vertical writing, is not built.)
+    // Page mode writes rows from the top down: it has no vertical form.
+    if (CheckBox29->Checked()) {
+        if (CheckBox13->Checked()) {
+            warn(sj("「表示が下まで行ったら上に戻る」を指定している時は縦書きは指定できません。 "));
+            CheckBox13->setChecked(false);
+        }
+        return;
+    }
     if (CheckBox13->Checked())
         warn(sj("「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
     LayoutDisplayArea();

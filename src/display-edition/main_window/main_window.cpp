@@ -18,6 +18,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createControls();
     createCaptionControls();
     createDisplayControls();
+    createBackgroundControls();
     createInputControls();
     createMonitorControls();
     // Given again by the start-up timer; set here so that a caption change

@@ -250,6 +250,18 @@ public:
     // The Image2 side of the caption screen: the second-monitor window's
     // image while "2ndモニターＷに表示する" is on, else the main Image2.
     ui::Image& image2Target() const;
+    // Background pictures (background_controls.cpp): a cleared picture is a
+    // blank one in the display background colour, and the current one too.
+    void ClearBackground1();
+    void ClearBackground2();
+    ui::Image* Image3 = nullptr;   // the current background (hidden)
+    ui::Image* Image4 = nullptr;   // the built-in picture (hidden); its size is a blank one's
+    ui::Image* Image5 = nullptr;   // background picture 1
+    ui::Image* Image6 = nullptr;   // background picture 2
+    ui::Label* Label152 = nullptr; // picture 1's name
+    ui::Label* Label182 = nullptr; // picture 2's name
+    ui::Button* Button95 = nullptr; // "消去" of picture 1
+    ui::Button* Button96 = nullptr; // "消去" of picture 2
     // Outline (the outline renderers read these at every frame).
     void CheckBox9Click();
     void Edit21Change();
@@ -501,6 +513,8 @@ private:
     void wireCaptionHandlers();
     // Controls and handlers of the caption screen (display_controls.cpp).
     void createDisplayControls();
+    void createBackgroundControls();
+    void clearBackground(ui::Image& picture, ui::Label& label);
     // Controls and handlers of the input part and the fold (input_controls.cpp).
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
