@@ -1,4 +1,4 @@
-// The plain-row renderer of the caption screen.
+// The row renderer of the caption screen.
 #include "suite/caption/scroll_frame.h"
 
 #include <algorithm>
@@ -14,24 +14,42 @@ void fillFrame(ui::Bitmap& target, ui::Color background)
     c.Rectangle(0, 0, target.Width(), target.Height());
 }
 
-void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                   const ui::FontSpec& font)
+void drawRowsShifted(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+                     const RowStyle& style, int dx, int dy)
 {
     ui::Canvas& c = target.Canvas();
     const ui::CanvasFont own = c.Font;
-    c.Font = g.vertical ? ui::CanvasFont(font, -900) : ui::CanvasFont(font);
+    c.Font = g.vertical ? ui::CanvasFont(style.font, -900) : ui::CanvasFont(style.font);
     int last = g.rows;
     if (g.vertical)
         last = std::min(last, kVerticalRowTable - 1);
-    last = std::min(last, static_cast<int>(rows.size()) - 1);
+    static const std::string kEmpty;
     for (int i = 0; i <= last; ++i) {
-        if (rows[static_cast<std::size_t>(i)].empty())
-            continue;
+        const std::size_t at = static_cast<std::size_t>(i);
+        const std::string& text = at < rows.size() ? rows[at] : kEmpty;
         int x = 0, y = 0;
         rowOrigin(g, i, x, y);
-        c.TextOut(x, y, rows[static_cast<std::size_t>(i)]);
+        x += dx;
+        y += dy;
+        // Every row takes its outline call, an empty one too: the brush
+        // turns clear at the first row whatever it holds.
+        drawOutlinedLine(c, x, y, text, style.outline, style.font.Color, g.vertical);
+        if (!text.empty())
+            c.TextOut(x, y, text);
     }
     c.Font = own;
+}
+
+void drawRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+              const RowStyle& style)
+{
+    drawRowsShifted(target, g, rows, style, 0, 0);
+}
+
+void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+                   const ui::FontSpec& font)
+{
+    drawRows(target, g, rows, RowStyle{font, Outline{}});
 }
 
 } // namespace mirelo::caption

@@ -1,10 +1,11 @@
 #pragma once
 // One frame of the caption screen's scroll, as a pure drawing over a canvas:
 // the fill in the display colour and the rows at their scroll offsets. A
-// main window's tick and repaints compose through it, and so does the frame
-// benchmark.
+// main window's tick and repaints compose through it (or through the frame
+// cache, which gives the same pixels), and so does the frame benchmark.
 
 #include "platform/ui/canvas.h"
+#include "suite/caption/outline.h"
 
 #include <string>
 #include <vector>
@@ -44,8 +45,30 @@ inline void rowOrigin(const RowGeometry& g, int i, int& x, int& y)
 // bitmap, as a frame begins.
 void fillFrame(ui::Bitmap& target, ui::Color background);
 
-// Draws rows[i] for i = 0..g.rows (missing entries are empty rows) in the
-// font and its colour; the canvas's own font is selected again afterwards.
+// How the rows look: the display font (its colour is the text colour) and
+// the outline.
+struct RowStyle {
+    ui::FontSpec font;
+    Outline outline;
+    bool operator==(const RowStyle&) const = default;
+};
+
+// Draws rows[i] for i = 0..g.rows (missing entries are empty rows) at their
+// origins, each with its outline copies first when the outline is on, in
+// the style's font (turned in vertical writing) and colour. The canvas's own
+// font is selected again afterwards. The brush is the canvas's: solid after
+// a fill, so each text cell is painted in the background first (a row that
+// overlaps the one above covers it); once the outline is on it turns clear
+// at the first row and stays clear.
+void drawRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+              const RowStyle& style);
+
+// drawRows with every origin moved by (dx, dy): the frame cache draws a
+// frame's rows once into a bitmap larger than the frame.
+void drawRowsShifted(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+                     const RowStyle& style, int dx, int dy);
+
+// The rows without an outline.
 void drawPlainRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
                    const ui::FontSpec& font);
 

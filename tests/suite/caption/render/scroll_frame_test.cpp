@@ -1,6 +1,7 @@
 #include "suite/caption/scroll_frame.h"
 
 #include "platform/text/cp932.h"
+#include "render_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 namespace mirelo::caption {
 namespace {
 
+using testing::inkIn;
 using text::sj;
 
 ui::FontSpec rowFont()
@@ -18,16 +20,6 @@ ui::FontSpec rowFont()
     f.Size = 24; // 32 pixels
     f.Color = ui::clBlack;
     return f;
-}
-
-// Pixels other than white within the rectangle.
-int inkIn(const ui::Bitmap& b, int x0, int y0, int x1, int y1)
-{
-    int ink = 0;
-    for (int y = std::max(0, y0); y < std::min(b.Height(), y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(b.Width(), x1); ++x)
-            ink += b.Canvas().Pixels(x, y) != ui::clWhite;
-    return ink;
 }
 
 TEST(RowGeometry, RowsEnterFromBelowOrInVerticalWritingFromTheLeft)
@@ -77,6 +69,52 @@ TEST(PlainRows, VerticalWritingTurnsTheRowsIntoColumns)
     EXPECT_EQ(inkIn(b, 0, 0, 60, 300), 0) << "row 2 is empty";
     EXPECT_EQ(inkIn(b, 290, 0, 400, 300), 0);
     EXPECT_TRUE(b.Canvas().Font.Escapement == 0);
+}
+
+TEST(PlainRows, InVerticalWritingTheNewestRowEntersAtTheLeftAndTheRowsMoveRight)
+{
+    // Only row 1 and the newest row (2) hold text; a turned row lies to the
+    // left of its origin, so at rest the newest row is wholly off the screen.
+    const std::vector<std::string> rows{"", sj("■■■"), sj("■■■")};
+    int restRight = 0;
+    for (const int subStep : {0, 5, 10, 20}) {
+        ui::Bitmap b(250, 200);
+        fillFrame(b, ui::clWhite);
+        drawPlainRows(b, RowGeometry{2, 100, 2, subStep, true}, rows, rowFont());
+        const int offset = subStep * 2;
+        // Row 1's column stands just left of its origin x = 100 + offset.
+        const ui::Rect row1 = testing::inkBox(b, 60, 0, 250, 200);
+        if (subStep == 0)
+            restRight = row1.Right;
+        EXPECT_EQ(row1.Right, restRight + offset) << subStep;
+        EXPECT_LE(row1.Right, 100 + offset) << subStep;
+        // The newest row shows exactly the strip it has moved in by.
+        EXPECT_EQ(inkIn(b, 0, 0, 60, 200) > 0, offset > 0) << subStep;
+        EXPECT_LE(testing::inkBox(b, 0, 0, 60, 200).Right, offset) << subStep;
+    }
+}
+
+TEST(Rows, ATextCellCoversTheRowAboveUnlessTheOutlineClearedTheBrush)
+{
+    // A font taller than the spacing: row 1's cell (a blank) overlaps the
+    // lower part of row 0's squares. After a fill the brush is solid and the
+    // cell is painted in the background; the outline turns the brush clear
+    // for the rest of the frame, so nothing is covered.
+    const std::vector<std::string> rows{sj("■■"), sj("　　")};
+    const RowGeometry g{1, 16, 2, 0, false};
+    const struct {
+        bool outline;
+        bool covered;
+        ui::BrushStyle after;
+    } cases[] = {{false, true, ui::BrushStyle::Solid}, {true, false, ui::BrushStyle::Clear}};
+    for (const auto& c : cases) {
+        ui::Bitmap b(200, 100);
+        fillFrame(b, ui::clWhite);
+        drawRows(b, g, rows, RowStyle{rowFont(), Outline{c.outline, 0, ui::clRed}});
+        EXPECT_EQ(inkIn(b, 0, 20, 200, 30) == 0, c.covered) << c.outline;
+        EXPECT_GT(inkIn(b, 0, 0, 200, 14), 100) << "row 0 above row 1's cell";
+        EXPECT_TRUE(b.Canvas().Brush.Style == c.after) << c.outline;
+    }
 }
 
 TEST(PlainRows, VerticalWritingServesAtMostTheRowTable)
