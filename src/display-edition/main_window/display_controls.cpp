@@ -111,6 +111,7 @@ void Tvesk2e::createDisplayControls()
     Edit43->OnChange = [this]() { Edit43Change(); };
     Edit44->OnChange = [this]() { Edit44Change(); };
     CheckBox13->OnClick = [this]() { CheckBox13Click(); };
+    CheckBox29->OnClick = [this]() { CheckBox29Click(); };
     CheckBox67->OnClick = [this]() { CheckBox67Click(); };
     CheckBox84->OnClick = [this]() { CheckBox84Click(); };
     Button9->OnClick = [this]() { Button9Click(); };

@@ -245,6 +245,12 @@ public:
     void CheckBox84Click();
     // The scroll engine (scroll_engine.cpp).
     void Timer1Timer();
+    // Page mode (scroll_engine.cpp): the page on the target in use, on
+    // Image1, and on the Image2 side.
+    void DrawPageModeScreen();
+    void DrawPageMode1();
+    void DrawPageModeSub();
+    void CheckBox29Click();
     // The image the tick draws the caption screen on.
     ui::Image& captionSurface() const;
     // The Image2 side of the caption screen: the second-monitor window's
@@ -520,8 +526,14 @@ private:
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
     void createMonitorControls();
     // One frame of the scroll into the target image: fill and the rows of
-    // the buffer where the geometry puts them.
+    // the buffer where the geometry puts them (scroll_engine.cpp).
     void composeRows(ui::Image& target, const caption::RowGeometry& g);
+    // The texts of the rows 0..g.rows: empty outside the buffer.
+    std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
+    // The display font and the outline as the switches stand now.
+    caption::RowStyle rowStyle() const;
+    void copyImage1Onto(ui::Image& target);
+    void drawPageModeOn(ui::Image& target);
     // Handlers of the member table, groups and pairing (membership.cpp).
     void wireMembershipHandlers();
     void createSockets();

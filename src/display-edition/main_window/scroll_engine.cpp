@@ -1,8 +1,10 @@
 // The smooth-scroll engine of the caption screen: the tick that lets each
 // new line of the display buffer come in from the bottom a few pixels at a
 // time, the take-up of a change of the buffer, and the two full repaints of
-// the rest position. The arithmetic is the suite's scroll state; this side
-// reads the window's switches and draws.
+// the rest position. The arithmetic is the suite's scroll state and the
+// drawing its renderers; this side reads the window's switches and chooses
+// the images.
+#include "suite/caption/page_mode.h"
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
@@ -11,30 +13,41 @@
 
 namespace mirelo::display {
 
-void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
+caption::RowStyle Tvesk2e::rowStyle() const
+{
+    // The display box's font and colour are the caption screen's; the edge
+    // as the outline switch, width and colour say at this frame.
+    return caption::RowStyle{RichEdit2->font(), caption::Outline{CheckBox9->Checked(), OutlineWidth, EdgeColour}};
+}
+
+std::vector<Bytes> Tvesk2e::rowTexts(const caption::RowGeometry& g) const
 {
     // Lines outside the buffer are empty rows.
     std::vector<Bytes> rows;
     const int n = RichEdit2->lineCount();
     if (g.rows >= 0) {
-        rows.resize(static_cast<std::size_t>(g.rows) + 1);
-        for (int i = 0; i <= g.rows; ++i) {
+        const int count = g.vertical ? std::min(g.rows, caption::kVerticalRowTable - 1) : g.rows;
+        rows.resize(static_cast<std::size_t>(count) + 1);
+        for (int i = 0; i <= count; ++i) {
             const int line = lineOfRow(i);
             if (line >= 0 && line < n)
                 rows[static_cast<std::size_t>(i)] = RichEdit2->line(line);
         }
     }
-    // Backgrounds, outlines, tags and page mode are drawn by their own
-    // renderers once those exist; the plain rows are the common case.
+    return rows;
+}
+
+void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
+{
+    // (Tagged rows, the background picture and the karaoke colouring are
+    // drawn by their own renderers once those exist.)
     caption::fillFrame(target.Picture(), RichEdit2->color());
-    caption::drawPlainRows(target.Picture(), g, rows, RichEdit2->font());
+    caption::drawRows(target.Picture(), g, rowTexts(g), rowStyle());
 }
 
 ui::Image& Tvesk2e::captionSurface() const
 {
-    // (The second-monitor window, which takes the frames while its switch
-    // is on, is not built.)
-    return Image2Mode ? *Image2 : *Image1;
+    return Image2Mode ? image2Target() : *Image1;
 }
 
 ui::Image& Tvesk2e::image2Target() const
@@ -55,8 +68,10 @@ void Tvesk2e::Timer1Timer()
             ApplyKinsokuToDisplayLines();
         takeLineStartParameters();
     }
-    // The handwriting pad on the frameless screen and the karaoke overlay
-    // join this frame once they are built.
+    // The frame goes to Image1 on the framed window, else to the Image2
+    // side: the second monitor's image or the frameless screen. (The
+    // handwriting pad on the frameless screen, the background picture and
+    // the karaoke overlay join this frame once they are built.)
     composeRows(captionSurface(), tickFrame(CheckBox13->Checked()));
     Timer1->setInterval(advance());
 }
@@ -68,12 +83,13 @@ void Tvesk2e::StartScrollForNewLines()
         recordChange(static_cast<int>(displayBoxLength()));
     if (CheckBox84->Checked())
         showChangeAtOnce(lines);
-    if (ScreenMode == 1) {
-        // The word-processor screen does not scroll (the second monitor,
-        // which would still show the smooth screen, is not built).
+    if (ScreenMode == 1 && !CheckBox38->Checked()) {
+        // The word-processor screen does not scroll; on the second monitor
+        // the smooth screen goes on beside it.
         ShownLine = lines;
+    } else if (CheckBox29->Checked()) {
+        DrawPageModeScreen();
     } else {
-        // (Page mode, which draws its own screen here, is not built.)
         if (CheckBox5->Checked()) {
             // The step edit's own handler decides when the step comes into
             // force: only between two lines.
@@ -96,26 +112,90 @@ void Tvesk2e::RedrawScreen1()
 {
     Timer1->setInterval(0);
     SubStep = 0;
-    // (Page mode and the tag cell metrics are not built.)
+    if (CheckBox29->Checked()) {
+        DrawPageModeScreen();
+        return;
+    }
+    // (The tag cell metrics come with the tagged rows.)
     takeLineStartParameters();
-    // (The background picture, composed here on the frameless screen, is
-    // not built: the frame is filled.)
+    // (The background picture, composed here on the frameless screen and on
+    // the second monitor, is not built: the frame is filled.)
     composeRows(*Image1, tickFrame(CheckBox13->Checked()));
+}
+
+void Tvesk2e::copyImage1Onto(ui::Image& target)
+{
+    // Each from (0, 0) to its own width and height.
+    const ui::Bitmap& from = Image1->Picture();
+    ui::Bitmap& to = target.Picture();
+    to.Canvas().CopyRect(ui::Rect{0, 0, to.Width(), to.Height()}, from.Canvas(),
+                         ui::Rect{0, 0, from.Width(), from.Height()});
 }
 
 void Tvesk2e::RedrawScreen2()
 {
     Timer1->setInterval(0);
     SubStep = 0;
-    // The second-monitor window and the background picture are not built,
-    // so this is the main Image2 with the background off.
+    if (CheckBox29->Checked()) {
+        DrawPageModeScreen();
+        return;
+    }
+    ui::Image& target = image2Target();
+    if (&target != Image2) {
+        // The second monitor's screen shows as much as the frameless one.
+        target.setWidth(Image2->Width());
+        target.setHeight(Image2->Height());
+    }
+    // (With the background picture, not built, Image1 would be copied here.)
+    // Horizontal rows at rest are drawn afresh; vertical ones are copied
+    // from what RedrawScreen1 left in Image1.
     if (CheckBox13->Checked()) {
-        // Vertical writing: the rows RedrawScreen1 left in Image1.
-        const ui::Rect r{0, 0, Image2->Picture().Width(), Image2->Picture().Height()};
-        caption::fillFrame(Image2->Picture(), RichEdit2->color());
-        Image2->Picture().Canvas().CopyRect(r, Image1->Picture().Canvas(), r);
+        caption::fillFrame(target.Picture(), RichEdit2->color());
+        copyImage1Onto(target);
     } else {
-        composeRows(*Image2, caption::RowGeometry{DisplayRows, LineSpacing, ScrollStep, 0, false});
+        composeRows(target, caption::RowGeometry{DisplayRows, LineSpacing, ScrollStep, 0, false});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Page mode: no scroll; lines are written from the top row down and start
+// again at the top once the bottom row was used.
+
+void Tvesk2e::DrawPageModeScreen()
+{
+    ShownLine = RichEdit2->lineCount();
+    // (The background picture, composed under the page on the Image2 side,
+    // is not built: the target is filled.)
+    if (!Image2Mode) {
+        caption::fillFrame(Image1->Picture(), RichEdit2->color());
+        DrawPageMode1();
+    } else {
+        caption::fillFrame(image2Target().Picture(), RichEdit2->color());
+        DrawPageModeSub();
+    }
+}
+
+void Tvesk2e::drawPageModeOn(ui::Image& target)
+{
+    caption::drawPageMode(
+        target.Picture(), [this](int line) { return RichEdit2->line(line); }, ShownLine, DisplayRows, LineSpacing,
+        rowStyle());
+}
+
+void Tvesk2e::DrawPageMode1() { drawPageModeOn(*Image1); }
+
+void Tvesk2e::DrawPageModeSub() { drawPageModeOn(image2Target()); }
+
+void Tvesk2e::CheckBox29Click()
+{
+    if (CheckBox13->Checked()) {
+        warn(text::sj("「縦書き」を指定している時は表示が下まで行ったら上に戻るは指定できません。 "));
+        CheckBox29->setChecked(false);
+    }
+    if (CheckBox29->Checked() && CheckBox32->Checked()) {
+        warn(text::sj("「半角文字で表示を指定」と「表示が下までいったら上に戻る」は同時に指定できません。\n\n"
+                      "「半角文字で表示を指定」のチェックをはずしました。 "));
+        CheckBox32->setChecked(false);
     }
 }
 
