@@ -1,6 +1,7 @@
 // Controls and handlers of the caption screen: the screen images, the scroll
-// tick, and the edits and switches of rows, spacing, step and acceleration,
-// created after the form's own controls like the rest of its resource.
+// tick, and the edits, spinners and switches of rows, spacing, step and
+// acceleration, created after the form's own controls like the rest of its
+// resource.
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
@@ -46,8 +47,10 @@ void Tvesk2e::createDisplayControls()
     auto* rows = place<ui::GroupBox>(d, "GroupBox22", 4, 126, 250, 78, sj("行数マニュアル調整"));
     place<ui::Label>(rows, "Label8", 8, 23, 30, 14, sj("行数"));
     Edit8 = place<ui::Edit>(rows, "Edit8", 40, 20, 48, 22, sj("6"));
-    place<ui::Label>(rows, "Label12", 100, 23, 30, 14, sj("行間"));
-    Edit12 = place<ui::Edit>(rows, "Edit12", 132, 20, 48, 22, sj("60"));
+    UpDown8 = place<ui::UpDown>(rows, "UpDown8", 88, 20, 16, 22, 1, 9999, 6);
+    place<ui::Label>(rows, "Label12", 112, 23, 30, 14, sj("行間"));
+    Edit12 = place<ui::Edit>(rows, "Edit12", 144, 20, 48, 22, sj("60"));
+    UpDown9 = place<ui::UpDown>(rows, "UpDown9", 192, 20, 16, 22, 1, 9999, 60);
     Button9 = place<ui::Button>(rows, "Button9", 8, 46, 132, 26, sj("行数から行間を計算"));
 
     auto* size = place<ui::GroupBox>(d, "GroupBox27", 260, 62, 250, 70, sj("ウィンドの大きさ"));
@@ -63,28 +66,34 @@ void Tvesk2e::createDisplayControls()
 
     // ---- page "表示２"
     ui::TabSheet* d2 = TabDisplay2;
-    auto* speed = place<ui::GroupBox>(d2, "GroupBox23", 4, 4, 330, 206, sj("表示部スクロール速度"));
+    auto* speed = place<ui::GroupBox>(d2, "GroupBox23", 4, 4, 330, 256, sj("表示部スクロール速度"));
     place<ui::Label>(speed, "Label9", 8, 23, 90, 14, sj("ｽｸﾛｰﾙ・移動量"));
     Edit9 = place<ui::Edit>(speed, "Edit9", 100, 20, 48, 22, sj("2"));
-    place<ui::Label>(speed, "Label10", 152, 23, 40, 14, sj("ドット"));
-    place<ui::Label>(speed, "Label13", 8, 44, 314, 14, sj("移動量は、行間より大きな値を指定不可"));
+    UpDown4 = place<ui::UpDown>(speed, "UpDown4", 148, 20, 16, 22, 1, 9999, 2);
+    place<ui::Label>(speed, "Label10", 170, 23, 40, 14, sj("ドット"));
+    place<ui::Label>(speed, "Label13", 8, 46, 314, 14, sj("移動量は、行間より大きな値を指定不可"));
     place<ui::Label>(speed, "Label11", 8, 67, 90, 14, sj("ｽｸﾛｰﾙ・間隔"));
     Edit11 = place<ui::Edit>(speed, "Edit11", 100, 64, 48, 22, sj("30"));
-    place<ui::Label>(speed, "Label14", 152, 67, 40, 14, sj("ミリ秒"));
-    CheckBox5 = place<ui::CheckBox>(speed, "CheckBox5", 8, 90, 200, 20, sj("スクロール速度自動加速"));
-    place<ui::Label>(speed, "Label43", 8, 117, 76, 14, sj("未表示行数が"));
-    Edit43 = place<ui::Edit>(speed, "Edit43", 86, 114, 40, 22, sj("5"));
-    place<ui::Label>(speed, "Label44", 130, 117, 80, 14, sj("行になったら"));
-    Edit44 = place<ui::Edit>(speed, "Edit44", 8, 140, 40, 22, sj("2"));
-    place<ui::Label>(speed, "Label45", 52, 143, 90, 14, sj("倍に加速する。"));
-    place<ui::Label>(speed, "Label15", 146, 143, 178, 14, sj("間に合わない時、自動で速くします。"));
-    CheckBox84 = place<ui::CheckBox>(speed, "CheckBox84", 8, 170, 314, 20,
+    UpDown5 = place<ui::UpDown>(speed, "UpDown5", 148, 64, 16, 22, 1, 9999, 30);
+    place<ui::Label>(speed, "Label14", 170, 67, 40, 14, sj("ミリ秒"));
+    Button83 = place<ui::Button>(speed, "Button83", 8, 90, 110, 24, sj("１行づつ送る"));
+    place<ui::Label>(speed, "Label139", 8, 117, 314, 14, sj("スクロール移動量と行間を同じにします。"));
+    CheckBox5 = place<ui::CheckBox>(speed, "CheckBox5", 8, 136, 200, 20, sj("スクロール速度自動加速"));
+    place<ui::Label>(speed, "Label43", 8, 163, 76, 14, sj("未表示行数が"));
+    Edit43 = place<ui::Edit>(speed, "Edit43", 86, 160, 40, 22, sj("5"));
+    UpDown6 = place<ui::UpDown>(speed, "UpDown6", 126, 160, 16, 22, 1, 100, 5);
+    place<ui::Label>(speed, "Label44", 148, 163, 80, 14, sj("行になったら"));
+    Edit44 = place<ui::Edit>(speed, "Edit44", 8, 186, 40, 22, sj("2"));
+    UpDown7 = place<ui::UpDown>(speed, "UpDown7", 48, 186, 16, 22, 2, 100, 2);
+    place<ui::Label>(speed, "Label45", 70, 189, 90, 14, sj("倍に加速する。"));
+    place<ui::Label>(speed, "Label15", 8, 212, 314, 14, sj("間に合わない時、自動で速くします。"));
+    CheckBox84 = place<ui::CheckBox>(speed, "CheckBox84", 8, 230, 314, 20,
                                      sj("静止型表示（１入力を画面上に一気に表示します。）"));
 
     auto* resize = place<ui::GroupBox>(d2, "GroupBox29", 340, 4, 220, 46, sj("ﾘｻｲｽﾞ時の行数自動調整抑制"));
     CheckBox44 = place<ui::CheckBox>(resize, "CheckBox44", 8, 18, 200, 20, sj("自動調整する。"), true);
     auto* undo = place<ui::GroupBox>(d2, "GroupBox30", 340, 54, 220, 46, sj("Ｕｎｄｏの表示方法"));
-    CheckBox16 = place<ui::CheckBox>(undo, "CheckBox16", 8, 18, 200, 20, sj("再描画する（従来と同じ）"));
+    CheckBox16 = place<ui::CheckBox>(undo, "CheckBox16", 8, 18, 200, 20, sj("再描画する（従来と同じ）"), true);
 
     // The steps per line only mirror the scroll state: their box stays on a
     // hidden panel.
@@ -114,6 +123,14 @@ void Tvesk2e::createDisplayControls()
     CheckBox29->OnClick = [this]() { CheckBox29Click(); };
     CheckBox67->OnClick = [this]() { CheckBox67Click(); };
     CheckBox84->OnClick = [this]() { CheckBox84Click(); };
+    CheckBox16->OnClick = [this]() { CheckBox16Click(); };
+    Button83->OnClick = [this]() { Button83Click(); };
+    UpDown8->OnClick = [this]() { UpDown8Click(); };
+    UpDown9->OnClick = [this]() { UpDown9Click(); };
+    UpDown4->OnClick = [this]() { UpDown4Click(); };
+    UpDown5->OnClick = [this]() { UpDown5Click(); };
+    UpDown6->OnClick = [this]() { UpDown6Click(); };
+    UpDown7->OnClick = [this]() { UpDown7Click(); };
     Button9->OnClick = [this]() { Button9Click(); };
     // The form realigns its pages and panels before its own resize handler
     // sees the new size.

@@ -1,7 +1,8 @@
 // Layout of the caption screen and the scroll metrics derived from the
 // display font and the display panel: the layout at creation, the automatic
 // rows/spacing/steps, the relayout after a resize or a change of writing
-// direction, and the parameter edits that feed the scroll state.
+// direction. (The parameter edits that feed the scroll state are
+// scroll_parameters.cpp.)
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
@@ -250,87 +251,6 @@ void Tvesk2e::CheckBox67Click()
 {
     if (CheckBox67->Checked() && SettingsSettled)
         AutoAdjustDisplayMetrics();
-}
-
-// ---------------------------------------------------------------------------
-// The scroll parameter edits. Setting their texts from code runs these, and
-// the acceleration and the automatic metrics change the members that way.
-
-void Tvesk2e::Edit8Change()
-{
-    if (Edit8->Text().empty())
-        return;
-    DisplayRows = strToInt(Edit8->Text());
-    RewriteRowCount = DisplayRows;
-    // (The second-monitor window, which repaints here, is not built.)
-}
-
-void Tvesk2e::Edit9Change()
-{
-    if (Edit9->Text().empty())
-        return;
-    const int v = strToInt(Edit9->Text());
-    if (v <= 0) {
-        Edit9->setText("1"); // runs this handler again with the step 1
-        return;
-    }
-    const int s = strToInt(Edit12->Text());
-    if (v >= s) {
-        takeStepOfSpacing(s);
-        Edit10->setText("1");
-        // The step in force, which a spacing below 1 does not go below:
-        // showing the spacing there would ask for a step of 0, which this
-        // handler turns into 1, which is above the spacing again ...
-        Edit9->setText(intToStr(ScrollStep));
-    } else if (SubStep == 0) {
-        // Only between two lines: a line half way keeps the step it began
-        // with (and so do the members the renderers read).
-        if (CheckBox67->Checked() && SettingsSettled)
-            AutoAdjustDisplayMetrics();
-        takeStep(v, s);
-        Edit10->setText(intToStr(StepsPerLine));
-    }
-    followBaseStep();
-}
-
-void Tvesk2e::Edit10Change() {}
-
-void Tvesk2e::Edit11Change()
-{
-    if (Edit11->Text().empty())
-        return;
-    ScrollTickMs = strToInt(Edit11->Text());
-}
-
-void Tvesk2e::Edit12Change()
-{
-    takeSpacing(strToInt(Edit12->Text()));
-    Edit10->setText(intToStr(StepsPerLine));
-}
-
-void Tvesk2e::Edit43Change()
-{
-    if (!Edit43->Text().empty())
-        AccelThreshold = strToInt(Edit43->Text());
-}
-
-void Tvesk2e::Edit44Change()
-{
-    if (!Edit44->Text().empty())
-        AccelFactor = strToInt(Edit44->Text());
-}
-
-void Tvesk2e::CheckBox84Click()
-{
-    if (CheckBox84->Checked()) {
-        CheckBox8->setChecked(false);
-        return;
-    }
-    // Static display overwrote the row count with each change's size.
-    DisplayRows = strToInt(Edit8->Text());
-    LineSpacing = strToInt(Edit12->Text());
-    ScrollStep = strToInt(Edit9->Text());
-    StepsPerLine = strToInt(Edit10->Text());
 }
 
 } // namespace mirelo::display

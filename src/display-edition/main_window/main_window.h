@@ -12,6 +12,7 @@
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
 
 #include <array>
 #include <exception>
@@ -234,7 +235,8 @@ public:
     void LayoutOnResize();
     void CheckBox13Click();
     void CheckBox67Click();
-    // The scroll parameter edits and static display.
+    // The scroll parameter edits with their spinners, one line per tick,
+    // static display and the undo repaint option (scroll_parameters.cpp).
     void Edit8Change();
     void Edit9Change();
     void Edit10Change();
@@ -242,7 +244,22 @@ public:
     void Edit12Change();
     void Edit43Change();
     void Edit44Change();
+    void UpDown8Click();
+    void UpDown9Click();
+    void UpDown4Click();
+    void UpDown5Click();
+    void UpDown6Click();
+    void UpDown7Click();
+    void Button83Click();
     void CheckBox84Click();
+    void CheckBox16Click();
+    ui::UpDown* UpDown8 = nullptr; // beside Edit8 (rows), 1 to 9999
+    ui::UpDown* UpDown9 = nullptr; // beside Edit12 (spacing), 1 to 9999
+    ui::UpDown* UpDown4 = nullptr; // beside Edit9 (step), 1 to 9999
+    ui::UpDown* UpDown5 = nullptr; // beside Edit11 (tick), 1 to 9999
+    ui::UpDown* UpDown6 = nullptr; // beside Edit43 (acceleration threshold), 1 to 100
+    ui::UpDown* UpDown7 = nullptr; // beside Edit44 (acceleration factor), 2 to 100
+    ui::Button* Button83 = nullptr; // "１行づつ送る"
     // The scroll engine (scroll_engine.cpp).
     void Timer1Timer();
     // Page mode (scroll_engine.cpp): the page on the target in use, on

@@ -1,10 +1,22 @@
 #include "suite/caption/scroll_state.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace mirelo::caption {
 
 int stepsPerLine(int spacing, int step) { return std::max(1, spacing / std::max(1, step)); }
+
+int boundedRows(int typed) { return std::clamp(typed, 0, kMaxScrollParameter); }
+
+int boundedSpacing(int typed) { return std::clamp(typed, 1, kMaxScrollParameter); }
+
+int boundedStep(int typed) { return std::clamp(typed, 1, kMaxScrollParameter); }
+
+int boundedStepsPerLine(int typed, int spacing, int step)
+{
+    return std::clamp(typed, 1, stepsPerLine(spacing, step));
+}
 
 void ScrollState::takeLineStartParameters()
 {
@@ -46,7 +58,10 @@ std::optional<int> ScrollState::accelerate()
 {
     if (!Accelerating && pendingLines() > AccelThreshold) {
         Accelerating = true;
-        return BaseStep * AccelFactor;
+        // Any factor can be typed: the product is cut at int's end rather
+        // than overflowing, and the step edit cuts it at the spacing.
+        const long long step = static_cast<long long>(BaseStep) * AccelFactor;
+        return static_cast<int>(std::clamp<long long>(step, INT_MIN, INT_MAX));
     }
     if (Accelerating && ShownLine >= LineCount) {
         Accelerating = false;

@@ -25,6 +25,27 @@ int stepsPerLine(int spacing, int step);
 // goes on with the last screenful.
 inline constexpr int kMaxPendingLines = 100;
 
+// The scroll parameters as typed into their edits. Every value a spinner
+// beside them reaches (1 to kMaxScrollParameter) is taken as it is; a
+// typed value beyond that stays in its edit, but the scroll takes it
+// bounded, so that the row arithmetic (row times spacing, steps times
+// step) stays far inside an int and no line needs more ticks than the
+// largest spacing a spinner gives.
+inline constexpr int kMaxScrollParameter = 9999;
+// Rows: 0 (a screen of the entering line alone, as static display makes
+// it) up to the most.
+int boundedRows(int typed);
+// Spacing: at least 1 pixel. The step never exceeds the spacing and never
+// goes below 1, and on a spacing below 1 the two rules would hand the step
+// edit back and forth for ever.
+int boundedSpacing(int typed);
+// A step read back from its edit: 1 up to the most.
+int boundedStep(int typed);
+// Steps per line read back from the edit that mirrors them: at least 1 and
+// no more than the spacing holds in whole steps, so a line never moves
+// further than the spacing before the next one begins.
+int boundedStepsPerLine(int typed, int spacing, int step);
+
 struct ScrollState {
     // The timer's interval while lines are pending; 0 until a program's
     // start-up has read its setting, so nothing scrolls before that.

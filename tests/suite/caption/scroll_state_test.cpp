@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -295,6 +296,56 @@ TEST(ScrollArithmetic, TheBaseStepFollowsTheStepOnlyOutsideAcceleration)
     s.takeStepOfSpacing(0);
     EXPECT_EQ(s.ScrollStep, 1) << "never a step below 1";
     EXPECT_EQ(s.LineSpacing, 0);
+}
+
+TEST(ScrollArithmetic, TypedParametersKeepTheSpinnersRangeAndAreBoundedBeyondIt)
+{
+    const struct {
+        int typed, rows, spacing, step;
+    } cases[] = {
+        {1, 1, 1, 1},          {6, 6, 6, 6},          {60, 60, 60, 60},
+        {9999, 9999, 9999, 9999},                     // the spinners' end, as it is
+        {10000, 9999, 9999, 9999}, {INT_MAX, 9999, 9999, 9999},
+        {0, 0, 1, 1},          {-1, 0, 1, 1},         {INT_MIN, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(boundedRows(c.typed), c.rows) << c.typed;
+        EXPECT_EQ(boundedSpacing(c.typed), c.spacing) << c.typed;
+        EXPECT_EQ(boundedStep(c.typed), c.step) << c.typed;
+    }
+    // The largest screen's rows stay inside an int.
+    int x = 0, y = 0;
+    rowOrigin(RowGeometry{boundedRows(INT_MAX), boundedSpacing(INT_MAX), 1, 0, true}, 0, x, y);
+    EXPECT_EQ(x, 9999 * 9999);
+
+    const struct {
+        int typed, spacing, step, steps;
+    } read[] = {
+        {30, 60, 2, 30}, {15, 60, 2, 15}, // fewer steps than the spacing holds are kept
+        {30, 60, 3, 20},                  // more would carry the line past the spacing
+        {INT_MAX, 9999, 1, 9999},          {0, 60, 2, 1}, {-7, 60, 2, 1},
+    };
+    for (const auto& r : read)
+        EXPECT_EQ(boundedStepsPerLine(r.typed, r.spacing, r.step), r.steps) << r.typed;
+}
+
+TEST(ScrollArithmetic, AnAcceleratedStepIsCutAtTheEndOfIntInsteadOfOverflowing)
+{
+    const struct {
+        int base, factor, step;
+    } cases[] = {
+        {2, 2, 4}, {3, 100, 300}, {2, INT_MAX, INT_MAX}, {9999, INT_MAX, INT_MAX},
+        {2, INT_MIN, INT_MIN}, {2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ScrollState s;
+        s.BaseStep = c.base;
+        s.AccelFactor = c.factor;
+        s.AccelThreshold = 5;
+        s.LineCount = 10;
+        s.ShownLine = 0;
+        EXPECT_EQ(s.accelerate(), std::optional<int>(c.step)) << c.base << " x " << c.factor;
+    }
 }
 
 TEST(ScrollArithmetic, DroppedRowsKeepTheSameLinesShownAndPending)
