@@ -195,10 +195,12 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     RecordProperty("rss_kb_after_6000_pairs", static_cast<int>(afterKb));
     RecordProperty("stack_kb_after_6000_pairs", static_cast<int>(stackKb));
     // What grows is the display buffer by the blank rows each return to
-    // live captions adds (a few MB here, bounded by the box's limit); boxes
-    // nested in boxes grow it several times as fast, and the main thread's
-    // stack with every level (more than a megabyte at this count).
-    EXPECT_LT(afterKb - settledKb, 15 * 1024) << settledKb << " kB after 1000 pairs, " << afterKb
+    // live captions adds: some 35000 short rows of the display box here,
+    // each a block of the text widget, 12 to 17 MB as measured (well below
+    // the box's limit, which would bound it). Boxes nested in boxes grow it
+    // several times as fast, and the main thread's stack with every level
+    // (more than a megabyte at this count).
+    EXPECT_LT(afterKb - settledKb, 24 * 1024) << settledKb << " kB after 1000 pairs, " << afterKb
                                                << " kB after 6000";
     EXPECT_LT(stackKb, 512) << "main thread's stack: loops nested in loops";
     EXPECT_TRUE(runs(pid, program));

@@ -106,7 +106,7 @@ void Tvesk2e::createDisplayControls()
     Edit19 = place<ui::Edit>(TabDisplay3, "Edit19", 50, 32, 48, 22, sj("2"));
 
     // ---- page "補助Ｗ": the second monitor's switch, read at every frame
-    auto* second = place<ui::GroupBox>(TabAux, "GroupBox37", 4, 128, 240, 46, sj("2ndモニター用表示ウィンド"));
+    auto* second = place<ui::GroupBox>(TabAux, "GroupBox39", 4, 128, 240, 46, sj("2ndモニター用表示ウィンド"));
     CheckBox38 = place<ui::CheckBox>(second, "CheckBox38", 8, 18, 220, 20, sj("2ndモニターＷに表示する"));
 
     Timer1->OnTimer = [this]() { Timer1Timer(); };

@@ -83,6 +83,12 @@ void Tvesk2e::createInputControls()
     place<ui::Label>(p, "Label91", 208, 90, 200, 14, sj("●入力機で入力開始時刻を記録を"));
     place<ui::Label>(p, "Label92", 208, 104, 200, 14, sj("指定した場合に入れてください。"));
     place<ui::Label>(p, "Label93", 208, 118, 200, 14, sj("こちらからも時刻を送信します。"));
+    // How F9 puts a taken-back line into the input part.
+    auto* undo = place<ui::GroupBox>(p, "GroupBox37", 4, 140, 408, 70, sj("改行のＵｎｄｏ（Ｆ９）の方法"));
+    CheckBox35 = place<ui::CheckBox>(undo, "CheckBox35", 8, 18, 180, 20, sj("入力部内で改行する。"));
+    CheckBox36 = place<ui::CheckBox>(undo, "CheckBox36", 8, 42, 200, 20, sj("「空行のみ改行」を指定した時"));
+    place<ui::Label>(undo, "Label96", 212, 21, 190, 14, sj("●改行を入力部に戻す方法を指定"));
+    place<ui::Label>(undo, "Label97", 212, 35, 190, 14, sj("します。（無しは、連結して戻す。）"));
 
     // Page "表示３": the tag switch.
     CheckBox32 = place<ui::CheckBox>(TabDisplay3, "CheckBox32", 4, 6, 240, 20, sj("「`」＋半角文字で表示指定する"));
@@ -120,6 +126,8 @@ void Tvesk2e::createInputControls()
     CheckBox43->OnClick = [this]() { CheckBox43Click(); };
     CheckBox50->OnClick = [this]() { CheckBox50Click(); };
     CheckBox24->OnClick = [this]() { CheckBox24Click(); };
+    CheckBox35->OnClick = [this]() { CheckBox35Click(); };
+    CheckBox36->OnClick = [this]() { CheckBox36Click(); };
     CheckBox37->OnClick = [this]() { CheckBox37Click(); };
     CheckBox51->OnClick = [this]() { CheckBox51Click(); };
     Edit6->OnChange = [this]() { Edit6Change(); };

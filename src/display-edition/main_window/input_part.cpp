@@ -99,12 +99,9 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
             memo(key);
         }
         break;
-    case kVkF9: {
-        const Bytes back = UndoLastInput();
-        if (!back.empty())
-            RichEdit1->setText(shift.shift ? RichEdit1->Text() + back : back + RichEdit1->Text());
+    case kVkF9:
+        UndoLastInput(shift.shift);
         break;
-    }
     case kVkF11:
         if (CheckBox50->Checked()) {
             // In send-to-all mode without the local echo the own screen
@@ -256,14 +253,6 @@ void Tvesk2e::CheckBox24Click()
 // ---------------------------------------------------------------------------
 // Least forms of services that other features of the main window provide;
 // each does nothing until its feature is built.
-
-Bytes Tvesk2e::UndoLastInput() { return {}; }
-
-void Tvesk2e::ClearScreen() {}
-
-void Tvesk2e::DeleteLastDisplayedChar() {}
-
-void Tvesk2e::SendEditCommand(const Bytes&) {}
 
 void Tvesk2e::ResetInputCharSize() {}
 

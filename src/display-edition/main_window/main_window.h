@@ -7,6 +7,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/scroll_state.h"
+#include "suite/caption/undo.h"
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -378,10 +379,6 @@ public:
     // Services of the input part that other features fill in (input_part.cpp
     // holds their least forms).
     void SendMonitorText(int key);          // unfinished text to the partner's monitor
-    Bytes UndoLastInput();                  // takes the last own line back; its text
-    void ClearScreen();                     // "cls"
-    void DeleteLastDisplayedChar();         // "del"
-    void SendEditCommand(const Bytes& cmd); // "cls"/"del" to the members
     void ResetInputCharSize();              // default character size = input font size
     bool InputStartCaptured = false;
     ui::RichEdit* RichEdit1 = nullptr;  // the input part
@@ -403,6 +400,34 @@ public:
     void Edit96Change();
     ui::Edit* Edit6 = nullptr;          // rows of the monitor part
     ui::Edit* Edit96 = nullptr;         // rows of the input part
+
+    // ---- undo and the display edit commands (edit_commands.cpp; the
+    // options on the page "入力１" in input_controls.cpp)
+    // F9 (after: Shift+F9, the text goes after the input): the newest own
+    // change leaves the display and its text goes back into the input part.
+    void UndoLastInput(bool after);
+    // A member's "undo": the newest change leaves the display.
+    void ApplyReceivedUndo();
+    void ClearScreen();             // "cls"
+    void DeleteLastDisplayedChar(); // "del"
+    // "del" or "cls" to the members, or to the channel in send-to-all mode.
+    void SendEditCommand(const Bytes& cmd);
+    void BroadcastEditCommand(const Bytes& cmd);
+    void SendUndo();
+    void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    void CheckBox35Click();
+    void CheckBox36Click();
+    // The newest recorded change cut off the display box and its length
+    // entry popped; false when there was none to cut.
+    bool removeNewestChange();
+    // The screen at the end of the buffer at once, after an undo, while
+    // "再描画する（従来と同じ）" asks for it.
+    void redrawAfterUndo();
+    // The display box's text from edit.start on replaced, its length kept
+    // known.
+    void editDisplayBoxTail(const caption::TailEdit& edit);
+    ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
+    ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
 
     // ---- monitor text and member monitor (monitor_text.cpp; controls in
     // monitor_controls.cpp). NMUDP2DataReceived and NMUDP7DataReceived are
@@ -428,7 +453,6 @@ public:
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void NMUDP7DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void chienNMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void chienNMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);

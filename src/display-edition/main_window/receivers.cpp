@@ -12,7 +12,6 @@ void takeAndDrop(const net::UdpSocket& socket, PortRole role, int byteCount)
 } // namespace
 
 void Tvesk2e::NMUDP3DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP3, PortRole::Rewrite, n); }
-void Tvesk2e::NMUDP9DataReceived(int n, const std::string&, int) { takeAndDrop(*NMUDP9, PortRole::EditCommand, n); }
 void Tvesk2e::chienNMUDP1DataReceived(int n, const std::string&, int) { takeAndDrop(*chien_NMUDP1, PortRole::Probe, n); }
 void Tvesk2e::chienNMUDP2DataReceived(int n, const std::string&, int) { takeAndDrop(*chien_NMUDP2, PortRole::Echo, n); }
 void Tvesk2e::chienNMUDP3DataReceived(int n, const std::string&, int) { takeAndDrop(*chien_NMUDP3, PortRole::DelayReport, n); }

@@ -1,5 +1,7 @@
 #include "suite/lan/edit_commands.h"
 
+#include "platform/text/cp932.h"
+
 #include <array>
 #include <utility>
 
@@ -27,6 +29,17 @@ std::optional<EditCommandKind> parseEditCommand(std::string_view text)
         if (t == text)
             return kind;
     return std::nullopt;
+}
+
+EditCommandRecord editCommandRecord(EditCommandKind command)
+{
+    using text::sj;
+    switch (command) {
+    case EditCommandKind::Undo: return {sj("（Ｕｎｄｏ）"), sj("カラオケ前ロールではＵｎｄｏは不可！")};
+    case EditCommandKind::Del: return {sj("（Ｄｅｌ）"), sj("カラオケ前ロールではＤｅｌは不可！")};
+    case EditCommandKind::Cls: return {sj("（Ｃｌｓ）"), sj("カラオケ前ロールではＣｌｓは不可！")};
+    }
+    return {};
 }
 
 } // namespace mirelo::lan

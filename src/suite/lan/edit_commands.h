@@ -22,4 +22,15 @@ std::string editCommandText(EditCommandKind command);
 // "del " name none.
 std::optional<EditCommandKind> parseEditCommand(std::string_view text);
 
+// How the karaoke pre-roll recorder notes a command (CP932): the recorder
+// keeps caption lines for the karaoke pre-roll to play back, which cannot
+// hold an edit, so the command is recorded as a warning in place of a
+// caption. The mark follows the sender's bracketed name directly, as in
+// "[自分]（Ｕｎｄｏ）".
+struct EditCommandRecord {
+    std::string markSuffix; // "（Ｕｎｄｏ）", "（Ｄｅｌ）", "（Ｃｌｓ）"
+    std::string text;       // "カラオケ前ロールではＵｎｄｏは不可！" and the like
+};
+EditCommandRecord editCommandRecord(EditCommandKind command);
+
 } // namespace mirelo::lan

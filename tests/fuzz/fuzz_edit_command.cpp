@@ -1,0 +1,168 @@
+// The edit-command receiver takes whatever arrives on the LAN: one display
+// edition gets every input as an edit-command datagram from another host,
+// under switches chosen by its first byte, after the same bytes (of whole
+// characters) as a caption line now and then, and followed by an own F9 now
+// and then. No crash, and the display box keeps whole characters and its
+// length cache the truth.
+#include "../display-edition/station.h"
+#include "fuzz_application.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace mirelo;
+
+namespace {
+
+// Inputs between two clears of the display text, so that a run does not
+// check an ever longer box.
+constexpr int kClearEvery = 200;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_edit_command: %s\n", what);
+    std::abort();
+}
+
+bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
+// Every lead byte has its second byte. (Walked from the start, which a line
+// break never misleads: CR and LF are never the second byte of a
+// character.)
+bool wholeCharacters(std::string_view t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!text::isLeadByte(t[i]))
+            continue;
+        if (i + 1 >= t.size() || !isTrailByte(static_cast<unsigned char>(t[i + 1])))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// The caption lines are made of whole characters (a lead byte without its
+// second byte becomes "?"), so that a half character in the box can only
+// come from a cut; the receiver's cleaning passes such a lead byte on.
+std::string ofWholeCharacters(std::string t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!text::isLeadByte(t[i]))
+            continue;
+        if (i + 1 < t.size() && isTrailByte(static_cast<unsigned char>(t[i + 1])))
+            ++i;
+        else
+            t[i] = '?';
+    }
+    return t;
+}
+
+struct World {
+    testing::Lan lan;
+    testing::Station display{lan, "A", {"192.168.1.10/24"}};
+    std::unique_ptr<net::PortBinding> sender;
+
+    World()
+    {
+        if (!display.start(lan.clock))
+            fail("the display edition did not start");
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        display::Tvesk2e& w = display.w();
+        w.CheckBox23->setChecked(false); // notices would pile up
+        w.CheckBox16->setChecked(true);  // an undo redraws at once
+        w.Edit20->setText("6");          // folds of a few columns
+        display.program->karaokeRemoteWindow().CheckBox1->setChecked(true);
+        std::string error;
+        sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        if (!sender)
+            fail("no sending host");
+    }
+};
+
+World& world()
+{
+    // Made once and never destroyed: its widgets must not outlive the
+    // application object at exit.
+    static World* w = [] {
+        mirelo::testing::ensureFuzzApplication();
+        return new World();
+    }();
+    return *w;
+}
+
+} // namespace
+
+// The first byte: bit 0 "空行のみ改行", bit 1 send-to-all, bit 2 input off
+// the LAN, bit 3 a caption line first, bit 4 folding, bits 5 and 6 the two
+// take-back options, bit 7 an own F9 afterwards. Then the caption line, and
+// after a byte 0xFF the command.
+std::vector<std::string> mireloFuzzSeeds()
+{
+    return {
+        "\x08" "abc\xFFundo",
+        "\x09" "\x81\x81" "a\xFF" "del",          // joined, "＝" and a letter
+        "\x08" "\x82\xa0\xFF" "del",
+        "\x00" "cls",
+        "\x88" "\x82\xa0\x82\xa2\xFFundo",       // a line, a member's undo, own F9
+        "\xe9" "\x81\x81" "a\xFF" "cls",          // joined, both options, own F9
+        "\x1a" "abcdefghijklmn\xFFundo",           // folded, send-to-all
+        "\x04" "cls",                             // off the LAN
+        "\x08" "x\xFFUNDO",
+        "\x08" "y\xFF" "cls ",
+        std::string("\x08" "z\xFF" "del\0\0\0", 9),
+        "\x08" "w\xFF" + std::string(256, 'd'),
+    };
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    World& w = world();
+    display::Tvesk2e& main = w.display.w();
+    static int count = 0;
+    if (++count % kClearEvery == 0) {
+        main.Button44Click();
+        main.program().karaokeRemoteWindow().RichEdit1->clear();
+    }
+    if (size < 2)
+        return 0; // switches and a datagram, which is never empty
+
+    const unsigned char first = data[0];
+    main.CheckBox8->setChecked((first & 0x01) != 0);
+    main.CheckBox73->setChecked((first & 0x02) != 0);
+    main.CheckBox22->setChecked((first & 0x04) == 0);
+    main.CheckBox45->setChecked((first & 0x10) != 0);
+    main.CheckBox35->setChecked((first & 0x20) != 0);
+    main.CheckBox36->setChecked((first & 0x40) != 0);
+
+    // A byte 0xFF parts the caption line from the command; without one the
+    // same bytes are both.
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t cut = bytes.find('\xFF');
+    const std::string caption = bytes.substr(0, cut);
+    const std::string command = cut == std::string::npos ? bytes : bytes.substr(cut + 1);
+    if ((first & 0x08) != 0 && !caption.empty())
+        w.sender->sendTo("192.168.1.10", main.NMUDP1->LocalPort(), ofWholeCharacters(caption), nullptr);
+    if (!command.empty())
+        w.sender->sendTo("192.168.1.10", main.NMUDP9->LocalPort(), command, nullptr);
+    w.lan.clock.runUntilIdle();
+    if ((first & 0x80) != 0) {
+        main.UndoLastInput((first & 0x01) != 0);
+        w.lan.clock.runUntilIdle();
+        main.RichEdit1->clear();
+    }
+    w.lan.lan.clearSent();
+    w.display.dialogs.clear();
+
+    const std::string text = main.RichEdit2->Text();
+    if (!wholeCharacters(text))
+        fail("a cut left half a character in the display box");
+    if (main.displayBoxLength() != text.size())
+        fail("the display box's length cache lost a change");
+    return 0;
+}
