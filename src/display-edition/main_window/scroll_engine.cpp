@@ -188,7 +188,9 @@ void Tvesk2e::DrawPageModeSub() { drawPageModeOn(image2Target()); }
 
 void Tvesk2e::CheckBox29Click()
 {
-    if (CheckBox13->Checked()) {
+    // Refused in vertical writing: once, as it is switched on (switching it
+    // back off runs this again, which has nothing to say).
+    if (CheckBox29->Checked() && CheckBox13->Checked()) {
         warn(text::sj("「縦書き」を指定している時は表示が下まで行ったら上に戻るは指定できません。 "));
         CheckBox29->setChecked(false);
     }
