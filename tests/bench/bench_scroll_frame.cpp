@@ -1,8 +1,16 @@
 // One frame of the caption screen's scroll (fill and the rows at their
-// offsets, in the designed 36-point display font), against one plain fill
-// and copy of the same bitmap measured in the same run. Every benchmark
-// reports "vs_fill_copy": its time per frame divided by that baseline's.
+// offsets), against one plain fill and copy of a bitmap of the same size
+// measured in the same run. Every benchmark reports "vs_fill_copy": its time
+// per frame divided by that baseline's.
+//
+// Two screens: the designed 1024 x 768 one with the 36-point display font,
+// and a full-HD one with twenty rows of Japanese text, drawn plainly, with
+// the outline, and with the outline through the frame cache the way the
+// tick uses it (every sub-step of a line, the rows moving on by one line
+// when the next line begins).
+#include "suite/caption/frame_cache.h"
 #include "suite/caption/scroll_frame.h"
+#include "suite/caption/scroll_state.h"
 
 #include "platform/text/cp932.h"
 
@@ -12,7 +20,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace mirelo;
@@ -22,12 +32,27 @@ namespace {
 constexpr int kWidth = 1044; // a 1024 x 768 screen plus 20 each way
 constexpr int kHeight = 788;
 
+constexpr int kHdWidth = 1920;
+constexpr int kHdHeight = 1080;
+constexpr int kHdRows = 20;
+constexpr int kHdSpacing = 54; // twenty rows fill the height
+constexpr int kHdStep = 2;
+
 ui::FontSpec displayFont()
 {
     ui::FontSpec f;
     f.Name = text::sj("ＭＳ Ｐゴシック");
     f.Size = 36;
     return f;
+}
+
+caption::RowStyle hdStyle(bool outline)
+{
+    caption::RowStyle s;
+    s.font = displayFont();
+    s.font.Color = ui::clWhite;
+    s.outline = caption::Outline{outline, 2, ui::clBlack};
+    return s;
 }
 
 std::vector<std::string> sampleRows(int count)
@@ -38,14 +63,30 @@ std::vector<std::string> sampleRows(int count)
     return rows;
 }
 
-template <typename F>
-double secondsPerCall(F f)
+// Buffer lines as wide as a full-HD screen holds (about thirty full-width
+// characters), each a little different.
+std::string hdLine(int n)
 {
-    constexpr int kRounds = 200;
+    return text::sj("話者の発言を要約して字幕の一行がここに入ります。") + std::to_string(n) +
+           text::sj("番目の行です");
+}
+
+// The rows of the frame whose newest line is `newest`.
+std::vector<std::string> hdRows(int newest)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i <= kHdRows; ++i)
+        rows.push_back(hdLine(newest - kHdRows + i));
+    return rows;
+}
+
+template <typename F>
+double secondsPerCall(F f, int rounds = 200)
+{
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i)
+    for (int i = 0; i < rounds; ++i)
         f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void fillAndCopy(ui::Bitmap& frame, ui::Bitmap& shown)
@@ -55,12 +96,16 @@ void fillAndCopy(ui::Bitmap& frame, ui::Bitmap& shown)
     shown.Canvas().CopyRect(r, frame.Canvas(), r);
 }
 
-double baselineSeconds()
+double baselineSeconds(int width, int height)
 {
-    static const double s = [] {
-        ui::Bitmap frame(kWidth, kHeight), shown(kWidth, kHeight);
-        return secondsPerCall([&] { fillAndCopy(frame, shown); });
-    }();
+    static std::map<std::pair<int, int>, double> measured;
+    const auto key = std::make_pair(width, height);
+    if (const auto it = measured.find(key); it != measured.end())
+        return it->second;
+    ui::Bitmap frame(width, height), shown(width, height);
+    secondsPerCall([&] { fillAndCopy(frame, shown); }, 20); // the pages touched once
+    const double s = secondsPerCall([&] { fillAndCopy(frame, shown); }, 400);
+    measured[key] = s;
     return s;
 }
 
@@ -83,7 +128,7 @@ void BM_ScrollFrame(benchmark::State& state)
         caption::fillFrame(frame, ui::clWhite);
         caption::drawPlainRows(frame, caption::RowGeometry{rowCount, 60, 2, 15, vertical}, rows, displayFont());
     });
-    state.counters["vs_fill_copy"] = perFrame / baselineSeconds();
+    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kWidth, kHeight);
 }
 BENCHMARK(BM_ScrollFrame)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
 
@@ -97,6 +142,97 @@ void BM_FillAndCopy(benchmark::State& state)
     state.counters["vs_fill_copy"] = 1.0;
 }
 BENCHMARK(BM_FillAndCopy)->Unit(benchmark::kMicrosecond);
+
+// The tick's walk over the full-HD screen: every sub-step of a line, and at
+// each line start the rows move on by one buffer line.
+class HdTicks {
+public:
+    explicit HdTicks(bool vertical) : vertical_(vertical), rows_(hdRows(newest_)) {}
+    caption::RowGeometry next()
+    {
+        if (subStep_ > caption::stepsPerLine(kHdSpacing, kHdStep)) {
+            subStep_ = 0;
+            rows_ = hdRows(++newest_);
+        }
+        return caption::RowGeometry{kHdRows, kHdSpacing, kHdStep, subStep_++, vertical_};
+    }
+    const std::vector<std::string>& rows() const { return rows_; }
+    static int ticksPerLine() { return caption::stepsPerLine(kHdSpacing, kHdStep) + 1; }
+
+private:
+    bool vertical_;
+    int newest_ = 100;
+    int subStep_ = 0;
+    std::vector<std::string> rows_;
+};
+
+template <typename Draw>
+void runHd(benchmark::State& state, Draw draw)
+{
+    const bool vertical = state.range(0) != 0;
+    ui::Bitmap frame(kHdWidth, kHdHeight);
+    HdTicks ticks(vertical);
+    // One line untimed: the cache's first drawing of the whole stack is a
+    // one-off, not a cost of the scroll.
+    for (int i = 0; i < HdTicks::ticksPerLine(); ++i)
+        draw(frame, ticks.next(), ticks.rows());
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const caption::RowGeometry g = ticks.next();
+        draw(frame, g, ticks.rows());
+        benchmark::DoNotOptimize(frame.image().constBits());
+    }
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                            static_cast<double>(state.iterations());
+    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+}
+
+void BM_HdPlainRows(benchmark::State& state)
+{
+    const caption::RowStyle style = hdStyle(false);
+    runHd(state, [&](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows) {
+        caption::fillFrame(frame, ui::clBlack);
+        caption::drawRows(frame, g, rows, style);
+    });
+}
+BENCHMARK(BM_HdPlainRows)->Arg(0)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
+
+void BM_HdOutlinedRows(benchmark::State& state)
+{
+    const caption::RowStyle style = hdStyle(true);
+    runHd(state, [&](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows) {
+        caption::fillFrame(frame, ui::clBlack);
+        caption::drawRows(frame, g, rows, style);
+    });
+}
+BENCHMARK(BM_HdOutlinedRows)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
+
+void BM_HdOutlinedRowsCached(benchmark::State& state)
+{
+    const caption::RowStyle style = hdStyle(true);
+    caption::ScrollFrameCache cache;
+    runHd(state, [&](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows) {
+        cache.compose(frame, g, rows, style, ui::clBlack);
+    });
+}
+BENCHMARK(BM_HdOutlinedRowsCached)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
+
+// The baseline itself, timed as the frames above are: near 1 when the run
+// is steady.
+void BM_HdFillAndCopy(benchmark::State& state)
+{
+    ui::Bitmap frame(kHdWidth, kHdHeight), shown(kHdWidth, kHdHeight);
+    fillAndCopy(frame, shown);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        fillAndCopy(frame, shown);
+        benchmark::DoNotOptimize(shown.image().constBits());
+    }
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                            static_cast<double>(state.iterations());
+    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+}
+BENCHMARK(BM_HdFillAndCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -19,6 +19,11 @@ void drawOutlinedLine(ui::Canvas& c, int x, int y, const std::string& text, cons
     if (!outline.on)
         return;
     c.Brush.Style = ui::BrushStyle::Clear;
+    // An empty text has no copies to draw; the canvas ends as after them.
+    if (text.empty()) {
+        c.Font.Color = textColour;
+        return;
+    }
     c.Font.Color = outline.edge;
     if (vertical) {
         const ui::CanvasFont own = c.Font;

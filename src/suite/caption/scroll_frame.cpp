@@ -23,20 +23,23 @@ void drawRowsShifted(ui::Bitmap& target, const RowGeometry& g, const std::vector
     int last = g.rows;
     if (g.vertical)
         last = std::min(last, kVerticalRowTable - 1);
-    static const std::string kEmpty;
-    for (int i = 0; i <= last; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const std::string& text = at < rows.size() ? rows[at] : kEmpty;
+    // Rows past the entries given are empty: they draw nothing, however
+    // many rows the screen is set to.
+    const int given = std::min(last, static_cast<int>(rows.size()) - 1);
+    for (int i = 0; i <= given; ++i) {
+        const std::string& text = rows[static_cast<std::size_t>(i)];
         int x = 0, y = 0;
         rowOrigin(g, i, x, y);
         x += dx;
         y += dy;
-        // Every row takes its outline call, an empty one too: the brush
-        // turns clear at the first row whatever it holds.
         drawOutlinedLine(c, x, y, text, style.outline, style.font.Color, g.vertical);
         if (!text.empty())
             c.TextOut(x, y, text);
     }
+    // Every row takes its outline, an empty one too: once the outline is on
+    // the brush is clear from the first row on, whatever the rows hold.
+    if (style.outline.on && last >= 0)
+        c.Brush.Style = ui::BrushStyle::Clear;
     c.Font = own;
 }
 

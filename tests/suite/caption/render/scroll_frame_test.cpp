@@ -115,6 +115,15 @@ TEST(Rows, ATextCellCoversTheRowAboveUnlessTheOutlineClearedTheBrush)
         EXPECT_GT(inkIn(b, 0, 0, 200, 14), 100) << "row 0 above row 1's cell";
         EXPECT_TRUE(b.Canvas().Brush.Style == c.after) << c.outline;
     }
+    // Rows past the entries given are empty rows and clear the brush too;
+    // a screen of no rows leaves it.
+    for (const int rowCount : {3, -1}) {
+        ui::Bitmap b(20, 20);
+        fillFrame(b, ui::clWhite);
+        drawRows(b, RowGeometry{rowCount, 16, 2, 0, false}, {}, RowStyle{rowFont(), Outline{true, 2, ui::clRed}});
+        EXPECT_TRUE(b.Canvas().Brush.Style == (rowCount >= 0 ? ui::BrushStyle::Clear : ui::BrushStyle::Solid));
+        EXPECT_EQ(inkIn(b, 0, 0, 20, 20), 0);
+    }
 }
 
 TEST(PlainRows, VerticalWritingServesAtMostTheRowTable)
