@@ -87,6 +87,37 @@ TEST(CaptionScreenTest, OutlinedRowsStandInTheEdgeColourAtTheGivenWidthAndNoneAt
     EXPECT_GT(ScreenDisplay::pixelsIn(*w.Image1, kEdge, bottom, bottom + spacing + 20), 100);
 }
 
+TEST(CaptionScreenTest, EveryTickFrameIsWhatDrawingItAfreshGives)
+{
+    ScreenDisplay d;
+    auto& w = d.w();
+    w.CheckBox9->setChecked(true);
+    w.EdgeColour = kEdge;
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        for (int i = 0; i < 3; ++i)
+            w.ShowReceivedText(sj("字幕の") + std::to_string(i));
+        int compared = 0;
+        while (w.Timer1->Interval() != 0) {
+            // The parameters are the line's once it began.
+            const bool midLine = w.SubStep != 0;
+            const caption::RowGeometry g = w.tickFrame(vertical);
+            const std::vector<std::string> rows = w.rowTexts(g);
+            d.lan.clock.advance(w.ScrollTickMs);
+            if (!midLine)
+                continue;
+            ui::Bitmap fresh(w.Image1->Picture().Width(), w.Image1->Picture().Height());
+            caption::fillFrame(fresh, w.RichEdit2->color());
+            caption::drawRows(fresh, g, rows, w.rowStyle());
+            ASSERT_TRUE(fresh.image() == w.Image1->Picture().image()) << "sub-step " << g.subStep;
+            ++compared;
+        }
+        EXPECT_GT(compared, 80);
+        w.CheckBox13->setChecked(true);
+        d.settle();
+    }
+}
+
 TEST(CaptionScreenTest, PageModeWritesFromTheTopWithTheRuleUnderTheNewestLineAndNeverScrolls)
 {
     ScreenDisplay d;

@@ -6,6 +6,7 @@
 
 #include "suite/lan/member_table.h"
 #include "suite/caption/display_buffer.h"
+#include "suite/caption/frame_cache.h"
 #include "suite/caption/scroll_state.h"
 #include "suite/caption/undo.h"
 #include "suite/lan/port_plan.h"
@@ -274,6 +275,10 @@ public:
     // The Image2 side of the caption screen: the second-monitor window's
     // image while "2ndモニターＷに表示する" is on, else the main Image2.
     ui::Image& image2Target() const;
+    // The texts of the rows 0..g.rows: empty outside the buffer.
+    std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
+    // The display font and the outline as the switches stand now.
+    caption::RowStyle rowStyle() const;
     // Background pictures (background_controls.cpp): a cleared picture is a
     // blank one in the display background colour, and the current one too.
     void ClearBackground1();
@@ -569,10 +574,9 @@ private:
     // One frame of the scroll into the target image: fill and the rows of
     // the buffer where the geometry puts them (scroll_engine.cpp).
     void composeRows(ui::Image& target, const caption::RowGeometry& g);
-    // The texts of the rows 0..g.rows: empty outside the buffer.
-    std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
-    // The display font and the outline as the switches stand now.
-    caption::RowStyle rowStyle() const;
+    // The tick's frame, through the frame cache.
+    void composeTickFrame(ui::Image& target, const caption::RowGeometry& g);
+    caption::ScrollFrameCache ScrollFrames;
     void copyImage1Onto(ui::Image& target);
     void drawPageModeOn(ui::Image& target);
     // Handlers of the member table, groups and pairing (membership.cpp).

@@ -4,6 +4,7 @@
 // the rest position. The arithmetic is the suite's scroll state and the
 // drawing its renderers; this side reads the window's switches and chooses
 // the images.
+#include "suite/caption/frame_cache.h"
 #include "suite/caption/page_mode.h"
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
@@ -58,6 +59,14 @@ ui::Image& Tvesk2e::image2Target() const
     return *Image2;
 }
 
+void Tvesk2e::composeTickFrame(ui::Image& target, const caption::RowGeometry& g)
+{
+    // Within a line the rows only move, so the cache draws them once per
+    // line and copies each tick's frame out of what it drew: the same
+    // pixels as drawing the frame afresh.
+    ScrollFrames.compose(target.Picture(), g, rowTexts(g), rowStyle(), RichEdit2->color());
+}
+
 void Tvesk2e::Timer1Timer()
 {
     if (SubStep == 0) {
@@ -72,7 +81,7 @@ void Tvesk2e::Timer1Timer()
     // side: the second monitor's image or the frameless screen. (The
     // handwriting pad on the frameless screen, the background picture and
     // the karaoke overlay join this frame once they are built.)
-    composeRows(captionSurface(), tickFrame(CheckBox13->Checked()));
+    composeTickFrame(captionSurface(), tickFrame(CheckBox13->Checked()));
     Timer1->setInterval(advance());
 }
 
