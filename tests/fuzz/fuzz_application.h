@@ -21,4 +21,16 @@ inline void ensureFuzzApplication()
     new QApplication(argc, argv);
 }
 
+// The world a target runs its inputs in, made on first use and never
+// destroyed: its widgets must not outlive the application object at exit.
+template <typename World>
+World& fuzzWorld()
+{
+    static World* w = [] {
+        ensureFuzzApplication();
+        return new World();
+    }();
+    return *w;
+}
+
 } // namespace mirelo::testing

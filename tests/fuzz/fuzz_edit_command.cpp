@@ -4,7 +4,7 @@
 // characters) as a caption line now and then, and followed by an own F9 now
 // and then. No crash, and the display box keeps whole characters and its
 // length cache the truth.
-#include "../display-edition/station.h"
+#include "fuzz_display.h"
 #include "fuzz_application.h"
 
 #include <QApplication>
@@ -62,39 +62,17 @@ std::string ofWholeCharacters(std::string t)
     return t;
 }
 
-struct World {
-    testing::Lan lan;
-    testing::Station display{lan, "A", {"192.168.1.10/24"}};
-    std::unique_ptr<net::PortBinding> sender;
-
-    World()
+struct World : testing::FuzzDisplay {
+    World() : FuzzDisplay("fuzz_edit_command")
     {
-        if (!display.start(lan.clock))
-            fail("the display edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
         display::Tvesk2e& w = display.w();
-        w.CheckBox23->setChecked(false); // notices would pile up
-        w.CheckBox16->setChecked(true);  // an undo redraws at once
-        w.Edit20->setText("6");          // folds of a few columns
+        w.CheckBox16->setChecked(true); // an undo redraws at once
+        w.Edit20->setText("6");         // folds of a few columns
         display.program->karaokeRemoteWindow().CheckBox1->setChecked(true);
-        std::string error;
-        sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        if (!sender)
-            fail("no sending host");
     }
 };
 
-World& world()
-{
-    // Made once and never destroyed: its widgets must not outlive the
-    // application object at exit.
-    static World* w = [] {
-        mirelo::testing::ensureFuzzApplication();
-        return new World();
-    }();
-    return *w;
-}
+World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
 } // namespace
 

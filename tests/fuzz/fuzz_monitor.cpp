@@ -5,7 +5,7 @@
 // odd), or as the input part's text followed by a key release. No crash,
 // the monitors never show more than a datagram can bring, and every key
 // release feeds the member its own address first.
-#include "../display-edition/station.h"
+#include "fuzz_display.h"
 #include "fuzz_application.h"
 
 #include <QApplication>
@@ -30,42 +30,20 @@ constexpr std::size_t kMostRead = 1023;
     std::abort();
 }
 
-struct World {
-    testing::Lan lan;
-    testing::Station display{lan, "A", {"192.168.1.10/24"}};
-    std::unique_ptr<net::PortBinding> sender;
-
-    World()
+struct World : testing::FuzzDisplay {
+    World() : FuzzDisplay("fuzz_monitor")
     {
-        if (!display.start(lan.clock))
-            fail("the display edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
         display::Tvesk2e& w = display.w();
-        w.CheckBox23->setChecked(false); // notices would pile up
         w.MemberTable[0].address->setText(kMemberAddress);
         w.MemberTable[0].name->setText("X");
         w.MemberTable[0].member->setChecked(true);
         w.NMUDP2->setRemoteHost(kMemberAddress);
         w.MemberTable.HasPartner = true;
-        std::string error;
-        sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        if (!sender)
-            fail("no sending host");
         lan.lan.clearSent();
     }
 };
 
-World& world()
-{
-    // Made once and never destroyed: its widgets must not outlive the
-    // application object at exit.
-    static World* w = [] {
-        mirelo::testing::ensureFuzzApplication();
-        return new World();
-    }();
-    return *w;
-}
+World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
 } // namespace
 

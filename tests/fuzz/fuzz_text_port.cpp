@@ -2,7 +2,7 @@
 // edition, started once, gets every input as a caption datagram from another
 // host, deciphered when the first byte is odd, and after a slide page now and
 // then. No crash, and the display buffer keeps within its box.
-#include "../display-edition/station.h"
+#include "fuzz_display.h"
 #include "fuzz_application.h"
 
 #include <QApplication>
@@ -28,36 +28,14 @@ constexpr int kClearEvery = 200;
     std::abort();
 }
 
-struct World {
-    testing::Lan lan;
-    testing::Station display{lan, "A", {"192.168.1.10/24"}};
-    std::unique_ptr<net::PortBinding> sender;
-
-    World()
+struct World : testing::FuzzDisplay {
+    World() : FuzzDisplay("fuzz_text_port")
     {
-        if (!display.start(lan.clock))
-            fail("the display edition did not start");
-        lan.clock.advance(5000);
-        // Notices would pile up in the scripted dialogs.
-        display.w().CheckBox23->setChecked(false);
         display.program->karaokeRemoteWindow().CheckBox1->setChecked(true);
-        std::string error;
-        sender = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        if (!sender)
-            fail("no sending host");
     }
 };
 
-World& world()
-{
-    // Made once and never destroyed: its widgets must not outlive the
-    // application object at exit.
-    static World* w = [] {
-        mirelo::testing::ensureFuzzApplication();
-        return new World();
-    }();
-    return *w;
-}
+World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
 } // namespace
 

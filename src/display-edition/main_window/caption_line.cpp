@@ -74,17 +74,20 @@ void Tvesk2e::SendTextToMembers(const Bytes& line)
     sendToMembers(*NMUDP1, enciphered);
 }
 
-void Tvesk2e::BroadcastTextToChannel(const Bytes& enciphered)
+void Tvesk2e::BroadcastTextToChannel(const Bytes& enciphered) { broadcastToChannel(*NMUDP1, enciphered); }
+
+void Tvesk2e::broadcastToChannel(net::UdpSocket& socket, const Bytes& datagram)
 {
     if (CheckIpAddress(Edit35->Text()) != 0) {
         warn(sj("自分のＩＰアドレスが間違っています。"));
         return;
     }
+    // Nothing for a loopback own address.
     const std::string broadcast = classfulBroadcast(Edit35->Text());
     if (broadcast.empty())
         return;
-    NMUDP1->setRemoteHost(broadcast);
-    NMUDP1->SendBuffer(enciphered);
+    socket.setRemoteHost(broadcast);
+    socket.SendBuffer(datagram);
 }
 
 void Tvesk2e::NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int)

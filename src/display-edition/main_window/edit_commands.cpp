@@ -177,18 +177,7 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
     sendToMembers(*NMUDP9, cmd);
 }
 
-void Tvesk2e::BroadcastEditCommand(const Bytes& cmd)
-{
-    if (CheckIpAddress(Edit35->Text()) != 0) {
-        warn(sj("自分のＩＰアドレスが間違っています。"));
-        return;
-    }
-    const std::string broadcast = classfulBroadcast(Edit35->Text());
-    if (broadcast.empty())
-        return;
-    NMUDP9->setRemoteHost(broadcast);
-    NMUDP9->SendBuffer(cmd);
-}
+void Tvesk2e::BroadcastEditCommand(const Bytes& cmd) { broadcastToChannel(*NMUDP9, cmd); }
 
 void Tvesk2e::SendUndo()
 {

@@ -163,6 +163,9 @@ public:
     // One datagram to the address of every checked slot, in slot order,
     // setting the socket's remote host before each send.
     void sendToMembers(net::UdpSocket& socket, const Bytes& datagram);
+    // One datagram to the classful broadcast address of the own address
+    // (caption_line.cpp): nothing, with a notice, for a bad own address.
+    void broadcastToChannel(net::UdpSocket& socket, const Bytes& datagram);
     // "不正ＩＰ受信：" and the address on the explanation page.
     void logBadPeerAddress(const Bytes& address);
     // Whether a membership message names the address it came from; a log
