@@ -7,10 +7,14 @@
 // and a full-HD one with twenty rows of Japanese text, drawn plainly, with
 // the outline, and with the outline through the frame cache the way the
 // tick uses it (every sub-step of a line, the rows moving on by one line
-// when the next line begins).
+// when the next line begins); and the same screen with backquote tags
+// (colours, a picture, ruby) in every other line, drawn afresh and through
+// the tagged frame cache.
 #include "suite/caption/frame_cache.h"
 #include "suite/caption/scroll_frame.h"
 #include "suite/caption/scroll_state.h"
+#include "suite/caption/tagged_frame_cache.h"
+#include "suite/caption/tagged_rows.h"
 
 #include "platform/text/cp932.h"
 
@@ -216,6 +220,87 @@ void BM_HdOutlinedRowsCached(benchmark::State& state)
     });
 }
 BENCHMARK(BM_HdOutlinedRowsCached)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
+
+// Tagged rows on the full-HD screen: the outline on, and in every other
+// line colour tags, a picture and a ruby reading.
+std::string hdTaggedLine(int n)
+{
+    if (n % 2 != 0)
+        return hdLine(n);
+    return text::sj("`1話者の`rはつげん`s発言を`0要約して`a　　字幕の") + std::to_string(n) +
+           text::sj("`rぎょう`s行`3です`0");
+}
+
+std::vector<std::string> hdTaggedRows(int newest)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i <= kHdRows; ++i)
+        rows.push_back(hdTaggedLine(newest - kHdRows + i));
+    return rows;
+}
+
+struct HdTagged {
+    ui::Bitmap picture{24, 24};
+    caption::TaggedRowSettings settings;
+    caption::TagRowState state;
+    HdTagged()
+    {
+        settings.style = hdStyle(true);
+        settings.ruby.on = true;
+        settings.cells = caption::tagCellsFor(settings.style.font, 2, settings.ruby.size);
+        picture.Canvas().Brush.Color = ui::clRed;
+        picture.Canvas().FillRect(ui::Rect{0, 0, 24, 24});
+        settings.pictures[0] = &picture;
+        state.restart(settings.plainState());
+    }
+};
+
+template <typename Draw>
+void runHdTagged(benchmark::State& state, Draw draw)
+{
+    HdTagged tagged;
+    ui::Bitmap frame(kHdWidth, kHdHeight);
+    int newest = 100, subStep = 0;
+    std::vector<std::string> rows = hdTaggedRows(newest);
+    const auto tick = [&] {
+        if (subStep > caption::stepsPerLine(kHdSpacing, kHdStep)) {
+            subStep = 0;
+            rows = hdTaggedRows(++newest);
+        }
+        const caption::RowGeometry g{kHdRows, kHdSpacing, kHdStep, subStep++, false};
+        draw(frame, g, rows, newest, caption::endsWithTagMark(hdTaggedLine(newest - kHdRows - 1)), tagged);
+    };
+    for (int i = 0; i < HdTicks::ticksPerLine(); ++i)
+        tick();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        tick();
+        benchmark::DoNotOptimize(frame.image().constBits());
+    }
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                            static_cast<double>(state.iterations());
+    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+}
+
+void BM_HdTaggedRows(benchmark::State& state)
+{
+    runHdTagged(state, [](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows,
+                          int shown, bool carry, HdTagged& t) {
+        caption::fillFrame(frame, ui::clBlack);
+        caption::drawTaggedRows(frame, g, rows, shown, carry, t.settings, t.state);
+    });
+}
+BENCHMARK(BM_HdTaggedRows)->Unit(benchmark::kMicrosecond);
+
+void BM_HdTaggedRowsCached(benchmark::State& state)
+{
+    caption::TaggedFrameCache cache;
+    runHdTagged(state, [&](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows,
+                           int shown, bool carry, HdTagged& t) {
+        cache.compose(frame, g, rows, shown, carry, t.settings, t.state, ui::clBlack);
+    });
+}
+BENCHMARK(BM_HdTaggedRowsCached)->Unit(benchmark::kMicrosecond);
 
 // The baseline itself, timed as the frames above are: near 1 when the run
 // is steady.

@@ -8,7 +8,9 @@
 // A tagged row is fixed by its text and by the state it starts from (the
 // colour and ruby state carried from the rows above, a tag begun at the end
 // of the row above, and how far the character karaoke colours it), so that
-// is what the stack is kept for. The tag state itself goes on exactly as
+// is what the stack is kept for. When the next line begins and the rows
+// move on by one line, the stack is moved by one spacing and only the bands
+// that the rows leaving, coming in or changing can touch are drawn again. The tag state itself goes on exactly as
 // drawing the frame would take it, hit or miss: every frame hands over and
 // records the top row's state as the renderer does.
 
@@ -34,8 +36,10 @@ public:
     // Frees the stack; the next frame draws it again.
     void clear();
 
-    // How many times the stack has been drawn, and the bytes it holds now.
+    // How many times the whole stack has been drawn, how many times it was
+    // brought up to date in part, and the bytes it holds now.
     std::size_t renders() const { return renders_; }
+    std::size_t updates() const { return updates_; }
     std::size_t heldBytes() const;
 
 private:
@@ -58,12 +62,17 @@ private:
     static Layout layoutOf(const RowGeometry& g, const TaggedRowSettings& s, ui::Color background, int width,
                            int height);
 
+    void render(const TaggedRowSettings& s);
+    bool update(const std::vector<std::string>& rows, const std::vector<TaggedRowStart>& starts,
+                const TaggedRowSettings& s);
+
     ui::Bitmap stack_;
     Layout layout_;
     std::vector<std::string> rows_;
     std::vector<TaggedRowStart> starts_;
+    std::vector<RowReach> reach_; // of each row as drawn, relative to its origin
     bool valid_ = false;
-    std::size_t renders_ = 0;
+    std::size_t renders_ = 0, updates_ = 0;
 };
 
 } // namespace mirelo::caption

@@ -3,7 +3,12 @@
 
 #include "platform/text/cp932.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 namespace mirelo::caption {
 
@@ -29,8 +34,31 @@ void selectState(ui::Canvas& c, const TagRenderState& cur)
 
 // Walks one row's bytes: with a canvas it draws them, without it only
 // follows the tags. topEnd, when given, records the state after each tag.
+// What a walk without a canvas can gather: the lines its pieces touch.
+struct ReachProbe {
+    std::map<int, QFontMetrics> metrics; // by point size
+    int from = INT_MAX, to = INT_MIN;
+    void add(int a, int b)
+    {
+        if (b <= a)
+            return;
+        from = std::min(from, a);
+        to = std::max(to, b);
+    }
+    const QFontMetrics& of(const ui::FontSpec& face, int size)
+    {
+        auto it = metrics.find(size);
+        if (it == metrics.end()) {
+            ui::FontSpec f = face;
+            f.Size = size;
+            it = metrics.emplace(size, QFontMetrics(ui::toCanvasQFont(f))).first;
+        }
+        return it->second;
+    }
+};
+
 void walkRow(ui::Canvas* c, const std::string& text, int originY, const TaggedRowSettings& s, TagRenderState& cur,
-             bool& carry, TagRenderState* topEnd, int karaoke)
+             bool& carry, TagRenderState* topEnd, int karaoke, ReachProbe* probe = nullptr)
 {
     int x = kRowLeft;
     int rubyStart = kRowLeft;
@@ -41,6 +69,15 @@ void walkRow(ui::Canvas* c, const std::string& text, int originY, const TaggedRo
         selectState(*c, cur);
     }
     const auto drawChar = [&](const std::string& ch) {
+        if (probe) {
+            // The glyph's ink about its baseline, a pixel more each way for
+            // smoothing, and the outline copies around it.
+            const QFontMetrics& m = probe->of(s.style.font, cur.size);
+            const QRect ink = m.boundingRect(text::toQString(ch));
+            const int edge = s.style.outline.on ? std::abs(s.style.outline.width) : 0;
+            const int top = rowY - cur.rubyLift + m.ascent();
+            probe->add(top + ink.top() - 1 - edge, top + ink.bottom() + 2 + edge);
+        }
         if (!c)
             return;
         const int y = rowY - cur.rubyLift;
@@ -84,9 +121,12 @@ void walkRow(ui::Canvas* c, const std::string& text, int originY, const TaggedRo
             cur.colour = s.colours[static_cast<std::size_t>(b - '1')];
         } else if (b >= 'a' && b <= 'h') {
             const ui::Bitmap* picture = s.pictures[static_cast<std::size_t>(b - 'a')];
-            if (c && picture && !picture->Empty()) {
+            if (picture && !picture->Empty() && cur.cellWidth > 0) {
                 const int y = rowY - cur.rubyLift;
-                c->StretchDraw(ui::Rect{x, y, x + cur.cellWidth, y + cur.cellHeight}, *picture);
+                if (c)
+                    c->StretchDraw(ui::Rect{x, y, x + cur.cellWidth, y + cur.cellHeight}, *picture);
+                if (probe)
+                    probe->add(y, y + cur.cellHeight);
             }
         } else if (b == 'r' && s.ruby.on) {
             cur.size = s.ruby.size;
@@ -255,18 +295,32 @@ std::vector<TaggedRowStart> planTaggedRows(const RowGeometry& g, const std::vect
 }
 
 void drawPlannedRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                     const std::vector<TaggedRowStart>& starts, const TaggedRowSettings& s, int dy)
+                     const std::vector<TaggedRowStart>& starts, const TaggedRowSettings& s, int dy,
+                     const std::vector<char>* only)
 {
     ui::Canvas& c = target.Canvas();
     const ui::CanvasFont own = c.Font;
     c.Font = ui::CanvasFont(s.style.font);
     for (std::size_t r = 0; r < starts.size(); ++r) {
+        if (only && (r >= only->size() || !(*only)[r]))
+            continue;
         TagRenderState cur = starts[r].state;
         bool carry = starts[r].carry;
         walkRow(&c, rowText(rows, static_cast<int>(r)), originOf(g, static_cast<int>(r)) + dy, s, cur, carry, nullptr,
                 starts[r].karaoke);
     }
     c.Font = own;
+}
+
+RowReach taggedRowReach(const std::string& text, const TaggedRowStart& start, const TaggedRowSettings& s)
+{
+    ReachProbe probe;
+    TagRenderState cur = start.state;
+    bool carry = start.carry;
+    walkRow(nullptr, text, 0, s, cur, carry, nullptr, start.karaoke, &probe);
+    if (probe.to <= probe.from)
+        return RowReach{};
+    return RowReach{probe.from, probe.to};
 }
 
 } // namespace mirelo::caption

@@ -175,8 +175,18 @@ std::vector<TaggedRowStart> planTaggedRows(const RowGeometry& g, const std::vect
                                            bool tagCarry, const TaggedRowSettings& s, TagRowState& state);
 
 // Draws the planned rows with every origin moved down by dy; the state
-// given is not touched.
+// given is not touched. With `only`, just the rows it marks.
 void drawPlannedRows(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                     const std::vector<TaggedRowStart>& starts, const TaggedRowSettings& s, int dy);
+                     const std::vector<TaggedRowStart>& starts, const TaggedRowSettings& s, int dy,
+                     const std::vector<char>* only = nullptr);
+
+// The lines of pixels, relative to the row's origin, that a row drawn from
+// `start` can touch: its glyphs' ink (with a pixel of room for smoothing),
+// their outline copies and its pictures. Empty (from == to) when it draws
+// nothing.
+struct RowReach {
+    int from = 0, to = 0;
+};
+RowReach taggedRowReach(const std::string& text, const TaggedRowStart& start, const TaggedRowSettings& s);
 
 } // namespace mirelo::caption

@@ -335,8 +335,9 @@ TEST(TaggedFrameCache, EveryTickFrameEqualsTheFrameDrawnAfreshAndTheStateGoesOnA
         }
     }
     // One drawing per line and per karaoke count (sub-steps 0 and 1 share
-    // count 0).
-    EXPECT_EQ(cache.renders(), lineStarts * 3);
+    // count 0), mostly in part.
+    EXPECT_EQ(cache.renders() + cache.updates(), lineStarts * 3);
+    EXPECT_GT(cache.updates(), cache.renders() * 4);
 
     // A picture drawn into anew is another picture.
     const RowGeometry g{rowCount, 60, 4, 2, false};
@@ -351,6 +352,8 @@ TEST(TaggedFrameCache, EveryTickFrameEqualsTheFrameDrawnAfreshAndTheStateGoesOnA
     drawTaggedRows(fresh, g, rowsAt(shown), shown, carryAt(shown), s, freshSt);
     EXPECT_TRUE(cached.image() == fresh.image()) << differing(cached, fresh);
     EXPECT_EQ(cache.renders(), before + 1);
+    cache.clear();
+    EXPECT_EQ(cache.heldBytes(), 0u);
 }
 
 TEST(TaggedFrameCache, AFrameTheStackCannotServeIsDrawnAfresh)
