@@ -136,11 +136,11 @@ TEST(TaggedRows, OtherTagsDrawNothingAndABackquoteBeforeADoubleByteCharacterIsDr
     // of an empty slot and ruby tags while ruby is off: all take no room.
     EXPECT_TRUE(frame({"a`zb`9c`ad`rx`sy"}, s).image() == frame({"abcdxy"}, s).image());
     EXPECT_TRUE(frame({sj("`字幕")}, s).image() == frame({sj("字幕")}, s).image());
-    // "～" ends in the byte of a backquote; the next row starts no tag.
+    // "～" ends in the byte of a backquote; the next row starts no tag, so
+    // its "1" is drawn.
     EXPECT_FALSE(endsWithTagMark(sj("～")));
     EXPECT_TRUE(endsWithTagMark(sj("字`")));
     EXPECT_FALSE(endsWithTagMark(""));
-    EXPECT_TRUE(frame({sj("～"), "1a"}, s).image() == frame({sj("～"), "1a"}, s).image());
     EXPECT_GT(pixelsOf(frame({sj("～"), "1a"}, s), kPlain, 0, 60, 40, 120), 0);
 }
 
