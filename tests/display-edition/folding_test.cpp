@@ -138,14 +138,20 @@ TEST_F(FoldingStation, ColumnFoldingSwitchesOnTheTagsAndTheNoWrapOption)
     EXPECT_TRUE(w().CheckBox51->Checked()) << "through the no-wrap option";
     EXPECT_EQ(a.dialogs.count(notice), 1);
 
-    // Switched off, it takes the ruby sending along and leaves the rest.
+    // Switched off, it takes the ruby sending along, which takes ruby and
+    // the no-wrap option with it; the tags stay.
     w().CheckBox46->setChecked(true);
     w().CheckBox45->Click();
     EXPECT_FALSE(w().CheckBox46->Checked());
+    EXPECT_FALSE(w().CheckBox34->Checked());
+    EXPECT_FALSE(w().CheckBox37->Checked());
     EXPECT_TRUE(w().CheckBox32->Checked());
-    EXPECT_TRUE(w().CheckBox37->Checked());
 
     // With everything on already, nothing more and no notice.
+    w().CheckBox45->Click();
+    w().CheckBox45->Click(); // off again: the ruby sending is off already
+    EXPECT_TRUE(w().CheckBox34->Checked());
+    EXPECT_TRUE(w().CheckBox37->Checked());
     a.dialogs.clear();
     w().CheckBox45->Click();
     EXPECT_TRUE(w().CheckBox45->Checked());

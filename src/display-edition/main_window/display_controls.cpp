@@ -140,19 +140,6 @@ void Tvesk2e::createDisplayControls()
     };
 }
 
-void Tvesk2e::CheckBox9Click()
-{
-    RedrawScreen1();
-    RedrawScreen2();
-}
-
-void Tvesk2e::Edit21Change()
-{
-    OutlineWidth = text::strToInt(Edit21->Text());
-    RedrawScreen1();
-    RedrawScreen2();
-}
-
 void Tvesk2e::Button9Click()
 {
     CheckBox67->setChecked(false);

@@ -89,8 +89,8 @@ void Tvesk2e::InitDisplayLayout()
     KaraokeLine = 20;
     OutlineWidth = strToInt(Edit21->Text());
     SavedAutoAdjust = false;
-    // (The tag colour labels, picture slots and tag cell metrics come with
-    // the tagged rows.)
+    writeFactoryTagColours();
+    ClearPictureSlots();
     TagCarry = false;
     TagCarryNext = false;
     BufferRewriting = false;

@@ -55,7 +55,10 @@ void Tvesk2e::CheckBox37Click()
     if (CheckBox37->Checked()) {
         if (!CheckBox32->Checked()) {
             warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
-            CheckBox32->setChecked(true);
+            // Refused (vertical writing, page mode): the refusal has taken
+            // this box back off through its own handler.
+            if (!takeTagSwitch())
+                return;
         }
         RichEdit2->setWordWrap(false);
         CheckBox51->setChecked(true);
@@ -73,18 +76,22 @@ void Tvesk2e::CheckBox37Click()
 
 void Tvesk2e::CheckBox45Click()
 {
-    // Folding at a column count serves ruby, which needs the tags and the
-    // box's own wrap off; switching it on brings those along. (The ruby
-    // switch "ルビを使う", which belongs in that chain between the tags and
-    // the wrap, is not built.)
+    // Folding at a column count serves ruby, which needs the tags, ruby
+    // itself and the box's own wrap off; switching it on brings those
+    // along, and stops where the tags are refused.
     if (!CheckBox45->Checked()) {
         CheckBox46->setChecked(false);
         return;
     }
-    if (CheckBox32->Checked() && CheckBox37->Checked())
+    if (CheckBox32->Checked() && CheckBox34->Checked() && CheckBox37->Checked())
         return;
-    CheckBox32->setChecked(true);
-    CheckBox37->setChecked(true);
+    if (!takeTagSwitch())
+        return;
+    for (ui::CheckBox* box : {CheckBox34, CheckBox37}) {
+        box->setChecked(true);
+        if (!box->Checked() || !CheckBox45->Checked())
+            return;
+    }
     warn(sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
             "「表示の右端で折り返さない。」のチェックの全てを\nを入れる必要があるので、チェックを入れました。"));
 }

@@ -75,20 +75,20 @@ void Tvesk2e::createInputControls()
     CheckBox43 = place<ui::CheckBox>(p, "CheckBox43", 4, 34, 200, 20, sj("くくる。"));
     Edit78 = place<ui::Edit>(p, "Edit78", 208, 32, 40, 22, sj("「"));
     Edit79 = place<ui::Edit>(p, "Edit79", 252, 32, 40, 22, sj("」"));
-    place<ui::Label>(p, "Label90", 304, 36, 56, 14, sj("Shift+F8"));
+    place<ui::Label>(p, "Label201", 304, 36, 56, 14, sj("Shift+F8"));
     Edit5 = place<ui::Edit>(p, "Edit5", 362, 32, 40, 22, sj("♪"));
     Edit7 = place<ui::Edit>(p, "Edit7", 406, 32, 40, 22, sj("♪"));
     CheckBox50 = place<ui::CheckBox>(p, "CheckBox50", 4, 62, 200, 20, sj("Ｄｅｌキー/Clsキーにする。"));
     CheckBox24 = place<ui::CheckBox>(p, "CheckBox24", 4, 90, 200, 20, sj("入力開始時刻を表示しない"));
-    place<ui::Label>(p, "Label91", 208, 90, 200, 14, sj("●入力機で入力開始時刻を記録を"));
-    place<ui::Label>(p, "Label92", 208, 104, 200, 14, sj("指定した場合に入れてください。"));
+    place<ui::Label>(p, "Label202", 208, 90, 200, 14, sj("●入力機で入力開始時刻を記録を"));
+    place<ui::Label>(p, "Label203", 208, 104, 200, 14, sj("指定した場合に入れてください。"));
     place<ui::Label>(p, "Label93", 208, 118, 200, 14, sj("こちらからも時刻を送信します。"));
     // How F9 puts a taken-back line into the input part.
     auto* undo = place<ui::GroupBox>(p, "GroupBox37", 4, 140, 408, 70, sj("改行のＵｎｄｏ（Ｆ９）の方法"));
     CheckBox35 = place<ui::CheckBox>(undo, "CheckBox35", 8, 18, 180, 20, sj("入力部内で改行する。"));
     CheckBox36 = place<ui::CheckBox>(undo, "CheckBox36", 8, 42, 200, 20, sj("「空行のみ改行」を指定した時"));
-    place<ui::Label>(undo, "Label96", 212, 21, 190, 14, sj("●改行を入力部に戻す方法を指定"));
-    place<ui::Label>(undo, "Label97", 212, 35, 190, 14, sj("します。（無しは、連結して戻す。）"));
+    place<ui::Label>(undo, "Label206", 212, 21, 190, 14, sj("●改行を入力部に戻す方法を指定"));
+    place<ui::Label>(undo, "Label207", 212, 35, 190, 14, sj("します。（無しは、連結して戻す。）"));
 
     // Page "表示３": the tag switch.
     CheckBox32 = place<ui::CheckBox>(TabDisplay3, "CheckBox32", 4, 6, 240, 20, sj("「`」＋半角文字で表示指定する"));
@@ -211,8 +211,16 @@ void rowEditChange(Tvesk2e& w, ui::Edit& edit)
 
 } // namespace
 
-void Tvesk2e::Edit6Change() { rowEditChange(*this, *Edit6); }
+void Tvesk2e::Edit6Change()
+{
+    rowEditChange(*this, *Edit6);
+    ui::followEdit(*UpDown1, *Edit6);
+}
 
-void Tvesk2e::Edit96Change() { rowEditChange(*this, *Edit96); }
+void Tvesk2e::Edit96Change()
+{
+    rowEditChange(*this, *Edit96);
+    ui::followEdit(*UpDown2, *Edit96);
+}
 
 } // namespace mirelo::display

@@ -21,6 +21,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createBackgroundControls();
     createInputControls();
     createMonitorControls();
+    createTagControls();
+    createRubyControls();
+    createFontControls();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();

@@ -335,7 +335,10 @@ public:
     int RewriteRowCount = 6;
     int KaraokeLine = 20;
     int OutlineWidth = 2; // pixels of the outline copies around a row
-    ui::Color EdgeColour = ui::clBlack; // the edge colour dialog's colour
+    // The outline colour is the colour held by the edge colour dialog
+    // ("色指定", black at first); the renderers read it under this name.
+    ui::ColorDialog ColorDialog8;
+    ui::Color& EdgeColour = ColorDialog8.Color;
     bool SavedAutoAdjust = false;
     int ResizeEventsToSkip = 0;
     ui::Timer* Timer1 = nullptr;        // scroll tick
@@ -368,6 +371,135 @@ public:
     ui::CheckBox* CheckBox29 = nullptr; // "表示が下まで行ったら上に戻る": page mode
     ui::CheckBox* CheckBox9 = nullptr;  // "縁取りする": outlined rows
     ui::CheckBox* CheckBox38 = nullptr; // "2ndモニターＷに表示する"
+
+    // ---- backquote tags: colour table and picture slots (tag_options.cpp)
+    void createTagControls();
+    void CheckBox32Click();
+    // The colour buttons of entries 1..8 (Button23Click, Button28Click,
+    // Button33Click, Button34Click, Button35Click, Button43Click,
+    // Button46Click, Button48Click).
+    void tagColourButtonClick(int n);
+    void Button65Click();
+    // The slot buttons a..h as 0..7 (Button37Click, Button38Click,
+    // Button40Click, Button42Click, Button51Click, Button54Click,
+    // Button63Click, Button64Click).
+    void pictureSlotButtonClick(int slot);
+    // Loads the file named by the slot's name label from ProgramFolder.
+    void LoadPictureSlot(int slot);
+    void LoadPictureSlotA() { LoadPictureSlot(0); }
+    void LoadPictureSlotB() { LoadPictureSlot(1); }
+    void LoadPictureSlotC() { LoadPictureSlot(2); }
+    void LoadPictureSlotD() { LoadPictureSlot(3); }
+    void LoadPictureSlotE() { LoadPictureSlot(4); }
+    void LoadPictureSlotF() { LoadPictureSlot(5); }
+    void LoadPictureSlotG() { LoadPictureSlot(6); }
+    void LoadPictureSlotH() { LoadPictureSlot(7); }
+    void ClearPictureSlots();
+    void Button50Click();
+    void Edit19Change();
+    void UpDown10Click();
+    // Entry n (1..8) takes a colour number given as text: the label shows
+    // it in that colour. A text that is not an integer raises the
+    // conversion error and changes nothing.
+    void setTagColour(int n, const Bytes& decimal);
+    void writeFactoryTagColours();
+    // What the tagged rows read (never raising): the last good integer of
+    // entry n (1..8), the slot's picture (0..7, null while empty), the cell
+    // width in full-width blanks.
+    int tagColour(int n) const;
+    const ui::Bitmap* pictureSlot(int i) const;
+    int pictureWidthBlanks() const { return PictureWidthBlanks; }
+    struct TagColourEntry {
+        ui::Button* button = nullptr;
+        ui::Label* label = nullptr; // caption: the colour number in decimal
+        int colour = 0;             // the last good number of the caption
+    };
+    std::array<TagColourEntry, 8> TagColourTable{};
+    struct PictureSlot {
+        ui::Button* button = nullptr;
+        ui::Label* name = nullptr; // the bare file name, "読込無し" or "消去"
+        ui::Image* image = nullptr;
+    };
+    std::array<PictureSlot, 8> PictureSlots{};
+    int PictureWidthBlanks = 2;
+    ui::ColorDialog ColorDialog3;  // the eight colour buttons' dialog
+    ui::OpenDialog OpenDialog1;    // the window's shared open dialog
+    ui::Button* Button65 = nullptr; // "全"
+    ui::Button* Button50 = nullptr; // "消去" of the picture slots
+    ui::UpDown* UpDown10 = nullptr; // beside Edit19, 1 to 100
+
+    // ---- ruby options (ruby_options.cpp)
+    void createRubyControls();
+    void CheckBox34Click();
+    void CheckBox46Click();
+    void Edit18Change();
+    void Edit31Change();
+    void Edit22Change();
+    void Edit20Change();
+    void UpDown13Click();
+    void UpDown11Click();
+    void UpDown12Click();
+    void UpDown14Click();
+    void Button73Click();
+    // The tag switch on, as the options that need it ask for it: false when
+    // it refused (vertical writing, page mode).
+    bool takeTagSwitch();
+    // What the tagged rows read (never raising): ruby on, and the last good
+    // ruby font size, indent and raise.
+    bool rubyOn() const { return CheckBox34->Checked(); }
+    int rubySize() const { return RubySize; }
+    int rubyIndent() const { return RubyIndent; }
+    int rubyRaise() const { return RubyRaise; }
+    int RubyRowOffset = 0;
+    int RubySize = 18;
+    int RubyIndent = 5;
+    int RubyRaise = 20;
+    ui::CheckBox* CheckBox34 = nullptr; // "ルビを使う"
+    ui::Edit* Edit18 = nullptr;         // ruby font size, points
+    ui::Edit* Edit31 = nullptr;         // ruby indent, pixels
+    ui::Edit* Edit22 = nullptr;         // ruby raise, pixels
+    ui::UpDown* UpDown13 = nullptr;     // beside Edit18, 1 to 100
+    ui::UpDown* UpDown11 = nullptr;     // beside Edit31, -999 to 999
+    ui::UpDown* UpDown12 = nullptr;     // beside Edit22, -999 to 999
+    ui::UpDown* UpDown14 = nullptr;     // beside Edit20, 0 to 100
+    ui::Button* Button73 = nullptr;     // "ルビ送信"
+
+    // ---- fonts and colours of the display, outline and spinners
+    // (display_fonts.cpp)
+    void createFontControls();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button49Click();
+    void Button81Click();
+    void Button8Click();
+    void Button69Click();
+    void Button70Click();
+    void UpDown3Click();
+    void UpDown1Click();
+    void UpDown2Click();
+    // The option windows the page colour buttons recolour, in order.
+    std::vector<ui::Form*> optionWindows() const;
+    ui::FontDialog FontDialog1;  // display font
+    ui::FontDialog FontDialog2;  // monitor and input font
+    ui::ColorDialog ColorDialog1; // display background
+    ui::ColorDialog ColorDialog2; // monitor and input background
+    ui::ColorDialog ColorDialog4; // page background and page text
+    ui::ColorDialog ColorDialog7; // display font colour
+    ui::ColorDialog ColorDialog9; // monitor and input font colour
+    ui::Button* Button1 = nullptr;  // "フォント" of the display part
+    ui::Button* Button2 = nullptr;  // "背景色" of the display part
+    ui::Button* Button49 = nullptr; // "ﾌｫﾝﾄ色" of the display part
+    ui::Button* Button3 = nullptr;  // "フォント" of the monitor and input parts
+    ui::Button* Button4 = nullptr;  // "背景色" of the monitor and input parts
+    ui::Button* Button81 = nullptr; // "ﾌｫﾝﾄ色" of the monitor and input parts
+    ui::Button* Button8 = nullptr;  // "色指定" of the outline
+    ui::Button* Button69 = nullptr; // "背景色" of the pages
+    ui::Button* Button70 = nullptr; // "説明文色" of the pages
+    ui::UpDown* UpDown3 = nullptr;  // beside Edit21, 0 to 100
+    ui::UpDown* UpDown1 = nullptr;  // beside Edit6, 0 to 100
+    ui::UpDown* UpDown2 = nullptr;  // beside Edit96, 0 to 100
 
     // ---- input part (input_part.cpp; controls in input_controls.cpp)
     void RichEdit1KeyDown(int& key, ui::ShiftState shift);

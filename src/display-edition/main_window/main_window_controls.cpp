@@ -109,7 +109,7 @@ void Tvesk2e::createControls()
     // Beside "お休み".
     place<ui::Label>(p, "Label84", 294, 270, 112, 14, sj("メンバーから外れる"));
     place<ui::Label>(p, "Label85", 294, 284, 112, 14, sj("左のボタンを押す"));
-    place<ui::Label>(p, "Label80", 470, 276, 60, 14, sj("チャンネル"));
+    place<ui::Label>(p, "Label200", 470, 276, 60, 14, sj("チャンネル"));
     std::vector<Bytes> channels;
     for (int i = 1; i <= 12; ++i)
         channels.push_back(text::intToStr(i) + "ch");

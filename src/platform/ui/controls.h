@@ -18,6 +18,7 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
+#include "platform/ui/font_spec.h"
 #include "platform/ui/virtual_keys.h"
 
 #include <QPointer>
@@ -36,24 +37,9 @@ namespace mirelo::ui {
 
 using Bytes = std::string;
 
-// Windows colour number: red + 256 green + 65536 blue.
-using Color = int;
-constexpr Color clBlack = 0x000000;
-constexpr Color clRed = 0x0000FF;
-constexpr Color clWhite = 0xFFFFFF;
-constexpr Color clBtnFace = 0xF0F0F0;
-constexpr Color clWindowText = clBlack;
-constexpr Color clWindow = clWhite;
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
 
-struct FontSpec {
-    Bytes Name = text::sj("ＭＳ Ｐゴシック");
-    int Size = 9; // points
-    ui::Color Color = clWindowText; // qualified: the member's name hides the type
-    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
-    bool operator==(const FontSpec&) const = default;
-};
 // The Qt font for a FontSpec at 96 DPI; the requested name is kept even when
 // another installed font draws it.
 QFont toQFont(const FontSpec& f);

@@ -1,8 +1,12 @@
 #include "platform/ui/dialogs.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace mirelo::ui {
@@ -52,6 +56,20 @@ MsgResult fromQButton(int pressed, MsgButtons b)
     return MsgResult::Cancel;
 }
 
+// The class library's filter ("text|patterns|text|patterns", patterns
+// separated by ";") as Qt's name filters ("text (patterns);;...").
+QString toQtFilter(const Bytes& filter)
+{
+    const std::vector<Bytes> parts = text::splitFields(filter, '|');
+    QStringList filters;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = text::toQString(parts[i + 1]);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << text::toQString(parts[i]) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(const std::string& text) override
@@ -64,6 +82,47 @@ public:
         return run(text, caption, buttons, icon);
     }
     void showError(const std::string& text) override { run(text, {}, MsgButtons::Ok, MsgIcon::Error); }
+
+    std::optional<FontSpec> chooseFont(const FontSpec& initial) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, toQFont(initial), QApplication::activeWindow());
+        if (!ok)
+            return std::nullopt;
+        // Qt's font dialog has no colour of its own: the font keeps the one
+        // it was opened with, which the colour buttons change.
+        FontSpec chosen = initial;
+        chosen.Name = text::fromQString(f.family());
+        chosen.Size = f.pointSize() > 0 ? f.pointSize() : -f.pixelSize();
+        chosen.Bold = f.bold();
+        chosen.Italic = f.italic();
+        chosen.Underline = f.underline();
+        chosen.StrikeOut = f.strikeOut();
+        return chosen;
+    }
+
+    std::optional<Color> chooseColor(Color initial) override
+    {
+        const QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+        if (!c.isValid())
+            return std::nullopt;
+        return fromQColor(c);
+    }
+
+    std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& r) override
+    {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setNameFilter(toQtFilter(r.Filter));
+        dialog.setDefaultSuffix(text::toQString(r.DefaultExt));
+        if (!r.InitialDir.empty())
+            dialog.setDirectory(QString::fromStdString(r.InitialDir.string()));
+        dialog.selectFile(text::toQString(r.FileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    }
 
 private:
     static MsgResult run(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon)
@@ -79,6 +138,66 @@ private:
 } // namespace
 
 std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
+
+std::optional<FontSpec> Dialogs::chooseFont(const FontSpec&) { return std::nullopt; }
+std::optional<Color> Dialogs::chooseColor(Color) { return std::nullopt; }
+std::optional<std::filesystem::path> Dialogs::chooseOpenFile(const OpenFileRequest&) { return std::nullopt; }
+
+bool ColorDialog::Execute(Dialogs& dialogs)
+{
+    const std::optional<ui::Color> c = dialogs.chooseColor(Color);
+    if (c)
+        Color = *c;
+    return c.has_value();
+}
+
+bool FontDialog::Execute(Dialogs& dialogs)
+{
+    const std::optional<FontSpec> f = dialogs.chooseFont(Font);
+    if (f)
+        Font = *f;
+    return f.has_value();
+}
+
+bool OpenDialog::Execute(Dialogs& dialogs)
+{
+    const std::optional<std::filesystem::path> p = dialogs.chooseOpenFile(*this);
+    if (p)
+        Path = *p;
+    return p.has_value();
+}
+
+namespace {
+
+template <typename T>
+std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<T> a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+} // namespace
+
+std::optional<FontSpec> ScriptedDialogs::chooseFont(const FontSpec& initial)
+{
+    fontsAsked.push_back(initial);
+    return nextAnswer(fontAnswers);
+}
+
+std::optional<Color> ScriptedDialogs::chooseColor(Color initial)
+{
+    colorsAsked.push_back(initial);
+    return nextAnswer(colorAnswers);
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const OpenFileRequest& request)
+{
+    filesAsked.push_back(request);
+    return nextAnswer(fileAnswers);
+}
 
 void ScriptedDialogs::showMessage(const std::string& text) { shown.push_back({Kind::Message, text, {}, MsgButtons::Ok}); }
 

@@ -1,9 +1,14 @@
 #pragma once
-// Message boxes and questions go through this service: real Qt dialogs in
-// the program, scripted answers and a record of what was shown in tests.
+// Message boxes, questions and the font, colour and file dialogs go through
+// this service: real Qt dialogs in the program, scripted answers and a record
+// of what was shown in tests.
+
+#include "platform/ui/font_spec.h"
 
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,17 @@ namespace mirelo::ui {
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No };
+
+// What an open dialog is asked with, in the class library's terms. Filter is
+// "description|patterns|description|patterns..." with patterns separated by
+// ";"; FileName and DefaultExt are CP932.
+struct OpenFileRequest {
+    Bytes Filter;
+    Bytes DefaultExt;
+    Bytes FileName;
+    std::filesystem::path InitialDir;
+    bool operator==(const OpenFileRequest&) const = default;
+};
 
 class Dialogs {
 public:
@@ -23,6 +39,32 @@ public:
                                  MsgIcon icon) = 0;
     // An exception that reached the event loop, shown as the application does.
     virtual void showError(const std::string& text) = 0;
+    // Modal choices; nothing when the user cancels. A font choice carries
+    // its colour. The defaults cancel, for services that offer no dialogs.
+    virtual std::optional<FontSpec> chooseFont(const FontSpec& initial);
+    virtual std::optional<Color> chooseColor(Color initial);
+    virtual std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request);
+};
+
+// The class library's dialog components: each holds its value between uses,
+// opens on it and takes the choice on OK; a cancel leaves it as it was.
+class ColorDialog {
+public:
+    ui::Color Color = clBlack;
+    bool Execute(Dialogs& dialogs);
+};
+
+class FontDialog {
+public:
+    FontSpec Font;
+    bool Execute(Dialogs& dialogs);
+};
+
+class OpenDialog : public OpenFileRequest {
+public:
+    // The file chosen on the last OK (empty before).
+    std::filesystem::path Path;
+    bool Execute(Dialogs& dialogs);
 };
 
 // Real dialogs on Qt (modal; timers and datagrams go on during them).
@@ -42,11 +84,23 @@ public:
     std::vector<Shown> shown;
     std::deque<MsgResult> answers;
     MsgResult defaultAnswer = MsgResult::Ok;
+    // The next answers of the font, colour and open dialogs: nothing stands
+    // for a cancel, and so does an empty queue. Each dialog opened records
+    // what it was opened on.
+    std::deque<std::optional<FontSpec>> fontAnswers;
+    std::deque<std::optional<Color>> colorAnswers;
+    std::deque<std::optional<std::filesystem::path>> fileAnswers;
+    std::vector<FontSpec> fontsAsked;
+    std::vector<Color> colorsAsked;
+    std::vector<OpenFileRequest> filesAsked;
 
     void showMessage(const std::string& text) override;
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
                          MsgIcon icon) override;
     void showError(const std::string& text) override;
+    std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
+    std::optional<Color> chooseColor(Color initial) override;
+    std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request) override;
 
     // How many shown boxes (of any kind) have exactly this text / contain it.
     int count(const std::string& text) const;

@@ -1,0 +1,137 @@
+// The ruby options: "ルビを使う" with the ruby font size and offsets on the
+// page "表示４", the ruby sending switch and the ruby sender window's button
+// on the page "補助Ｗ", and the chain of switches ruby needs (the tags, no
+// wrap at the right edge, the split at a column count). Every switch of the
+// chain runs its own handler when it changes, so one click may cascade.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/ruby_sender_window.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+namespace mirelo::display {
+
+using text::sj;
+using text::strToInt;
+
+void Tvesk2e::createRubyControls()
+{
+    // Page "表示４", group "ルビ表示", beside the wrap and split options.
+    ui::TabSheet* page = TabDisplay4;
+    auto* ruby = place<ui::GroupBox>(page, "GroupBox44", 410, 4, 210, 156, sj("ルビの大きさと位置"));
+    CheckBox34 = place<ui::CheckBox>(ruby, "CheckBox34", 8, 18, 180, 20, sj("ルビを使う"));
+    place<ui::Label>(ruby, "Label110", 8, 47, 90, 14, sj("ﾌｫﾝﾄ大きさ"));
+    Edit18 = place<ui::Edit>(ruby, "Edit18", 100, 44, 48, 22, sj("18"));
+    UpDown13 = place<ui::UpDown>(ruby, "UpDown13", 148, 44, 16, 22, 1, 100, 18);
+    place<ui::Label>(ruby, "Label111", 8, 75, 90, 14, sj("横"));
+    Edit31 = place<ui::Edit>(ruby, "Edit31", 100, 72, 48, 22, sj("5"));
+    UpDown11 = place<ui::UpDown>(ruby, "UpDown11", 148, 72, 16, 22, -999, 999, 5);
+    place<ui::Label>(ruby, "Label112", 8, 103, 90, 14, sj("縦"));
+    Edit22 = place<ui::Edit>(ruby, "Edit22", 100, 100, 48, 22, sj("20"));
+    UpDown12 = place<ui::UpDown>(ruby, "UpDown12", 148, 100, 16, 22, -999, 999, 20);
+    // The split's column count has its spinner beside it.
+    UpDown14 = place<ui::UpDown>(Edit20->Parent(), "UpDown14", Edit20->Left() + Edit20->Width(), Edit20->Top(), 16,
+                                 22, 0, 100, 20);
+
+    // Page "補助Ｗ", group "ルビ送信".
+    Button73 = place<ui::Button>(CheckBox46->Parent(), "Button73", 150, 16, 80, 24, sj("ルビ送信"));
+    CheckBox46->setWidth(140);
+
+    CheckBox34->OnClick = [this]() { CheckBox34Click(); };
+    CheckBox46->OnClick = [this]() { CheckBox46Click(); };
+    Edit18->OnChange = [this]() { Edit18Change(); };
+    Edit31->OnChange = [this]() { Edit31Change(); };
+    Edit22->OnChange = [this]() { Edit22Change(); };
+    Edit20->OnChange = [this]() { Edit20Change(); };
+    UpDown13->OnClick = [this]() { UpDown13Click(); };
+    UpDown11->OnClick = [this]() { UpDown11Click(); };
+    UpDown12->OnClick = [this]() { UpDown12Click(); };
+    UpDown14->OnClick = [this]() { UpDown14Click(); };
+    Button73->OnClick = [this]() { Button73Click(); };
+}
+
+bool Tvesk2e::takeTagSwitch()
+{
+    CheckBox32->setChecked(true);
+    // A refusal has already unchecked, through the tag switch's own
+    // handler, every option that asked for it.
+    return CheckBox32->Checked();
+}
+
+void Tvesk2e::CheckBox34Click()
+{
+    if (!CheckBox34->Checked()) {
+        RubyRowOffset = 0;
+        CheckBox45->setChecked(false);
+        CheckBox46->setChecked(false);
+        return;
+    }
+    if (CheckBox32->Checked()) {
+        RubyRowOffset = RubyRaise;
+        return;
+    }
+    warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
+    takeTagSwitch();
+}
+
+void Tvesk2e::CheckBox46Click()
+{
+    if (!CheckBox46->Checked()) {
+        CheckBox34->setChecked(false);
+        CheckBox37->setChecked(false);
+        CheckBox45->setChecked(false);
+        return;
+    }
+    if (CheckBox32->Checked() && CheckBox34->Checked() && CheckBox37->Checked() && CheckBox45->Checked())
+        return;
+    // Each step stops the chain when the tags were refused: the refusal
+    // has unchecked this box and the others already, and said why.
+    if (!takeTagSwitch())
+        return;
+    for (ui::CheckBox* box : {CheckBox34, CheckBox37, CheckBox45}) {
+        box->setChecked(true);
+        if (!box->Checked() || !CheckBox46->Checked())
+            return;
+    }
+    if (SettingsSettled)
+        warn(sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
+                "「表示の右端で折り返さない。」のチェックと\n「１入力を本文の指定桁数で複数行に分割」のチェックの\n"
+                "全てを入れる必要があるので、チェックを入れました。"));
+}
+
+void Tvesk2e::Edit18Change()
+{
+    // Converted once as it is typed: the rows keep drawing with the last
+    // good size while the edit holds something else.
+    RubySize = strToInt(Edit18->Text());
+    if (CheckBox32->Checked()) {
+        RedrawScreen1();
+        RedrawScreen2();
+    }
+    ui::followEdit(*UpDown13, *Edit18);
+}
+
+void Tvesk2e::Edit31Change()
+{
+    RubyIndent = strToInt(Edit31->Text());
+    ui::followEdit(*UpDown11, *Edit31);
+}
+
+void Tvesk2e::Edit22Change()
+{
+    RubyRaise = strToInt(Edit22->Text());
+    if (CheckBox32->Checked())
+        RubyRowOffset = RubyRaise;
+    ui::followEdit(*UpDown12, *Edit22);
+}
+
+void Tvesk2e::Edit20Change() { ui::followEdit(*UpDown14, *Edit20); }
+
+void Tvesk2e::UpDown13Click() { ui::writePositionInto(*UpDown13, *Edit18); }
+void Tvesk2e::UpDown11Click() { ui::writePositionInto(*UpDown11, *Edit31); }
+void Tvesk2e::UpDown12Click() { ui::writePositionInto(*UpDown12, *Edit22); }
+void Tvesk2e::UpDown14Click() { ui::writePositionInto(*UpDown14, *Edit20); }
+
+void Tvesk2e::Button73Click() { program_.rubySenderWindow().Show(); }
+
+} // namespace mirelo::display
