@@ -7,6 +7,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
+#include "suite/caption/tagged_frame_cache.h"
 #include "suite/caption/scroll_state.h"
 #include "suite/caption/undo.h"
 #include "suite/lan/port_plan.h"
@@ -282,6 +283,17 @@ public:
     std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
     // The display font and the outline as the switches stand now.
     caption::RowStyle rowStyle() const;
+    // Tagged rows: what they read at this frame (colour table, pictures,
+    // cells, ruby, character karaoke), whether they draw the rows, the tag
+    // carried from the line above the screen, and the picture cells
+    // measured on a target's canvas.
+    caption::TaggedRowSettings taggedRowSettings();
+    bool tagsDrawRows() const;
+    bool lineAboveScreenEndsWithTag() const;
+    void measureTagCells(const ui::Image& target);
+    // The tag state across rows and frames, and the picture cells.
+    caption::TagRowState TagRows;
+    caption::TagCells TagCellSizes;
     // Background pictures (background_controls.cpp): a cleared picture is a
     // blank one in the display background colour, and the current one too.
     void ClearBackground1();
@@ -712,6 +724,7 @@ private:
     // The tick's frame, through the frame cache.
     void composeTickFrame(ui::Image& target, const caption::RowGeometry& g);
     caption::ScrollFrameCache ScrollFrames;
+    caption::TaggedFrameCache TaggedFrames;
     void copyImage1Onto(ui::Image& target);
     void drawPageModeOn(ui::Image& target);
     // Handlers of the member table, groups and pairing (membership.cpp).

@@ -6,6 +6,8 @@
 // the images.
 #include "suite/caption/frame_cache.h"
 #include "suite/caption/page_mode.h"
+#include "suite/caption/tagged_rows.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
@@ -38,12 +40,56 @@ std::vector<Bytes> Tvesk2e::rowTexts(const caption::RowGeometry& g) const
     return rows;
 }
 
+caption::TaggedRowSettings Tvesk2e::taggedRowSettings()
+{
+    caption::TaggedRowSettings s;
+    s.style = rowStyle();
+    for (int n = 1; n <= 8; ++n)
+        s.colours[static_cast<std::size_t>(n - 1)] = tagColour(n);
+    for (int i = 0; i < 8; ++i)
+        s.pictures[static_cast<std::size_t>(i)] = pictureSlot(i);
+    s.cells = TagCellSizes;
+    s.ruby = caption::RubyOptions{rubyOn(), rubySize(), rubyIndent(), rubyRaise()};
+    if (program_.toolWindowsCreated()) {
+        TForm7& karaoke = program_.karaokeRemoteWindow();
+        if (karaoke.CheckBox2->Checked()) {
+            s.karaoke.on = true;
+            s.karaoke.colour = karaoke.ColorDialog2.Color;
+            s.karaoke.row = caption::karaokeRow(KaraokeLine, ShownLine, DisplayRows);
+            s.karaoke.count = karaoke.CharacterCount;
+        }
+    }
+    return s;
+}
+
+bool Tvesk2e::tagsDrawRows() const
+{
+    // Tags and vertical writing exclude each other; vertical rows are plain.
+    return CheckBox32->Checked() && !CheckBox13->Checked();
+}
+
+bool Tvesk2e::lineAboveScreenEndsWithTag() const
+{
+    const int line = ShownLine - DisplayRows - 1;
+    return line >= 0 && line < RichEdit2->lineCount() && caption::endsWithTagMark(RichEdit2->line(line));
+}
+
+void Tvesk2e::measureTagCells(const ui::Image& target)
+{
+    TagCellSizes = caption::tagCellsOn(target.Picture().Canvas(), pictureWidthBlanks(), rubySize(),
+                                       RichEdit2->font().Size);
+}
+
 void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
 {
-    // (Tagged rows, the background picture and the karaoke colouring are
-    // drawn by their own renderers once those exist.)
+    // (The background picture and the karaoke wipe are drawn by their own
+    // renderers once those exist.)
     caption::fillFrame(target.Picture(), RichEdit2->color());
-    caption::drawRows(target.Picture(), g, rowTexts(g), rowStyle());
+    if (tagsDrawRows())
+        caption::drawTaggedRows(target.Picture(), g, rowTexts(g), ShownLine, TagCarry, taggedRowSettings(),
+                                TagRows);
+    else
+        caption::drawRows(target.Picture(), g, rowTexts(g), rowStyle());
 }
 
 ui::Image& Tvesk2e::captionSurface() const
@@ -64,7 +110,15 @@ void Tvesk2e::composeTickFrame(ui::Image& target, const caption::RowGeometry& g)
     // Within a line the rows only move, so the cache draws them once per
     // line and copies each tick's frame out of what it drew: the same
     // pixels as drawing the frame afresh.
+    if (tagsDrawRows()) {
+        TagCarry = TagCarryNext;
+        TaggedFrames.compose(target.Picture(), g, rowTexts(g), ShownLine, TagCarry, taggedRowSettings(), TagRows,
+                             RichEdit2->color());
+        ScrollFrames.clear();
+        return;
+    }
     ScrollFrames.compose(target.Picture(), g, rowTexts(g), rowStyle(), RichEdit2->color());
+    TaggedFrames.clear();
 }
 
 void Tvesk2e::Timer1Timer()
@@ -76,6 +130,10 @@ void Tvesk2e::Timer1Timer()
         if (CheckBox51->Checked())
             ApplyKinsokuToDisplayLines();
         takeLineStartParameters();
+        // A tag begun at the end of the line above the screen goes on in
+        // the top row.
+        if (CheckBox32->Checked())
+            TagCarryNext = lineAboveScreenEndsWithTag();
     }
     // The frame goes to Image1 on the framed window, else to the Image2
     // side: the second monitor's image or the frameless screen. (The
@@ -125,7 +183,10 @@ void Tvesk2e::RedrawScreen1()
         DrawPageModeScreen();
         return;
     }
-    // (The tag cell metrics come with the tagged rows.)
+    if (CheckBox32->Checked()) {
+        measureTagCells(*Image1);
+        TagCarry = lineAboveScreenEndsWithTag();
+    }
     takeLineStartParameters();
     // (The background picture, composed here on the frameless screen and on
     // the second monitor, is not built: the frame is filled.)
@@ -154,6 +215,10 @@ void Tvesk2e::RedrawScreen2()
         // The second monitor's screen shows as much as the frameless one.
         target.setWidth(Image2->Width());
         target.setHeight(Image2->Height());
+    }
+    if (CheckBox32->Checked()) {
+        measureTagCells(target);
+        TagCarry = lineAboveScreenEndsWithTag();
     }
     // (With the background picture, not built, Image1 would be copied here.)
     // Horizontal rows at rest are drawn afresh; vertical ones are copied

@@ -19,6 +19,10 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     // Every change counts, the record lines' by their known size and any
     // other (a load, an edit) by a measure at the next record line.
     RichEdit1->OnChange = [this] { recordLength_.changed(); };
+    CheckBox2 = ui::Control::create<ui::CheckBox>(this, "CheckBox2", sj("自分に表示"));
+    Edit6 = ui::Control::create<ui::Edit>(this, "Edit6", "0");
+    ColorDialog2.Color = ui::clRed;
+    Edit6->OnChange = [this] { CharacterCount = text::strToInt(Edit6->Text()); };
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
     NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
 }

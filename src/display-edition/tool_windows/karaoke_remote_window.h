@@ -3,6 +3,7 @@
 
 #include "suite/caption/display_buffer.h"
 #include "display-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
 
 namespace mirelo::display {
 
@@ -13,6 +14,15 @@ public:
     std::unique_ptr<net::UdpSocket> NMUDP2; // character karaoke port
     ui::CheckBox* CheckBox1 = nullptr;      // "記録する": the recorder
     ui::RichEdit* RichEdit1 = nullptr;      // the recorder's list
+    // Character karaoke (page "文字ｶﾗｵｹ"): while "自分に表示" is on the
+    // tagged rows above and on the karaoke line are recoloured, that line
+    // up to the count of characters in Edit6.
+    ui::CheckBox* CheckBox2 = nullptr;      // "自分に表示"
+    ui::Edit* Edit6 = nullptr;              // characters of the karaoke line coloured
+    ui::ColorDialog ColorDialog2;           // the recolouring colour
+    // Edit6's last good count: the rows read it every frame, and a text that
+    // is no number is reported once, when it is typed.
+    int CharacterCount = 0;
     // A record line: the time now as "h:m:s:ms" without leading zeros, ",",
     // the mark ("[自分]" or "[address]"), ",", the text. A line that would
     // take the list beyond its MaxLength is not added.
