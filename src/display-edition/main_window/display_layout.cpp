@@ -91,6 +91,10 @@ void Tvesk2e::InitDisplayLayout()
     SavedAutoAdjust = false;
     writeFactoryTagColours();
     ClearPictureSlots();
+    // The tags start from the plain state, their picture cells measured on
+    // Image1.
+    measureTagCells(*Image1);
+    TagRows.restart(taggedRowSettings().plainState());
     TagCarry = false;
     TagCarryNext = false;
     BufferRewriting = false;

@@ -116,6 +116,10 @@ void Tvesk2e::CheckBox32Click()
         warn(sj("「縦書き」または「表示が下まで行ったら上に戻る」の時は指定できません。"));
         CheckBox32->setChecked(false);
     }
+    // Tags switched on start from the plain colour, not from whatever a
+    // tagged row left when they were last on.
+    if (CheckBox32->Checked())
+        TagRows.restart(taggedRowSettings().plainState());
     // The undo repaint redraws rows plain: it goes, also when the tags were
     // refused, and says so once the window is up.
     if (CheckBox16->Checked()) {
