@@ -5,9 +5,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace mirelo::ui {
 
@@ -85,12 +91,40 @@ public:
 
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override
     {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, toQFont(initial), QApplication::activeWindow());
-        if (!ok)
+        // Qt's font dialog, used as a widget, with a colour button beside
+        // it: a font is chosen with its colour, as the windows expect.
+        QDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("フォント"));
+        auto* fonts = new QFontDialog(toQFont(initial), &dialog);
+        fonts->setWindowFlags(Qt::Widget);
+        fonts->setOptions(QFontDialog::NoButtons);
+        QColor colour = toQColor(initial.Color);
+        auto* colourButton = new QPushButton(QStringLiteral("色..."), &dialog);
+        auto* swatch = new QLabel(&dialog);
+        swatch->setFixedSize(48, 20);
+        auto paint = [&] { swatch->setStyleSheet(QStringLiteral("background:%1").arg(colour.name())); };
+        paint();
+        QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+            const QColor c = QColorDialog::getColor(colour, &dialog);
+            if (c.isValid()) {
+                colour = c;
+                paint();
+            }
+        });
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto* colourRow = new QHBoxLayout;
+        colourRow->addWidget(colourButton);
+        colourRow->addWidget(swatch);
+        colourRow->addStretch();
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(fonts);
+        layout->addLayout(colourRow);
+        layout->addWidget(buttons);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        // Qt's font dialog has no colour of its own: the font keeps the one
-        // it was opened with, which the colour buttons change.
+        const QFont f = fonts->currentFont();
         FontSpec chosen = initial;
         chosen.Name = text::fromQString(f.family());
         chosen.Size = f.pointSize() > 0 ? f.pointSize() : -f.pixelSize();
@@ -98,6 +132,7 @@ public:
         chosen.Italic = f.italic();
         chosen.Underline = f.underline();
         chosen.StrikeOut = f.strikeOut();
+        chosen.Color = fromQColor(colour);
         return chosen;
     }
 
