@@ -1,5 +1,6 @@
 // The frame cache of the caption screen's scroll.
 #include "suite/caption/frame_cache.h"
+#include "suite/caption/stack_bands.h"
 
 #include <QImage>
 
@@ -159,28 +160,8 @@ bool ScrollFrameCache::update(const std::vector<std::string>& rows)
             return Span{};
         return Span{origin(row) + r->from - edge, origin(row) + r->to + edge};
     };
-    // Sorted, overlapping or touching ones merged, clipped to the stack.
-    const auto merged = [length](std::vector<Span> spans) {
-        std::vector<Span> out;
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-        for (Span s : spans) {
-            s.from = std::max(0, s.from);
-            s.to = std::min(length, s.to);
-            if (s.to <= s.from)
-                continue;
-            if (!out.empty() && s.from <= out.back().to)
-                out.back().to = std::max(out.back().to, s.to);
-            else
-                out.push_back(s);
-        }
-        return out;
-    };
-    const auto total = [](const std::vector<Span>& spans) {
-        int n = 0;
-        for (const Span& s : spans)
-            n += s.to - s.from;
-        return n;
-    };
+    const auto merged = [length](std::vector<Span> spans) { return mergedBands(std::move(spans), length); };
+    const auto total = [](const std::vector<Span>& spans) { return bandsLength(spans); };
 
     // The bands to draw again when the old rows stay (moved 0) or moved on
     // by one line (moved 1): where a row's text changed (its old text and

@@ -1,5 +1,6 @@
 // The frame cache of the tagged caption screen.
 #include "suite/caption/tagged_frame_cache.h"
+#include "suite/caption/stack_bands.h"
 
 #include <algorithm>
 
@@ -121,28 +122,8 @@ bool TaggedFrameCache::update(const std::vector<std::string>& rows, const std::v
             return RowReach{};
         return RowReach{row * l.spacing + r.from, row * l.spacing + r.to};
     };
-    // Sorted, overlapping or touching ones merged, clipped to the stack.
-    const auto merged = [length](std::vector<RowReach> spans) {
-        std::vector<RowReach> out;
-        std::sort(spans.begin(), spans.end(), [](const RowReach& a, const RowReach& b) { return a.from < b.from; });
-        for (RowReach r : spans) {
-            r.from = std::max(0, r.from);
-            r.to = std::min(length, r.to);
-            if (r.to <= r.from)
-                continue;
-            if (!out.empty() && r.from <= out.back().to)
-                out.back().to = std::max(out.back().to, r.to);
-            else
-                out.push_back(r);
-        }
-        return out;
-    };
-    const auto total = [](const std::vector<RowReach>& spans) {
-        int n = 0;
-        for (const RowReach& r : spans)
-            n += r.to - r.from;
-        return n;
-    };
+    const auto merged = [length](std::vector<RowReach> spans) { return mergedBands(std::move(spans), length); };
+    const auto total = [](const std::vector<RowReach>& spans) { return bandsLength(spans); };
     // The bands to draw again when the old rows stay (moved 0) or moved on
     // by one line (moved 1): where a row changed (its old and its new
     // reach), where the old row 0 went, and the strip the move uncovered.
