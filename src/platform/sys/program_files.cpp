@@ -164,7 +164,11 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
     return result;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+namespace {
+
+enum class Access { KeepOrDefault, OwnerOnly };
+
+bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error, Access access)
 {
     auto fail = [&](std::string why) {
         if (error)
@@ -175,8 +179,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         return fail("not a file name: " + path.string());
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 
-    // An existing file keeps its permissions; a link or nothing at the name
-    // gets a new file's.
+    // An existing file keeps its permissions, unless the file is private;
+    // a link or nothing at the name gets a new file's.
     struct stat old {};
     const bool keepMode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
@@ -184,7 +188,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     Fd fd;
     for (int attempt = 0; attempt < 16 && fd.get() < 0; ++attempt) {
         temporary = folder / temporaryName(path);
-        fd.adopt(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        fd.adopt(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        access == Access::OwnerOnly ? 0600 : 0666));
         if (fd.get() < 0 && errno != EEXIST)
             return fail(systemError("cannot create a file beside", path, errno));
     }
@@ -196,8 +201,12 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temporary.c_str());
         return fail(systemError(what, path, err));
     };
-    if (keepMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    if (access == Access::OwnerOnly) {
+        if (::fchmod(fd.get(), 0600) != 0)
+            return abandon("cannot set the permissions of", errno);
+    } else if (keepMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
         return abandon("cannot set the permissions of", errno);
+    }
     if (!writeAll(fd.get(), bytes))
         return abandon("cannot write", errno);
     if (::fsync(fd.get()) != 0)
@@ -213,6 +222,18 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (dir.get() >= 0)
         ::fsync(dir.get());
     return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    return writeAtomically(path, bytes, error, Access::KeepOrDefault);
+}
+
+bool writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    return writeAtomically(path, bytes, error, Access::OwnerOnly);
 }
 
 } // namespace mirelo::sys

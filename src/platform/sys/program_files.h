@@ -56,4 +56,10 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit = kD
 // that existed keeps its permissions.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// The same for a file that holds a secret (a pass phrase): the file is
+// readable and writable by its owner only, whatever it was before and
+// whatever the umask says, and it is never readable by others in between.
+bool writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                std::string* error = nullptr);
+
 } // namespace mirelo::sys

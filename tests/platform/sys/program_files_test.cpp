@@ -141,6 +141,24 @@ TEST_F(Folder, WriteReplacesALinkPlantedAtTheNameAndLeavesItsTargetAlone)
     EXPECT_EQ(contents(target), "newer");
 }
 
+TEST_F(Folder, PrivateWriteIsOwnerOnlyWhateverTheFileOrUmaskWas)
+{
+    const fs::path target = dir() / "secret.dp9";
+    const mode_t oldMask = ::umask(0);
+    std::string error;
+    const bool fresh = writePrivateFileAtomically(target, "a", &error);
+    ::umask(oldMask);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+
+    // A file that others could read is tightened, not kept as it was.
+    ::chmod(target.c_str(), 0644);
+    ASSERT_TRUE(writePrivateFileAtomically(target, "b", &error)) << error;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+    EXPECT_EQ(contents(target), "b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
+}
+
 // Makes a folder refuse new files: read-only for everybody but root, and
 // immutable for root too where the file system allows it.
 bool makeUnwritable(const fs::path& folder, bool on)
