@@ -18,7 +18,7 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
-#include "platform/ui/font_spec.h"
+#include "platform/ui/font_and_colour.h"
 #include "platform/ui/virtual_keys.h"
 
 #include <QPointer>
