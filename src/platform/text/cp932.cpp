@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -92,6 +93,27 @@ std::size_t charLengthAt(std::string_view s, std::size_t pos)
     if (pos >= s.size())
         return 0;
     return (isLeadByte(s[pos]) && pos + 1 < s.size()) ? 2 : 1;
+}
+
+std::size_t boxCharLengthAt(std::string_view s, std::size_t pos)
+{
+    if (pos + 1 < s.size() && s[pos] == '\r' && s[pos + 1] == '\n')
+        return 2;
+    return charLengthAt(s, pos);
+}
+
+std::size_t boxCharStart(std::string_view s, std::size_t pos)
+{
+    pos = std::min(pos, s.size());
+    const std::size_t lf = pos == 0 ? std::string_view::npos : s.rfind('\n', pos - 1);
+    std::size_t i = lf == std::string_view::npos ? 0 : lf + 1;
+    while (i < pos) {
+        const std::size_t n = boxCharLengthAt(s, i);
+        if (i + n > pos)
+            return i;
+        i += n;
+    }
+    return pos;
 }
 
 bool isTrailByteAt(std::string_view s, std::size_t pos)

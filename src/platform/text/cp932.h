@@ -21,6 +21,13 @@ constexpr bool isLeadByte(char c) { return isLeadByte(static_cast<unsigned char>
 // Bytes taken by the character that starts at pos: 2 for a lead byte that has
 // a byte after it, else 1.
 std::size_t charLengthAt(std::string_view s, std::size_t pos);
+// Bytes of the character at pos as a text box walks its lines' text: a
+// CR LF counts as one character.
+std::size_t boxCharLengthAt(std::string_view s, std::size_t pos);
+// A position between the bytes of such a character moves back to its
+// start. Walked from the last LF before pos: a position just after a LF
+// always starts a character.
+std::size_t boxCharStart(std::string_view s, std::size_t pos);
 // True when pos is the second byte of a double-byte character, walking from
 // the start of the text (the only reliable way in Shift-JIS).
 bool isTrailByteAt(std::string_view s, std::size_t pos);

@@ -23,43 +23,24 @@ constexpr int kFramePixels = 8;
 // Inner margin of the mirroring widget, so that it wraps near where we do.
 constexpr int kDocumentMargin = 2;
 
-bool crLfAt(std::string_view b, std::size_t i) { return i + 1 < b.size() && b[i] == '\r' && b[i + 1] == '\n'; }
 
-// Bytes of the character (or CR LF) at i.
-std::size_t stepAt(std::string_view b, std::size_t i) { return crLfAt(b, i) ? 2 : text::charLengthAt(b, i); }
 
 // Widget positions count a line break as one character and every CP932
 // character as one UTF-16 unit; ours count bytes, a line break two.
 int unitsBefore(std::string_view b, std::size_t pos)
 {
     int u = 0;
-    for (std::size_t i = 0; i < pos && i < b.size(); i += stepAt(b, i))
+    for (std::size_t i = 0; i < pos && i < b.size(); i += text::boxCharLengthAt(b, i))
         ++u;
     return u;
 }
 
-// A position between the bytes of a character or of a CR LF moves to its
-// start. Walked from the last LF before it: a position just after a LF is
-// always where a character starts.
-std::size_t snapDown(std::string_view b, std::size_t p)
-{
-    p = std::min(p, b.size());
-    const std::size_t lf = p == 0 ? std::string_view::npos : b.rfind('\n', p - 1);
-    std::size_t i = lf == std::string_view::npos ? 0 : lf + 1;
-    while (i < p) {
-        const std::size_t n = stepAt(b, i);
-        if (i + n > p)
-            return i;
-        i += n;
-    }
-    return p;
-}
 
 std::size_t bytesBefore(std::string_view b, int units)
 {
     std::size_t i = 0;
     for (int u = 0; u < units && i < b.size(); ++u)
-        i += stepAt(b, i);
+        i += text::boxCharLengthAt(b, i);
     return i;
 }
 
@@ -350,7 +331,7 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
     pos = std::min(pos, now.size());
     len = std::min(len, now.size() - pos);
     if (now.compare(pos, len, t) == 0) {
-        selStart_ = static_cast<int>(snapDown(now, caret));
+        selStart_ = static_cast<int>(text::boxCharStart(now, caret));
         selLength_ = 0;
         syncSelectionToWidget();
         return;
@@ -360,7 +341,7 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
     // byte takes the first byte after it: then the widget gets the whole
     // text.
     auto danglingLead = [](std::string_view b) {
-        return !b.empty() && text::isLeadByte(b.back()) && snapDown(b, b.size() - 1) == b.size() - 1;
+        return !b.empty() && text::isLeadByte(b.back()) && text::boxCharStart(b, b.size() - 1) == b.size() - 1;
     };
     const bool edgeAtBreak = (pos > 0 && now[pos - 1] == '\r') ||
                              (pos + len < now.size() && now[pos + len] == '\n') ||
@@ -372,7 +353,7 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
     const int uTo = unitsAt(pos + len);
     record(pos, now.substr(pos, len), t);
     store(pos, len, t);
-    selStart_ = static_cast<int>(snapDown(text(), caret));
+    selStart_ = static_cast<int>(text::boxCharStart(text(), caret));
     selLength_ = 0;
 
     auto* te = static_cast<QPlainTextEdit*>(widget());
@@ -567,14 +548,14 @@ void Memo::undo()
 
 void Memo::setSelStart(int pos)
 {
-    selStart_ = static_cast<int>(snapDown(text(), static_cast<std::size_t>(std::max(0, pos))));
+    selStart_ = static_cast<int>(text::boxCharStart(text(), static_cast<std::size_t>(std::max(0, pos))));
     selLength_ = 0;
     syncSelectionToWidget();
 }
 
 void Memo::setSelLength(int len)
 {
-    const std::size_t end = snapDown(text(), static_cast<std::size_t>(selStart_) + static_cast<std::size_t>(std::max(0, len)));
+    const std::size_t end = text::boxCharStart(text(), static_cast<std::size_t>(selStart_) + static_cast<std::size_t>(std::max(0, len)));
     selLength_ = static_cast<int>(end) - selStart_;
     syncSelectionToWidget();
 }

@@ -12,31 +12,6 @@ constexpr std::string_view kCrLf = "\r\n";
 
 bool endsWithCrLf(std::string_view t) { return t.size() >= 2 && t.substr(t.size() - 2) == kCrLf; }
 
-// Bytes of the character at i as the display box walks its text.
-std::size_t stepAt(std::string_view t, std::size_t i)
-{
-    if (i + 1 < t.size() && t[i] == '\r' && t[i + 1] == '\n')
-        return 2;
-    return text::charLengthAt(t, i);
-}
-
-// A position inside a character moves back to where it starts. In CP932
-// only a walk from a known start tells a trail byte from a lead byte, and
-// a position just after a LF is always one.
-std::size_t startOfCharAt(std::string_view t, std::size_t p)
-{
-    p = std::min(p, t.size());
-    const std::size_t lf = p == 0 ? std::string_view::npos : t.rfind('\n', p - 1);
-    std::size_t i = lf == std::string_view::npos ? 0 : lf + 1;
-    while (i < p) {
-        const std::size_t n = stepAt(t, i);
-        if (i + n > p)
-            return i;
-        i += n;
-    }
-    return p;
-}
-
 } // namespace
 
 std::string applyTailEdit(std::string_view text, const TailEdit& edit)
@@ -59,7 +34,7 @@ std::optional<TailEdit> newestChangeCut(std::string_view text, int growth, bool 
     const std::size_t length = std::min(static_cast<std::size_t>(growth), end);
     if (length == 0)
         return std::nullopt;
-    return TailEdit{startOfCharAt(text, end - length), std::string(text.substr(end))};
+    return TailEdit{text::boxCharStart(text, end - length), std::string(text.substr(end))};
 }
 
 std::optional<TailEdit> lastCharacterCut(std::string_view text)
