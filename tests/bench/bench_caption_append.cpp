@@ -15,6 +15,8 @@
 #include "../display-edition/station.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -299,14 +301,4 @@ BENCHMARK(BM_RejectedDatagramLogged)->Arg(100)->Arg(5000)->ArgName("page_lines")
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Widgets need an application object; no window is ever shown.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QApplication>(argc, argv); }

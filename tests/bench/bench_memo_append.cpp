@@ -10,6 +10,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -126,15 +128,4 @@ BENCHMARK(BM_MemoTrimFirstLine)->Apply(sizes);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Widgets need an application; the shown boxes go to the offscreen
-    // platform.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QApplication>(argc, argv); }

@@ -18,6 +18,8 @@
 
 #include "platform/text/cp932.h"
 
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -321,14 +323,4 @@ BENCHMARK(BM_HdFillAndCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Text needs a GUI application; no window is ever shown.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QGuiApplication>(argc, argv); }
