@@ -1,0 +1,101 @@
+#pragma once
+// A settings key table: for every key of an edition, which control or member
+// it stands for, the form of its value, the comment the writer puts after
+// it and the control's start value. The writer, the applier and the
+// factory defaults all walk the one table, so a key is declared once. The
+// table knows controls by their names only ("Tvesk2e", "Edit8"); the edition
+// that owns the forms binds those names to its controls.
+
+#include "suite/settings/setting_line.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mirelo::settings {
+
+// How a value is written and read (the value forms of a settings line).
+enum class ValueForm {
+    Integer,    // decimal, optional minus sign
+    Colour,     // a colour number as a signed decimal integer
+    Text,       // the control's text, unchanged
+    Switch,     // one of the key's two words (true/false, on/off, a style or visibility pair)
+    FileName,   // a bare name in the program folder, or "読み込み無し" / "読込無し"
+    WebAddress, // "http://..." written as "*..."; the comment tells which form was written
+    Unused,     // "030:未使用": written, never read
+};
+
+// What of its control a key carries.
+enum class Property {
+    Text,          // an edit's text
+    Caption,       // a label's caption
+    Checked,       // a check box
+    Visible,       // a window shown or hidden
+    Height,
+    Width,
+    Top,
+    Left,
+    Colour,        // the control's (or window's) colour
+    FontName,      // of the control's font
+    FontColour,
+    FontSize,
+    FontBold,
+    FontItalic,
+    FontUnderline,
+    Position,      // a slider's position
+    Member,        // a member of the window that is no control (a dialog's colour, a mode number)
+};
+
+// Whether and how the writer puts a key down.
+enum class Written {
+    Always,     // by SaveSettingsToMemo, in table order
+    LaterBuild, // only by the later build, at its place in the order
+    Appended,   // by the saving operations after the memo (801, 802, 166)
+    Never,      // read but never written (064)
+};
+
+// One key, with its texts in CP932.
+struct KeySpec {
+    int key = 0;
+    // The class name of the form that holds the control ("Tvesk2e",
+    // "TForm2", ...).
+    std::string window;
+    // The control's name on that form; empty when the key is the window's
+    // own (its size, place or visibility); the member's name for Member.
+    std::string control;
+    Property property = Property::Text;
+    ValueForm form = ValueForm::Text;
+    // The comment as written. For a switch whose comment changes with its
+    // state, and for the web address, this is the comment of the "on"
+    // state (an address that begins with "http://") and offComment the
+    // other one; otherwise offComment is empty.
+    std::string comment;
+    std::string offComment;
+    // The two words of a switch (in CP932): "true"/"false", "on"/"off", a
+    // style pair or a visibility pair.
+    std::string onWord;
+    std::string offWord;
+    // The control's value before any settings apply, as the writer would
+    // write it ("6", the "on" or "off" word of a switch); empty when the
+    // window layout gives none.
+    std::string start;
+    bool hasStart = false;
+    Written written = Written::Always;
+
+    bool isSwitch() const { return form == ValueForm::Switch; }
+    SwitchWords words() const { return {onWord, offWord}; }
+};
+
+// The line the writer puts down for a key whose control holds value: for a
+// switch, value is the word of its state and picks the comment; for the web
+// address, value is the control's text (written in its "*" form); for 030,
+// the bare "030:未使用".
+std::string formatKeyLine(const KeySpec& spec, std::string_view value);
+
+// The display edition's keys in the writer's order, the appended and
+// never-written keys (064, 801, 802, 166) after them. Built once.
+std::span<const KeySpec> displayEditionKeys();
+// The display edition's entry of a key; null for a key without a setting.
+const KeySpec* findDisplayEditionKey(int key);
+
+} // namespace mirelo::settings
