@@ -15,6 +15,7 @@
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -588,6 +589,34 @@ public:
     ui::CheckBox* CheckBox12 = nullptr; // "通信ｏｎ（送信する）": member monitoring
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": monitor part shows its end
     ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
+
+    // ---- option controls named by the settings, whose features come with their windows (option_controls.cpp)
+    void createOptionControls();
+    // The web cover's address until one is chosen: a placeholder that a
+    // deployment replaces with its own page.
+    static constexpr const char* kDefaultWebCoverAddress = "http://www.example.com/";
+    // page "表示１", group "デスクトップをカバー"
+    ui::CheckBox* CheckBox30 = nullptr; // "単一色でカバー"
+    ui::ColorDialog ColorDialog6;       // the single-colour cover's colour, black at first
+    ui::CheckBox* CheckBox31 = nullptr; // "画でカバー(JPEG可)"
+    ui::Label* Label6 = nullptr;        // the cover picture's file name, "読み込み無し"
+    ui::CheckBox* CheckBox20 = nullptr; // "URLやhtmlﾌｧｲﾙでｶﾊﾞｰ"
+    ui::Edit* Edit16 = nullptr;         // the web cover's address or html file
+    ui::CheckBox* CheckBox21 = nullptr; // "htmlを操作不可に"
+    // page "表示１", group "パートナーと位置・大きさ・行数を合わせる"
+    ui::Button* Button18 = nullptr; // "合わせる"
+    // page "表示２": groups "透明", "PowerPointの前面に表示",
+    // "マウスカーソルの非表示", and the background switch
+    ui::CheckBox* CheckBox10 = nullptr; // "表示部背景色でクロマキーする"
+    ui::CheckBox* CheckBox11 = nullptr; // "フェードアウト／イン"
+    ui::TrackBar* TrackBar1 = nullptr;  // the fade's opacity, 0 ("アウト（透明）") to 255 ("イン")
+    ui::Label* Label34 = nullptr;       // "●表示部背景を透明化します。": its font colour is the explanation colour
+    ui::CheckBox* CheckBox19 = nullptr; // "表示部とﾃﾛｯﾌﾟを前面にする"
+    ui::CheckBox* CheckBox68 = nullptr; // "クリックすると消える"
+    ui::CheckBox* CheckBox15 = nullptr; // "背景表示(JPG可）"
+    // page "補助Ｗ"
+    ui::CheckBox* CheckBox14 = nullptr; // "常に前面にする" (the eight-person monitor)
+    ui::Edit* Edit97 = nullptr;         // "発信者名" of the liaison window
 
     // ---- settings (settings.cpp)
     // Empties the settings memo and loads the settings file into it: read

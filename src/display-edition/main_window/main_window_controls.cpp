@@ -172,6 +172,9 @@ void Tvesk2e::createControls()
     RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, pageClientWidth(), pageClientHeight());
     RichEdit3->setWordWrap(false);
 
+    // The options whose features come with their windows, on the pages above.
+    createOptionControls();
+
     PageControl1->setActivePage(TabSheet1);
 
     Timer2 = Control::create<ui::Timer>(this, "Timer2", 0, true);

@@ -12,8 +12,13 @@ public:
     // cells bear the names of the main window's slot name boxes.
     std::array<ui::Edit*, 8> nameCells{};
     std::array<ui::Edit*, 8> textCells{};
+    // The first row's text cell, whose font and colour every row takes.
+    ui::Edit*& Edit1 = textCells[0];
+    ui::Panel* Panel1 = nullptr; // the name column, holding the name cells
     // "「●消去●」「$改行$」を表示しない": those two member texts show as a blank.
     ui::CheckBox* CheckBox1 = nullptr;
+    ui::CheckBox* CheckBox2 = nullptr; // "自動的に上から入力順に表示する。"
+    ui::CheckBox* CheckBox3 = nullptr; // "枠無し"
 };
 
 } // namespace mirelo::display

@@ -1,6 +1,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 
 namespace mirelo::display {
 
@@ -19,8 +20,28 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     // Every change counts, the record lines' by their known size and any
     // other (a load, an edit) by a measure at the next record line.
     RichEdit1->OnChange = [this] { recordLength_.changed(); };
-    CheckBox2 = ui::Control::create<ui::CheckBox>(this, "CheckBox2", sj("自分に表示"));
-    Edit6 = ui::Control::create<ui::Edit>(this, "Edit6", "0");
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 531, 120);
+    TabSheet1 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("カラオケ"));
+    TabSheet2 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("文字ｶﾗｵｹ"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, 527, 92);
+
+    Panel2 = place<ui::Panel>(TabSheet1, "Panel2", 0, 0, 527, 89);
+    CheckBox58 = place<ui::CheckBox>(Panel2, "CheckBox58", 8, 8, 100, 20, sj("自分に表示"));
+    CheckBox59 = place<ui::CheckBox>(Panel2, "CheckBox59", 112, 8, 110, 20, sj("ﾊﾟｰﾄﾅｰに送信"));
+    CheckBox60 = place<ui::CheckBox>(Panel2, "CheckBox60", 226, 8, 80, 20, sj("受信する"));
+    Edit2 = place<ui::Edit>(Panel2, "Edit2", 8, 34, 40, 22, sj("4"));
+    Edit3 = place<ui::Edit>(Panel2, "Edit3", 56, 34, 40, 22, sj("10"));
+    ColorDialog1.Color = ui::clRed;
+
+    Panel4 = place<ui::Panel>(TabSheet2, "Panel4", 0, 0, 527, 90);
+    CheckBox2 = place<ui::CheckBox>(Panel4, "CheckBox2", 8, 8, 100, 20, sj("自分に表示"));
+    CheckBox3 = place<ui::CheckBox>(Panel4, "CheckBox3", 112, 8, 110, 20, sj("ﾊﾟｰﾄﾅｰに送信"));
+    CheckBox4 = place<ui::CheckBox>(Panel4, "CheckBox4", 226, 8, 80, 20, sj("受信する"));
+    Edit4 = place<ui::Edit>(Panel4, "Edit4", 8, 34, 40, 22, sj("1"));
+    Edit5 = place<ui::Edit>(Panel4, "Edit5", 56, 34, 40, 22, sj("2"));
+    Edit7 = place<ui::Edit>(Panel4, "Edit7", 104, 34, 40, 22, sj("20"));
+    Edit6 = place<ui::Edit>(Panel4, "Edit6", 152, 34, 40, 22, "0");
     ColorDialog2.Color = ui::clRed;
     Edit6->OnChange = [this] { CharacterCount = text::strToInt(Edit6->Text()); };
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);

@@ -14,10 +14,29 @@ public:
     std::unique_ptr<net::UdpSocket> NMUDP2; // character karaoke port
     ui::CheckBox* CheckBox1 = nullptr;      // "記録する": the recorder
     ui::RichEdit* RichEdit1 = nullptr;      // the recorder's list
+    // The two kinds of karaoke, a page each, their options on a panel at
+    // the page's top.
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr; // "カラオケ": the line colouring
+    ui::TabSheet* TabSheet2 = nullptr; // "文字ｶﾗｵｹ": the character karaoke
+    // Line colouring (page "カラオケ").
+    ui::Panel* Panel2 = nullptr;        // the upper panel
+    ui::CheckBox* CheckBox58 = nullptr; // "自分に表示"
+    ui::CheckBox* CheckBox59 = nullptr; // "ﾊﾟｰﾄﾅｰに送信"
+    ui::CheckBox* CheckBox60 = nullptr; // "受信する"
+    ui::Edit* Edit2 = nullptr;          // step of the arrow keys, "4"
+    ui::Edit* Edit3 = nullptr;          // step of Shift with the arrow keys, "10"
+    ui::ColorDialog ColorDialog1;       // the colouring colour
     // Character karaoke (page "文字ｶﾗｵｹ"): while "自分に表示" is on the
     // tagged rows above and on the karaoke line are recoloured, that line
     // up to the count of characters in Edit6.
+    ui::Panel* Panel4 = nullptr;            // the character-karaoke panel
     ui::CheckBox* CheckBox2 = nullptr;      // "自分に表示"
+    ui::CheckBox* CheckBox3 = nullptr;      // "ﾊﾟｰﾄﾅｰに送信"
+    ui::CheckBox* CheckBox4 = nullptr;      // "受信する"
+    ui::Edit* Edit4 = nullptr;              // key step, "1"
+    ui::Edit* Edit5 = nullptr;              // Shift step, "2"
+    ui::Edit* Edit7 = nullptr;              // right-hand column, "20"
     ui::Edit* Edit6 = nullptr;              // characters of the karaoke line coloured
     ui::ColorDialog ColorDialog2;           // the recolouring colour
     // Edit6's last good count: the rows read it every frame, and a text that

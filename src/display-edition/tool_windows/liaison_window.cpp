@@ -2,6 +2,7 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 #include "suite/lan/ip_address.h"
 
 namespace mirelo::display {
@@ -16,6 +17,11 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     NMUDP1 = makeSocket(PortRole::Liaison, nullptr);
     Edit71 = ui::Control::create<ui::Edit>(this, "Edit71");
     Edit71->setVisible(false);
+    RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 0, 200, 112);
+    Panel1 = place<ui::Panel>(this, "Panel1", 0, 112, 200, 38);
+    RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 0, 200, 38);
+    RichEdit1->setMaxLength(254);
+    ColorDialog1.Color = ui::clRed;
 }
 
 void TForm6::BroadcastLiaisonMessage(const std::string& text)

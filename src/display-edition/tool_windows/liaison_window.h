@@ -2,6 +2,7 @@
 // LiaisonWindow.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
 
 namespace mirelo::display {
 
@@ -13,6 +14,12 @@ public:
     void BroadcastLiaisonMessage(const std::string& text);
     std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
     ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
+    // The log of messages above the input part; both boxes share font and
+    // background.
+    ui::RichEdit* RichEdit2 = nullptr; // the log
+    ui::Panel* Panel1 = nullptr;       // the input part
+    ui::RichEdit* RichEdit1 = nullptr; // the message box, at most 254 bytes
+    ui::ColorDialog ColorDialog1;      // the background shown on receipt, red at first
 };
 
 } // namespace mirelo::display

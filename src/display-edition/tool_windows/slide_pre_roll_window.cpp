@@ -3,6 +3,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 
 namespace mirelo::display {
 
@@ -16,6 +17,11 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");
+    CheckBox11 = place<ui::CheckBox>(this, "CheckBox11", 8, 8, 200, 20, sj("自分に表示する"), true);
+    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 8, 32, 200, 20, sj("送信する"), true);
+    CheckBox3 = place<ui::CheckBox>(this, "CheckBox3", 8, 56, 380, 20, sj("読込み時、目次に「ページ全体」指定も表示する"));
+    CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 8, 80, 300, 20, sj("動画の再生指示の時、枠のみ表示"));
+    CheckBox5 = place<ui::CheckBox>(this, "CheckBox5", 8, 104, 200, 20, sj("連動スクロール"), true);
     // Until the slide pages are built, a page that arrives only takes the
     // screen away from live captions (the first caption line gives it back).
     NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {

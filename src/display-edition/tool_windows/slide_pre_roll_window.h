@@ -13,6 +13,11 @@ public:
     // (nothing while it is already clear).
     void SaveRealTimeSettingsForSlides();
     std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
+    ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する"
+    ui::CheckBox* CheckBox1 = nullptr;  // "送信する"
+    ui::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示する"
+    ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
+    ui::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
 
 private:
     // The last write of the switch file failed and the explanation page

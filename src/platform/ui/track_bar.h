@@ -1,0 +1,60 @@
+#pragma once
+// The slider (track bar): a thumb on a horizontal bar at a position within
+// Min..Max, with tick marks every Frequency positions.
+//
+// - Setting Position from code runs OnChange synchronously, once, and only
+//   when the position really changes; it is held within Min..Max, so a value
+//   beyond the range that lands on the present end runs nothing.
+// - A new range takes the position into it, and runs OnChange when that
+//   moves the position.
+// - The user's move (drag, click on the bar, arrow or page keys) sets the
+//   position and runs OnChange the same way.
+
+#include "platform/ui/controls.h"
+
+namespace mirelo::ui {
+
+class TrackBar : public Control {
+public:
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    void setMin(int v);
+    void setMax(int v);
+    void setPosition(int p);
+
+    // Positions between tick marks (0: none).
+    int Frequency() const { return frequency_; }
+    void setFrequency(int v);
+    // The step of an arrow key and of a page key or a click beside the thumb.
+    int LineSize() const { return lineSize_; }
+    void setLineSize(int v);
+    int PageSize() const { return pageSize_; }
+    void setPageSize(int v);
+    // Whether Tab reaches the bar (it still takes the focus by a click).
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+
+    std::function<void()> OnChange;
+
+protected:
+    friend class Control;
+    TrackBar(Control* parent, std::string name, int min = 0, int max = 10, int position = 0);
+
+private:
+    // Within Min..Max; with Min above Max, Min (as the spinner holds it).
+    int held(long long p) const;
+    // The position becomes p (held); OnChange when it moved.
+    void moveTo(long long p);
+    void syncWidget();
+    int min_;
+    int max_;
+    int position_;
+    int frequency_ = 1;
+    int lineSize_ = 1;
+    int pageSize_ = 5;
+    bool tabStop_ = true;
+    bool syncing_ = false;
+};
+
+} // namespace mirelo::ui
