@@ -106,8 +106,13 @@ void Tvesk2e::createDisplayControls()
     Edit19 = place<ui::Edit>(TabDisplay3, "Edit19", 50, 32, 48, 22, sj("2"));
 
     // ---- page "補助Ｗ": the second monitor's switch, read at every frame
-    auto* second = place<ui::GroupBox>(TabAux, "GroupBox39", 4, 128, 240, 46, sj("2ndモニター用表示ウィンド"));
+    auto* second = place<ui::GroupBox>(TabAux, "GroupBox39", 4, 128, 240, 72, sj("2ndモニター用表示ウィンド"));
     CheckBox38 = place<ui::CheckBox>(second, "CheckBox38", 8, 18, 220, 20, sj("2ndモニターＷに表示する"));
+    // The window's width, height, left and top as the settings last set them.
+    const char* const boxNames[4] = {"Edit45", "Edit46", "Edit47", "Edit48"};
+    ui::Edit** boxes[4] = {&Edit45, &Edit46, &Edit47, &Edit48};
+    for (int i = 0; i < 4; ++i)
+        *boxes[i] = place<ui::Edit>(second, boxNames[i], 8 + i * 56, 42, 50, 22);
 
     Timer1->OnTimer = [this]() { Timer1Timer(); };
     CheckBox9->OnClick = [this]() { CheckBox9Click(); };

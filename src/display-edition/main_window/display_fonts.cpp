@@ -40,6 +40,8 @@ const char* const kColourPaletteNote =
     "色パレットで色指定した後、フォントパレットで色指定がうまく行かない時は、\n"
     "一度、フォントパレットで色指定を変えてからｏｋボタンを押してください。";
 
+} // namespace
+
 void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height)
 {
     ui::Canvas& c = b.Canvas();
@@ -48,6 +50,8 @@ void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height)
     c.Brush.Style = ui::BrushStyle::Solid;
     c.Rectangle(0, 0, width, height);
 }
+
+namespace {
 
 void takeFontColour(ui::Control& c, ui::Color colour)
 {

@@ -257,4 +257,10 @@ void Tvesk2e::CheckBox67Click()
         AutoAdjustDisplayMetrics();
 }
 
+// The frameless display is not built yet: the caption screen is always the
+// framed one, so the partner's frameless commands have nothing to act on.
+void Tvesk2e::ToggleFrameless() {}
+void Tvesk2e::RefreshFramelessScreen() {}
+void Tvesk2e::AutoAdjustFramelessMetrics() {}
+
 } // namespace mirelo::display

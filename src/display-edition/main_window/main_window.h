@@ -10,6 +10,7 @@
 #include "suite/caption/tagged_frame_cache.h"
 #include "suite/caption/scroll_state.h"
 #include "suite/caption/undo.h"
+#include "suite/settings/key_table.h"
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -24,6 +25,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace mirelo::display {
 
@@ -73,6 +78,9 @@ inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒ�
 // The most a settings file may hold. The full set of settings is a few
 // hundred short lines; a file far over that is not one of ours.
 inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
+
+// A picture filled with one colour over width x height, pen and brush in it.
+void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height);
 
 // The caption screen's scroll state and the display buffer's histories are
 // the suite's types; the window holds their members under their own names.
@@ -242,6 +250,11 @@ public:
     void LayoutOnResize();
     void CheckBox13Click();
     void CheckBox67Click();
+    // The frameless display's toggle, repaint and metrics (its keys F1 to
+    // F3 and the partner's commands 612 to 614).
+    void ToggleFrameless();
+    void RefreshFramelessScreen();
+    void AutoAdjustFramelessMetrics();
     // The scroll parameter edits with their spinners, one line per tick,
     // static display and the undo repaint option (scroll_parameters.cpp).
     void Edit8Change();
@@ -384,6 +397,11 @@ public:
     ui::CheckBox* CheckBox29 = nullptr; // "表示が下まで行ったら上に戻る": page mode
     ui::CheckBox* CheckBox9 = nullptr;  // "縁取りする": outlined rows
     ui::CheckBox* CheckBox38 = nullptr; // "2ndモニターＷに表示する"
+    // The second-monitor window's width, height, left and top.
+    ui::Edit* Edit45 = nullptr;
+    ui::Edit* Edit46 = nullptr;
+    ui::Edit* Edit47 = nullptr;
+    ui::Edit* Edit48 = nullptr;
 
     // ---- backquote tags: colour table and picture slots (tag_options.cpp)
     void createTagControls();
@@ -625,10 +643,65 @@ public:
     // over the limit too, and the explanation page says so. True when the
     // memo holds the file.
     bool LoadSettingsFile(const std::filesystem::path& file);
+    // The memo written as a settings file: atomically, readable by the
+    // owner only (it holds the pass phrase). False with the reason when it
+    // could not be written; the old file is then whole.
+    bool SaveSettingsMemoAs(const std::filesystem::path& file, std::string* error = nullptr);
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
+    // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
+    // The lines a saved file ends with: 801 and 802 (always, or only off the
+    // first channel and group), then 166.
+    void AppendSavedFileLines(bool always801And802);
+    // What the applier does with one line: nothing it knows (not a
+    // command), the next line, or the end of this application.
+    enum class ApplyStep { NotACommand, Next, End };
+    ApplyStep applySetting(const settings::KeySpec& k, Bytes value);
+    void applyKeyEffects(const settings::KeySpec& k, const Bytes& value);
+    void applyInputterCount();
+    void applyScreenMode();
+    void applyInputGroup(const Bytes& value);
+    ApplyStep applyCoverPicture(const Bytes& name);
+    // The windows whose colour and font colour the page colour keys set.
+    std::vector<ui::Form*> pageColourWindows() const;
+    // The spinner beside a key's box; null for a key without one.
+    ui::UpDown* spinnerOfKey(int key) const;
+    // The key table's names bound to this edition (settings_binding.cpp):
+    // the form of a window name, the control a key names, a key's value as
+    // the writer puts it down (nothing when its control is not there), and
+    // the key's control set as the user would (raises text::ConvertError
+    // for an integer key's value that is no integer).
+    ui::Form* settingsForm(const std::string& window) const;
+    ui::Control* settingsControl(const settings::KeySpec& k) const;
+    std::optional<int> settingsMember(const settings::KeySpec& k) const;
+    void setSettingsMember(const settings::KeySpec& k, int v);
+    std::optional<Bytes> keyValue(const settings::KeySpec& k) const;
+    void setKeyValue(const settings::KeySpec& k, const Bytes& value);
+
+    // ---- remote settings and commands (remote_commands.cpp)
+    // The monitor port's batch lines, "$end$" and "$send$".
+    void receiveRemoteSettings(const Bytes& text, const std::string& fromAddress);
+    bool acceptsRemoteSettingsFrom(const std::string& address) const;
+    ApplyStep applyRemoteCommand(int key, const Bytes& value);
+    // Header, the lines and "$end$" to the partner, one datagram each.
+    void sendSettingsReply(std::initializer_list<Bytes> lines);
+    // A key's line as the writer would put it down now.
+    Bytes currentKeyLine(int key) const;
+    void ReplyPictureMissing();
+    // The file of the program folder a bare name from outside names, when
+    // it is there.
+    std::optional<std::filesystem::path> existingProgramFile(const Bytes& name) const;
+    // The whole settings and the appended lines written as file; false
+    // (reported) when it could not be written.
+    bool saveSettingsCommand(const std::filesystem::path& file, bool always801And802);
+    void Button18Click();
+    // The received "$set$" lines of the batch under way, without the prefix.
+    std::vector<Bytes> RemoteBatchMemo;
+    // Set by the partner's pen commands for the pad's reaction to them.
+    bool PenFromPartner = false;
+    bool ApplyingCommandedFile = false;
 
     // ---- other receivers of this window (receivers.cpp)
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
@@ -766,6 +839,8 @@ private:
     DisplayEditionProgram& program_;
     bool datagramFailureShowing_ = false;
     TForm14* remoteSettings_ = nullptr;
+    // The controls the key table names, found once by their names.
+    mutable std::unordered_map<std::string, ui::Control*> settingsControls_;
 };
 
 } // namespace mirelo::display

@@ -34,7 +34,7 @@ void Tvesk2e::SendMonitorText(int key)
     }
 }
 
-void Tvesk2e::NMUDP2DataReceived(int byteCount, const std::string&, int)
+void Tvesk2e::NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int)
 {
     const std::optional<Bytes> received = readDeciphered(*NMUDP2, PortRole::Monitor, byteCount);
     if (!received)
@@ -49,8 +49,8 @@ void Tvesk2e::NMUDP2DataReceived(int byteCount, const std::string&, int)
         return;
     case MonitorTextKind::RemoteSettings:
         // The remote-settings batch and the settings request share this
-        // port; they are applied by the remote-settings feature, which is
-        // not built yet: until then they are taken and never shown.
+        // port (remote_commands.cpp).
+        receiveRemoteSettings(text, fromAddress);
         return;
     case MonitorTextKind::Text:
         // Monitor texts are shown as sent, without the caption line's

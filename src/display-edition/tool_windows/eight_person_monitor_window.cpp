@@ -3,6 +3,8 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
+#include <algorithm>
+
 namespace mirelo::display {
 
 using text::sj;
@@ -22,6 +24,36 @@ TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
     CheckBox1 = ui::Control::create<ui::CheckBox>(this, "CheckBox1", sj("「●消去●」「$改行$」を表示しない"));
     CheckBox2 = ui::Control::create<ui::CheckBox>(this, "CheckBox2", sj("自動的に上から入力順に表示する。"));
     CheckBox3 = ui::Control::create<ui::CheckBox>(this, "CheckBox3", sj("枠無し"));
+    FontDialog1.Font = Edit1->font();
+    ColorDialog1.Color = Edit1->color();
+}
+
+void TForm2::LayoutMonitorRows()
+{
+    const ui::FontSpec f = Edit1->font();
+    // A font size from a settings file may be anything: the rows stay
+    // within a screen's reach.
+    const int height = std::clamp(f.Size, 1, 500) * 2 + 2;
+    int top = 0;
+    for (std::size_t k = 0; k < textCells.size(); ++k) {
+        for (ui::Edit* cell : {textCells[k], nameCells[k]}) {
+            cell->setFont(f);
+            cell->setTop(top);
+            cell->setHeight(height);
+        }
+        RowTops[k] = top;
+        top += height + 4;
+    }
+}
+
+void TForm2::ApplyMonitorColours()
+{
+    const ui::Color c = Edit1->color();
+    for (std::size_t k = 0; k < textCells.size(); ++k) {
+        textCells[k]->setColor(c);
+        nameCells[k]->setColor(c);
+    }
+    Panel1->setColor(c);
 }
 
 } // namespace mirelo::display

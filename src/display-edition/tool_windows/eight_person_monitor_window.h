@@ -2,6 +2,7 @@
 // EightPersonMonitorWindow.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
 
 namespace mirelo::display {
 
@@ -19,6 +20,15 @@ public:
     ui::CheckBox* CheckBox1 = nullptr;
     ui::CheckBox* CheckBox2 = nullptr; // "自動的に上から入力順に表示する。"
     ui::CheckBox* CheckBox3 = nullptr; // "枠無し"
+    ui::FontDialog FontDialog1;   // the rows' font
+    ui::ColorDialog ColorDialog1; // the rows' background
+    // The first row's font to every cell, each cell twice the point size
+    // plus 2 high, the rows stacked from the top 4 pixels apart.
+    void LayoutMonitorRows();
+    // The first row's background to every cell and both panels.
+    void ApplyMonitorColours();
+    std::array<int, 8> RowTops{};
+    ui::Panel* Panel2 = nullptr; // the text column
 };
 
 } // namespace mirelo::display

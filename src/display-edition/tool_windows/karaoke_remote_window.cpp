@@ -42,6 +42,9 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     Edit5 = place<ui::Edit>(Panel4, "Edit5", 56, 34, 40, 22, sj("2"));
     Edit7 = place<ui::Edit>(Panel4, "Edit7", 104, 34, 40, 22, sj("20"));
     Edit6 = place<ui::Edit>(Panel4, "Edit6", 152, 34, 40, 22, "0");
+    UpDown4 = place<ui::UpDown>(Panel4, "UpDown4", 48, 34, 8, 22, 1, 100, 1);
+    UpDown5 = place<ui::UpDown>(Panel4, "UpDown5", 96, 34, 8, 22, 1, 100, 2);
+    UpDown6 = place<ui::UpDown>(Panel4, "UpDown6", 144, 34, 8, 22, 1, 999, 20);
     ColorDialog2.Color = ui::clRed;
     Edit6->OnChange = [this] { CharacterCount = text::strToInt(Edit6->Text()); };
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);

@@ -3,6 +3,7 @@
 
 #include "suite/caption/display_buffer.h"
 #include "display-edition/tool_windows/tool_window.h"
+#include "platform/ui/up_down.h"
 #include "platform/ui/dialogs.h"
 
 namespace mirelo::display {
@@ -37,6 +38,9 @@ public:
     ui::Edit* Edit4 = nullptr;              // key step, "1"
     ui::Edit* Edit5 = nullptr;              // Shift step, "2"
     ui::Edit* Edit7 = nullptr;              // right-hand column, "20"
+    ui::UpDown* UpDown4 = nullptr;          // beside Edit4
+    ui::UpDown* UpDown5 = nullptr;          // beside Edit5
+    ui::UpDown* UpDown6 = nullptr;          // beside Edit7
     ui::Edit* Edit6 = nullptr;              // characters of the karaoke line coloured
     ui::ColorDialog ColorDialog2;           // the recolouring colour
     // Edit6's last good count: the rows read it every frame, and a text that

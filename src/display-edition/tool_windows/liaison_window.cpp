@@ -22,6 +22,8 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 0, 200, 38);
     RichEdit1->setMaxLength(254);
     ColorDialog1.Color = ui::clRed;
+    ColorDialog2.Color = ui::clWhite;
+    FontDialog1.Font = RichEdit1->font();
 }
 
 void TForm6::BroadcastLiaisonMessage(const std::string& text)

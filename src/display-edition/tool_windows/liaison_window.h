@@ -20,6 +20,8 @@ public:
     ui::Panel* Panel1 = nullptr;       // the input part
     ui::RichEdit* RichEdit1 = nullptr; // the message box, at most 254 bytes
     ui::ColorDialog ColorDialog1;      // the background shown on receipt, red at first
+    ui::ColorDialog ColorDialog2;      // the normal background, white at first
+    ui::FontDialog FontDialog1;        // the font both boxes take
 };
 
 } // namespace mirelo::display

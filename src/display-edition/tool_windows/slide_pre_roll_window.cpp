@@ -22,6 +22,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     CheckBox3 = place<ui::CheckBox>(this, "CheckBox3", 8, 56, 380, 20, sj("読込み時、目次に「ページ全体」指定も表示する"));
     CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 8, 80, 300, 20, sj("動画の再生指示の時、枠のみ表示"));
     CheckBox5 = place<ui::CheckBox>(this, "CheckBox5", 8, 104, 200, 20, sj("連動スクロール"), true);
+    Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
     // Until the slide pages are built, a page that arrives only takes the
     // screen away from live captions (the first caption line gives it back).
     NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {

@@ -18,6 +18,7 @@ public:
     ui::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示する"
     ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
     ui::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
+    ui::Timer* Timer1 = nullptr;        // the slide window's tick, idle until shown by the settings
 
 private:
     // The last write of the switch file failed and the explanation page

@@ -1,0 +1,372 @@
+// Remote settings and remote commands. A partner's remote-settings window,
+// karaoke remote and handwriting pad send settings lines in a batch of
+// "$set$" datagrams closed by "$end$" on the monitor port; the keys 600 to
+// 625 among them are commands carried out when their line comes. A batch
+// can change files, the channel and the pass phrase, so only the partner
+// (and, on the dual-start channel, the other program on this PC) may send
+// one.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/desktop_cover_window.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
+#include "platform/sys/program_files.h"
+#include "platform/text/cp932.h"
+#include "suite/settings/settings_file.h"
+
+namespace mirelo::display {
+
+using settings::KeySpec;
+using text::intToStr;
+using text::sj;
+
+namespace {
+
+constexpr std::string_view kBatchLine = "$set$";
+constexpr std::string_view kBatchEnd = "$end$";
+constexpr std::string_view kSettingsRequest = "$send$";
+const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
+
+// A batch is a few hundred lines; a sender that never closes its batch
+// must not grow it without end.
+constexpr std::size_t kMaxBatchLines = 2048;
+
+// The dual-start channel's other program runs on this PC.
+constexpr int kDualStartChannel = 12;
+
+// The key of the comm pass phrase, which no log line shows.
+constexpr int kPassPhraseKey = 807;
+
+bool isTrue(const Bytes& value) { return value == "true"; }
+
+// A batch line as the explanation page may show it: the pass phrase line
+// without its value.
+Bytes loggableBatchText(const Bytes& text)
+{
+    if (!text.starts_with(kBatchLine))
+        return text;
+    const settings::LineFields fields(std::string_view(text).substr(kBatchLine.size()));
+    if (fields.keyIfValid() != kPassPhraseKey)
+        return text;
+    return Bytes(kBatchLine) + fields.keyField() + "::" + fields.comment();
+}
+
+} // namespace
+
+bool Tvesk2e::acceptsRemoteSettingsFrom(const std::string& address) const
+{
+    if (MemberTable.HasPartner && MemberTable.isPartner(address))
+        return true;
+    return channelIndex() == kDualStartChannel && address == "127.0.0.1";
+}
+
+void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAddress)
+{
+    if (!acceptsRemoteSettingsFrom(fromAddress)) {
+        // Told once per batch, by its header and its end, and never with
+        // its lines: they may carry the pass phrase.
+        if (text == kBatchEnd || text == kSettingsRequest || text == Bytes(kBatchLine) + settings::headerLine())
+            AppendExplanationLog(sj("表示設定受信拒否："), sj("パートナー以外から：") + Bytes(fromAddress));
+        return;
+    }
+    AppendExplanationLog(sj("表示設定受信："), loggableBatchText(text));
+    if (text == kSettingsRequest)
+        return; // this edition answers no settings request
+    if (text.starts_with(kBatchLine)) {
+        // A header starts a batch afresh: what a batch whose end was lost
+        // left behind is not applied in front of the next one.
+        if (std::string_view(text).substr(kBatchLine.size()) == settings::headerLine())
+            RemoteBatchMemo.clear();
+        if (RemoteBatchMemo.size() < kMaxBatchLines)
+            RemoteBatchMemo.push_back(text.substr(kBatchLine.size()));
+        return;
+    }
+    if (text == kBatchEnd) {
+        std::vector<Bytes> batch;
+        batch.swap(RemoteBatchMemo);
+        SettingsMemo->setText(settings::joinFileLines(batch));
+        ApplySettingsFromMemo();
+    }
+}
+
+void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
+{
+    SettingsMemo->clear();
+    SendToPartnerMonitor(Bytes(kBatchLine) + settings::headerLine());
+    for (const Bytes& line : lines)
+        SendToPartnerMonitor(Bytes(kBatchLine) + line);
+    SendToPartnerMonitor(Bytes(kBatchEnd));
+}
+
+Bytes Tvesk2e::currentKeyLine(int key) const
+{
+    const KeySpec* k = settings::findDisplayEditionKey(key);
+    return k ? settings::formatKeyLine(*k, keyValue(*k).value_or(Bytes{})) : Bytes{};
+}
+
+void Tvesk2e::ReplyPictureMissing()
+{
+    // Sent to the partner address held, whether or not a partner is set.
+    SettingsMemo->clear();
+    SendToPartnerMonitor(Bytes(kBatchLine) + settings::headerLine());
+    SendToPartnerMonitor(Bytes(kBatchLine) + sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"));
+    SendToPartnerMonitor(Bytes(kBatchEnd));
+}
+
+std::optional<std::filesystem::path> Tvesk2e::existingProgramFile(const Bytes& name) const
+{
+    if (ProgramFolder.empty() || name.empty())
+        return std::nullopt;
+    std::optional<std::filesystem::path> file = sys::bareProgramFile(ProgramFolder, name);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec))
+        return std::nullopt;
+    return file;
+}
+
+bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always801And802)
+{
+    SettingsMemo->clear();
+    SaveSettingsToMemo();
+    AppendSavedFileLines(always801And802);
+    std::string error;
+    if (!SaveSettingsMemoAs(file, &error)) {
+        // Reported as every failed file is; the partner's command ends here.
+        app().showException(std::make_exception_ptr(
+            ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + error)));
+        return false;
+    }
+    return true;
+}
+
+Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
+{
+    if (key < 600 || key > 625)
+        return ApplyStep::NotACommand;
+    const bool toolWindows = program_.toolWindowsCreated();
+    switch (key) {
+    case 600:
+        if (isTrue(value)) {
+            Accelerating = false;
+            Edit9->setText(intToStr(BaseStep));
+            if (PageControl1->ActivePage() == TabSheet1)
+                AutoAdjustFramelessMetrics();
+        }
+        break;
+    case 601:
+        if (toolWindows) {
+            TForm9& cover = program_.desktopCoverWindow();
+            if (isTrue(value)) {
+                cover.setFormStyle(ui::Form::Style::StayOnTop);
+            } else {
+                cover.setFormStyle(ui::Form::Style::Normal);
+                // Up over the cover and at once an ordinary window again.
+                setFormStyle(ui::Form::Style::StayOnTop);
+                setFormStyle(ui::Form::Style::Normal);
+            }
+        }
+        break;
+    case 602:
+        if (value == sj("消去")) {
+            ClearBackground1();
+            break;
+        }
+        if (const std::optional<std::filesystem::path> file = existingProgramFile(value)) {
+            Label152->setCaption(value);
+            ui::Bitmap picture;
+            if (ui::loadPictureFile(picture, file->string())) {
+                Image3->Picture() = picture;
+                Image5->Picture() = picture;
+                Image5->Invalidate();
+            }
+            break;
+        }
+        ReplyPictureMissing();
+        return ApplyStep::End;
+    case 603:
+        warn(value);
+        break;
+    case 604:
+        CheckBox15->setChecked(!CheckBox15->Checked());
+        break;
+    case 605:
+        CheckBox15->setChecked(isTrue(value));
+        break;
+    case 606:
+        CheckBox19->setChecked(isTrue(value));
+        break;
+    case 607:
+        if (isTrue(value) && MemberTable.HasPartner) {
+            sendSettingsReply({currentKeyLine(1), currentKeyLine(4), currentKeyLine(9),
+                               sj("608:true:行数から行間を調整するのボタン")});
+            return ApplyStep::End;
+        }
+        break;
+    case 608:
+        if (isTrue(value))
+            AutoLineSpacing();
+        break;
+    case 609:
+        if (isTrue(value) && MemberTable.HasPartner) {
+            sendSettingsReply({currentKeyLine(0), currentKeyLine(1), currentKeyLine(2), currentKeyLine(3),
+                               currentKeyLine(4), currentKeyLine(5), currentKeyLine(9)});
+            return ApplyStep::End;
+        }
+        break;
+    case 610:
+        if (isTrue(value) && MemberTable.HasPartner) {
+            sendSettingsReply({"611:" + Edit12->Text() + ":" + sj("マニュアル調整の行間")});
+            return ApplyStep::End;
+        }
+        break;
+    case 611:
+        if (toolWindows)
+            program_.remoteSettingsWindow().takeLineSpacing(value);
+        break;
+    case 612:
+        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1) {
+            ToggleFrameless();
+            if (!CheckBox38->Checked())
+                Edit77->SetFocus();
+        }
+        break;
+    case 613:
+        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1)
+            RefreshFramelessScreen();
+        break;
+    case 614:
+        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1)
+            AutoAdjustFramelessMetrics();
+        break;
+    case 615: {
+        if (value.empty())
+            break;
+        // Only a bare name of the program folder: anything else is answered
+        // as a file that is not there.
+        const std::optional<std::filesystem::path> file =
+            ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(ProgramFolder, value);
+        if (!file) {
+            ReplyPictureMissing();
+            return ApplyStep::End;
+        }
+        saveSettingsCommand(*file, true);
+        return ApplyStep::End;
+    }
+    case 616:
+        if (isTrue(value) && !ProgramFolder.empty()) {
+            saveSettingsCommand(programFile(sj(kStartupSettingsFile)), false);
+            return ApplyStep::End;
+        }
+        break;
+    case 617: {
+        if (value.empty())
+            break;
+        const std::optional<std::filesystem::path> file = existingProgramFile(value);
+        if (!file) {
+            ReplyPictureMissing();
+            return ApplyStep::End;
+        }
+        // A file applied on command may not command another: a file that
+        // names itself would apply itself without end.
+        if (ApplyingCommandedFile)
+            return ApplyStep::End;
+        ApplyingCommandedFile = true;
+        SettingsSettled = false;
+        // Settled again whatever the file holds: the options must not stay
+        // deaf to the user after a bad line.
+        struct Settle {
+            Tvesk2e& w;
+            ~Settle()
+            {
+                w.SettingsSettled = true;
+                w.ApplyingCommandedFile = false;
+            }
+        } settle{*this};
+        if (LoadSettingsFile(*file))
+            ApplySettingsFromMemo();
+        RedrawScreen1();
+        RedrawScreen2();
+        return ApplyStep::End;
+    }
+    case 618:
+        if (!value.empty() && value[0] == '*') {
+            Edit16->setText(settings::webAddressFromValue(value));
+            break;
+        }
+        if (existingProgramFile(value)) {
+            Edit16->setText(value);
+            break;
+        }
+        ReplyPictureMissing();
+        return ApplyStep::End;
+    case 619:
+        RedrawScreen1();
+        RedrawScreen2();
+        break;
+    case 620: {
+        const int step = settings::integerValue(value);
+        // The senders never send a step below 1; one would stop the scroll
+        // (and divide by it).
+        if (step < 1)
+            break;
+        const int bounded = caption::boundedStep(step);
+        ScrollStep = bounded;
+        LineSpacing = caption::boundedSpacing(text::strToInt(Edit12->Text()));
+        StepsPerLine = caption::stepsPerLine(LineSpacing, ScrollStep);
+        LineStartSteps = StepsPerLine;
+        LineStartSpacing = LineSpacing;
+        LineStartStep = ScrollStep;
+        Edit9->setText(intToStr(step));
+        UpDown4->setPosition(step);
+        Accelerating = false;
+        BaseStep = bounded;
+        break;
+    }
+    case 621:
+        if (isTrue(value) && toolWindows)
+            program_.handwritingPadWindow().ClearHandwriting();
+        break;
+    case 622:
+        PenFromPartner = true;
+        if (toolWindows)
+            program_.handwritingPadWindow().checkPenWidth(settings::integerValue(value));
+        break;
+    case 623:
+        PenFromPartner = true;
+        if (toolWindows)
+            program_.handwritingPadWindow().checkPenColour(settings::integerValue(value));
+        break;
+    case 624:
+        if (isTrue(value)) {
+            ScrollHold = true;
+            LineCount = RichEdit2->lineCount();
+            ShownLine = LineCount;
+            RedrawScreen1();
+            RedrawScreen2();
+        }
+        break;
+    case 625:
+        if (isTrue(value)) {
+            if (HoldPending)
+                StartScrollForNewLines();
+            ScrollHold = false;
+            HoldPending = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return ApplyStep::Next;
+}
+
+void Tvesk2e::Button18Click()
+{
+    if (!MemberTable.HasPartner) {
+        warn(sj("パートナーが指名されていません。"));
+        return;
+    }
+    CheckBox67->setChecked(false);
+    sendSettingsReply({sj("609:true:Arvo用のウィンドの大きさなど送れの指示")});
+}
+
+} // namespace mirelo::display

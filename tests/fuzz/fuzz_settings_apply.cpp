@@ -1,0 +1,89 @@
+// The applier takes whatever a settings file or a partner's batch holds:
+// one display edition applies every input as a whole settings memo, under
+// the header or not (chosen by the first byte), and now and then takes its
+// own saved settings back. No crash, no hang, and the program stays settled
+// and its memo writable afterwards.
+#include "fuzz_display.h"
+#include "fuzz_application.h"
+
+#include "suite/settings/settings_file.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace mirelo;
+
+namespace {
+
+struct World : testing::FuzzDisplay {
+    World() : FuzzDisplay("fuzz_settings_apply")
+    {
+        display::Tvesk2e& w = display.w();
+        w.SettingsMemo->clear();
+        w.SaveSettingsToMemo();
+        w.AppendSavedFileLines(true);
+        startValues = w.SettingsMemo->lines();
+    }
+    std::vector<std::string> startValues;
+};
+
+World& world() { return mirelo::testing::fuzzWorld<World>(); }
+
+} // namespace
+
+// The first byte: bit 0 puts the header in front of the input's lines, bit
+// 1 applies the start values afterwards.
+std::vector<std::string> mireloFuzzSeeds()
+{
+    using text::sj;
+    return {
+        "\x01" "004:9:a\r\n005:40:b\r\n006:3:c\r\n171:3:d\r\n",
+        "\x01" "000:99999999:h\r\n001:-5:w\r\n009:0:s\r\n009:-40:s\r\n",
+        "\x03" "011:0:x\r\n025:1:x\r\n012:9999:x\r\n",
+        "\x01" + sj("121:８人モニター表示:x\r\n177:on:x\r\n467:true:x\r\n428:true:x\r\n"),
+        "\x01" "620:0:x\r\n620:99999:x\r\n622:5:x\r\n623:9:x\r\n624:true:x\r\n625:true:x\r\n",
+        "\x01" "802:99:x\r\n802:-1:x\r\n801:40:x\r\n801:-3:x\r\n",
+        "\x01" + sj("271:無い.bmp:x\r\n602:../x.bmp:x\r\n617:a/b:x\r\n618:*host/x:x\r\n"),
+        "\x01" "409:abc:x\r\n417:x.jpg:x\r\n404:*:x\r\n",
+        "\x00" "004:9:x\r\n",
+        "\x01" "004\r\n:::\r\n999:x\r\n",
+    };
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    World& w = world();
+    display::Tvesk2e& main = w.display.w();
+    if (size < 1)
+        return 0;
+    const unsigned char first = data[0];
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // A partner's command may write files: none with a name from here.
+    std::vector<std::string> lines;
+    if ((first & 0x01) != 0)
+        lines.push_back(settings::headerLine());
+    for (std::string& line : settings::splitFileLines(bytes)) {
+        const auto key = settings::LineFields(line).keyIfValid();
+        if (key == 615 || key == 616)
+            continue;
+        lines.push_back(std::move(line));
+    }
+    main.SettingsMemo->setText(settings::joinFileLines(lines));
+    main.ApplySettingsFromMemo();
+    w.lan.clock.runUntilIdle();
+    if ((first & 0x02) != 0) {
+        main.SettingsMemo->setText(settings::joinFileLines(w.startValues));
+        main.ApplySettingsFromMemo();
+        w.lan.clock.runUntilIdle();
+    }
+    if (!main.SettingsSettled)
+        w.fail("the program was left unsettled");
+    main.SettingsMemo->clear();
+    main.SaveSettingsToMemo();
+    if (main.SettingsMemo->lineCount() != 247)
+        w.fail("the whole set no longer writes 247 lines");
+    w.lan.lan.clearSent();
+    w.display.dialogs.clear();
+    return 0;
+}
