@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <csignal>
+#include <fstream>
 
 namespace mirelo::testing {
 namespace {
@@ -55,6 +62,39 @@ TEST(EndToEnd, SigtermAtTheSecondStartQuestionEndsThatInstanceBeforeAnySocket)
     ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
     ASSERT_TRUE(first->waitForFinished(10000));
     EXPECT_EQ(first->exitCode(), 0);
+}
+
+TEST(EndToEnd, TheStartupSettingsFileIsInForceOnceTheStartupTimerHasRun)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+    // The program in a folder of its own, beside a start-up file that moves
+    // it to the second channel: its sockets then sit 100 ports up.
+    const char* program = "mirelo-arvo-scoreboard";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath(QString::fromUtf8(program));
+    ASSERT_TRUE(QFile::copy(TestLan::binary(program), copy));
+    {
+        std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
+        out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n275:4:縁取り表示の縁取りの厚さ\r\n801:1:チャンネル\r\n"
+                        "802:1:班\r\n166:host1:自分のパソコンのホスト名（最後に書く）\r\n");
+    }
+    QProcess* p = lan.start(1, copy);
+    ASSERT_EQ(p->state(), QProcess::Running);
+    const QStringList ss{QStringLiteral("ss"), QStringLiteral("-uln")};
+    ASSERT_TRUE(lan.waitForOutput(1, ss, {QStringLiteral(":6711")}, 15000)) << p->readAll().toStdString();
+    // Five seconds after start the file is applied.
+    EXPECT_TRUE(lan.waitForOutput(1, ss, {QStringLiteral(":6811"), QStringLiteral(":6812")}, 15000))
+        << p->readAll().toStdString();
+    QString sockets;
+    lan.run({QStringLiteral("exec"), QStringLiteral("1"), QStringLiteral("ss"), QStringLiteral("-uln")}, &sockets);
+    EXPECT_FALSE(sockets.contains(QStringLiteral(":6711 "))) << sockets.toStdString();
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(10000));
+    EXPECT_EQ(p->exitCode(), 0);
 }
 
 } // namespace
