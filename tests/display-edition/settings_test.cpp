@@ -428,7 +428,7 @@ TEST_F(Partners, TheStartupCommandWritesTheStartupFileWithoutChannelLinesOnTheFi
 
 TEST_F(Partners, MatchingAsksThePartnerForItsSize)
 {
-    b().Button18Click();
+    b().Button18->Click();
     lan.clock.runUntilIdle();
     // A answered B's request: B now has A's rows and size.
     EXPECT_EQ(b().Width(), a().Width());

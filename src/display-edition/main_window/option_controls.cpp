@@ -37,6 +37,7 @@ void Tvesk2e::createOptionControls()
     auto* partner = place<ui::GroupBox>(d, "GroupBox7", 260, 298, 250, 50,
                                         sj("パートナーと位置・大きさ・行数を合わせる"));
     Button18 = place<ui::Button>(partner, "Button18", 8, 18, 80, 24, sj("合わせる"));
+    Button18->OnClick = [this]() { Button18Click(); };
 
     // ---- page "表示２": below the scroll speed, and beside the background
     // pictures.
