@@ -366,6 +366,27 @@ TEST_F(Partners, ABatchWhoseEndWasLostIsNotAppliedInFrontOfTheNext)
     EXPECT_EQ(b().Edit21->Text(), "4");
 }
 
+TEST_F(Partners, ABatchArrivingDuringAnApplicationWaitsForItsEnd)
+{
+    // A reaction of the application opens a message box, and the partner's
+    // next batch arrives while it is open.
+    auto& telop = bStation.program->telopWindow();
+    bool sent = false;
+    telop.CheckBox12->OnClick = [&]() {
+        if (sent)
+            return;
+        sent = true;
+        b().receiveRemoteSettings("$set$" + settings::headerLine(), "192.168.1.11");
+        b().receiveRemoteSettings("$set$275:7:x", "192.168.1.11");
+        b().receiveRemoteSettings("$end$", "192.168.1.11");
+    };
+    aSendsBatch({"267:true:x", "004:5:x", "275:6:x"});
+    EXPECT_TRUE(telop.CheckBox12->Checked());
+    // The first batch went on to its end, then the second one applied.
+    EXPECT_EQ(b().Edit8->Text(), "5");
+    EXPECT_EQ(b().Edit21->Text(), "7");
+}
+
 TEST_F(Partners, AMissingCoverPictureRepliesAndStopsThere)
 {
     const std::string outline = b().Edit21->Text();

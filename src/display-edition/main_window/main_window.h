@@ -20,6 +20,7 @@
 #include "platform/ui/up_down.h"
 
 #include <array>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -702,6 +703,11 @@ public:
     // Set by the partner's pen commands for the pad's reaction to them.
     bool PenFromPartner = false;
     bool ApplyingCommandedFile = false;
+    // Applications under way (a command's file is applied inside the
+    // batch that names it), and the batches that arrived meanwhile.
+    int SettingsApplyDepth = 0;
+    std::deque<std::vector<Bytes>> DeferredBatches;
+    void applyMemoLines();
 
     // ---- other receivers of this window (receivers.cpp)
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);

@@ -31,6 +31,9 @@ const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 // must not grow it without end.
 constexpr std::size_t kMaxBatchLines = 2048;
 
+// Batches held while an application is under way.
+constexpr std::size_t kMaxDeferredBatches = 8;
+
 // The dual-start channel's other program runs on this PC.
 constexpr int kDualStartChannel = 12;
 
@@ -84,6 +87,15 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
     if (text == kBatchEnd) {
         std::vector<Bytes> batch;
         batch.swap(RemoteBatchMemo);
+        if (SettingsApplyDepth > 0) {
+            // An application is under way (a message box of it is open):
+            // this batch must not rewrite the memo under it.
+            if (DeferredBatches.size() < kMaxDeferredBatches)
+                DeferredBatches.push_back(std::move(batch));
+            else
+                AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
+            return;
+        }
         SettingsMemo->setText(settings::joinFileLines(batch));
         ApplySettingsFromMemo();
     }

@@ -95,6 +95,25 @@ void Tvesk2e::AppendSavedFileLines(bool always801And802)
 
 void Tvesk2e::ApplySettingsFromMemo()
 {
+    ++SettingsApplyDepth;
+    applyMemoLines();
+    --SettingsApplyDepth;
+    if (SettingsApplyDepth > 0)
+        return;
+    // Batches that came while a message box of the application was open
+    // waited for it to end; now each is applied whole, in order.
+    while (!DeferredBatches.empty()) {
+        std::vector<Bytes> batch = std::move(DeferredBatches.front());
+        DeferredBatches.pop_front();
+        SettingsMemo->setText(settings::joinFileLines(batch));
+        ++SettingsApplyDepth;
+        applyMemoLines();
+        --SettingsApplyDepth;
+    }
+}
+
+void Tvesk2e::applyMemoLines()
+{
     if (SettingsMemo->lineCount() == 0 || !settings::isHeaderLine(SettingsMemo->line(0))) {
         RichEdit3->addLine(settings::wrongVersionText());
         return;
