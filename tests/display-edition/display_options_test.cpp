@@ -1,7 +1,7 @@
 // The display options of the main window: picture slots and their files,
 // the chain of switches behind the tags and ruby, the option spinners, and
 // the font and colour dialogs.
-#include "station.h"
+#include "fixtures.h"
 
 #include <QImage>
 
@@ -12,17 +12,7 @@ namespace {
 
 using ui::ScriptedDialogs;
 
-struct DisplayOptions : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    void SetUp() override
-    {
-        ASSERT_TRUE(a.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        a.dialogs.clear();
-    }
-    display::Tvesk2e& w() { return a.w(); }
+struct DisplayOptions : SettledDisplay {
     std::filesystem::path folder() const { return std::filesystem::path(a.folder.path().toStdString()); }
     // A 7 x 5 picture of the program folder (or of a folder inside it).
     void writePicture(const std::string& name, const char* format)

@@ -1,4 +1,4 @@
-#include "station.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The fold and the rule on a running display edition's buffer.
-struct FoldingStation : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    void SetUp() override
-    {
-        ASSERT_TRUE(a.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-    }
-    display::Tvesk2e& w() { return a.w(); }
+struct FoldingStation : SettledDisplay {
     Lines lastLines(int n)
     {
         const Lines all = w().RichEdit2->lines();

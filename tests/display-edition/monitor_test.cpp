@@ -1,7 +1,7 @@
 // The live monitors of the unfinished input between two paired members:
 // the partner's monitor part and the sender's row of the eight-person
 // monitor, with the cipher and the receivers' drop limits.
-#include "station.h"
+#include "fixtures.h"
 #include "../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +17,7 @@ using ui::kVkBack, ui::kVkEscape, ui::kVkShift;
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started: A finds B
 // as its only member and pairs with it; each is the other's slot 1.
-struct Pair : ::testing::Test {
-    Lan lan;
-    Station bStation{lan, "B", {"192.168.1.10/24"}};
-    Station aStation{lan, "A", {"192.168.1.11/24"}};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(bStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(aStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(a().MemberTable.HasPartner);
-        ASSERT_TRUE(b().MemberTable.HasPartner);
-        ASSERT_EQ(b().MemberTable[0].address->Text(), "192.168.1.11");
-        ASSERT_TRUE(a().MemberTable[0].member->Checked());
-        lan.lan.clearSent();
-    }
-    display::Tvesk2e& a() { return aStation.w(); }
-    display::Tvesk2e& b() { return bStation.w(); }
+struct Pair : PairedDisplays {
     display::TForm2& bMonitor() { return bStation.program->eightPersonMonitorWindow(); }
     ui::Edit& bRowOfA() { return *bMonitor().textCells[0]; }
 

@@ -1,7 +1,7 @@
 // The controls that the settings keys name, as a fresh display edition has
 // them: name, caption and start value, and the page or group they sit on.
 // The settings writer and applier find them by these names.
-#include "station.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,7 @@ namespace {
 
 using ui::Control;
 
-struct OptionControls : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    void SetUp() override
-    {
-        ASSERT_TRUE(a.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-    }
-    display::Tvesk2e& w() { return a.w(); }
-    display::DisplayEditionProgram& p() { return *a.program; }
-};
+using OptionControls = SettledDisplay;
 
 // What a control shows as its caption and its value: a check box's caption
 // and "checked" or "unchecked", an edit's or memo's text, a label's or a

@@ -1,7 +1,7 @@
 // The settings memo of the display edition: the whole set written in its
 // order, files saved and applied back, the applier's reactions and its stop
 // at a bad line, and the remote settings and commands between partners.
-#include "station.h"
+#include "fixtures.h"
 
 #include "platform/ui/track_bar.h"
 #include "suite/settings/settings_file.h"
@@ -31,30 +31,15 @@ std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdS
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started and paired
 // with B: each is the other's partner. X (192.168.1.99) is a bare host.
-struct Partners : ::testing::Test {
-    Lan lan;
-    Station bStation{lan, "B", {"192.168.1.10/24"}};
-    Station aStation{lan, "A", {"192.168.1.11/24"}};
+struct Partners : PairedDisplays {
     std::unique_ptr<net::PortBinding> x;
 
     void SetUp() override
     {
-        ASSERT_TRUE(bStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(aStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(a().MemberTable.HasPartner);
-        ASSERT_TRUE(b().MemberTable.HasPartner);
+        PairedDisplays::SetUp();
         std::string error;
         x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        lan.lan.clearSent();
-        aStation.dialogs.clear();
-        bStation.dialogs.clear();
     }
-    display::Tvesk2e& a() { return aStation.w(); }
-    display::Tvesk2e& b() { return bStation.w(); }
 
     // A batch of settings lines from A's monitor socket to B: the header,
     // the lines, "$end$".
