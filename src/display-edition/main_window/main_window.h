@@ -15,6 +15,7 @@
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
@@ -708,6 +709,28 @@ public:
     int SettingsApplyDepth = 0;
     std::deque<std::vector<Bytes>> DeferredBatches;
     void applyMemoLines();
+
+    // ---- settings commands, factory defaults and display subset
+    // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
+    // kept while slides own the caption screen)
+    void createSettingsCommandControls();
+    void Button21Click(); // "保存": every setting into a file chosen
+    void Button20Click(); // "読込": a file chosen, applied
+    void Button66Click(); // "起動時設定にする": the start-up file
+    void Button67Click(); // "初期値に戻す": the factory defaults
+    // The whole settings and the appended lines into file, written
+    // atomically and privately; false, with the error shown, when it could
+    // not be written (the old file is then whole).
+    bool writeSettingsFile(const std::filesystem::path& file, bool always801And802);
+    // One key's factory value, set as the user would set it.
+    void applyFactoryValue(const settings::KeySpec& k);
+    // What the factory defaults do beyond the keys, once a step is done.
+    void afterFactoryStep(settings::FactoryStep step);
+    ui::SaveDialog SaveDialog1;     // the window's shared save dialog
+    ui::Button* Button21 = nullptr; // "保存"
+    ui::Button* Button20 = nullptr; // "読込"
+    ui::Button* Button66 = nullptr; // "起動時設定にする"
+    ui::Button* Button67 = nullptr; // "初期値に戻す"
 
     // ---- other receivers of this window (receivers.cpp)
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);

@@ -501,7 +501,4 @@ Tvesk2e::ApplyStep Tvesk2e::applyCoverPicture(const Bytes& name)
     return ApplyStep::Next;
 }
 
-void Tvesk2e::ApplyDisplaySubsetFromMemo() {}
-void Tvesk2e::SaveDisplaySubsetToMemo() { SettingsMemo->addLine(settings::headerLine()); }
-
 } // namespace mirelo::display

@@ -55,15 +55,17 @@ void TForm3::SaveRealTimeSettingsForSlides()
     // box per slide page (each one nested in the last while the next
     // datagrams are served) nor a log line per page. The page says it once,
     // and again only after a write has worked in between. Without the file
-    // the first caption line afterwards keeps the present look.
-    try {
-        main_.SettingsMemo->saveToFile(main_.programFile(sj(kSlideSwitchFile)).string());
+    // the first caption line afterwards keeps the present look. The file
+    // holds the pass phrase when it holds every setting: it is written
+    // whole and for its owner's eyes only.
+    std::string error;
+    if (main_.SaveSettingsMemoAs(main_.programFile(sj(kSlideSwitchFile)), &error)) {
         switchFileFailed_ = false;
-    } catch (const ui::FileError& e) {
-        if (!switchFileFailed_)
-            main_.AppendExplanationLog(sj("スライド切替保存失敗："), e.what());
-        switchFileFailed_ = true;
+        return;
     }
+    if (!switchFileFailed_)
+        main_.AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
+    switchFileFailed_ = true;
 }
 
 } // namespace mirelo::display

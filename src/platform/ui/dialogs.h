@@ -18,7 +18,7 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
-// What an open dialog is asked with, in the class library's terms. Filter is
+// What an open or save dialog is asked with, in the class library's terms. Filter is
 // "description|patterns|description|patterns..." with patterns separated by
 // ";"; FileName and DefaultExt are CP932.
 struct OpenFileRequest {
@@ -44,6 +44,9 @@ public:
     virtual std::optional<FontSpec> chooseFont(const FontSpec& initial);
     virtual std::optional<Color> chooseColor(Color initial);
     virtual std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request);
+    // A file to write: it need not exist, and an existing one is chosen
+    // without a question (the caller replaces it).
+    virtual std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request);
 };
 
 // The class library's dialog components: each holds its value between uses,
@@ -67,6 +70,13 @@ public:
     bool Execute(Dialogs& dialogs);
 };
 
+class SaveDialog : public OpenFileRequest {
+public:
+    // The file chosen on the last OK (empty before).
+    std::filesystem::path Path;
+    bool Execute(Dialogs& dialogs);
+};
+
 // Real dialogs on Qt (modal; timers and datagrams go on during them).
 std::unique_ptr<Dialogs> makeQtDialogs();
 
@@ -84,15 +94,17 @@ public:
     std::vector<Shown> shown;
     std::deque<MsgResult> answers;
     MsgResult defaultAnswer = MsgResult::Ok;
-    // The next answers of the font, colour and open dialogs: nothing stands
-    // for a cancel, and so does an empty queue. Each dialog opened records
-    // what it was opened on.
+    // The next answers of the font, colour, open and save dialogs: nothing
+    // stands for a cancel, and so does an empty queue. Each dialog opened
+    // records what it was opened on.
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<Color>> colorAnswers;
     std::deque<std::optional<std::filesystem::path>> fileAnswers;
+    std::deque<std::optional<std::filesystem::path>> saveAnswers;
     std::vector<FontSpec> fontsAsked;
     std::vector<Color> colorsAsked;
     std::vector<OpenFileRequest> filesAsked;
+    std::vector<OpenFileRequest> savesAsked;
 
     void showMessage(const std::string& text) override;
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -101,6 +113,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<Color> chooseColor(Color initial) override;
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request) override;
+    std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request) override;
 
     // How many shown boxes (of any kind) have exactly this text / contain it.
     int count(const std::string& text) const;

@@ -43,4 +43,15 @@ const KeySpec* findDisplayEditionKey(int key)
     return &*it;
 }
 
+std::vector<const KeySpec*> factoryOrder(std::span<const KeySpec> keys)
+{
+    std::vector<const KeySpec*> out;
+    for (const KeySpec& k : keys)
+        if (k.factoryStep != FactoryStep::None)
+            out.push_back(&k);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const KeySpec* a, const KeySpec* b) { return a->factoryStep < b->factoryStep; });
+    return out;
+}
+
 } // namespace mirelo::settings

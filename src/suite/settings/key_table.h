@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirelo::settings {
 
@@ -54,6 +55,28 @@ enum class Written {
     Never,      // read but never written (064)
 };
 
+// The steps of the factory defaults ("初期値に戻す"), in the order they
+// run; within a step the keys go in the table's order. Each step sets its
+// keys as the user would, so their reactions run, and the order keeps a
+// later reaction from undoing an earlier value: the covers come down
+// before anything is redrawn, the step box (whose reaction rewrites the
+// steps per line) comes before the scroll speed, the monitor and input
+// rows (whose reaction lays both parts out anew) before the parts' own
+// sizes, and the channel change, which leaves the partner and searches
+// anew, only once everything else is in place.
+enum class FactoryStep {
+    None,     // not reset: the key keeps its value
+    Covers,   // the desktop covers
+    Geometry, // the main window's size and place
+    Screen,   // rows, spacing and step, the caption screen's font and colours
+    PartRows, // the rows of the monitor and input parts
+    Parts,    // the sizes, fonts and colours of the input and monitor parts
+    Scroll,   // the scroll speed
+    Options,  // the other options of the main window and the tool windows
+    Channel,  // the channel and the input group
+    Cipher,   // the comm cipher and its pass phrase
+};
+
 // One key, with its texts in CP932.
 struct KeySpec {
     int key = 0;
@@ -81,6 +104,14 @@ struct KeySpec {
     std::string start;
     bool hasStart = false;
     Written written = Written::Always;
+    // The value the factory defaults give the key, as the writer would
+    // write it, and the step that gives it (None: the key is left alone).
+    // factoryByEdition: the value is the edition's to work out (a place
+    // relative to the main window, the deployment's web page or pass
+    // phrase, the cleared picture slots), and factory is empty.
+    std::string factory;
+    FactoryStep factoryStep = FactoryStep::None;
+    bool factoryByEdition = false;
 
     bool isSwitch() const { return form == ValueForm::Switch; }
     SwitchWords words() const { return {onWord, offWord}; }
@@ -97,5 +128,9 @@ std::string formatKeyLine(const KeySpec& spec, std::string_view value);
 std::span<const KeySpec> displayEditionKeys();
 // The display edition's entry of a key; null for a key without a setting.
 const KeySpec* findDisplayEditionKey(int key);
+
+// The keys the factory defaults reset, in the order they reset them: step
+// by step, each step in the table's order.
+std::vector<const KeySpec*> factoryOrder(std::span<const KeySpec> keys);
 
 } // namespace mirelo::settings

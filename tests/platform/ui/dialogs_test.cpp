@@ -33,6 +33,17 @@ TEST(DialogComponents, HoldTheirValueOpenOnItAndKeepItOnCancel)
     EXPECT_FALSE(open.Execute(d));
     EXPECT_EQ(open.Path, std::filesystem::path("/tmp/a.bmp"));
     EXPECT_EQ(d.filesAsked.back().FileName, "a.bmp");
+
+    // The save dialog answers from its own queue.
+    SaveDialog save;
+    save.FileName = "b.dp9";
+    d.saveAnswers = {std::filesystem::path("/tmp/b.dp9")};
+    EXPECT_TRUE(save.Execute(d));
+    EXPECT_FALSE(save.Execute(d));
+    EXPECT_EQ(save.Path, std::filesystem::path("/tmp/b.dp9"));
+    EXPECT_EQ(d.savesAsked.size(), 2u);
+    EXPECT_EQ(d.savesAsked.back().FileName, "b.dp9");
+    EXPECT_EQ(d.filesAsked.size(), 2u);
 }
 
 } // namespace

@@ -282,5 +282,60 @@ TEST(DisplayEditionKeys, StartValuesBeforeAnySettingsApply)
     }
 }
 
+// Every key this edition writes or appends has a factory value in the form
+// its line takes, except the running step, the placeholder and the telop's
+// place below the main window, which keep what they hold.
+TEST(DisplayEditionKeys, EveryKeyButThreeHasAFactoryValueOfItsForm)
+{
+    std::vector<int> left;
+    for (const KeySpec& k : displayEditionKeys()) {
+        if (k.written == Written::LaterBuild || k.written == Written::Never || k.key == 166) {
+            EXPECT_EQ(k.factoryStep, FactoryStep::None) << k.key;
+            continue;
+        }
+        if (k.factoryStep == FactoryStep::None) {
+            left.push_back(k.key);
+            continue;
+        }
+        if (k.factoryByEdition) {
+            EXPECT_TRUE(k.factory.empty()) << k.key;
+            continue;
+        }
+        if (k.isSwitch()) {
+            EXPECT_TRUE(k.factory == k.onWord || k.factory == k.offWord) << k.key << " " << k.factory;
+        }
+        if (k.form == ValueForm::Integer || k.form == ValueForm::Colour) {
+            EXPECT_NO_THROW(integerValue(k.factory)) << k.key << " " << k.factory;
+        }
+    }
+    EXPECT_EQ(left, (std::vector<int>{6, 30, 524}));
+}
+
+TEST(DisplayEditionKeys, FactoryDefaultsGoStepByStepInTheTablesOrderWithinAStep)
+{
+    const std::vector<const KeySpec*> order = factoryOrder(displayEditionKeys());
+    ASSERT_EQ(order.size(), 245u);
+    auto at = [&order](int key) {
+        const auto it = std::find_if(order.begin(), order.end(), [key](const KeySpec* k) { return k->key == key; });
+        return it - order.begin();
+    };
+    // The covers first, the main window's place next.
+    EXPECT_EQ(order[0]->key, 270);
+    EXPECT_EQ(order[1]->key, 272);
+    EXPECT_EQ(order[2]->key, 405);
+    EXPECT_EQ(order[3]->key, 0);
+    // The step box rewrites the steps per line, the row boxes lay the parts
+    // out: both go before what they would overwrite.
+    EXPECT_LT(at(171), at(31));
+    EXPECT_LT(at(173), at(12));
+    EXPECT_LT(at(12), at(11));
+    // The channel, the group and then the cipher close the run.
+    const std::vector<int> last{801, 802, 806, 807};
+    for (std::size_t i = 0; i < last.size(); ++i)
+        EXPECT_EQ(order[order.size() - last.size() + i]->key, last[i]);
+    // A named system colour is written as the platform's number.
+    EXPECT_EQ(entry(135).factory, text::intToStr(0xF0F0F0));
+}
+
 } // namespace
 } // namespace mirelo::settings

@@ -1,0 +1,130 @@
+// The live-caption look kept while slides own the caption screen: with
+// "表示ﾌﾗｯｼｭを防止" on, only the window's size and place, the display font,
+// its background and the edging go into the switch file and come back from
+// it, so that the screen does not flash through every other setting when
+// the captions return. The lines are the writer's own for those keys.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
+#include "platform/text/cp932.h"
+#include "suite/settings/settings_file.h"
+
+namespace mirelo::display {
+
+
+namespace {
+
+// The look, in the order it is written and restored.
+constexpr int kSubsetKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
+
+// The comm pass phrase, which no line on the explanation page shows.
+constexpr int kPassPhraseKey = 807;
+
+} // namespace
+
+void Tvesk2e::SaveDisplaySubsetToMemo()
+{
+    SettingsMemo->addLine(settings::headerLine());
+    for (int key : kSubsetKeys)
+        SettingsMemo->addLine(currentKeyLine(key));
+}
+
+void Tvesk2e::ApplyDisplaySubsetFromMemo()
+{
+    if (SettingsMemo->lineCount() == 0 || !settings::isHeaderLine(SettingsMemo->line(0))) {
+        RichEdit3->addLine(settings::wrongVersionText());
+        return;
+    }
+    // The caption screen's font lives in the display box, its dialog and
+    // the three canvases; each key changes its own part of it in all five.
+    auto changeFont = [this](auto change) {
+        ui::FontSpec box = RichEdit2->font();
+        change(box);
+        RichEdit2->setFont(box);
+        change(FontDialog1.Font);
+        std::vector<ui::Image*> canvases{Image1, Image2};
+        if (program_.toolWindowsCreated())
+            canvases.push_back(program_.secondMonitorWindow().Image2);
+        for (ui::Image* image : canvases)
+            change(image->Picture().Canvas().Font);
+    };
+    try {
+        for (int i = 1; i < SettingsMemo->lineCount(); ++i) {
+            const settings::LineFields fields(SettingsMemo->line(i));
+            const int key = fields.key();
+            const Bytes& value = fields.value();
+            switch (key) {
+            case 0:
+                setHeight(settings::integerValue(value));
+                break;
+            case 1:
+                setWidth(settings::integerValue(value));
+                break;
+            case 2:
+                setTop(settings::integerValue(value));
+                break;
+            case 3:
+                setLeft(settings::integerValue(value));
+                break;
+            case 7:
+                changeFont([&value](ui::FontSpec& f) { f.Name = value; });
+                break;
+            case 8: {
+                const ui::Color c = settings::integerValue(value);
+                changeFont([c](ui::FontSpec& f) { f.Color = c; });
+                ColorDialog7.Color = FontDialog1.Font.Color;
+                break;
+            }
+            case 9: {
+                const int size = settings::integerValue(value);
+                changeFont([size](ui::FontSpec& f) { f.Size = size; });
+                break;
+            }
+            case 10: {
+                const ui::Color c = settings::integerValue(value);
+                RichEdit2->setColor(c);
+                std::vector<ui::Image*> canvases{Image1, Image2};
+                if (program_.toolWindowsCreated())
+                    canvases.push_back(program_.secondMonitorWindow().Image2);
+                for (ui::Image* image : canvases) {
+                    fillPicture(image->Picture(), c, Width(), Height());
+                    image->Invalidate();
+                }
+                ColorDialog1.Color = c;
+                break;
+            }
+            case 12:
+                // Never written here, but a file made by hand may carry it;
+                // the frameless display keeps its panel as it is.
+                if (!Image2Mode)
+                    Panel1->setHeight(settings::integerValue(value));
+                break;
+            case 274:
+                CheckBox9->setChecked(value == "true");
+                break;
+            case 275:
+                Edit21->setText(value);
+                UpDown3->setPosition(settings::integerValue(value));
+                break;
+            case 276:
+                EdgeColour = settings::integerValue(value);
+                break;
+            default:
+                // A whole settings file restored as a look: the rest is only
+                // told, and never the pass phrase.
+                RichEdit3->addLine(fields.keyField() + ":" + (key == kPassPhraseKey ? Bytes() : value));
+                break;
+            }
+            // The window shows each line's change once the handler is done;
+            // a paint per line in between would only be seen as flicker.
+            widget()->update();
+        }
+    } catch (const text::ConvertError&) {
+        // The line that is no integer ends the restore there; what came
+        // before it stays, and the caption line that asked for it is still
+        // shown.
+        app().showException(std::current_exception());
+    }
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,279 @@
+// The page "保存": every setting saved into a file of the user's choice and
+// loaded back from one, the start-up settings file, and the factory
+// defaults. The defaults walk the key table step by step and set each key's
+// control as the user would, so that its own reaction runs (the covers come
+// down, the cipher mark leaves the captions, the channel change leaves the
+// partner); the few things they reset that no key stands for follow the
+// step they belong to.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/desktop_cover_window.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
+#include "display-edition/tool_windows/web_cover_window.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+namespace mirelo::display {
+
+using settings::FactoryStep;
+using settings::KeySpec;
+using text::intToStr;
+using text::sj;
+using ui::place;
+
+namespace {
+
+const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
+const char* const kGeneralSettingsFile = "表示全般設定.dp9";
+const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
+
+// A chosen file's name without its folder, as the label shows it.
+Bytes bareName(const std::filesystem::path& file) { return sj(file.filename().string()); }
+
+// SettingsSettled false while its owner runs, and true again afterwards
+// however it ends: the options must not stay deaf to the user.
+struct Unsettled {
+    explicit Unsettled(bool& settled) : settled_(settled) { settled_ = false; }
+    ~Unsettled() { settled_ = true; }
+    Unsettled(const Unsettled&) = delete;
+    Unsettled& operator=(const Unsettled&) = delete;
+
+private:
+    bool& settled_;
+};
+
+} // namespace
+
+void Tvesk2e::createSettingsCommandControls()
+{
+    // Over the hidden settings memo, under the label that names the file.
+    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 24, 400, 88, sj("表示設定の保存＆読込"));
+    Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
+    Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
+    Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
+    Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
+    Button21->OnClick = [this]() { Button21Click(); };
+    Button20->OnClick = [this]() { Button20Click(); };
+    Button66->OnClick = [this]() { Button66Click(); };
+    Button67->OnClick = [this]() { Button67Click(); };
+}
+
+bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always801And802)
+{
+    SettingsMemo->clear();
+    SaveSettingsToMemo();
+    AppendSavedFileLines(always801And802);
+    std::string error;
+    if (SaveSettingsMemoAs(file, &error))
+        return true;
+    // Shown as every failed file is; the memo keeps what it was to write.
+    app().showException(std::make_exception_ptr(ui::FileError(
+        sj("設定ファイル：") + bareName(file) + sj("を保存できませんでした。\n") + sj(error))));
+    return false;
+}
+
+void Tvesk2e::Button21Click()
+{
+    // Other windows use the same dialog: everything it opens with is set
+    // every time.
+    SaveDialog1.DefaultExt = "dp9";
+    SaveDialog1.FileName = sj(kGeneralSettingsFile);
+    SaveDialog1.Filter = sj(kSettingsFilter);
+    if (!ProgramFolder.empty())
+        SaveDialog1.InitialDir = ProgramFolder;
+    if (!SaveDialog1.Execute(services_.dialogs))
+        return;
+    Label67->setCaption(bareName(SaveDialog1.Path));
+    writeSettingsFile(SaveDialog1.Path, true);
+}
+
+void Tvesk2e::Button20Click()
+{
+    OpenDialog1.DefaultExt = "dp9";
+    OpenDialog1.FileName = sj(kGeneralSettingsFile);
+    OpenDialog1.Filter = sj(kSettingsFilter);
+    if (!ProgramFolder.empty())
+        OpenDialog1.InitialDir = ProgramFolder;
+    // Emptied before the dialog: a cancel leaves nothing to apply.
+    SettingsMemo->clear();
+    if (!OpenDialog1.Execute(services_.dialogs))
+        return;
+    const std::filesystem::path file = OpenDialog1.Path;
+    if (!LoadSettingsFile(file)) {
+        app().showException(std::make_exception_ptr(
+            ui::FileError(sj("設定ファイル：") + bareName(file) + sj("を読み込めませんでした。"))));
+        return;
+    }
+    const Unsettled unsettled(SettingsSettled);
+    Label67->setCaption(bareName(file));
+    ApplySettingsFromMemo();
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::Button66Click()
+{
+    Label67->setCaption(sj(kStartupSettingsFile));
+    writeSettingsFile(programFile(sj(kStartupSettingsFile)), false);
+}
+
+void Tvesk2e::Button67Click()
+{
+    Label67->setCaption(sj("初期値に戻した"));
+    {
+        const Unsettled unsettled(SettingsSettled);
+        RealTimeDisplay = true;
+        const std::vector<const KeySpec*> order = settings::factoryOrder(settings::displayEditionKeys());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            applyFactoryValue(*order[i]);
+            if (i + 1 == order.size() || order[i + 1]->factoryStep != order[i]->factoryStep)
+                afterFactoryStep(order[i]->factoryStep);
+        }
+    }
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::applyFactoryValue(const KeySpec& k)
+{
+    const bool toolWindows = program_.toolWindowsCreated();
+    switch (k.key) {
+    // Places that follow the main window, which the geometry step has put
+    // back already.
+    case 162:
+        setKeyValue(k, intToStr(Top() + 80));
+        return;
+    case 163:
+        setKeyValue(k, intToStr(Left() + 25));
+        return;
+    case 178:
+        setKeyValue(k, intToStr(Top() + Panel6->Height()));
+        return;
+    case 179:
+        setKeyValue(k, intToStr(Left() + Panel6->Width() / 4));
+        return;
+    case 429:
+        setKeyValue(k, intToStr(Top()));
+        return;
+    case 430:
+        setKeyValue(k, intToStr(Left()));
+        return;
+    case 404:
+        Edit16->setText(kDefaultWebCoverAddress);
+        return;
+    case 807:
+        Edit1->setText(DefaultPassPhrase);
+        return;
+    case 271:
+        Label6->setCaption(k.factory);
+        if (toolWindows) {
+            TForm9& cover = program_.desktopCoverWindow();
+            fillPicture(cover.Image7->Picture(), RichEdit2->color(), cover.Width(), cover.Height());
+            cover.Image7->Invalidate();
+        }
+        return;
+    case 417:
+        // All eight slots at once, in the display background of now.
+        ClearPictureSlots();
+        return;
+    case 418:
+    case 419:
+    case 420:
+    case 422:
+    case 423:
+    case 424:
+    case 425:
+        return;
+    case 801:
+        // The box's item runs nothing: the channel change follows by hand,
+        // also when the channel stays, and leaves the partner.
+        ComboBox2->setItemIndex(settings::integerValue(k.factory));
+        ApplyChannel();
+        return;
+    case 802:
+        // "Ａ班" carries the group change out through its own reaction.
+        GroupRadios[0]->setChecked(true);
+        MemberTable.InputGroup = 1;
+        ComboBox1->setItemIndex(-1);
+        ComboBox1->setText(sj("Ｇ班"));
+        return;
+    default:
+        break;
+    }
+    if (k.key >= 409 && k.key <= 416) {
+        setTagColour(k.key - 408, k.factory);
+        return;
+    }
+    setKeyValue(k, k.factory);
+    applyKeyEffects(k, k.factory);
+    switch (k.key) {
+    case 135:
+        // The new colour of every page shows once the window comes back.
+        if (Visible()) {
+            Hide();
+            Show();
+        }
+        return;
+    case 471:
+        // The background pictures become blank ones in the display colour.
+        ClearBackground1();
+        ClearBackground2();
+        return;
+    default:
+        return;
+    }
+}
+
+void Tvesk2e::afterFactoryStep(FactoryStep step)
+{
+    const bool toolWindows = program_.toolWindowsCreated();
+    switch (step) {
+    case FactoryStep::Covers:
+        if (toolWindows) {
+            program_.desktopCoverWindow().Hide();
+            program_.webCoverWindow().Hide();
+        }
+        return;
+    case FactoryStep::Parts:
+        // The smooth screen's layout: both parts shown, the word-processor
+        // button hidden, the input part as wide as the caption panel and
+        // the monitor part beside the two buttons, the display box parked
+        // out of sight.
+        Panel1->Show();
+        RichEdit27->Show();
+        Edit77->Hide();
+        Button14->Hide();
+        alignDisplayPage();
+        RichEdit1->setWidth(Panel6->Width());
+        RichEdit27->setWidth(Panel6->Width() - 50);
+        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+        return;
+    case FactoryStep::Options:
+        // What no key stands for: vertical writing, page mode and the
+        // second monitor off, the monitor's panels in the face colour, the
+        // recorders and the pad's sending off, the pad cleared, and this
+        // window's helpers out of sight.
+        CheckBox13->setChecked(false);
+        CheckBox29->setChecked(false);
+        CheckBox38->setChecked(false);
+        if (toolWindows) {
+            TForm2& monitor = program_.eightPersonMonitorWindow();
+            for (ui::Panel* panel : {monitor.Panel1, monitor.Panel2})
+                if (panel)
+                    panel->setColor(ui::clBtnFace);
+            program_.karaokeRemoteWindow().CheckBox1->setChecked(false);
+            TFpad_input& pad = program_.handwritingPadWindow();
+            pad.CheckBox3->setChecked(false);
+            pad.ClearHandwriting();
+            program_.remoteSettingsWindow().Hide();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace mirelo::display
