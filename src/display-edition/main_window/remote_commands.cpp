@@ -145,7 +145,7 @@ bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always
     if (!SaveSettingsMemoAs(file, &error)) {
         // Reported as every failed file is; the partner's command ends here.
         app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + error)));
+            ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + sj(error))));
         return false;
     }
     return true;

@@ -95,9 +95,17 @@ void Tvesk2e::AppendSavedFileLines(bool always801And802)
 
 void Tvesk2e::ApplySettingsFromMemo()
 {
-    ++SettingsApplyDepth;
-    applyMemoLines();
-    --SettingsApplyDepth;
+    // Counted down however the lines end, a failed picture load included:
+    // a count left up would hold every later batch back for good.
+    struct Depth {
+        int& n;
+        explicit Depth(int& depth) : n(depth) { ++n; }
+        ~Depth() { --n; }
+    };
+    {
+        Depth d(SettingsApplyDepth);
+        applyMemoLines();
+    }
     if (SettingsApplyDepth > 0)
         return;
     // Batches that came while a message box of the application was open
@@ -106,9 +114,8 @@ void Tvesk2e::ApplySettingsFromMemo()
         std::vector<Bytes> batch = std::move(DeferredBatches.front());
         DeferredBatches.pop_front();
         SettingsMemo->setText(settings::joinFileLines(batch));
-        ++SettingsApplyDepth;
+        Depth d(SettingsApplyDepth);
         applyMemoLines();
-        --SettingsApplyDepth;
     }
 }
 
