@@ -159,6 +159,21 @@ public:
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     }
 
+    std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& r) override
+    {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(toQtFilter(r.Filter));
+        dialog.setDefaultSuffix(text::toQString(r.DefaultExt));
+        if (!r.InitialDir.empty())
+            dialog.setDirectory(QString::fromStdString(r.InitialDir.string()));
+        dialog.selectFile(text::toQString(r.FileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    }
+
 private:
     static MsgResult run(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon)
     {
@@ -177,6 +192,7 @@ std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>();
 std::optional<FontSpec> Dialogs::chooseFont(const FontSpec&) { return std::nullopt; }
 std::optional<Color> Dialogs::chooseColor(Color) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseOpenFile(const OpenFileRequest&) { return std::nullopt; }
+std::optional<std::filesystem::path> Dialogs::chooseSaveFile(const OpenFileRequest&) { return std::nullopt; }
 
 bool ColorDialog::Execute(Dialogs& dialogs)
 {
@@ -197,6 +213,14 @@ bool FontDialog::Execute(Dialogs& dialogs)
 bool OpenDialog::Execute(Dialogs& dialogs)
 {
     const std::optional<std::filesystem::path> p = dialogs.chooseOpenFile(*this);
+    if (p)
+        Path = *p;
+    return p.has_value();
+}
+
+bool SaveDialog::Execute(Dialogs& dialogs)
+{
+    const std::optional<std::filesystem::path> p = dialogs.chooseSaveFile(*this);
     if (p)
         Path = *p;
     return p.has_value();
@@ -231,6 +255,12 @@ std::optional<Color> ScriptedDialogs::chooseColor(Color initial)
 std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const OpenFileRequest& request)
 {
     filesAsked.push_back(request);
+    return nextAnswer(fileAnswers);
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const OpenFileRequest& request)
+{
+    saveFilesAsked.push_back(request);
     return nextAnswer(fileAnswers);
 }
 

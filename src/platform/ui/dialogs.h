@@ -44,6 +44,8 @@ public:
     virtual std::optional<FontSpec> chooseFont(const FontSpec& initial);
     virtual std::optional<Color> chooseColor(Color initial);
     virtual std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request);
+    // The same for a file to write: the name may be of a file not there yet.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request);
 };
 
 // The class library's dialog components: each holds its value between uses,
@@ -67,6 +69,12 @@ public:
     bool Execute(Dialogs& dialogs);
 };
 
+class SaveDialog : public OpenFileRequest {
+public:
+    std::filesystem::path Path;
+    bool Execute(Dialogs& dialogs);
+};
+
 // Real dialogs on Qt (modal; timers and datagrams go on during them).
 std::unique_ptr<Dialogs> makeQtDialogs();
 
@@ -84,15 +92,17 @@ public:
     std::vector<Shown> shown;
     std::deque<MsgResult> answers;
     MsgResult defaultAnswer = MsgResult::Ok;
-    // The next answers of the font, colour and open dialogs: nothing stands
-    // for a cancel, and so does an empty queue. Each dialog opened records
-    // what it was opened on.
+    // The next answers of the font, colour and file dialogs (open and save
+    // take theirs in turn from one queue): nothing stands for a cancel, and
+    // so does an empty queue. Each dialog opened records what it was opened
+    // on.
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<Color>> colorAnswers;
     std::deque<std::optional<std::filesystem::path>> fileAnswers;
     std::vector<FontSpec> fontsAsked;
     std::vector<Color> colorsAsked;
     std::vector<OpenFileRequest> filesAsked;
+    std::vector<OpenFileRequest> saveFilesAsked;
 
     void showMessage(const std::string& text) override;
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -101,6 +111,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<Color> chooseColor(Color initial) override;
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request) override;
+    std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request) override;
 
     // How many shown boxes (of any kind) have exactly this text / contain it.
     int count(const std::string& text) const;
