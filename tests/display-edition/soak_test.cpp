@@ -40,6 +40,9 @@ TEST(SoakTest, TwentyThousandLinesFromThreeSendersArriveInOrderAndTrimsKeepTheBu
     options.delayMs = 5;
     lan.lan.setOptions(options);
     auto& w = a.w();
+    // One tick a line ("１行づつ送る"): every tick copies a whole frame, and
+    // forty minutes of smooth scrolling would cost the test its seconds.
+    w.Button83->Click();
 
     // Every caption change is checked as it happens: the newest line must
     // be its sender's next one.
@@ -63,12 +66,14 @@ TEST(SoakTest, TwentyThousandLinesFromThreeSendersArriveInOrderAndTrimsKeepTheBu
     };
     auto inner5 = w.Timer5->OnTimer;
     w.Timer5->OnTimer = [&] {
-        const bool before = w.RichEdit2->line(0) == caption::trimMarkerLine() && w.RichEdit2->lineCount() == 18;
+        // What a trim leaves: the marker, the empty lines, the rows and one.
+        const int rested = caption::trimmedLineCount(caption::trimKeptLines(w.DisplayRows, caption::kTrimLineLimit));
+        const bool before = w.RichEdit2->line(0) == caption::trimMarkerLine() && w.RichEdit2->lineCount() == rested;
         inner5();
         if (!before && w.RichEdit2->line(0) == caption::trimMarkerLine()) {
             ++trims;
-            EXPECT_EQ(w.RichEdit2->lineCount(), 18);
-            EXPECT_EQ(w.ShownLine, 18);
+            EXPECT_EQ(w.RichEdit2->lineCount(), rested);
+            EXPECT_EQ(w.ShownLine, rested);
         }
     };
 
@@ -94,7 +99,8 @@ TEST(SoakTest, TwentyThousandLinesFromThreeSendersArriveInOrderAndTrimsKeepTheBu
     EXPECT_LT(maxBytes, static_cast<std::size_t>(caption::kDisplayBoxMaxLength) / 4);
     EXPECT_LT(w.RichEdit2->lineCount(), 10 * kBurstLines + 100);
     EXPECT_EQ(w.Timer1->Interval(), 0);
-    EXPECT_EQ(w.RichEdit2->line(w.RichEdit2->lineCount() - 1), lineOf(2, sent[2] - 1));
+    constexpr int lastSender = (kLines - 1) % kSenders;
+    EXPECT_EQ(w.RichEdit2->line(w.RichEdit2->lineCount() - 1), lineOf(lastSender, sent[lastSender] - 1));
 }
 
 } // namespace
