@@ -153,9 +153,11 @@ void Tvesk2e::AutoLineSpacing()
         LineSpacing = ScrollStep * StepsPerLine;
         Edit12->setText(intToStr(LineSpacing));
     }
-    // Back to the smooth screen. (The word-processor screen's buttons and
-    // the input and monitor parts are not built.)
+    // Back to the smooth screen, or to the word-processor screen while the
+    // second monitor shows the smooth one. (The input and monitor parts'
+    // places are their layout's.)
     ScreenMode = 0;
+    RichEdit2->setReadOnly(true);
     Accelerating = false;
     Edit9->setText(intToStr(BaseStep));
     RichEdit2->setTop(screenHeight() + 20);
@@ -166,6 +168,9 @@ void Tvesk2e::AutoLineSpacing()
     }
     restAt(RichEdit2->lineCount());
     RedrawScreen1();
+    Button14->setVisible(false);
+    if (CheckBox38->Checked())
+        ShowWordProcessorScreen();
 }
 
 void Tvesk2e::LayoutDisplayArea()

@@ -25,6 +25,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createRubyControls();
     createFontControls();
     createSettingsCommandControls();
+    createDelayControls();
+    createDisplayTextControls();
+    createTrimTimer();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();
@@ -58,6 +61,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
     wireMembershipHandlers();
     wireCaptionHandlers();
+    wireRewriteHandlers();
 
     createSockets();
 }

@@ -732,7 +732,9 @@ public:
     ui::Button* Button66 = nullptr; // "起動時設定にする"
     ui::Button* Button67 = nullptr; // "初期値に戻す"
 
-    // ---- other receivers of this window (receivers.cpp)
+    // ---- other receivers of this window: the monitor ports'
+    // (monitor_text.cpp), the rewrite port's (rewrites.cpp) and the delay
+    // ports' (delay.cpp)
     void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void NMUDP7DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
@@ -827,6 +829,64 @@ public:
     std::unique_ptr<net::UdpSocket> NMUDP9;  // edit command port
     std::unique_ptr<net::UdpSocket> NMUDP10; // leave port
     std::unique_ptr<net::UdpSocket> chien_NMUDP3; // delay report port
+
+    // ---- word-processor screen and rewrite transfer (rewrites.cpp): the
+    // display box shown in place of the picture for corrections, "送" that
+    // sends the lines on screen to the members, and the rewrite port's
+    // receiver (NMUDP3DataReceived above)
+    void wireRewriteHandlers();
+    void Button12Click(); // "ワ"
+    void Button13Click(); // "再"
+    void Button14Click(); // "送"
+    void ShowWordProcessorScreen();
+    void ShowSmoothScreen();
+    void SendWordProcessorLine(const Bytes& line);
+    // The collected block into the display buffer below DisplayRows empty
+    // lines, shown at once; with exactlyItsLines the screen shows just the
+    // block's lines for that moment (the page end).
+    void showRewriteBatch(bool exactlyItsLines);
+    // The received rewrite texts of the block under way, markers included.
+    ui::Memo*& RewriteBatch = Memo3;
+
+    // ---- network delay measurement (delay.cpp; the receivers above)
+    void createDelayControls();
+    void CheckBox53Click();
+    void CheckBox54Click();
+    void Timer3Timer();
+    static bool IsInteger(const Bytes& text);
+    void SendDelayToMembers(const Bytes& text);
+    bool AwaitingEcho = false;
+    // page "入力１", group "ネットワーク遅延の計測"
+    ui::CheckBox* CheckBox53 = nullptr; // "遅延計測に応答する。"
+    ui::CheckBox* CheckBox54 = nullptr; // "遅延を計測し表示する。"
+    std::array<ui::RadioButton*, 8> DelayTargets{}; // RadioButton19 .. RadioButton26: "#1" .. "#8"
+    ui::Label* Label175 = nullptr; // the last delay, "time out", "計測対象がいない" or "計測対象未指定"
+    ui::Label* Label176 = nullptr; // the time of the last probe
+    ui::Timer* Timer3 = nullptr;   // the probe timer
+
+    // ---- display text file (display_text_file.cpp): the display buffer
+    // saved as "入力文.txt" and loaded back, page "保存"
+    void createDisplayTextControls();
+    void Button5Click(); // "読込"
+    void Button6Click(); // "保存"
+    ui::Button* Button5 = nullptr;
+    ui::Button* Button6 = nullptr;
+    ui::Label* Label68 = nullptr; // the last file loaded or saved, "読み込み無し"
+    // (SaveDialog1, the window's shared save dialog, is declared with the
+    // settings commands.)
+
+    // ---- karaoke colouring of the caption screen (karaoke_wipe.cpp)
+    // Whether the karaoke remote's line mode, or its character mode, shows
+    // on this screen.
+    bool karaokeLineModeShowing() const;
+    bool karaokeCharModeShowing() const;
+    void PaintKaraokeOverlay();
+    void PaintKaraokeOverlaySub();
+
+    // ---- periodic trim of the display buffer (trim.cpp)
+    void createTrimTimer();
+    void TrimDisplayBuffer();
+    ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
     void createControls();

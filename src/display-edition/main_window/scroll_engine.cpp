@@ -82,8 +82,8 @@ void Tvesk2e::measureTagCells(const ui::Image& target)
 
 void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
 {
-    // (The background picture and the karaoke wipe are drawn by their own
-    // renderers once those exist.)
+    // (The background picture is drawn by its own renderer once it exists;
+    // the karaoke wipe goes over the tick's frames, karaoke_wipe.cpp.)
     caption::fillFrame(target.Picture(), RichEdit2->color());
     if (tagsDrawRows())
         caption::drawTaggedRows(target.Picture(), g, rowTexts(g), ShownLine, TagCarry, taggedRowSettings(),
@@ -137,9 +137,19 @@ void Tvesk2e::Timer1Timer()
     }
     // The frame goes to Image1 on the framed window, else to the Image2
     // side: the second monitor's image or the frameless screen. (The
-    // handwriting pad on the frameless screen, the background picture and
-    // the karaoke overlay join this frame once they are built.)
+    // handwriting pad on the frameless screen and the background picture
+    // join this frame once they are built.)
     composeTickFrame(captionSurface(), tickFrame(CheckBox13->Checked()));
+    // The karaoke wipe over the rows just drawn; on the framed screen only
+    // over horizontal rows.
+    if (karaokeLineModeShowing()) {
+        if (!Image2Mode) {
+            if (!CheckBox13->Checked())
+                PaintKaraokeOverlay();
+        } else {
+            PaintKaraokeOverlaySub();
+        }
+    }
     Timer1->setInterval(advance());
 }
 

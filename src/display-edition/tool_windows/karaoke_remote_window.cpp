@@ -32,6 +32,8 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     CheckBox60 = place<ui::CheckBox>(Panel2, "CheckBox60", 226, 8, 80, 20, sj("受信する"));
     Edit2 = place<ui::Edit>(Panel2, "Edit2", 8, 34, 40, 22, sj("4"));
     Edit3 = place<ui::Edit>(Panel2, "Edit3", 56, 34, 40, 22, sj("10"));
+    TrackBar1 = place<ui::TrackBar>(Panel2, "TrackBar1", 104, 34, 410, 30, 0, 100, 0);
+    TrackBar1->setFrequency(10);
     ColorDialog1.Color = ui::clRed;
 
     Panel4 = place<ui::Panel>(TabSheet2, "Panel4", 0, 0, 527, 90);

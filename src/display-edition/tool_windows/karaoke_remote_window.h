@@ -5,6 +5,7 @@
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/track_bar.h"
 
 namespace mirelo::display {
 
@@ -27,6 +28,8 @@ public:
     ui::CheckBox* CheckBox60 = nullptr; // "受信する"
     ui::Edit* Edit2 = nullptr;          // step of the arrow keys, "4"
     ui::Edit* Edit3 = nullptr;          // step of Shift with the arrow keys, "10"
+    // The share of the karaoke line's width the colouring covers, 0 to 100.
+    ui::TrackBar* TrackBar1 = nullptr;
     ui::ColorDialog ColorDialog1;       // the colouring colour
     // Character karaoke (page "文字ｶﾗｵｹ"): while "自分に表示" is on the
     // tagged rows above and on the karaoke line are recoloured, that line

@@ -343,6 +343,12 @@ void Form::Close()
         app().terminate(0);
 }
 
+void Control::BringToFront()
+{
+    if (widget_)
+        widget_->raise();
+}
+
 void Form::BringToFront()
 {
     // Platforms without a window system (offscreen tests) have no stacking.

@@ -94,6 +94,10 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
+    // Above its siblings, as a windowed control is brought in front of the
+    // others of its parent. (A form's own BringToFront raises the window.)
+    void BringToFront();
+
     // Keyboard focus (SetFocus) and the exit/enter events the forms use.
     void SetFocus();
     bool Focused() const;

@@ -45,7 +45,9 @@ struct PortSpec {
 inline constexpr std::array<PortSpec, 19> kPortPlan{{
     {PortRole::Text, 6711, true, 1024, 1024, true},
     {PortRole::Monitor, 6712, true, 1024, 1024, true},
-    {PortRole::Rewrite, 6713, true, 1024, 256, true},
+    // A rewrite is read whole below the drop limit: cut to 256 bytes, an
+    // enciphered line of more than 192 would no longer decipher.
+    {PortRole::Rewrite, 6713, true, 1024, 1024, true},
     {PortRole::Probe, 6714, false, 1024, 1024, false},
     {PortRole::Echo, 6715, false, 1024, 1024, false},
     {PortRole::CharKaraoke, 6716, true, 256, 256, true},

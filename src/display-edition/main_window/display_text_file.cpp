@@ -1,0 +1,70 @@
+// The display text file: the whole display buffer saved as plain CP932
+// text, one buffer line a line, and such a file loaded back into the
+// buffer (page "保存", group "表示文の保存＆読込", beside its clear button).
+#include "suite/caption/display_buffer.h"
+#include "platform/ui/form_layout.h"
+#include "display-edition/main_window/main_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+const char* const kDisplayTextFile = "入力文.txt";
+
+void askForDisplayText(ui::OpenFileRequest& dialog, const std::filesystem::path& programFolder)
+{
+    dialog.DefaultExt = "txt";
+    dialog.FileName = sj(kDisplayTextFile);
+    dialog.Filter = sj("入力文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+    if (!programFolder.empty())
+        dialog.InitialDir = programFolder;
+}
+
+Bytes bareName(const std::filesystem::path& path) { return sj(path.filename().string()); }
+
+} // namespace
+
+void Tvesk2e::createDisplayTextControls()
+{
+    ui::Control* group = TabSave;
+    for (const auto& c : TabSave->children())
+        if (c->Name() == "GroupBox21")
+            group = c.get();
+    group->setHeight(84);
+    Button5 = ui::place<ui::Button>(group, "Button5", 92, 22, 56, 26, sj("読込"));
+    Button6 = ui::place<ui::Button>(group, "Button6", 152, 22, 56, 26, sj("保存"));
+    Label68 = ui::place<ui::Label>(group, "Label68", 8, 58, 204, 14, sj("読み込み無し"));
+    Button5->OnClick = [this]() { Button5Click(); };
+    Button6->OnClick = [this]() { Button6Click(); };
+}
+
+void Tvesk2e::Button5Click()
+{
+    askForDisplayText(OpenDialog1, ProgramFolder);
+    if (OpenDialog1.Execute(services_.dialogs)) {
+        Label68->setCaption(bareName(OpenDialog1.Path));
+        // Never more than the box holds; a file that cannot be read leaves
+        // the buffer as it was and is reported as the application reports
+        // file errors.
+        RichEdit2->loadFromFile(OpenDialog1.Path.string(), caption::kDisplayBoxMaxLength);
+        // The load is a change like any other for the scroll, but no undo
+        // may cut into the file's text: what the length history held no
+        // longer lies at its end.
+        ResetLineHistory();
+    }
+    RedrawScreen1();
+}
+
+void Tvesk2e::Button6Click()
+{
+    askForDisplayText(SaveDialog1, ProgramFolder);
+    if (!SaveDialog1.Execute(services_.dialogs))
+        return;
+    Label68->setCaption(bareName(SaveDialog1.Path));
+    RichEdit2->saveToFile(SaveDialog1.Path.string());
+}
+
+} // namespace mirelo::display

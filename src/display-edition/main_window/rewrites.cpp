@@ -1,0 +1,200 @@
+// The word-processor screen and the rewrites: "ワ" puts the display box
+// itself over the caption screen, where the lines already shown can be
+// corrected; "送" sends the lines on the screen to every checked member, and
+// each member's display adds that block below blank rows and shows it at
+// once. "再" goes back to the smooth screen. The texts and markers of the
+// rewrite port are the suite's rules.
+#include "suite/lan/comm_cipher.h"
+#include "suite/lan/rewrites.h"
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+// The room the three buttons take at the left of the input row, without
+// and with "送".
+constexpr int kButtonsRoom = 50;
+constexpr int kButtonsRoomWithSend = 75;
+
+TForm7* runningRecorder(const DisplayEditionProgram& program)
+{
+    if (!program.toolWindowsCreated())
+        return nullptr;
+    TForm7& recorder = program.karaokeRemoteWindow();
+    return recorder.CheckBox1->Checked() ? &recorder : nullptr;
+}
+
+} // namespace
+
+void Tvesk2e::wireRewriteHandlers()
+{
+    // The block is collected line by line as it came: rows as the box would
+    // break them are no concern of it.
+    RewriteBatch->setWordWrap(false);
+    Button12->OnClick = [this]() { Button12Click(); };
+    Button13->OnClick = [this]() { Button13Click(); };
+    Button14->OnClick = [this]() { Button14Click(); };
+}
+
+// ---------------------------------------------------------------------------
+// The two screens
+
+void Tvesk2e::Button12Click() { ShowWordProcessorScreen(); }
+
+void Tvesk2e::ShowWordProcessorScreen()
+{
+    ScreenMode = 1;
+    Timer1->setInterval(0);
+    const bool vertical = CheckBox13->Checked();
+    RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), vertical ? Panel6->Height() : Panel6->Width(),
+                         Panel6->Height());
+    if (vertical)
+        Image1->setVisible(false);
+    // The screen picture lies under the box, which the inputter now edits.
+    RichEdit2->BringToFront();
+    RichEdit2->setReadOnly(false);
+    Button14->setVisible(true);
+    RichEdit27->setBounds(kButtonsRoomWithSend, RichEdit27->Top(), Panel6->Width() - kButtonsRoomWithSend,
+                          RichEdit27->Height());
+    if (InputterCount == 1)
+        RichEdit1->setBounds(kButtonsRoomWithSend, RichEdit1->Top(), Panel6->Width() - kButtonsRoomWithSend,
+                             RichEdit1->Height());
+    else
+        RichEdit1->setWidth(Panel6->Width());
+    if (PageControl1->ActivePage() == TabSheet1)
+        RichEdit1->SetFocus();
+}
+
+void Tvesk2e::ShowSmoothScreen()
+{
+    ScreenMode = 0;
+    Image1->setVisible(true);
+    Button12->setCaption(sj("ワ"));
+    RichEdit1->setColor(ColorDialog2.Color);
+    if (Accelerating) {
+        Accelerating = false;
+        Edit9->setText(text::intToStr(BaseStep));
+    }
+    const bool vertical = CheckBox13->Checked();
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setBounds(0, screenHeight() + 20, vertical ? Panel6->Height() : Panel6->Width(), Panel6->Height());
+    LineCount = ShownLine = RichEdit2->lineCount();
+    SubStep = 0;
+    AutoAdjustDisplayMetrics();
+    RedrawScreen1();
+    Button14->setVisible(false);
+    RichEdit27->setBounds(kButtonsRoom, RichEdit27->Top(), Panel6->Width() - kButtonsRoom, RichEdit27->Height());
+    if (InputterCount == 1)
+        RichEdit1->setBounds(kButtonsRoom, RichEdit1->Top(), Panel6->Width() - kButtonsRoom, RichEdit1->Height());
+    else
+        RichEdit1->setLeft(0);
+    RichEdit1->SetFocus();
+}
+
+void Tvesk2e::Button13Click()
+{
+    if (!CheckBox38->Checked()) {
+        ShowSmoothScreen();
+        return;
+    }
+    // The second monitor shows the smooth screen beside the word-processor
+    // screen: "再" redraws both.
+    LineCount = ShownLine = RichEdit2->lineCount();
+    SubStep = 0;
+    RedrawScreen1();
+    RedrawScreen2();
+    RichEdit1->SetFocus();
+    warn(sj("「２ｎｄモニター用表示」に表示している時は、「ワ」ボタンを押すと、 \n"
+            "「２ｎｄモニター用表示」を再描画します。「スムーズ画面」に戻るには\n"
+            "「補助Ｗ」ページの「2ndモニターＷに表示する」のチェックを外してください。"));
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+void Tvesk2e::Button14Click()
+{
+    const std::vector<Bytes> block = rewriteBlock(LineCount, RewriteRowCount, RichEdit2->lineCount(),
+                                                  [this](int i) { return RichEdit2->line(i); });
+    for (const Bytes& line : block)
+        SendWordProcessorLine(line);
+    ResetLineHistory();
+    if (!CheckBox38->Checked())
+        ShownLine = LineCount + RewriteRowCount;
+    RichEdit1->SetFocus();
+}
+
+void Tvesk2e::SendWordProcessorLine(const Bytes& line)
+{
+    if (line != rewriteEndMarker())
+        if (TForm7* recorder = runningRecorder(program_))
+            recorder->AppendRecordLine(sj("[自分]"), rewriteRecordText(line));
+    // There is no broadcast mode for rewrites: the checked members only.
+    sendToMembers(*NMUDP3, EncryptIfEnabled(sendableRewriteLine(line, CheckBox42->Checked())));
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+void Tvesk2e::NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int)
+{
+    // From any sender on the channel, whatever "入力をＬＡＮに流す。" says.
+    const std::optional<Bytes> received = readDeciphered(*NMUDP3, PortRole::Rewrite, byteCount);
+    if (!received)
+        return;
+    const Bytes text = SanitizeReceivedText(*received);
+    // A block whose end never comes must not grow for ever: its oldest
+    // lines go first.
+    while (RewriteBatch->lineCount() >= kMostRewriteBatchLines)
+        RewriteBatch->deleteLine(0);
+    RewriteBatch->addLine(text);
+    const RewriteKind kind = classifyRewrite(text);
+    if (kind != RewriteKind::End)
+        if (TForm7* recorder = runningRecorder(program_))
+            recorder->AppendRecordLine("[" + fromAddress + "]", rewriteRecordText(text));
+    switch (kind) {
+    case RewriteKind::BlockReset: RewriteBatch->clear(); break;
+    case RewriteKind::PageEnd: showRewriteBatch(true); break;
+    case RewriteKind::End: showRewriteBatch(false); break;
+    case RewriteKind::Line: break;
+    }
+    ResetLineHistory();
+}
+
+void Tvesk2e::showRewriteBatch(bool exactlyItsLines)
+{
+    std::vector<Bytes> lines = RewriteBatch->lines();
+    // The last one is the marker that ended the block.
+    if (!lines.empty())
+        lines.pop_back();
+    RewriteBatch->clear();
+    // The block is shown at once, not scrolled in: its lines are taken up
+    // here as one, not one by one as captions (which would count them as a
+    // backlog for the acceleration and the static display).
+    const bool rewriting = BufferRewriting;
+    BufferRewriting = true;
+    for (int i = 0; i < DisplayRows; ++i)
+        appendToDisplayBox({}, false);
+    // LineCount marks where the block begins: when the full box lets its
+    // oldest lines go, it moves with the lines that stay.
+    LineCount = RichEdit2->lineCount();
+    for (const Bytes& line : lines)
+        appendToDisplayBox(displayLineOfRewrite(line), false);
+    BufferRewriting = rewriting;
+    const int rows = DisplayRows;
+    if (exactlyItsLines)
+        DisplayRows = RichEdit2->lineCount() - LineCount;
+    LineCount = ShownLine = RichEdit2->lineCount();
+    RedrawScreen1();
+    if (Image2Mode)
+        RedrawScreen2();
+    DisplayRows = rows;
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,114 @@
+// The display text file: the buffer saved as "入力文.txt" and loaded back,
+// byte for byte, and what a load does to the undo.
+#include "station.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace mirelo::testing {
+namespace {
+
+struct DisplayTextFile : ::testing::Test {
+    Lan lan;
+    Station a{lan, "A", {"192.168.1.10/24"}};
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.start(lan.clock));
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        a.dialogs.clear();
+    }
+    display::Tvesk2e& w() { return a.w(); }
+    std::filesystem::path folder() const { return std::filesystem::path(a.folder.path().toStdString()); }
+    static std::string bytesOf(const std::filesystem::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void save(const std::filesystem::path& p)
+    {
+        a.dialogs.saveAnswers.push_back(p);
+        w().Button6->Click();
+    }
+    void load(const std::filesystem::path& p)
+    {
+        a.dialogs.fileAnswers.push_back(p);
+        w().Button5->Click();
+        lan.clock.runUntilIdle();
+    }
+};
+
+TEST_F(DisplayTextFile, SavingAndLoadingAgainGivesTheSameBytes)
+{
+    w().ShowReceivedText(sj("字幕の一行"));
+    w().ShowReceivedText(sj("$改行$"));
+    w().ShowReceivedText("abc");
+    const std::string text = w().RichEdit2->Text();
+    ASSERT_EQ(text.rfind(sj("文先頭　") + "\r\n", 0), 0u);
+
+    const std::filesystem::path file = folder() / text::toUtf8(sj("入力文.txt"));
+    save(file);
+    EXPECT_EQ(bytesOf(file), text) << "the buffer's lines as they are, line 0 and the empty lines included";
+    EXPECT_EQ(w().Label68->Caption(), sj("入力文.txt"));
+    ASSERT_EQ(a.dialogs.savesAsked.size(), 1u);
+    const ui::OpenFileRequest& asked = a.dialogs.savesAsked[0];
+    EXPECT_EQ(asked.DefaultExt, "txt");
+    EXPECT_EQ(asked.FileName, sj("入力文.txt"));
+    EXPECT_EQ(asked.Filter, sj("入力文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
+    EXPECT_EQ(asked.InitialDir, folder());
+
+    w().Button44->Click(); // cleared
+    ASSERT_NE(w().RichEdit2->Text(), text);
+    load(file);
+    EXPECT_EQ(w().RichEdit2->Text(), text);
+    ASSERT_EQ(a.dialogs.filesAsked.size(), 1u);
+    EXPECT_EQ(a.dialogs.filesAsked[0], asked);
+    const std::filesystem::path again = folder() / "again.txt";
+    save(again);
+    EXPECT_EQ(bytesOf(again), bytesOf(file));
+    EXPECT_EQ(w().Label68->Caption(), "again.txt");
+}
+
+TEST_F(DisplayTextFile, AnUndoRightAfterALoadRemovesNothingOfTheLoadedText)
+{
+    std::string content = sj("文先頭　") + "\r\n";
+    for (int i = 0; i < 30; ++i)
+        content += "loaded line " + std::to_string(i) + "\r\n";
+    a.writeFile("big.txt", content);
+    w().ShowReceivedText("own");
+    load(folder() / "big.txt");
+    ASSERT_EQ(w().RichEdit2->Text(), content);
+    w().UndoLastInput(false);
+    w().ApplyReceivedUndo();
+    EXPECT_EQ(w().RichEdit2->Text(), content);
+    // The next caption line can be taken back as usual.
+    w().ShowReceivedText("next");
+    w().ApplyReceivedUndo();
+    EXPECT_EQ(w().RichEdit2->Text(), content);
+}
+
+TEST_F(DisplayTextFile, ACancelledOrFailedLoadLeavesTheBuffer)
+{
+    const std::string text = w().RichEdit2->Text();
+    w().Button5->Click(); // cancelled
+    EXPECT_EQ(w().Label68->Caption(), sj("読み込み無し"));
+    EXPECT_EQ(w().RichEdit2->Text(), text);
+    EXPECT_EQ(w().Timer1->Interval(), 0) << "the screen was redrawn at rest";
+
+    load(folder() / "missing.txt");
+    EXPECT_EQ(w().RichEdit2->Text(), text);
+    EXPECT_EQ(w().Label68->Caption(), "missing.txt");
+    EXPECT_EQ(a.dialogs.shown.size(), 1u) << "the file error is shown";
+
+    // A file larger than the box holds is not read.
+    a.writeFile("huge.txt", std::string(700000, 'a'));
+    a.dialogs.clear();
+    load(folder() / "huge.txt");
+    EXPECT_EQ(w().RichEdit2->Text(), text);
+    EXPECT_EQ(a.dialogs.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace mirelo::testing
