@@ -8,6 +8,7 @@
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
+#include "suite/settings/settings_file.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,6 +59,16 @@ struct Display {
     void writeText(const std::string& utf8Name, const std::string& bytes)
     {
         std::ofstream(std::filesystem::path(a.folder.path().toStdString()) / utf8Name, std::ios::binary) << bytes;
+    }
+    // The settings memo holding the header and these lines, applied.
+    void apply(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> all{settings::headerLine()};
+        for (const std::string& l : lines)
+            all.push_back(sj(l));
+        w().SettingsMemo->setText(settings::joinFileLines(all));
+        w().ApplySettingsFromMemo();
+        QApplication::processEvents();
     }
     std::filesystem::path pathOf(const std::string& utf8Name) const
     {
@@ -195,9 +206,6 @@ TEST(FramelessTest, F1TwiceGoesFramelessAndBackWithTheAutoAdjustSwitchAsItWas)
         ASSERT_TRUE(w.Edit77->Focused());
 
         f.press(Qt::Key_F1);
-        QApplication::processEvents();
-        fprintf(stderr, "DBG active=%p main=%p focus=%s edit77=%p vis=%d\n", (void*)QApplication::activeWindow(), (void*)w.widget(),
-            QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString().c_str() : "none", (void*)w.Edit77->widget(), w.Edit77->widget()->isVisible());
         EXPECT_FALSE(w.PageControl1->Visible());
         EXPECT_FALSE(w.Image1->Visible());
         EXPECT_TRUE(w.Image2->Visible());
@@ -297,6 +305,43 @@ TEST(FramelessTest, F3WithAutoAdjustOffSaysSoAndChangesNothing)
     f.press(Qt::Key_F3);
     EXPECT_EQ(f.d().count(sj("「表示１」ページの「行間を自動調整する」のチェックが入ってません。  ")), 1);
     EXPECT_EQ(w.DisplayRows, 4);
+}
+
+TEST(FramelessTest, SettingsChooseDisplayOnlyAndThePartnersCommandsToggleTheFrame)
+{
+    Display d;
+    auto& w = d.w();
+    w.CheckBox23->setChecked(false);
+    d.apply({"011:0:入力・モニター部のせっと・何人入力？"});
+    EXPECT_EQ(w.InputterCount, 0);
+    EXPECT_FALSE(w.Panel1->Visible());
+    EXPECT_TRUE(w.Edit77->Focused());
+    EXPECT_EQ(w.Panel6->Height(), w.pageClientHeight()) << "the display panel takes the bottom panel's room";
+
+    d.apply({"612:true:枠なし"});
+    EXPECT_TRUE(w.BorderNone());
+    EXPECT_TRUE(w.Edit77->Focused());
+    // The count is the frameless screen's while it runs.
+    d.apply({"011:2:入力・モニター部のせっと・何人入力？"});
+    EXPECT_EQ(w.InputterCount, 0);
+    d.apply({"612:true:枠なし"});
+    EXPECT_FALSE(w.BorderNone());
+    EXPECT_TRUE(w.PageControl1->Visible());
+    d.apply({"011:1:入力・モニター部のせっと・何人入力？"});
+    EXPECT_TRUE(w.Panel1->Visible());
+    EXPECT_FALSE(w.RichEdit27->Visible());
+
+    // The second-monitor window's place and size, with their boxes.
+    d.apply({"457:300:高さ", "458:400:幅", "459:20:縦", "460:1024:横"});
+    auto& s = d.second();
+    EXPECT_EQ(s.Height(), 300);
+    EXPECT_EQ(s.Width(), 400);
+    EXPECT_EQ(s.Top(), 20);
+    EXPECT_EQ(s.Left(), 1024);
+    EXPECT_EQ(w.Edit45->Text(), "400");
+    EXPECT_EQ(w.Edit46->Text(), "300");
+    EXPECT_EQ(w.Edit47->Text(), "1024");
+    EXPECT_EQ(w.Edit48->Text(), "20");
 }
 
 TEST(FramelessTest, ThePageOfTheCaptionScreenGivesTheFocusToWhoTypes)

@@ -420,8 +420,16 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     widget()->move(left_, top_);
     widget()->show();
-    if (active)
+    if (!active)
+        return;
+    // Without a window manager (offscreen tests) nobody answers the request
+    // to activate a window made anew: the application takes it itself.
+    static const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    if (managed)
         widget()->activateWindow();
+    else
+        QApplication::setActiveWindow(widget());
 }
 
 bool Form::handleEvent(QEvent* e)
