@@ -175,7 +175,7 @@ TEST_F(OptionControls, EachSitsOnItsPageOrGroupAndEveryNameOfAWindowIsItsOwn)
         {m.TrackBar1, "透明"},
         {m.CheckBox19, "PowerPointの前面に表示"},
         {m.CheckBox68, "マウスカーソルの非表示"},
-        {m.CheckBox15, "表示２"},
+        {m.CheckBox15, "背景のビットマップ"},
         {m.CheckBox14, "補助Ｗ"},
         {m.Edit97, "連絡用ウィンド"},
         {p().karaokeRemoteWindow().CheckBox58, "カラオケ"},

@@ -1,7 +1,10 @@
 // The two background pictures of the caption screen (page "表示２", group
-// "背景のビットマップ"): their thumbnails and name labels, the current
-// background, and clearing a picture to the display's background colour.
+// "背景のビットマップ"): their thumbnails and name labels, loading and
+// clearing them, the built-in arrow, the background switch, and the base
+// layer they give the composed screen.
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -12,33 +15,58 @@ using text::sj;
 
 namespace {
 
-// The size a blank background takes: that of the built-in picture.
+// The built-in picture, also the size a blank background takes.
 constexpr int kBlankWidth = 73;
 constexpr int kBlankHeight = 53;
+constexpr ui::Color kArrowColour = 0x0000FF; // red
+
+// White with a red arrow pointing left: a head of lines growing from its
+// tip, and a shaft behind it.
+void drawBuiltInArrow(ui::Bitmap& b)
+{
+    b.setSize(kBlankWidth, kBlankHeight);
+    caption::fillFrame(b, ui::clWhite);
+    ui::Canvas& c = b.Canvas();
+    c.Brush.Color = kArrowColour;
+    c.Brush.Style = ui::BrushStyle::Solid;
+    const int midY = kBlankHeight / 2, tipX = 8, headLength = 24;
+    for (int i = 0; i < headLength; ++i)
+        c.FillRect(ui::Rect{tipX + i, midY - i, tipX + i + 1, midY + i + 1});
+    c.FillRect(ui::Rect{tipX + headLength, midY - 7, kBlankWidth - 8, midY + 8});
+    c.Brush.Color = ui::clWhite;
+}
 
 } // namespace
 
 void Tvesk2e::createBackgroundControls()
 {
-    auto* group = place<ui::GroupBox>(TabDisplay2, "GroupBox38", 340, 174, 220, 120, sj("背景のビットマップ"));
+    auto* group = place<ui::GroupBox>(TabDisplay2, "GroupBox38", 340, 174, 290, 144, sj("背景のビットマップ"));
     Image5 = place<ui::Image>(group, "Image5", 8, 18, 73, 57);
     Image5->setStretch(true);
-    Label152 = place<ui::Label>(group, "Label152", 8, 77, 100, 14, sj("読み込み無し"));
-    Button95 = place<ui::Button>(group, "Button95", 8, 93, 60, 22, sj("消去"));
-    Image6 = place<ui::Image>(group, "Image6", 112, 18, 73, 57);
+    Button93 = place<ui::Button>(group, "Button93", 86, 18, 44, 22, sj("矢印"));
+    Label152 = place<ui::Label>(group, "Label152", 8, 77, 130, 14, sj("読み込み無し"));
+    Button41 = place<ui::Button>(group, "Button41", 8, 93, 76, 22, sj("背景１読込"));
+    Button95 = place<ui::Button>(group, "Button95", 88, 93, 44, 22, sj("消去"));
+    Image6 = place<ui::Image>(group, "Image6", 148, 18, 73, 57);
     Image6->setStretch(true);
-    Label182 = place<ui::Label>(group, "Label182", 112, 77, 100, 14, sj("読み込み無し"));
-    Button96 = place<ui::Button>(group, "Button96", 112, 93, 60, 22, sj("消去"));
+    Label182 = place<ui::Label>(group, "Label182", 148, 77, 130, 14, sj("読み込み無し"));
+    Button94 = place<ui::Button>(group, "Button94", 148, 93, 76, 22, sj("背景２読込"));
+    Button96 = place<ui::Button>(group, "Button96", 228, 93, 44, 22, sj("消去"));
+    CheckBox15 = place<ui::CheckBox>(group, "CheckBox15", 8, 118, 132, 20, sj("背景表示(JPG可）"));
+    CheckBox17 = place<ui::CheckBox>(group, "CheckBox17", 148, 118, 132, 20, sj("左クリック移動"));
     // The current background and the built-in picture are never shown.
     Image3 = place<ui::Image>(group, "Image3", 0, 0, kBlankWidth, kBlankHeight);
     Image3->setVisible(false);
     Image4 = place<ui::Image>(group, "Image4", 0, 0, kBlankWidth, kBlankHeight);
     Image4->setVisible(false);
-    Image4->Picture().setSize(kBlankWidth, kBlankHeight);
-    caption::fillFrame(Image4->Picture(), ui::clWhite);
+    drawBuiltInArrow(Image4->Picture());
 
+    Button41->OnClick = [this]() { Button41Click(); };
+    Button94->OnClick = [this]() { Button94Click(); };
+    Button93->OnClick = [this]() { Button93Click(); };
     Button95->OnClick = [this]() { ClearBackground1(); };
     Button96->OnClick = [this]() { ClearBackground2(); };
+    CheckBox15->OnClick = [this]() { CheckBox15Click(); };
 }
 
 void Tvesk2e::clearBackground(ui::Image& picture, ui::Label& label)
@@ -56,5 +84,108 @@ void Tvesk2e::clearBackground(ui::Image& picture, ui::Label& label)
 void Tvesk2e::ClearBackground1() { clearBackground(*Image5, *Label152); }
 
 void Tvesk2e::ClearBackground2() { clearBackground(*Image6, *Label182); }
+
+void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
+{
+    OpenDialog1.DefaultExt = "bmp";
+    OpenDialog1.FileName = sj("背景.jpg");
+    OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+    if (!ProgramFolder.empty())
+        OpenDialog1.InitialDir = ProgramFolder;
+    if (!OpenDialog1.Execute(services_.dialogs))
+        return;
+    // The name shows at once; its extension decides the kind. A background
+    // may come from any folder.
+    const Bytes name = sj(OpenDialog1.Path.filename().string());
+    label.setCaption(name);
+    // Decoded aside first: a file that is missing or does not decode raises
+    // (the application reports it), and both pictures keep what they had.
+    ui::Bitmap loaded;
+    const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None &&
+                           ui::loadPictureFile(loaded, OpenDialog1.Path.string());
+    if (isPicture) {
+        Image3->Picture() = loaded;
+        picture.Picture() = loaded;
+        picture.Invalidate();
+    }
+    if (!isPicture && !switchOnWhateverTheKind)
+        return;
+    if (!CheckBox15->Checked())
+        CheckBox15->setChecked(true);
+    else if (switchOnWhateverTheKind && CheckBox38->Checked()) {
+        RedrawScreen1();
+        RedrawScreen2();
+    }
+}
+
+void Tvesk2e::Button41Click() { loadBackground(*Image5, *Label152, true); }
+
+void Tvesk2e::Button94Click() { loadBackground(*Image6, *Label182, false); }
+
+void Tvesk2e::Button93Click()
+{
+    Image3->Picture() = Image4->Picture();
+    Image5->Picture() = Image4->Picture();
+    Image5->Invalidate();
+    Label152->setCaption(sj("内蔵矢印"));
+    CheckBox15->setChecked(true);
+}
+
+void Tvesk2e::CheckBox15Click()
+{
+    // The frameless screen shows the change at its next drawing; the second
+    // monitor's is repainted now.
+    if (CheckBox38->Checked()) {
+        RedrawScreen1();
+        RedrawScreen2();
+    }
+}
+
+void Tvesk2e::SwitchBackground()
+{
+    if (ShownBackground == 1) {
+        Image3->Picture() = Image6->Picture();
+        ShownBackground = 2;
+    } else {
+        Image3->Picture() = Image5->Picture();
+        ShownBackground = 1;
+    }
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::CompositeOverlay()
+{
+    ui::Canvas& c = Image1->Picture().Canvas();
+    const ui::Rect screen{0, 0, Image1->Width(), Image1->Height()};
+    if (program_.toolWindowsCreated()) {
+        TFpad_input& pad = program_.handwritingPadWindow();
+        if (pad.CheckBox4->Checked()) {
+            // The stage has the screen's size: one to one.
+            c.CopyRect(screen, pad.Image1->Picture().Canvas(), screen);
+            return;
+        }
+    }
+    c.StretchDraw(screen, Image3->Picture());
+}
+
+void Tvesk2e::scrollHandwritingWithText()
+{
+    if (!Image2Mode || SubStep == 0 || !program_.toolWindowsCreated())
+        return;
+    TFpad_input& pad = program_.handwritingPadWindow();
+    if (!pad.CheckBox4->Checked())
+        return;
+    ui::Bitmap& stage = pad.Image1->Picture();
+    ui::Canvas& c = stage.Canvas();
+    const int w = stage.Width(), h = stage.Height(), step = ScrollStep;
+    c.CopyRect(ui::Rect{0, 0, w, h - step}, c, ui::Rect{0, step, w, h});
+    const ui::BrushStyle style = c.Brush.Style;
+    c.Brush.Style = ui::BrushStyle::Solid;
+    c.FillRect(ui::Rect{0, h - step, w, h});
+    c.Brush.Style = style;
+    HandwritingRect.Top -= step;
+    HandwritingRect.Bottom -= step;
+}
 
 } // namespace mirelo::display

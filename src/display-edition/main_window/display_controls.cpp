@@ -31,8 +31,9 @@ void Tvesk2e::createDisplayControls()
     Memo3 = place<ui::Memo>(Panel6, "Memo3", 0, 0, Panel6->Width(), Panel6->Height());
     Memo3->setVisible(false);
     // The key box of display-only use: no width, so it takes the keys
-    // without being seen.
-    Edit77 = place<ui::Edit>(TabSheet1, "Edit77", 0, 0, 0, 20);
+    // without being seen. It stands on the window itself, so that it keeps
+    // them while the frameless screen hides the pages.
+    Edit77 = place<ui::Edit>(this, "Edit77", 0, 0, 0, 20);
     Edit77->setVisible(false);
 
     Timer1 = Control::create<ui::Timer>(this, "Timer1", 0, true);
@@ -105,14 +106,9 @@ void Tvesk2e::createDisplayControls()
     place<ui::Label>(TabDisplay3, "Label16", 8, 35, 40, 14, sj("画の幅"));
     Edit19 = place<ui::Edit>(TabDisplay3, "Edit19", 50, 32, 48, 22, sj("2"));
 
-    // ---- page "補助Ｗ": the second monitor's switch, read at every frame
-    auto* second = place<ui::GroupBox>(TabAux, "GroupBox39", 4, 128, 240, 72, sj("2ndモニター用表示ウィンド"));
-    CheckBox38 = place<ui::CheckBox>(second, "CheckBox38", 8, 18, 220, 20, sj("2ndモニターＷに表示する"));
-    // The window's width, height, left and top as the settings last set them.
-    const char* const boxNames[4] = {"Edit45", "Edit46", "Edit47", "Edit48"};
-    ui::Edit** boxes[4] = {&Edit45, &Edit46, &Edit47, &Edit48};
-    for (int i = 0; i < 4; ++i)
-        *boxes[i] = place<ui::Edit>(second, boxNames[i], 8 + i * 56, 42, 50, 22);
+    // The second monitor's switch, read at every frame, and its window's
+    // options (second_monitor.cpp).
+    createSecondMonitorControls();
 
     Timer1->OnTimer = [this]() { Timer1Timer(); };
     CheckBox9->OnClick = [this]() { CheckBox9Click(); };
@@ -137,6 +133,11 @@ void Tvesk2e::createDisplayControls()
     UpDown6->OnClick = [this]() { UpDown6Click(); };
     UpDown7->OnClick = [this]() { UpDown7Click(); };
     Button9->OnClick = [this]() { Button9Click(); };
+    Edit77->OnKeyDown = [this](int& key, ui::ShiftState) { Edit77KeyDown(key); };
+    PageControl1->OnChange = [this]() { PageControl1Change(); };
+    Image2->OnMouseDown = [this](ui::MouseButton b, ui::MouseShift s, int x, int y) { Image2MouseDown(b, s, x, y); };
+    Image2->OnMouseMove = [this](ui::MouseShift s, int x, int y) { Image2MouseMove(s, x, y); };
+    Image2->OnMouseUp = [this](ui::MouseButton b, ui::MouseShift s, int x, int y) { Image2MouseUp(b, s, x, y); };
     // The form realigns its pages and panels before its own resize handler
     // sees the new size.
     OnResize = [this]() {

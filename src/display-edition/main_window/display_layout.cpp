@@ -4,6 +4,8 @@
 // direction. (The parameter edits that feed the scroll state are
 // scroll_parameters.cpp.)
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "platform/text/cp932.h"
 
 #include <QGuiApplication>
@@ -153,9 +155,10 @@ void Tvesk2e::AutoLineSpacing()
         LineSpacing = ScrollStep * StepsPerLine;
         Edit12->setText(intToStr(LineSpacing));
     }
-    // Back to the smooth screen, or to the word-processor screen while the
-    // second monitor shows the smooth one. (The input and monitor parts'
-    // places are their layout's.)
+    // Back to the smooth screen.
+    Button12->setCaption(sj("ワ"));
+    RichEdit1->setColor(ColorDialog2.Color);
+    RichEdit1->setTabStop(true);
     ScreenMode = 0;
     RichEdit2->setReadOnly(true);
     Accelerating = false;
@@ -168,7 +171,16 @@ void Tvesk2e::AutoLineSpacing()
     }
     restAt(RichEdit2->lineCount());
     RedrawScreen1();
+    RichEdit2->setTabStop(false);
     Button14->setVisible(false);
+    RichEdit27->setLeft(50);
+    RichEdit27->setWidth(750);
+    RichEdit1->setLeft(InputterCount == 1 ? 50 : 0);
+    if (InputterCount == 1)
+        RichEdit1->setWidth(Panel6->Width() - 50);
+    RichEdit27->setWidth(Panel6->Width() - 50);
+    // The smooth screen runs on the second monitor: this window keeps the
+    // text to correct.
     if (CheckBox38->Checked())
         ShowWordProcessorScreen();
 }
@@ -186,14 +198,14 @@ void Tvesk2e::LayoutDisplayArea()
     RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, height);
     Memo3->setWidth(width);
     Memo3->setHeight(height);
-    // (The page "表示・入力" is not built; the display panel is always shown.)
-    if (InputterCount == 0)
+    PageControl1->setActivePage(TabSheet1);
+    if (InputterCount == 0 && !CheckBox38->Checked())
         Edit77->SetFocus();
 }
 
 void Tvesk2e::FormResize()
 {
-    // (The page "表示・入力" is not built, so there is no page to activate.)
+    PageControl1->setActivePage(TabSheet1);
     LayoutOnResize();
 }
 
@@ -206,6 +218,15 @@ void Tvesk2e::LayoutOnResize()
         image->setWidth(Width());
         image->setHeight(Height());
     }
+    // The handwriting pad's stage is laid over the frameless screen one to
+    // one.
+    if (SettingsSettled && program_.toolWindowsCreated()) {
+        TFpad_input& pad = program_.handwritingPadWindow();
+        if (pad.CheckBox4->Checked()) {
+            pad.Image1->setWidth(Width());
+            pad.Image1->setHeight(Height());
+        }
+    }
     if (ResizeEventsToSkip > 0) {
         --ResizeEventsToSkip;
         return;
@@ -216,20 +237,24 @@ void Tvesk2e::LayoutOnResize()
     RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
     Memo3->setWidth(width);
     Memo3->setHeight(Panel6->Height());
-    // (The input and monitor parts' widths are theirs, not built.)
+    const int room = ScreenMode == 1 ? 75 : 50;
+    if (InputterCount == 1) {
+        RichEdit1->setWidth(Panel6->Width() - room);
+    } else {
+        RichEdit1->setWidth(Panel6->Width());
+        RichEdit27->setWidth(Panel6->Width() - room);
+    }
     if (SettingsSettled) {
         if (CheckBox44->Checked())
             AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
-        // (The page "表示・入力", whose being active this waits for, is not
-        // built: the display panel always shows. The second monitor, which
-        // keeps the display-only keys off the hidden edit, is not built
-        // either.)
-        if (InputterCount != 0)
-            RichEdit1->SetFocus();
-        else
-            Edit77->SetFocus();
+        if (PageControl1->ActivePage() == TabSheet1) {
+            if (InputterCount != 0)
+                RichEdit1->SetFocus();
+            else if (!CheckBox38->Checked())
+                Edit77->SetFocus();
+        }
     }
     LineCount = RichEdit2->lineCount();
     ShownLine = LineCount;
@@ -261,11 +286,5 @@ void Tvesk2e::CheckBox67Click()
     if (CheckBox67->Checked() && SettingsSettled)
         AutoAdjustDisplayMetrics();
 }
-
-// The frameless display is not built yet: the caption screen is always the
-// framed one, so the partner's frameless commands have nothing to act on.
-void Tvesk2e::ToggleFrameless() {}
-void Tvesk2e::RefreshFramelessScreen() {}
-void Tvesk2e::AutoAdjustFramelessMetrics() {}
 
 } // namespace mirelo::display

@@ -18,9 +18,6 @@ namespace {
 constexpr std::size_t kInputMaxChars = 254;
 // The input and monitor parts' font size as the form has it.
 constexpr int kInputFontPoints = 11;
-// Added to the bottom panel's height and the buttons', and the input part's
-// top offset.
-constexpr int kInputAreaMargin = 3;
 
 // The byte length of the first max characters of t (CR LF one character).
 std::size_t bytesOfChars(const Bytes& t, std::size_t max, std::size_t* total)
@@ -132,95 +129,6 @@ void Tvesk2e::createInputControls()
     CheckBox51->OnClick = [this]() { CheckBox51Click(); };
     Edit6->OnChange = [this]() { Edit6Change(); };
     Edit96->OnChange = [this]() { Edit96Change(); };
-}
-
-void Tvesk2e::LayoutInputArea()
-{
-    // The row height: the input font's height as the font gives it (pixels,
-    // negative for a size in points) turned back into points at 96 DPI,
-    // plus 4. Everything is read before anything moves, so a row count that
-    // is not a number leaves the layout as it was.
-    const int size = RichEdit1->font().Size;
-    const int fontHeight = size > 0 ? -((size * 96 + 36) / 72) : size;
-    const int r = -96 * fontHeight / 72 + 4;
-    const int m = text::strToInt(Edit6->Text());
-    const int n = text::strToInt(Edit96->Text());
-    const bool wordProcessor = ScreenMode == 1;
-
-    RichEdit1->setHeight(r * n);
-    RichEdit27->setHeight(r * m);
-    if (InputterCount == 2 || InputterCount == 1) {
-        const int h = (InputterCount == 2 ? r * m : r * n) + kInputAreaMargin;
-        for (ui::Button* b : {Button13, Button12, Button14})
-            b->setHeight(h);
-    }
-    if (wordProcessor)
-        RichEdit2->setHeight(Panel6->Height());
-
-    if (InputterCount == 2) {
-        Panel1->setHeight(r * (m + n) + kInputAreaMargin);
-        Panel1->setVisible(true);
-        alignDisplayPage();
-        RichEdit1->setBounds(0, r * m + kInputAreaMargin, Panel6->Width(), RichEdit1->Height());
-        Edit77->setVisible(false);
-        RichEdit27->setVisible(true);
-        RichEdit27->setTop(0);
-        RichEdit27->setWidth(Panel6->Width() - (wordProcessor ? 75 : 50));
-    } else if (InputterCount == 1) {
-        Panel1->setHeight(r * n + kInputAreaMargin);
-        Panel1->setVisible(true);
-        alignDisplayPage();
-        Edit77->setVisible(false);
-        RichEdit27->setVisible(false);
-        const int left = wordProcessor ? 75 : 50;
-        RichEdit1->setBounds(left, kInputAreaMargin, Panel6->Width() - left, RichEdit1->Height());
-    } else {
-        Edit77->setVisible(true);
-        Edit77->SetFocus();
-        Panel1->setVisible(false);
-        alignDisplayPage();
-    }
-
-    // The display box is the visible screen only in the word-processor
-    // screen; on the smooth screen it is parked out of sight.
-    if (wordProcessor)
-        RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
-    else
-        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-}
-
-namespace {
-
-// The monitor and input rows' edits: an emptied edit gets its one row back
-// (which runs the handler again), any other text lays the area out anew.
-void rowEditChange(Tvesk2e& w, ui::Edit& edit)
-{
-    if (edit.Text().empty()) {
-        edit.setText("1");
-        return;
-    }
-    w.RichEdit2->setWidth(w.Panel6->Width());
-    w.RichEdit2->setHeight(w.Panel6->Height());
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-    w.LayoutInputArea();
-    w.AutoAdjustDisplayMetrics();
-}
-
-} // namespace
-
-void Tvesk2e::Edit6Change()
-{
-    rowEditChange(*this, *Edit6);
-    ui::followEdit(*UpDown1, *Edit6);
-}
-
-void Tvesk2e::Edit96Change()
-{
-    rowEditChange(*this, *Edit96);
-    ui::followEdit(*UpDown2, *Edit96);
 }
 
 } // namespace mirelo::display

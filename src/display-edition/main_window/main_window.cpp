@@ -21,6 +21,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createBackgroundControls();
     createInputControls();
     createMonitorControls();
+    createInputLayoutControls();
     createTagControls();
     createRubyControls();
     createFontControls();

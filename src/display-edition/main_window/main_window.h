@@ -252,11 +252,6 @@ public:
     void LayoutOnResize();
     void CheckBox13Click();
     void CheckBox67Click();
-    // The frameless display's toggle, repaint and metrics (its keys F1 to
-    // F3 and the partner's commands 612 to 614).
-    void ToggleFrameless();
-    void RefreshFramelessScreen();
-    void AutoAdjustFramelessMetrics();
     // The scroll parameter edits with their spinners, one line per tick,
     // static display and the undo repaint option (scroll_parameters.cpp).
     void Edit8Change();
@@ -565,14 +560,6 @@ public:
     ui::Edit* Edit5 = nullptr;          // brackets of Shift+F8
     ui::Edit* Edit7 = nullptr;
     ui::CheckBox* CheckBox50 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
-    // Layout of the bottom panel (input_controls.cpp): heights from the
-    // input font and the row edits, the panel at the page's foot and the
-    // display panel above it.
-    void LayoutInputArea();
-    void Edit6Change();
-    void Edit96Change();
-    ui::Edit* Edit6 = nullptr;          // rows of the monitor part
-    ui::Edit* Edit96 = nullptr;         // rows of the input part
 
     // ---- undo and the display edit commands (edit_commands.cpp; the
     // options on the page "入力１" in input_controls.cpp)
@@ -637,6 +624,109 @@ public:
     // page "補助Ｗ"
     ui::CheckBox* CheckBox14 = nullptr; // "常に前面にする" (the eight-person monitor)
     ui::Edit* Edit97 = nullptr;         // "発信者名" of the liaison window
+
+    // ---- input and monitor part layout (input_layout.cpp): the bottom
+    // panel's heights from the input font and the row edits, and how many
+    // type at this PC ("２人入力", "１人で", "表示用")
+    void createInputLayoutControls();
+    void LayoutInputArea();
+    void Edit6Change();
+    void Edit96Change();
+    void Button17Click();
+    void Button15Click();
+    void Button16Click();
+    // The two inputter buttons: the same steps for 2 and 1.
+    void chooseInputters(int count);
+    ui::Edit* Edit6 = nullptr;          // rows of the monitor part
+    ui::Edit* Edit96 = nullptr;         // rows of the input part
+    ui::Button* Button17 = nullptr;     // "２人入力"
+    ui::Button* Button15 = nullptr;     // "１人で"
+    ui::Button* Button16 = nullptr;     // "表示用"
+    ui::Label* Label27 = nullptr;       // "表示専用（Ｆ１で枠が消えます。）"
+
+    // ---- frameless display (frameless.cpp): the bare caption screen, the
+    // display-only keys F1 to F3 in Edit77 and the partner's commands 612 to
+    // 614. (SavedAutoAdjust and ResizeEventsToSkip are with the display.)
+    // True when refused on the word-processor screen.
+    bool ToggleFrameless();
+    void ShowWithFrame();
+    void RefreshFramelessScreen();
+    void AutoAdjustFramelessMetrics();
+    void Edit77KeyDown(int& key);
+    void PageControl1Change();
+    // The main, telop and second-monitor windows topmost, none moved.
+    void BringDisplayToFront();
+    // The switches of colour key and fade, off while a layout changes and
+    // back afterwards.
+    struct SavedTransparency {
+        bool colourKey = false, fade = false;
+    };
+    SavedTransparency suspendTransparency();
+    void restoreTransparency(const SavedTransparency& saved);
+    // Whether the page control is shown (the window is framed).
+    bool framed() const;
+
+    // ---- background pictures and mouse actions on the caption screen
+    // (background_controls.cpp, screen_mouse.cpp)
+    void Button41Click();
+    void Button94Click();
+    void Button93Click();
+    void CheckBox15Click();
+    void Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
+    void Image2MouseMove(ui::MouseShift shift, int x, int y);
+    void Image2MouseUp(ui::MouseButton button, ui::MouseShift shift, int x, int y);
+    // A right click on a caption screen: the other background picture
+    // becomes the current one.
+    void SwitchBackground();
+    // Shift with the right button on a caption screen: the normal cursor on
+    // the display panel, the window and the frameless image.
+    void restoreScreenCursors();
+    // The base layer of the composed screen in Image1: the handwriting
+    // pad's stage while the pad shows on the frameless screen, else the
+    // current background stretched over the screen.
+    void CompositeOverlay();
+    // The pad's stage and the cut sheet's place move up with the text.
+    void scrollHandwritingWithText();
+    // "背景１読込" and "背景２読込": which picture, its image and label, and
+    // whether a load of a picture of another kind still turns the
+    // background on (picture 1 does).
+    void loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind);
+    ui::Button* Button41 = nullptr;     // "背景１読込"
+    ui::Button* Button94 = nullptr;     // "背景２読込"
+    ui::Button* Button93 = nullptr;     // "矢印"
+    ui::CheckBox* CheckBox17 = nullptr; // "左クリック移動"
+    // Which picture a right click last made the current one.
+    int ShownBackground = 1;
+    // The cut sheet's place on the frameless screen, the pad's pen width of
+    // before the placement, and whether the press was a right click (whose
+    // release ends no placement).
+    ui::Rect HandwritingRect;
+    int SavedPadPenWidth = 1;
+    bool RightClickMark = false;
+
+    // ---- second-monitor window (second_monitor.cpp): its options on the
+    // page "補助Ｗ" and what the mode does to this window
+    void createSecondMonitorControls();
+    void CheckBox38Click();
+    void Button68Click();
+    void CheckBox39Click();
+    void CheckBox40Click();
+    void Edit45KeyPress(char& key);
+    void Edit46KeyPress(char& key);
+    void Edit47KeyPress(char& key);
+    void Edit48KeyPress(char& key);
+    void Button71Click();
+    ui::Button* Button68 = nullptr;     // "２ｎｄモニターＷ表示"
+    ui::CheckBox* CheckBox39 = nullptr; // "枠なし＆前面"
+    ui::CheckBox* CheckBox40 = nullptr; // "拡大縮小（ﾋﾞｯﾄﾏｯﾌﾟ背景使用）"
+    ui::Button* Button71 = nullptr;     // "位置表示"
+    // Set while a refused switch-on turns the switch back off, which is
+    // then no switching off.
+    bool RefusingSecondMonitor = false;
+
+    // ---- word-processor and smooth screens (screen_switch.cpp)
+    void ShowWordProcessorScreen();
+    void ShowSmoothScreen();
 
     // ---- settings (settings.cpp)
     // Empties the settings memo and loads the settings file into it: read
@@ -838,8 +928,6 @@ public:
     void Button12Click(); // "ワ"
     void Button13Click(); // "再"
     void Button14Click(); // "送"
-    void ShowWordProcessorScreen();
-    void ShowSmoothScreen();
     void SendWordProcessorLine(const Bytes& line);
     // The collected block into the display buffer below DisplayRows empty
     // lines, shown at once; with exactlyItsLines the screen shows just the
@@ -909,9 +997,10 @@ private:
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
     void createMonitorControls();
-    // One frame of the scroll into the target image: fill and the rows of
-    // the buffer where the geometry puts them (scroll_engine.cpp).
-    void composeRows(ui::Image& target, const caption::RowGeometry& g);
+    // One frame of the scroll into the target image: fill (or the
+    // background picture, into Image1) and the rows of the buffer where the
+    // geometry puts them (scroll_engine.cpp).
+    void composeRows(ui::Image& target, const caption::RowGeometry& g, bool overBackground = false);
     // The tick's frame, through the frame cache.
     void composeTickFrame(ui::Image& target, const caption::RowGeometry& g);
     caption::ScrollFrameCache ScrollFrames;

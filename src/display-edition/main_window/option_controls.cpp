@@ -1,6 +1,6 @@
 // The option controls of the main window that the settings name while the
 // features behind them are still to come: the desktop and web covers, the
-// transparency, front and cursor options, the background switch, the
+// transparency, front and cursor options, the
 // eight-person monitor's front switch, the liaison sender name and the
 // button that asks the partner for its look. They are created with their
 // captions and defaults like the rest of the form resource, on the pages
@@ -59,8 +59,6 @@ void Tvesk2e::createOptionControls()
     auto* front = place<ui::GroupBox>(d2, "GroupBox9", 4, 380, 330, 46, sj("PowerPointの前面に表示"));
     CheckBox19 = place<ui::CheckBox>(front, "CheckBox19", 8, 18, 240, 20, sj("表示部とﾃﾛｯﾌﾟを前面にする"));
 
-    // Under the group "背景のビットマップ", whose pictures it shows.
-    CheckBox15 = place<ui::CheckBox>(d2, "CheckBox15", 340, 298, 220, 20, sj("背景表示(JPG可）"));
     auto* cursor = place<ui::GroupBox>(d2, "GroupBox10", 340, 322, 220, 46, sj("マウスカーソルの非表示"));
     CheckBox68 = place<ui::CheckBox>(cursor, "CheckBox68", 8, 18, 200, 20, sj("クリックすると消える"));
 

@@ -17,11 +17,6 @@ using text::sj;
 
 namespace {
 
-// The room the three buttons take at the left of the input row, without
-// and with "送".
-constexpr int kButtonsRoom = 50;
-constexpr int kButtonsRoomWithSend = 75;
-
 TForm7* runningRecorder(const DisplayEditionProgram& program)
 {
     if (!program.toolWindowsCreated())
@@ -47,55 +42,7 @@ void Tvesk2e::wireRewriteHandlers()
 
 void Tvesk2e::Button12Click() { ShowWordProcessorScreen(); }
 
-void Tvesk2e::ShowWordProcessorScreen()
-{
-    ScreenMode = 1;
-    Timer1->setInterval(0);
-    const bool vertical = CheckBox13->Checked();
-    RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), vertical ? Panel6->Height() : Panel6->Width(),
-                         Panel6->Height());
-    if (vertical)
-        Image1->setVisible(false);
-    // The screen picture lies under the box, which the inputter now edits.
-    RichEdit2->BringToFront();
-    RichEdit2->setReadOnly(false);
-    Button14->setVisible(true);
-    RichEdit27->setBounds(kButtonsRoomWithSend, RichEdit27->Top(), Panel6->Width() - kButtonsRoomWithSend,
-                          RichEdit27->Height());
-    if (InputterCount == 1)
-        RichEdit1->setBounds(kButtonsRoomWithSend, RichEdit1->Top(), Panel6->Width() - kButtonsRoomWithSend,
-                             RichEdit1->Height());
-    else
-        RichEdit1->setWidth(Panel6->Width());
-    if (PageControl1->ActivePage() == TabSheet1)
-        RichEdit1->SetFocus();
-}
-
-void Tvesk2e::ShowSmoothScreen()
-{
-    ScreenMode = 0;
-    Image1->setVisible(true);
-    Button12->setCaption(sj("ワ"));
-    RichEdit1->setColor(ColorDialog2.Color);
-    if (Accelerating) {
-        Accelerating = false;
-        Edit9->setText(text::intToStr(BaseStep));
-    }
-    const bool vertical = CheckBox13->Checked();
-    RichEdit2->setReadOnly(true);
-    RichEdit2->setBounds(0, screenHeight() + 20, vertical ? Panel6->Height() : Panel6->Width(), Panel6->Height());
-    LineCount = ShownLine = RichEdit2->lineCount();
-    SubStep = 0;
-    AutoAdjustDisplayMetrics();
-    RedrawScreen1();
-    Button14->setVisible(false);
-    RichEdit27->setBounds(kButtonsRoom, RichEdit27->Top(), Panel6->Width() - kButtonsRoom, RichEdit27->Height());
-    if (InputterCount == 1)
-        RichEdit1->setBounds(kButtonsRoom, RichEdit1->Top(), Panel6->Width() - kButtonsRoom, RichEdit1->Height());
-    else
-        RichEdit1->setLeft(0);
-    RichEdit1->SetFocus();
-}
+// (ShowWordProcessorScreen and ShowSmoothScreen: screen_switch.cpp.)
 
 void Tvesk2e::Button13Click()
 {

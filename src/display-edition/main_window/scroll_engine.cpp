@@ -12,6 +12,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
+#include "suite/caption/frameless_screen.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::display {
@@ -80,11 +81,17 @@ void Tvesk2e::measureTagCells(const ui::Image& target)
                                        RichEdit2->font().Size);
 }
 
-void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g)
+void Tvesk2e::composeRows(ui::Image& target, const caption::RowGeometry& g, bool overBackground)
 {
-    // (The background picture is drawn by its own renderer once it exists;
-    // the karaoke wipe goes over the tick's frames, karaoke_wipe.cpp.)
-    caption::fillFrame(target.Picture(), RichEdit2->color());
+    // Over the background the rows are drawn with a clear brush: no text
+    // cell covers the picture. (The karaoke wipe goes over the tick's
+    // frames, karaoke_wipe.cpp.)
+    if (overBackground) {
+        CompositeOverlay();
+        target.Picture().Canvas().Brush.Style = ui::BrushStyle::Clear;
+    } else {
+        caption::fillFrame(target.Picture(), RichEdit2->color());
+    }
     if (tagsDrawRows())
         caption::drawTaggedRows(target.Picture(), g, rowTexts(g), ShownLine, TagCarry, taggedRowSettings(),
                                 TagRows);
@@ -135,11 +142,18 @@ void Tvesk2e::Timer1Timer()
         if (CheckBox32->Checked())
             TagCarryNext = lineAboveScreenEndsWithTag();
     }
+    scrollHandwritingWithText();
     // The frame goes to Image1 on the framed window, else to the Image2
-    // side: the second monitor's image or the frameless screen. (The
-    // handwriting pad on the frameless screen and the background picture
-    // join this frame once they are built.)
-    composeTickFrame(captionSurface(), tickFrame(CheckBox13->Checked()));
+    // side: the second monitor's image or the frameless screen, composed in
+    // Image1 over the background picture when that shows.
+    if (Image2Mode && CheckBox15->Checked()) {
+        if (tagsDrawRows())
+            TagCarry = TagCarryNext;
+        composeRows(*Image1, tickFrame(CheckBox13->Checked()), true);
+        copyImage1Onto(image2Target());
+    } else {
+        composeTickFrame(captionSurface(), tickFrame(CheckBox13->Checked()));
+    }
     // The karaoke wipe over the rows just drawn; on the framed screen only
     // over horizontal rows.
     if (karaokeLineModeShowing()) {
@@ -198,18 +212,17 @@ void Tvesk2e::RedrawScreen1()
         TagCarry = lineAboveScreenEndsWithTag();
     }
     takeLineStartParameters();
-    // (The background picture, composed here on the frameless screen and on
-    // the second monitor, is not built: the frame is filled.)
-    composeRows(*Image1, tickFrame(CheckBox13->Checked()));
+    // The background picture shows on the frameless screen and on the
+    // second monitor, both composed here.
+    composeRows(*Image1, tickFrame(CheckBox13->Checked()), CheckBox15->Checked() && (!framed() || CheckBox38->Checked()));
 }
 
 void Tvesk2e::copyImage1Onto(ui::Image& target)
 {
-    // Each from (0, 0) to its own width and height.
-    const ui::Bitmap& from = Image1->Picture();
-    ui::Bitmap& to = target.Picture();
-    to.Canvas().CopyRect(ui::Rect{0, 0, to.Width(), to.Height()}, from.Canvas(),
-                         ui::Rect{0, 0, from.Width(), from.Height()});
+    // Each from (0, 0) to its control's width and height: stretched onto a
+    // second monitor's image that fills its window.
+    caption::copyScreenImage(target.Picture(), target.Width(), target.Height(), Image1->Picture(), Image1->Width(),
+                             Image1->Height());
 }
 
 void Tvesk2e::RedrawScreen2()
@@ -221,16 +234,23 @@ void Tvesk2e::RedrawScreen2()
         return;
     }
     ui::Image& target = image2Target();
-    if (&target != Image2) {
+    const bool second = &target != Image2;
+    if (second && !program_.secondMonitorWindow().imageFillsWindow()) {
         // The second monitor's screen shows as much as the frameless one.
         target.setWidth(Image2->Width());
         target.setHeight(Image2->Height());
     }
-    if (CheckBox32->Checked()) {
+    // The background picture was composed into Image1, which the frameless
+    // screen and the second monitor then show.
+    const bool composed = CheckBox15->Checked() && (second || !framed());
+    if (CheckBox32->Checked() && (second || !composed)) {
         measureTagCells(target);
         TagCarry = lineAboveScreenEndsWithTag();
     }
-    // (With the background picture, not built, Image1 would be copied here.)
+    if (composed) {
+        copyImage1Onto(target);
+        return;
+    }
     // Horizontal rows at rest are drawn afresh; vertical ones are copied
     // from what RedrawScreen1 left in Image1.
     if (CheckBox13->Checked()) {
@@ -248,11 +268,15 @@ void Tvesk2e::RedrawScreen2()
 void Tvesk2e::DrawPageModeScreen()
 {
     ShownLine = RichEdit2->lineCount();
-    // (The background picture, composed under the page on the Image2 side,
-    // is not built: the target is filled.)
     if (!Image2Mode) {
         caption::fillFrame(Image1->Picture(), RichEdit2->color());
         DrawPageMode1();
+    } else if (CheckBox15->Checked()) {
+        // The page over the background, composed in Image1.
+        CompositeOverlay();
+        Image1->Picture().Canvas().Brush.Style = ui::BrushStyle::Clear;
+        DrawPageMode1();
+        copyImage1Onto(image2Target());
     } else {
         caption::fillFrame(image2Target().Picture(), RichEdit2->color());
         DrawPageModeSub();

@@ -461,6 +461,8 @@ void Tvesk2e::applyInputterCount()
             Edit77->SetFocus();
         Panel1->Hide();
     }
+    // The display panel follows the bottom panel as the form aligns them.
+    alignDisplayPage();
     Memo3->setWidth(Panel6->Width());
     Memo3->setHeight(Panel6->Height());
 }

@@ -86,6 +86,47 @@ void TFpad_input::ClearHandwriting()
     }
 }
 
+void TFpad_input::ClearCutSheet()
+{
+    ui::Canvas& c = Image2->Picture().Canvas();
+    const ui::Color pen = c.Pen.Color;
+    fillPicture(Image2->Picture(), main_.RichEdit2->color(), Image2->Width(), Image2->Height());
+    c.Pen.Color = pen;
+    Image2->Invalidate();
+}
+
+namespace {
+
+// A remote-settings batch of one command to the partner's display.
+void sendHoldCommand(Tvesk2e& main, const char* utf8Line)
+{
+    main.SettingsMemo->clear();
+    for (const Bytes& line : {sj("$set$999:＜番号付き表示設定ファイル２＞"), sj(utf8Line), Bytes("$end$")})
+        main.SendToPartnerMonitor(line);
+}
+
+} // namespace
+
+void TFpad_input::StopScrollForHandwriting()
+{
+    main_.ScrollHold = true;
+    main_.restAt(main_.RichEdit2->lineCount());
+    main_.RedrawScreen1();
+    main_.RedrawScreen2();
+    if (main_.MemberTable.HasPartner && CheckBox3->Checked())
+        sendHoldCommand(main_, "$set$624:true:「手書き」ウインドのスクロール停止命令");
+}
+
+void TFpad_input::ResumeScrollAfterHandwriting()
+{
+    if (main_.HoldPending)
+        main_.StartScrollForNewLines();
+    main_.ScrollHold = false;
+    main_.HoldPending = false;
+    if (main_.MemberTable.HasPartner && CheckBox3->Checked())
+        sendHoldCommand(main_, "$set$625:true:「手書き」ウインドのスクロール停止命令");
+}
+
 void TFpad_input::takeTextColour(ui::Color c)
 {
     for (ui::Image* image : {Image1, Image2})

@@ -34,6 +34,16 @@ public:
     // Fills stage and cut sheet with the caption screen's background,
     // keeping each pen's colour.
     void ClearHandwriting();
+    // The cut sheet filled with the caption screen's background, its pen
+    // colour kept.
+    void ClearCutSheet();
+    // A placement on the frameless screen holds the caption scroll, here
+    // and (while sending to it) at the partner's, and lets it go again; the
+    // lines that came meanwhile then start.
+    void StopScrollForHandwriting();
+    void ResumeScrollAfterHandwriting();
+    // The pen colour choice "背景": the caption screen's background colour.
+    bool penIsBackground() const { return PenColourButtons[1]->Checked(); }
     // The caption screen's font colour and background as they change.
     void takeTextColour(ui::Color c);
     void takeBackgroundColour(ui::Color c);

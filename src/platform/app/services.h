@@ -39,19 +39,31 @@ struct ScreenGeometry {
     int dpi = 96;
 };
 
-// The monitors of the PC, the primary one first.
+// A point on the desktop, in pixels from the primary monitor's top-left.
+struct ScreenPoint {
+    int x = 0, y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// The monitors of the PC, the primary one first, and the mouse pointer on
+// them.
 class Screens {
 public:
     virtual ~Screens() = default;
     virtual std::vector<ScreenGeometry> monitors() const = 0;
     // The primary monitor; 1024x768 at 96 DPI when none is known.
     ScreenGeometry primary() const;
+    // Puts the mouse pointer at a point of the desktop.
+    virtual void movePointer(ScreenPoint to) = 0;
 };
 
 class FixedScreens final : public Screens {
 public:
     std::vector<ScreenGeometry> list{ScreenGeometry{0, 0, 1024, 768, 96}};
     std::vector<ScreenGeometry> monitors() const override { return list; }
+    // Where the program put the pointer, in order.
+    std::vector<ScreenPoint> pointerMoves;
+    void movePointer(ScreenPoint to) override { pointerMoves.push_back(to); }
 };
 
 // Wall-clock time of day, local time.

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,6 +46,7 @@ public:
                 add(s);
         return out;
     }
+    void movePointer(ScreenPoint to) override { QCursor::setPos(to.x, to.y); }
 };
 
 } // namespace

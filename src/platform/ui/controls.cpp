@@ -146,28 +146,34 @@ void Control::setEnabled(bool e)
         widget_->setEnabled(e);
 }
 
-int Control::Left() const { return left_; }
-int Control::Top() const { return top_; }
+// A shown window is where the window system has put its frame: the frame
+// becomes known only after the window is shown, without a move of its own.
+int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->x() : left_; }
+int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->y() : top_; }
 int Control::Width() const { return width_; }
 int Control::Height() const { return height_; }
 
 void Control::setLeft(int v)
 {
+    takeWindowPosition();
     left_ = v;
     applyGeometry();
 }
 void Control::setTop(int v)
 {
+    takeWindowPosition();
     top_ = v;
     applyGeometry();
 }
 void Control::setWidth(int v)
 {
+    takeWindowPosition();
     width_ = v;
     applyGeometry();
 }
 void Control::setHeight(int v)
 {
+    takeWindowPosition();
     height_ = v;
     applyGeometry();
 }
@@ -178,6 +184,16 @@ void Control::setBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     applyGeometry();
+}
+
+void Control::takeWindowPosition()
+{
+    // The other coordinate of a window moved in one direction is where the
+    // window stands now, not where it was last asked to go.
+    if (widget_ && widget_->isWindow() && widget_->isVisible()) {
+        left_ = widget_->x();
+        top_ = widget_->y();
+    }
 }
 
 void Control::applyGeometry()
@@ -237,6 +253,31 @@ void Control::applyFont()
     p.setColor(QPalette::Text, q);
     p.setColor(QPalette::ButtonText, q);
     widget_->setPalette(p);
+}
+
+void Control::setCursor(ui::Cursor c)
+{
+    cursor_ = c;
+    if (!widget_)
+        return;
+    switch (c) {
+    case ui::Cursor::Default: widget_->setCursor(Qt::ArrowCursor); break;
+    case ui::Cursor::HandPoint: widget_->setCursor(Qt::PointingHandCursor); break;
+    case ui::Cursor::None: widget_->setCursor(Qt::BlankCursor); break;
+    }
+}
+
+void Control::setHint(const Bytes& cp932)
+{
+    hint_ = cp932;
+    if (widget_)
+        widget_->setToolTip(text::toQString(hint_));
+}
+
+void Control::BringToFront()
+{
+    if (widget_)
+        widget_->raise();
 }
 
 void Control::SetFocus()
@@ -343,12 +384,6 @@ void Form::Close()
         app().terminate(0);
 }
 
-void Control::BringToFront()
-{
-    if (widget_)
-        widget_->raise();
-}
-
 void Form::BringToFront()
 {
     // Platforms without a window system (offscreen tests) have no stacking.
@@ -362,18 +397,39 @@ void Form::BringToFront()
 void Form::setFormStyle(Style s)
 {
     style_ = s;
-    // Changing the flags hides the window; a visible one is shown again.
-    widget()->setWindowFlag(Qt::WindowStaysOnTopHint, s == Style::StayOnTop);
-    if (visible_)
-        widget()->show();
+    changeWindowFlag(Qt::WindowStaysOnTopHint, s == Style::StayOnTop);
 }
 
 void Form::setBorderNone(bool none)
 {
     borderNone_ = none;
-    widget()->setWindowFlag(Qt::FramelessWindowHint, none);
-    if (visible_)
-        widget()->show();
+    changeWindowFlag(Qt::FramelessWindowHint, none);
+}
+
+void Form::changeWindowFlag(Qt::WindowType flag, bool on)
+{
+    if (widget()->windowFlags().testFlag(flag) == on)
+        return;
+    // Changing the flags hides the window: a visible one is shown again
+    // where it stood, and the active one stays active (its focused control
+    // keeps the keys).
+    takeWindowPosition();
+    const bool active = widget()->isActiveWindow();
+    widget()->setWindowFlag(flag, on);
+    if (!visible_)
+        return;
+    widget()->move(left_, top_);
+    widget()->show();
+    if (!active)
+        return;
+    // Without a window manager (offscreen tests) nobody answers the request
+    // to activate a window made anew: the application takes it itself.
+    static const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    if (managed)
+        widget()->activateWindow();
+    else
+        QApplication::setActiveWindow(widget());
 }
 
 bool Form::handleEvent(QEvent* e)

@@ -49,6 +49,11 @@ struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
 };
 
+// The mouse cursor a control shows while the pointer is over it: the
+// normal arrow, the pointing hand, or none at all. Each control has its own
+// (Default is the arrow, not the parent's cursor).
+enum class Cursor { Default, HandPoint, None };
+
 
 class Control {
 public:
@@ -94,9 +99,14 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
-    // Above its siblings, as a windowed control is brought in front of the
-    // others of its parent. (A form's own BringToFront raises the window.)
-    void BringToFront();
+    ui::Cursor Cursor() const { return cursor_; }
+    void setCursor(ui::Cursor c);
+    // The hint shown while the pointer rests on the control.
+    const Bytes& Hint() const { return hint_; }
+    void setHint(const Bytes& cp932);
+    // Raises the control above its siblings (a window: in front of the
+    // other windows).
+    virtual void BringToFront();
 
     // Keyboard focus (SetFocus) and the exit/enter events the forms use.
     void SetFocus();
@@ -131,6 +141,7 @@ private:
     friend class Form;
     friend class ControlHook;
     void attachWidget();
+    void takeWindowPosition();
     void applyGeometry();
     Application* app_ = nullptr;
     Control* parent_ = nullptr;
@@ -143,6 +154,8 @@ private:
     bool enabled_ = true;
     Color color_ = clBtnFace;
     FontSpec font_;
+    ui::Cursor cursor_ = ui::Cursor::Default;
+    Bytes hint_;
 };
 
 class Form : public Control {
@@ -160,7 +173,7 @@ public:
     // the main form terminates the application.
     void Close();
     // Raises the window in front of the others (Show on a visible window).
-    void BringToFront();
+    void BringToFront() override;
     enum class Style { Normal, StayOnTop };
     Style FormStyle() const { return style_; }
     void setFormStyle(Style s);
@@ -176,6 +189,7 @@ protected:
     bool handleEvent(QEvent* e) override;
 
 private:
+    void changeWindowFlag(Qt::WindowType flag, bool on);
     Bytes caption_;
     Style style_ = Style::Normal;
     bool borderNone_ = false;
@@ -509,6 +523,9 @@ public:
     void setWordWrap(bool w);
     bool ReadOnly() const { return readOnly_; }
     void setReadOnly(bool r);
+    // Whether Tab reaches the box (a click still gives it the focus).
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
 
     // Lines.LoadFromFile / SaveToFile (paths in UTF-8): CP932 with CR LF.
     // Load reads the file whole, once, and raises FileError when it is
@@ -614,6 +631,7 @@ private:
     int maxLength_ = 0;
     bool wordWrap_ = true;
     bool readOnly_ = false;
+    bool tabStop_ = true;
     bool syncing_ = false;
 };
 

@@ -16,3 +16,16 @@ T* place(Control* parent, const char* name, int left, int top, int width, int he
 }
 
 } // namespace mirelo::ui
+
+namespace mirelo::ui {
+
+// The largest window the program makes and the farthest from the primary
+// monitor's corner it puts one: beyond any desktop of a few monitors, and
+// small enough that a number typed or received cannot ask the window system
+// for a window of gigabytes or a place it cannot hold.
+inline constexpr int kMaxWindowExtent = 8192;
+inline constexpr int kMaxWindowOffset = 32767;
+inline bool windowExtentAllowed(int pixels) { return pixels >= 0 && pixels <= kMaxWindowExtent; }
+inline bool windowOffsetAllowed(int pixels) { return pixels >= -kMaxWindowOffset && pixels <= kMaxWindowOffset; }
+
+} // namespace mirelo::ui

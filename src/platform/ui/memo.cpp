@@ -667,6 +667,13 @@ void Memo::setReadOnly(bool r)
     static_cast<QPlainTextEdit*>(widget())->setReadOnly(r);
 }
 
+void Memo::setTabStop(bool on)
+{
+    tabStop_ = on;
+    // A box out of the Tab order still takes the focus by a click.
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void Memo::applyFont()
 {
     Control::applyFont();

@@ -1,0 +1,241 @@
+// The frameless display: in display-only use the main window becomes a bare
+// caption screen (no pages, no border, Image2 in place of Image1), driven by
+// the function keys of the hidden key box Edit77 and by the partner's
+// commands 612 to 614. The metrics that fit the bare window are the suite's
+// frameless screen rules.
+#include "suite/caption/frameless_screen.h"
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
+#include "display-edition/tool_windows/telop_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using text::intToStr;
+using text::sj;
+
+namespace {
+
+// The notice from its second line on: F1's own first line goes before it.
+const char* const kFramelessNoticeRest =
+    "「Ｓｈｉｆｔ」＋右クリックするとマウスカーソルが現れます。\n"
+    "この時、「表示２」ページの「マウスカーソルの非表示」のチェックが外れます。\n\n"
+    "背景ビットマップを表示したい時は、「表示２」ページの「背景のビットマップ」の「背景表示」のチェックを入れてください。\n"
+    "チェックが入っていると、右クリックするすれば読み込んである背景を切り替えます。\n"
+    "「表示２」ページの「背景のビットマップ」の「左クリック移動」のチェックを入れると左クリックで表示を移動できます。\n\n"
+    "＜Ｆキーの機能＞\nＦ１：タグとキャプション部が現れます。\nＦ２：再描画します。（「再」ボタン）\n"
+    "Ｆ３：表示専用画面の大きさに合わせた行数・行間に自動調整します。\n\n"
+    "「枠無し」画面の表示調整は、Ａｒｖｏシリーズの「設定送信」ウィンドで行ってください。";
+
+const char* const kAutoAdjustOff = "「表示１」ページの「行間を自動調整する」のチェックが入ってません。  ";
+
+} // namespace
+
+bool Tvesk2e::framed() const { return PageControl1->Visible(); }
+
+Tvesk2e::SavedTransparency Tvesk2e::suspendTransparency()
+{
+    const SavedTransparency saved{CheckBox10->Checked(), CheckBox11->Checked()};
+    CheckBox10->setChecked(false);
+    CheckBox11->setChecked(false);
+    return saved;
+}
+
+void Tvesk2e::restoreTransparency(const SavedTransparency& saved)
+{
+    CheckBox10->setChecked(saved.colourKey);
+    CheckBox11->setChecked(saved.fade);
+}
+
+bool Tvesk2e::ToggleFrameless()
+{
+    if (ScreenMode != 0) {
+        warn(sj("ワープロ画面の時は、「枠なし」にできません。"));
+        return true;
+    }
+    ResizeEventsToSkip = 2;
+    if (framed()) {
+        PageControl1->setVisible(false);
+        Image1->setVisible(false);
+        Image2->setVisible(true);
+        Image2Mode = true;
+        Timer1->setInterval(0);
+        SubStep = 0;
+        setBorderNone(true);
+        // The box stands for the screen it breaks its rows for: the whole
+        // window turned in vertical writing, the display panel otherwise.
+        if (CheckBox13->Checked()) {
+            RichEdit2->setWidth(Height());
+            RichEdit2->setHeight(Height());
+        } else {
+            RichEdit2->setWidth(Panel6->Width());
+            RichEdit2->setHeight(Panel6->Height());
+        }
+        restAt(RichEdit2->lineCount());
+        AutoAdjustDisplayMetrics();
+        RedrawScreen1();
+        RedrawScreen2();
+        // The window's own size rules the bare screen (F3), not the panel's.
+        SavedAutoAdjust = CheckBox67->Checked();
+        CheckBox67->setChecked(false);
+        warn(sj("タグを表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
+        return false;
+    }
+    if (CheckBox13->Checked()) {
+        PageControl1->setVisible(true);
+        Image1->setVisible(true);
+        Image2->setVisible(false);
+        Image2Mode = false;
+        Timer1->setInterval(0);
+        SubStep = 0;
+        ShownLine = LineCount;
+        setBorderNone(false);
+        PageControl1->setActivePage(TabSheet1);
+        RichEdit2->setTop(Panel6->Top());
+        RichEdit2->setWidth(Panel6->Height());
+        RichEdit2->setHeight(Panel6->Height());
+        RichEdit2->setTop(screenHeight() + 20);
+        CheckBox67->setChecked(SavedAutoAdjust);
+        SavedAutoAdjust = false;
+    } else {
+        RichEdit2->setWidth(Panel6->Width());
+        RichEdit2->setHeight(Panel6->Height());
+        ShowWithFrame();
+    }
+    return false;
+}
+
+void Tvesk2e::ShowWithFrame()
+{
+    PageControl1->setVisible(true);
+    Image1->setVisible(true);
+    image2Target().setVisible(false);
+    Image2Mode = false;
+    Timer1->setInterval(0);
+    SubStep = 0;
+    ResizeEventsToSkip = 1;
+    setBorderNone(false);
+    RichEdit2->setTop(Panel6->Top());
+    RichEdit2->setLeft(Panel6->Left());
+    restAt(RichEdit2->lineCount());
+    RichEdit2->setTop(screenHeight() + 20);
+    RichEdit2->setLeft(0);
+    AutoAdjustDisplayMetrics();
+    RedrawScreen1();
+    RedrawScreen2();
+    CheckBox67->setChecked(SavedAutoAdjust);
+    SavedAutoAdjust = false;
+}
+
+void Tvesk2e::RefreshFramelessScreen()
+{
+    ScreenMode = 0;
+    Accelerating = false;
+    Edit9->setText(intToStr(BaseStep));
+    if (CheckBox13->Checked()) {
+        LayoutDisplayArea();
+    } else {
+        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+    }
+    restAt(RichEdit2->lineCount());
+    RedrawScreen1();
+    RedrawScreen2();
+    RichEdit2->setTabStop(false);
+    Button14->setVisible(false);
+    RichEdit27->setLeft(50);
+    RichEdit27->setWidth(750);
+    RichEdit1->setLeft(InputterCount == 1 ? 50 : 0);
+    if (InputterCount == 1)
+        RichEdit1->setWidth(Panel6->Width() - 50);
+    RichEdit27->setWidth(Panel6->Width() - 50);
+}
+
+void Tvesk2e::AutoAdjustFramelessMetrics()
+{
+    if (!SavedAutoAdjust && !CheckBox67->Checked()) {
+        warn(sj(kAutoAdjustOff));
+        return;
+    }
+    const int points = caption::fontPointsOf(RichEdit2->font().Size);
+    const bool vertical = CheckBox13->Checked();
+    if (vertical) {
+        // The reference the turned box is as tall as: the window on the bare
+        // screen, the display panel framed.
+        int referenceHeight = Height();
+        if (!Image2Mode) {
+            LayoutDisplayArea();
+            referenceHeight = Panel6->Height();
+        }
+        PageControl1->setActivePage(TabSheet1);
+        RichEdit2->setTop(Top());
+        RichEdit2->setWidth(referenceHeight);
+        RichEdit2->setHeight(referenceHeight);
+        RichEdit2->setTop(screenHeight() + 20);
+    }
+    const std::optional<caption::ScrollMetrics> m =
+        caption::framelessMetrics(Width(), Height(), points, ScrollStep, vertical, Image2Mode);
+    // Not one turned row fits a window this narrow: the metrics stay.
+    if (!m)
+        return;
+    DisplayRows = m->rows;
+    LineSpacing = m->spacing;
+    StepsPerLine = m->stepsPerLine;
+    Edit8->setText(intToStr(m->rows));
+    Edit12->setText(intToStr(m->spacing));
+    Edit10->setText(intToStr(m->stepsPerLine));
+    restAt(RichEdit2->lineCount());
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::Edit77KeyDown(int& key)
+{
+    if (key == ui::kVkF1) {
+        const SavedTransparency saved = suspendTransparency();
+        if (framed())
+            warn(sj("タグを消します。表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
+        ToggleFrameless();
+        restoreTransparency(saved);
+        key = 0;
+    } else if (key == ui::kVkF2) {
+        RefreshFramelessScreen();
+        key = 0;
+    } else if (key == ui::kVkF3) {
+        if (!SavedAutoAdjust && !CheckBox67->Checked()) {
+            warn(sj(kAutoAdjustOff));
+            return;
+        }
+        AutoAdjustFramelessMetrics();
+    }
+    if (CheckBox19->Checked())
+        BringDisplayToFront();
+}
+
+void Tvesk2e::PageControl1Change()
+{
+    if (PageControl1->ActivePage() != TabSheet1)
+        return;
+    if (InputterCount != 0)
+        RichEdit1->SetFocus();
+    else if (!CheckBox38->Checked())
+        Edit77->SetFocus();
+}
+
+void Tvesk2e::BringDisplayToFront()
+{
+    // Each on top of the other windows where it stands, none activated (the
+    // key box keeps the keys); a hidden one stays hidden and is on top when
+    // it is next shown. A window on top already is left alone: the window
+    // system would map it again for nothing at every key.
+    std::vector<ui::Form*> windows{this};
+    if (program_.toolWindowsCreated()) {
+        windows.push_back(&program_.telopWindow());
+        windows.push_back(&program_.secondMonitorWindow());
+    }
+    for (ui::Form* w : windows)
+        if (w->FormStyle() != ui::Form::Style::StayOnTop)
+            w->setFormStyle(ui::Form::Style::StayOnTop);
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,73 @@
+// The two faces of the caption page: the smooth-scroll screen, and the
+// word-processor screen in which the display box itself stands over the
+// caption screen and the button "送" shows beside the input part. The
+// input layout and the second-monitor mode switch between them.
+#include "display-edition/main_window/main_window.h"
+#include "suite/caption/input_area.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::display {
+
+using caption::kButtonRoomSmooth;
+using caption::kButtonRoomWordProcessor;
+
+void Tvesk2e::ShowWordProcessorScreen()
+{
+    ScreenMode = 1;
+    Timer1->setInterval(0);
+    RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+    if (CheckBox13->Checked()) {
+        RichEdit2->setWidth(Panel6->Height());
+        Image1->setVisible(false);
+    }
+    // The box is a window of its own over the screen's picture.
+    RichEdit2->BringToFront();
+    RichEdit2->setTabStop(true);
+    // The inputter corrects the text in it.
+    RichEdit2->setReadOnly(false);
+    Button14->setVisible(true);
+    const int room = kButtonRoomWordProcessor;
+    RichEdit27->setLeft(room);
+    RichEdit27->setWidth(Panel6->Width() - room);
+    if (InputterCount == 1) {
+        RichEdit1->setLeft(room);
+        RichEdit1->setWidth(Panel6->Width() - room);
+    } else {
+        RichEdit1->setWidth(Panel6->Width());
+    }
+    if (PageControl1->ActivePage() == TabSheet1)
+        RichEdit1->SetFocus();
+}
+
+void Tvesk2e::ShowSmoothScreen()
+{
+    ScreenMode = 0;
+    Image1->setVisible(true);
+    Button12->setCaption(text::sj("ワ"));
+    RichEdit1->setColor(ColorDialog2.Color);
+    RichEdit1->setTabStop(true);
+    if (Accelerating) {
+        Accelerating = false;
+        Edit9->setText(text::intToStr(BaseStep));
+    }
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setBounds(0, screenHeight() + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
+                         Panel6->Height());
+    restAt(RichEdit2->lineCount());
+    AutoAdjustDisplayMetrics();
+    RedrawScreen1();
+    RichEdit2->setTabStop(false);
+    Button14->setVisible(false);
+    const int room = kButtonRoomSmooth;
+    RichEdit27->setLeft(room);
+    RichEdit27->setWidth(Panel6->Width() - room);
+    if (InputterCount == 1) {
+        RichEdit1->setLeft(room);
+        RichEdit1->setWidth(Panel6->Width() - room);
+    } else {
+        RichEdit1->setLeft(0);
+    }
+    RichEdit1->SetFocus();
+}
+
+} // namespace mirelo::display

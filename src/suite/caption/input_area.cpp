@@ -1,0 +1,47 @@
+#include "suite/caption/input_area.h"
+
+#include <algorithm>
+
+namespace mirelo::caption {
+
+int fontHeightOf(int size) { return size > 0 ? -((size * 96 + 36) / 72) : size; }
+
+int inputRowHeight(int fontHeight)
+{
+    // Integer division truncates towards zero, as the integer part does.
+    return static_cast<int>(-96LL * fontHeight / 72) + 4;
+}
+
+InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, int inputterCount,
+                                bool wordProcessor, int panelWidth)
+{
+    InputAreaLayout l;
+    const int r = inputRowHeight(fontHeight);
+    const int m = std::clamp(monitorRows, 0, kMaxInputRows);
+    const int n = std::clamp(inputRows, 0, kMaxInputRows);
+    const int room = wordProcessor ? kButtonRoomWordProcessor : kButtonRoomSmooth;
+    l.rowHeight = r;
+    l.inputHeight = r * n;
+    l.monitorHeight = r * m;
+    if (inputterCount == 2) {
+        l.buttonHeight = r * m + kInputAreaMargin;
+        l.panelShown = l.monitorShown = true;
+        l.panelHeight = r * (m + n) + kInputAreaMargin;
+        l.inputTop = r * m + kInputAreaMargin;
+        l.inputLeft = 0;
+        l.inputWidth = panelWidth;
+        l.monitorWidth = panelWidth - room;
+    } else if (inputterCount == 1) {
+        l.buttonHeight = r * n + kInputAreaMargin;
+        l.panelShown = true;
+        l.panelHeight = r * n + kInputAreaMargin;
+        l.inputTop = kInputAreaMargin;
+        l.inputLeft = room;
+        l.inputWidth = panelWidth - room;
+    } else {
+        l.keyBoxShown = true;
+    }
+    return l;
+}
+
+} // namespace mirelo::caption
