@@ -2,7 +2,7 @@
 // sends and what it changes on the partner's display, the paced send of
 // every setting, and how batches keep whole when buttons, lost datagrams or
 // bad paces get in the way.
-#include "station.h"
+#include "fixtures.h"
 
 #include "suite/settings/settings_file.h"
 
@@ -32,27 +32,7 @@ std::string set(const std::string& cp932Line) { return "$set$" + cp932Line; }
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started and paired
 // with it. A's remote-settings window sends to B.
-struct RemoteSettings : ::testing::Test {
-    Lan lan;
-    Station bStation{lan, "B", {"192.168.1.10/24"}};
-    Station aStation{lan, "A", {"192.168.1.11/24"}};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(bStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(aStation.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        ASSERT_TRUE(a().MemberTable.HasPartner);
-        ASSERT_TRUE(b().MemberTable.HasPartner);
-        lan.lan.clearSent();
-        aStation.dialogs.clear();
-        bStation.dialogs.clear();
-    }
-    display::Tvesk2e& a() { return aStation.w(); }
-    display::Tvesk2e& b() { return bStation.w(); }
+struct RemoteSettings : PairedDisplays {
     display::DisplayEditionProgram& bProgram() { return *bStation.program; }
     display::TForm14& form() { return aStation.program->remoteSettingsWindow(); }
     void click(ui::Button* button)

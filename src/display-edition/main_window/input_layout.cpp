@@ -117,10 +117,8 @@ void Tvesk2e::Edit96Change()
     ui::followEdit(*UpDown2, *Edit96);
 }
 
-void Tvesk2e::chooseInputters(int count)
+void Tvesk2e::layOutForInputters()
 {
-    const SavedTransparency saved = suspendTransparency();
-    InputterCount = count;
     PageControl1->setActivePage(TabSheet1);
     LayoutInputArea();
     RichEdit2->setWidth(Panel6->Width());
@@ -134,6 +132,13 @@ void Tvesk2e::chooseInputters(int count)
     PageControl1->setActivePage(TabSheet1);
     RedrawScreen1();
     RedrawScreen2();
+}
+
+void Tvesk2e::chooseInputters(int count)
+{
+    const SavedTransparency saved = suspendTransparency();
+    InputterCount = count;
+    layOutForInputters();
     // With the caption screen on the second monitor this window keeps the
     // text to correct.
     if (CheckBox38->Checked())

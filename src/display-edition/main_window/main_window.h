@@ -630,6 +630,9 @@ public:
     // type at this PC ("２人入力", "１人で", "表示用")
     void createInputLayoutControls();
     void LayoutInputArea();
+    // The page, parts, boxes, metrics and cursor after the number of
+    // inputters changed, and both screens drawn again.
+    void layOutForInputters();
     void Edit6Change();
     void Edit96Change();
     void Button17Click();

@@ -159,19 +159,7 @@ void Tvesk2e::CheckBox38Click()
     Image2Mode = false;
     // Two inputters again, whatever there were.
     InputterCount = 2;
-    PageControl1->setActivePage(TabSheet1);
-    LayoutInputArea();
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-    AutoAdjustDisplayMetrics();
-    LayoutInputArea();
-    Panel6->setCursor(ui::Cursor::Default);
-    setCursor(ui::Cursor::Default);
-    PageControl1->setActivePage(TabSheet1);
-    RedrawScreen1();
-    RedrawScreen2();
+    layOutForInputters();
     ShowSmoothScreen();
 }
 
