@@ -97,6 +97,29 @@ TForm14::TForm14(ui::Application& app, Services& s, Tvesk2e& main)
     PageControl1->setActivePage(TabSheet1);
 }
 
+void TForm14::geometryBoxes(ui::Control* group, std::initializer_list<GeometryBox> boxes, int boxLeft, int sideLeft,
+                            const char* stepLabelName, ui::Edit*& stepBox, const char* stepName,
+                            ui::UpDown*& stepSpinner, const char* stepSpinnerName, std::function<void()> live)
+{
+    std::vector<ui::UpDown*> spinners;
+    int y = 18;
+    for (const GeometryBox& b : boxes) {
+        place<ui::Label>(group, (std::string("Label") + b.name).c_str(), 8, y + 4, boxLeft - 10, 14, sj(b.label));
+        *b.box = numberBox(group, b.name, boxLeft, y, b.text, *b.spinner, b.spinnerName, b.min, 9999, live);
+        (*b.spinner)->setIncrement(10);
+        spinners.push_back(*b.spinner);
+        y += 26;
+    }
+    place<ui::Label>(group, stepLabelName, sideLeft, 22, 40, 14, sj("増分"));
+    ui::Edit** step = &stepBox;
+    stepBox = numberBox(group, stepName, sideLeft + 40, 18, "10", stepSpinner, stepSpinnerName, 1, 999,
+                        [step, spinners]() {
+                            const int by = std::max(1, text::strToInt((*step)->Text()));
+                            for (ui::UpDown* s : spinners)
+                                s->setIncrement(by);
+                        });
+}
+
 ui::Edit* TForm14::numberBox(ui::Control* parent, const char* name, int left, int top, const char* text,
                              ui::UpDown*& spinner, const char* spinnerName, int min, int max,
                              std::function<void()> onChange)
@@ -297,34 +320,13 @@ void TForm14::createSendPage3()
         if (CheckBox3->Checked())
             SendMonitorGeometry();
     };
-    const struct {
-        const char* label;
-        const char* name;
-        const char* text;
-        ui::Edit** box;
-        ui::UpDown** spinner;
-        const char* spinnerName;
-        int min;
-    } boxes[] = {
-        {"高さ", "Edit15", "285", &Edit15, &UpDown15, "UpDown15", 0},
-        {"幅", "Edit16", "358", &Edit16, &UpDown16, "UpDown16", 0},
-        {"縦", "Edit17", "0", &Edit17, &UpDown17, "UpDown17", -9999},
-        {"横", "Edit18", "0", &Edit18, &UpDown18, "UpDown18", -9999},
-        {"名前枠", "Edit19", "73", &Edit19, &UpDown19, "UpDown19", 0},
-    };
-    int y = 18;
-    for (const auto& b : boxes) {
-        place<ui::Label>(place8, (std::string("Label") + b.name).c_str(), 8, y + 4, 50, 14, sj(b.label));
-        *b.box = numberBox(place8, b.name, 60, y, b.text, *b.spinner, b.spinnerName, b.min, 9999, live);
-        (*b.spinner)->setIncrement(10);
-        y += 26;
-    }
-    place<ui::Label>(place8, "Label62", 140, 22, 40, 14, sj("増分"));
-    Edit20 = numberBox(place8, "Edit20", 180, 18, "10", UpDown20, "UpDown20", 1, 999, [this]() {
-        const int step = std::max(1, text::strToInt(Edit20->Text()));
-        for (ui::UpDown* s : {UpDown15, UpDown16, UpDown17, UpDown18, UpDown19})
-            s->setIncrement(step);
-    });
+    geometryBoxes(place8,
+                  {{"高さ", "Edit15", "285", &Edit15, &UpDown15, "UpDown15", 0},
+                   {"幅", "Edit16", "358", &Edit16, &UpDown16, "UpDown16", 0},
+                   {"縦", "Edit17", "0", &Edit17, &UpDown17, "UpDown17", -9999},
+                   {"横", "Edit18", "0", &Edit18, &UpDown18, "UpDown18", -9999},
+                   {"名前枠", "Edit19", "73", &Edit19, &UpDown19, "UpDown19", 0}},
+                  60, 140, "Label62", Edit20, "Edit20", UpDown20, "UpDown20", live);
     CheckBox3 = place<ui::CheckBox>(place8, "CheckBox3", 140, 48, 100, 20, sj("連続送信"));
     Button39 = button(place8, "Button39", 140, 76, 90, "設定送信", [this]() { SendMonitorGeometry(); });
 
@@ -378,33 +380,12 @@ void TForm14::createPlacePage()
         if (CheckBox2->Checked())
             SendWindowGeometry();
     };
-    const struct {
-        const char* label;
-        const char* name;
-        const char* text;
-        ui::Edit** box;
-        ui::UpDown** spinner;
-        const char* spinnerName;
-        int min;
-    } boxes[] = {
-        {"高さ", "Edit8", "480", &Edit8, &UpDown8, "UpDown8", 0},
-        {"幅", "Edit9", "640", &Edit9, &UpDown9, "UpDown9", 0},
-        {"縦", "Edit10", "0", &Edit10, &UpDown10, "UpDown10", -9999},
-        {"横", "Edit11", "0", &Edit11, &UpDown11, "UpDown11", -9999},
-    };
-    int y = 18;
-    for (const auto& b : boxes) {
-        place<ui::Label>(window, (std::string("Label") + b.name).c_str(), 8, y + 4, 40, 14, sj(b.label));
-        *b.box = numberBox(window, b.name, 50, y, b.text, *b.spinner, b.spinnerName, b.min, 9999, live);
-        (*b.spinner)->setIncrement(10);
-        y += 26;
-    }
-    place<ui::Label>(window, "Label81", 130, 22, 40, 14, sj("増分"));
-    Edit12 = numberBox(window, "Edit12", 170, 18, "10", UpDown12, "UpDown12", 1, 999, [this]() {
-        const int step = std::max(1, text::strToInt(Edit12->Text()));
-        for (ui::UpDown* s : {UpDown8, UpDown9, UpDown10, UpDown11})
-            s->setIncrement(step);
-    });
+    geometryBoxes(window,
+                  {{"高さ", "Edit8", "480", &Edit8, &UpDown8, "UpDown8", 0},
+                   {"幅", "Edit9", "640", &Edit9, &UpDown9, "UpDown9", 0},
+                   {"縦", "Edit10", "0", &Edit10, &UpDown10, "UpDown10", -9999},
+                   {"横", "Edit11", "0", &Edit11, &UpDown11, "UpDown11", -9999}},
+                  50, 130, "Label81", Edit12, "Edit12", UpDown12, "UpDown12", live);
     CheckBox2 = place<ui::CheckBox>(window, "CheckBox2", 130, 48, 100, 20, sj("連続送信"));
     Button50 = button(window, "Button50", 130, 76, 90, "設定送信", [this]() { SendWindowGeometry(); });
 

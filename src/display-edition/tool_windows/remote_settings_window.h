@@ -5,6 +5,8 @@
 // every setting of this display, one line per tick of Timer2.
 
 #include "display-edition/tool_windows/tool_window.h"
+
+#include <initializer_list>
 #include "platform/ui/dialogs.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
@@ -184,6 +186,23 @@ private:
     ui::Edit* numberBox(ui::Control* parent, const char* name, int left, int top, const char* text,
                         ui::UpDown*& spinner, const char* spinnerName, int min, int max,
                         std::function<void()> onChange = {});
+    // One number box of a place-and-size group.
+    struct GeometryBox {
+        const char* label;
+        const char* name;
+        const char* text;
+        ui::Edit** box;
+        ui::UpDown** spinner;
+        const char* spinnerName;
+        int min;
+    };
+    // The boxes of a place-and-size group stacked under each other at
+    // boxLeft, their labels at its left, each spinner stepping by 10, and at
+    // sideLeft the "増分" box (stepName, starting at 10) that sets all their
+    // steps. live runs after every change of a box.
+    void geometryBoxes(ui::Control* group, std::initializer_list<GeometryBox> boxes, int boxLeft, int sideLeft,
+                       const char* stepLabelName, ui::Edit*& stepBox, const char* stepName, ui::UpDown*& stepSpinner,
+                       const char* stepSpinnerName, std::function<void()> live);
     // A colour value label with its button: a colour chosen on OK becomes
     // the label's font colour and its caption in decimal.
     void chooseColourInto(ui::Label& label);
