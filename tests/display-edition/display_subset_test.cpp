@@ -21,14 +21,6 @@ namespace {
 constexpr int kTextPort = 6711;
 constexpr int kSlidePort = 6733;
 
-std::string readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 struct LiveLookAroundSlides : ::testing::Test {
     Group g;
     std::unique_ptr<RawPeer> x;

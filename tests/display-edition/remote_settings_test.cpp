@@ -18,16 +18,6 @@ namespace {
 
 constexpr int kMonitorPort = 6712;
 
-std::string readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
-
 std::string set(const std::string& cp932Line) { return "$set$" + cp932Line; }
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started and paired

@@ -20,16 +20,6 @@
 namespace mirelo::testing {
 namespace {
 
-std::string readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
-
 // "KKK:value" of a line: what a reader takes of it.
 std::string keyAndValue(const std::string& line)
 {

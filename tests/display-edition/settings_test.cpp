@@ -19,16 +19,6 @@ namespace {
 
 constexpr int kMonitorPort = 6712;
 
-std::string readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
-
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started and paired
 // with B: each is the other's partner. X (192.168.1.99) is a bare host.
 struct Partners : PairedDisplays {

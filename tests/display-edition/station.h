@@ -32,6 +32,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,13 @@ inline std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
         if (r.toPort == port)
             out.push_back(r);
     return out;
+}
+
+// A file's bytes (empty when it cannot be read).
+inline std::string readBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct Station {
@@ -101,6 +109,9 @@ struct Station {
 
     display::Tvesk2e& w() const { return program->mainWindow(); }
 };
+
+// The station's program folder.
+inline std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
 
 // Some stations on 192.168.1.0/24 (station i at .10+i unless the caller
 // gives addresses) started at one moment and settled past their start-up
