@@ -158,6 +158,20 @@ public:
             return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     }
+    std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& r) override
+    {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(toQtFilter(r.Filter));
+        dialog.setDefaultSuffix(text::toQString(r.DefaultExt));
+        if (!r.InitialDir.empty())
+            dialog.setDirectory(QString::fromStdString(r.InitialDir.string()));
+        dialog.selectFile(text::toQString(r.FileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    }
 
 private:
     static MsgResult run(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon)
@@ -177,6 +191,7 @@ std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>();
 std::optional<FontSpec> Dialogs::chooseFont(const FontSpec&) { return std::nullopt; }
 std::optional<Color> Dialogs::chooseColor(Color) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseOpenFile(const OpenFileRequest&) { return std::nullopt; }
+std::optional<std::filesystem::path> Dialogs::chooseSaveFile(const OpenFileRequest&) { return std::nullopt; }
 
 bool ColorDialog::Execute(Dialogs& dialogs)
 {
@@ -197,6 +212,14 @@ bool FontDialog::Execute(Dialogs& dialogs)
 bool OpenDialog::Execute(Dialogs& dialogs)
 {
     const std::optional<std::filesystem::path> p = dialogs.chooseOpenFile(*this);
+    if (p)
+        Path = *p;
+    return p.has_value();
+}
+
+bool SaveDialog::Execute(Dialogs& dialogs)
+{
+    const std::optional<std::filesystem::path> p = dialogs.chooseSaveFile(*this);
     if (p)
         Path = *p;
     return p.has_value();
@@ -232,6 +255,12 @@ std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const OpenF
 {
     filesAsked.push_back(request);
     return nextAnswer(fileAnswers);
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const OpenFileRequest& request)
+{
+    savesAsked.push_back(request);
+    return nextAnswer(saveAnswers);
 }
 
 void ScriptedDialogs::showMessage(const std::string& text) { shown.push_back({Kind::Message, text, {}, MsgButtons::Ok}); }

@@ -44,6 +44,8 @@ public:
     virtual std::optional<FontSpec> chooseFont(const FontSpec& initial);
     virtual std::optional<Color> chooseColor(Color initial);
     virtual std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request);
+    // A file to write (it need not exist); the request as for opening.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request);
 };
 
 // The class library's dialog components: each holds its value between uses,
@@ -63,6 +65,12 @@ public:
 class OpenDialog : public OpenFileRequest {
 public:
     // The file chosen on the last OK (empty before).
+    std::filesystem::path Path;
+    bool Execute(Dialogs& dialogs);
+};
+
+class SaveDialog : public OpenFileRequest {
+public:
     std::filesystem::path Path;
     bool Execute(Dialogs& dialogs);
 };
@@ -90,9 +98,11 @@ public:
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<Color>> colorAnswers;
     std::deque<std::optional<std::filesystem::path>> fileAnswers;
+    std::deque<std::optional<std::filesystem::path>> saveAnswers;
     std::vector<FontSpec> fontsAsked;
     std::vector<Color> colorsAsked;
     std::vector<OpenFileRequest> filesAsked;
+    std::vector<OpenFileRequest> savesAsked;
 
     void showMessage(const std::string& text) override;
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -101,6 +111,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<Color> chooseColor(Color initial) override;
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request) override;
+    std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request) override;
 
     // How many shown boxes (of any kind) have exactly this text / contain it.
     int count(const std::string& text) const;
