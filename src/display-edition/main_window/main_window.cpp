@@ -24,6 +24,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createTagControls();
     createRubyControls();
     createFontControls();
+    createAppearanceControls();
+    createCoverControls();
+    createWindowSwitchingControls();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();

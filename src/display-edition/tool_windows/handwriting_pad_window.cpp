@@ -92,6 +92,19 @@ void TFpad_input::takeTextColour(ui::Color c)
         image->Picture().Canvas().Pen.Color = c;
 }
 
+void TFpad_input::ResumeScrollAfterHandwriting()
+{
+    if (main_.HoldPending)
+        main_.StartScrollForNewLines();
+    main_.ScrollHold = false;
+    main_.HoldPending = false;
+    if (!main_.MemberTable.HasPartner || !CheckBox3->Checked())
+        return;
+    main_.SettingsMemo->clear();
+    for (const char* line : {"$set$999:＜番号付き表示設定ファイル２＞", "$set$625:true:「手書き」ウインドのスクロール停止命令", "$end$"})
+        main_.SendToPartnerMonitor(sj(line));
+}
+
 void TFpad_input::takeBackgroundColour(ui::Color c)
 {
     for (ui::Image* image : {Image1, Image2})

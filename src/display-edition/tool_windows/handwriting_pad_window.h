@@ -37,6 +37,10 @@ public:
     // The caption screen's font colour and background as they change.
     void takeTextColour(ui::Color c);
     void takeBackgroundColour(ui::Color c);
+    // The end of a placement on the frameless screen: the scroll held since
+    // the press goes on (the lines that came meanwhile start), and the
+    // partner is told to go on too while the pad sends to it.
+    void ResumeScrollAfterHandwriting();
 
 private:
     void penWidthClick(int width);
