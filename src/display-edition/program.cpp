@@ -114,6 +114,7 @@ void DisplayEditionProgram::createWindows()
     pad_ = std::make_unique<TFpad_input>(*app_, services_, *main_);
     scoreSheet_ = std::make_unique<TFtabletennis1>(*app_, services_, *main_);
     scoreFormat_ = std::make_unique<TFtabletennis2>(*app_, services_, *main_);
+    main_->addHiddenMenusToToolWindows();
 }
 
 std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const

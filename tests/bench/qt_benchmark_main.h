@@ -2,6 +2,8 @@
 // The entry of a benchmark whose code draws or makes widgets: the Qt
 // application it needs (App: QGuiApplication or QApplication) on the
 // offscreen platform unless told otherwise; no window is ever shown.
+#include "platform/ui/web_browser.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +15,8 @@ int runQtBenchmarks(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui::keepWebBrowsersOnLoopback();
+    ui::prepareWebBrowsers();
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -94,7 +94,7 @@ TEST(MainWindowPagesTest, TabsShowOverTheWholeWindowWithNothingOnTopOfThem)
         captions.push_back(page->Caption());
     EXPECT_EQ(captions, (std::vector<std::string>{sj("表示・入力"), sj("ﾊﾟｰﾄﾅｰ"), sj("表示１"), sj("表示２"),
                                                   sj("表示３"), sj("表示４"), sj("入力１"), sj("補助Ｗ"),
-                                                  sj("保存"), sj("説明")}));
+                                                  sj("保存"), sj("説明"), sj("★Ｎｏｒｖｉ用")}));
     EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);
     EXPECT_EQ(boundsOf(*w.PageControl1).r, w.Width());
     EXPECT_EQ(boundsOf(*w.PageControl1).b, w.Height());
@@ -103,7 +103,7 @@ TEST(MainWindowPagesTest, TabsShowOverTheWholeWindowWithNothingOnTopOfThem)
     ASSERT_NE(tabs, nullptr);
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_TRUE(tabs->tabBar()->isVisible());
-    EXPECT_EQ(tabs->count(), 10);
+    EXPECT_EQ(tabs->count(), 11);
     // Every tab fits the strip (no scroll arrows hide the last pages).
     EXPECT_LE(tabs->tabBar()->tabRect(tabs->count() - 1).right(), tabs->width());
 

@@ -176,7 +176,7 @@ TEST_F(OptionControls, EachSitsOnItsPageOrGroupAndEveryNameOfAWindowIsItsOwn)
         {m.CheckBox19, "PowerPointの前面に表示"},
         {m.CheckBox68, "マウスカーソルの非表示"},
         {m.CheckBox15, "背景のビットマップ"},
-        {m.CheckBox14, "補助Ｗ"},
+        {m.CheckBox14, "８人モニター"},
         {m.Edit97, "連絡用ウィンド"},
         {p().karaokeRemoteWindow().CheckBox58, "カラオケ"},
         {p().karaokeRemoteWindow().Edit2, "カラオケ"},

@@ -3,6 +3,8 @@
 // standalone driver one exists already; under libFuzzer the target makes
 // it on first use, on the offscreen platform, and never destroys it.
 
+#include "platform/ui/web_browser.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -18,6 +20,8 @@ inline void ensureFuzzApplication()
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui::keepWebBrowsersOnLoopback();
+    ui::prepareWebBrowsers();
     new QApplication(argc, argv);
 }
 

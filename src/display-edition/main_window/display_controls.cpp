@@ -46,7 +46,7 @@ void Tvesk2e::createDisplayControls()
     CheckBox29 = place<ui::CheckBox>(screen, "CheckBox29", 8, 66, 234, 20, sj("表示が下まで行ったら上に戻る"));
 
     auto* rows = place<ui::GroupBox>(d, "GroupBox22", 4, 126, 250, 78, sj("行数マニュアル調整"));
-    place<ui::Label>(rows, "Label8", 8, 23, 30, 14, sj("行数"));
+    place<ui::Label>(rows, "Label7", 8, 23, 30, 14, sj("行数"));
     Edit8 = place<ui::Edit>(rows, "Edit8", 40, 20, 48, 22, sj("6"));
     UpDown8 = place<ui::UpDown>(rows, "UpDown8", 88, 20, 16, 22, 1, 9999, 6);
     place<ui::Label>(rows, "Label12", 112, 23, 30, 14, sj("行間"));

@@ -64,12 +64,13 @@ void takeFontColour(ui::Control& c, ui::Color colour)
 
 void Tvesk2e::createFontControls()
 {
-    // Page "表示１": the display part's font and colours below its options.
+    // Page "表示１": the display part's font and colours at the right edge,
+    // one above the other.
     ui::TabSheet* d = TabDisplay1;
-    auto* screen = place<ui::GroupBox>(d, "GroupBox45", 4, 258, 250, 50, sj("表示部の文字"));
-    Button1 = place<ui::Button>(screen, "Button1", 8, 18, 70, 24, sj("フォント"));
-    Button49 = place<ui::Button>(screen, "Button49", 82, 18, 70, 24, sj("ﾌｫﾝﾄ色"));
-    Button2 = place<ui::Button>(screen, "Button2", 156, 18, 70, 24, sj("背景色"));
+    auto* screen = place<ui::GroupBox>(d, "GroupBox45", 514, 4, 118, 100, sj("表示部の文字"));
+    Button1 = place<ui::Button>(screen, "Button1", 8, 18, 100, 24, sj("フォント"));
+    Button49 = place<ui::Button>(screen, "Button49", 8, 44, 100, 24, sj("ﾌｫﾝﾄ色"));
+    Button2 = place<ui::Button>(screen, "Button2", 8, 70, 100, 24, sj("背景色"));
     // The outline's spinner and colour beside its width.
     UpDown3 = place<ui::UpDown>(Edit21->Parent(), "UpDown3", Edit21->Left() + Edit21->Width(), Edit21->Top(), 16, 22,
                                 0, 100, 2);
@@ -252,6 +253,7 @@ void Tvesk2e::Button70Click()
         return;
     for (ui::Form* w : optionWindows())
         takeFontColour(*w, ColorDialog4.Color);
+    SetExplanationTextColor(ColorDialog4.Color);
 }
 
 void Tvesk2e::UpDown3Click() { ui::writePositionInto(*UpDown3, *Edit21); }

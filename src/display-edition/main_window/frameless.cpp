@@ -222,20 +222,4 @@ void Tvesk2e::PageControl1Change()
         Edit77->SetFocus();
 }
 
-void Tvesk2e::BringDisplayToFront()
-{
-    // Each on top of the other windows where it stands, none activated (the
-    // key box keeps the keys); a hidden one stays hidden and is on top when
-    // it is next shown. A window on top already is left alone: the window
-    // system would map it again for nothing at every key.
-    std::vector<ui::Form*> windows{this};
-    if (program_.toolWindowsCreated()) {
-        windows.push_back(&program_.telopWindow());
-        windows.push_back(&program_.secondMonitorWindow());
-    }
-    for (ui::Form* w : windows)
-        if (w->FormStyle() != ui::Form::Style::StayOnTop)
-            w->setFormStyle(ui::Form::Style::StayOnTop);
-}
-
 } // namespace mirelo::display

@@ -29,6 +29,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createDelayControls();
     createDisplayTextControls();
     createTrimTimer();
+    createAppearanceControls();
+    createCoverControls();
+    createWindowSwitchingControls();
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions();

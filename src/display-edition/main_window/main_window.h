@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 
@@ -597,7 +598,7 @@ public:
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": monitor part shows its end
     ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
 
-    // ---- option controls named by the settings, whose features come with their windows (option_controls.cpp)
+    // ---- option controls of the covers, the appearance and the tool windows (option_controls.cpp)
     void createOptionControls();
     // The web cover's address until one is chosen: a placeholder that a
     // deployment replaces with its own page.
@@ -657,8 +658,6 @@ public:
     void AutoAdjustFramelessMetrics();
     void Edit77KeyDown(int& key);
     void PageControl1Change();
-    // The main, telop and second-monitor windows topmost, none moved.
-    void BringDisplayToFront();
     // The switches of colour key and fade, off while a layout changes and
     // back afterwards.
     struct SavedTransparency {
@@ -730,6 +729,123 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
+
+    // ---- appearance of the caption windows (appearance.cpp): colour key and
+    // fade, the window size typed in pixels, the front placement, the
+    // cursor hidden by clicks on the caption screen, the explanation page's
+    // save and the colour of every explanatory text
+    void createAppearanceControls();
+    void CheckBox10Click();
+    void CheckBox11Click();
+    void TrackBar1Change();
+    void Edit2KeyPress(char& key);
+    void Edit4KeyPress(char& key);
+    void CheckBox19Click();
+    // The main, telop and second-monitor windows topmost, none moved.
+    void BringDisplayToFront();
+    void CheckBox68Click();
+    void Image1Click();
+    void Image2Click();
+    void Image1MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
+    void Button19Click();
+    void SetExplanationTextColor(ui::Color c);
+    // The window the transparency options act on now: the second-monitor
+    // window while the caption screen shows there, else this one.
+    ui::Form& transparencyTarget();
+    // The explanatory labels of the option pages and of the tool windows
+    // whose texts take the explanation colour.
+    std::vector<ui::Label*> explanationLabels() const;
+    ui::Label* Label23 = nullptr;   // the opacity as text, "255"
+    ui::Button* Button19 = nullptr; // "保存" of the explanation page
+
+    // ---- desktop cover and web cover (covers.cpp; the group "デスクトップを
+    // カバー" is created in option_controls.cpp)
+    void createCoverControls();
+    void CheckBox30Click();
+    void Button7Click();
+    void CheckBox31Click();
+    void Button78Click();
+    void CheckBox20Click();
+    void Edit16Change();
+    void Button27Click();
+    void CheckBox49Click();
+    // The main window shown, then each visible one of the eight-person
+    // monitor, the function-key memo, the liaison window and the karaoke
+    // remote shown again, in this order.
+    void RaiseMainAndToolWindows();
+    // A cover over the primary screen or, with "２ｎｄモニタをカバー", the
+    // monitor to its right: borderless, screen-sized, its content too.
+    // whenPlaced runs between moving this window aside and sizing the cover.
+    void placeCover(ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced = {});
+    int CoverReturnLeft = 0;
+    int CoverReturnTop = 0;
+    ui::Button* Button7 = nullptr;      // "カバー色"
+    ui::Button* Button78 = nullptr;     // "カバー画読込"
+    ui::Image* Image7 = nullptr;        // the cover picture, previewed 89 x 57
+    ui::Label* Label8 = nullptr;        // picture files belong in the program folder
+    ui::Button* Button27 = nullptr;     // "htmlﾌｧｲﾙ読込"
+    ui::CheckBox* CheckBox49 = nullptr; // "２ｎｄモニタをカバー"
+
+    // ---- window switching, the tool-window buttons and the end of a
+    // handwriting placement (window_switching.cpp)
+    void createWindowSwitchingControls();
+    // The hidden menus: this window's ten items, and the first eight on
+    // each tool window that carries them (once all tool windows exist).
+    void addHiddenMenusToToolWindows();
+    void hkey_mainClick();
+    void hkey_fkeymemoClick();
+    void hkeyrenraku1Click();
+    void hkeykaraoki1Click();
+    void hkey8nin1Click();
+    void hkeyterop1Click();
+    void hkeysettei1Click();
+    void hkeyslide1Click();
+    void hkeytaikai1Click();
+    void hkeykaikaiF1Click();
+    void Button45Click();
+    void CheckBox14Click();
+    void Button52Click();
+    void Button86Click();
+    void Button87Click();
+    void Button88Click();
+    void Button89Click();
+    void Button90Click();
+    void Button97Click();
+    void Button10Click();
+    void CheckBox48Click();
+    void Button11Click();
+    void Button74Click();
+    void Button75Click();
+    void CheckBox57Click();
+    void RichEdit27MouseDown();
+    // The borderless slide display the slide window opens on.
+    void EnterSlideDisplayMode();
+    bool SlideSavedAutoAdjust = false;
+    ui::Button* Button45 = nullptr;      // "モニター表示"
+    ui::Button* Button52 = nullptr;      // "Ｆキー・メモ表示"
+    ui::Button* Button86 = nullptr;      // "連絡窓表示"
+    ui::Button* Button87 = nullptr;      // "フォント" of the liaison window
+    ui::Button* Button88 = nullptr;      // "受信時背景色"
+    ui::Button* Button89 = nullptr;      // "背景色" of the liaison window
+    ui::Button* Button90 = nullptr;      // "リモコン表示"
+    ui::Button* Button97 = nullptr;      // "テロップ表示"
+    ui::Button* Button10 = nullptr;      // "スライド前ロール"
+    ui::CheckBox* CheckBox48 = nullptr;  // "常に前面にする" (the slide window)
+    ui::Button* Button11 = nullptr;      // "設定送信Ｗ"
+    ui::Button* Button74 = nullptr;      // "手書き"
+    ui::TabSheet* TabNorvi = nullptr;    // "★Ｎｏｒｖｉ用"
+    ui::Button* Button75 = nullptr;      // "卓球（３０入力枠）"
+    ui::CheckBox* CheckBox57 = nullptr;  // "常に前面にする。" (the result sheet's windows)
+    ui::MenuItem* hkey_main = nullptr;
+    ui::MenuItem* hkey_fkeymemo = nullptr;
+    ui::MenuItem* hkeyrenraku1 = nullptr;
+    ui::MenuItem* hkeykaraoki1 = nullptr;
+    ui::MenuItem* hkey8nin1 = nullptr;
+    ui::MenuItem* hkeyterop1 = nullptr;
+    ui::MenuItem* hkeysettei1 = nullptr;
+    ui::MenuItem* hkeyslide1 = nullptr;
+    ui::MenuItem* hkeytaikai1 = nullptr;
+    ui::MenuItem* hkeykaikaiF1 = nullptr;
 
     // ---- settings (settings.cpp)
     // Empties the settings memo and loads the settings file into it: read

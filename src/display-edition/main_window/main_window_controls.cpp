@@ -17,9 +17,11 @@ using ui::Control;
 namespace {
 
 // A page's client area is the page control less its frame on both sides
-// and the strip of tabs above (one row: the ten captions fit the window).
+// and the strip of tabs above (one row: the eleven captions fit the window).
 constexpr int kPageFrameWidth = 4;
 constexpr int kTabStripHeight = 28;
+// The foot of the page "説明" that its save button stands in.
+constexpr int kExplainButtonRoom = 32;
 
 } // namespace
 
@@ -46,6 +48,7 @@ void Tvesk2e::createControls()
     TabAux = Control::create<ui::TabSheet>(PageControl1, "TabSheet8", sj("補助Ｗ"));
     TabSave = Control::create<ui::TabSheet>(PageControl1, "TabSheet9", sj("保存"));
     TabExplain = Control::create<ui::TabSheet>(PageControl1, "TabSheet10", sj("説明"));
+    TabNorvi = Control::create<ui::TabSheet>(PageControl1, "TabSheet11", sj("★Ｎｏｒｖｉ用"));
     for (ui::TabSheet* page : PageControl1->pages())
         page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
 
@@ -168,9 +171,12 @@ void Tvesk2e::createControls()
     SettingsMemo->setWordWrap(false);
     SettingsMemo->setVisible(false);
 
-    // ---- page "説明": the explanation text fills it.
-    RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, pageClientWidth(), pageClientHeight());
+    // ---- page "説明": the explanation text above its save button.
+    RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, pageClientWidth(),
+                                    pageClientHeight() - kExplainButtonRoom);
     RichEdit3->setWordWrap(false);
+    Button19 = place<ui::Button>(TabExplain, "Button19", 4, pageClientHeight() - kExplainButtonRoom + 4, 80, 24,
+                                 sj("保存"));
 
     // The options whose features come with their windows, on the pages above.
     createOptionControls();
@@ -186,7 +192,8 @@ void Tvesk2e::alignControls()
     PageControl1->setBounds(0, 0, Width(), Height());
     for (ui::TabSheet* page : PageControl1->pages())
         page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
-    RichEdit3->setBounds(0, 0, pageClientWidth(), pageClientHeight());
+    RichEdit3->setBounds(0, 0, pageClientWidth(), pageClientHeight() - kExplainButtonRoom);
+    Button19->setTop(pageClientHeight() - kExplainButtonRoom + 4);
     alignDisplayPage();
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.

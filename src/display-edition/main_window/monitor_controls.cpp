@@ -20,9 +20,12 @@ void Tvesk2e::createMonitorControls()
     RichEdit27->setFont(RichEdit1->font());
     RichEdit27->setColor(ui::clWindow);
 
-    // Page "補助Ｗ", group "８人モニター": member monitoring.
-    auto* eight = place<ui::GroupBox>(TabAux, "GroupBox35", 250, 4, 240, 46, sj("８人モニター"));
+    // Page "補助Ｗ", group "８人モニター": member monitoring, the button
+    // that shows the monitor and its front switch.
+    auto* eight = place<ui::GroupBox>(TabAux, "GroupBox35", 250, 4, 240, 72, sj("８人モニター"));
     CheckBox12 = place<ui::CheckBox>(eight, "CheckBox12", 8, 18, 200, 20, sj("通信ｏｎ（送信する）"), true);
+    Button45 = place<ui::Button>(eight, "Button45", 8, 42, 100, 24, sj("モニター表示"));
+    CheckBox14 = place<ui::CheckBox>(eight, "CheckBox14", 116, 44, 116, 20, sj("常に前面にする"), true);
 
     // Page "表示２": where the monitors show their text.
     auto* ends = place<ui::GroupBox>(TabDisplay2, "GroupBox24", 340, 104, 260, 66, sj("モニターの表示方法"));

@@ -321,6 +321,7 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
         return;
     case 144:
         ColorDialog4.Color = Label34->font().Color;
+        SetExplanationTextColor(ColorDialog4.Color);
         return;
     case 147:
     case 148:

@@ -171,8 +171,8 @@ void Tvesk2e::applyFactoryValue(const KeySpec& k)
         Label6->setCaption(k.factory);
         if (toolWindows) {
             TForm9& cover = program_.desktopCoverWindow();
-            fillPicture(cover.Image7->Picture(), RichEdit2->color(), cover.Width(), cover.Height());
-            cover.Image7->Invalidate();
+            fillPicture(Image7->Picture(), RichEdit2->color(), cover.Width(), cover.Height());
+            Image7->Invalidate();
         }
         return;
     case 417:

@@ -1,5 +1,6 @@
 #pragma once
-// DesktopCoverWindow.
+// DesktopCoverWindow: a borderless window over the whole desktop that
+// shows one colour or a picture behind the caption windows.
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/image.h"
@@ -11,12 +12,14 @@ namespace mirelo::display {
 class TForm9 final : public ToolWindow { // DesktopCoverWindow
 public:
     TForm9(ui::Application& app, Services& s, Tvesk2e& main);
-    // The cover picture.
-    ui::Image* Image7 = nullptr;
-    // A bitmap or a JPEG into the cover picture, by the extension of name;
-    // any other extension loads nothing. A file that does not decode is
-    // reported and leaves the picture as it was.
-    void loadCoverPicture(const std::filesystem::path& file, const std::string& name);
+    // The cover: its picture stretched to the image's own size.
+    ui::Image* Image1 = nullptr;
+    // A bitmap or a JPEG into the main window's cover picture (Image7), by
+    // the extension of name; any other extension loads nothing. False for
+    // a file that does not decode, which leaves the picture as it was.
+    bool loadCoverPicture(const std::filesystem::path& file, const std::string& name);
+    void FormShow();
+    void Image1Click();
 };
 
 } // namespace mirelo::display

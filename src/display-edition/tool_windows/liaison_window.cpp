@@ -24,6 +24,12 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     ColorDialog1.Color = ui::clRed;
     ColorDialog2.Color = ui::clWhite;
     FontDialog1.Font = RichEdit1->font();
+    Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
+    Timer1->OnTimer = [this]() {
+        RichEdit1->setColor(ColorDialog2.Color);
+        RichEdit2->setColor(ColorDialog2.Color);
+        Timer1->setInterval(0);
+    };
 }
 
 void TForm6::BroadcastLiaisonMessage(const std::string& text)

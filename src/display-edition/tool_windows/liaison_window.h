@@ -22,6 +22,9 @@ public:
     ui::ColorDialog ColorDialog1;      // the background shown on receipt, red at first
     ui::ColorDialog ColorDialog2;      // the normal background, white at first
     ui::FontDialog FontDialog1;        // the font both boxes take
+    // The receipt colour's end: armed at 2000 ms, it gives both boxes the
+    // normal background again and stops.
+    ui::Timer* Timer1 = nullptr;
 };
 
 } // namespace mirelo::display

@@ -23,6 +23,17 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 8, 80, 300, 20, sj("動画の再生指示の時、枠のみ表示"));
     CheckBox5 = place<ui::CheckBox>(this, "CheckBox5", 8, 104, 200, 20, sj("連動スクロール"), true);
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
+    // Six ticks of the opening sequence, one page switch each, then the
+    // timer stops. The page switches come with the slide pages; until
+    // then the ticks only count.
+    Timer1->OnTimer = [this]() {
+        constexpr int kOpeningSteps = 6;
+        if (OpeningStep < kOpeningSteps) {
+            ++OpeningStep;
+            return;
+        }
+        Timer1->setInterval(0);
+    };
     // Until the slide pages are built, a page that arrives only takes the
     // screen away from live captions (the first caption line gives it back).
     NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {

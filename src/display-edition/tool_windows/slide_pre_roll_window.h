@@ -19,6 +19,9 @@ public:
     ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
     ui::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
     ui::Timer* Timer1 = nullptr;        // the slide window's tick, idle until shown by the settings
+    // The ticks of the opening sequence run once per program run: the
+    // count is never reset, so a later arming stops at its first tick.
+    int OpeningStep = 0;
 
 private:
     // The last write of the switch file failed and the explanation page

@@ -1,6 +1,7 @@
 #include "platform/app/run_program.h"
 
 #include "platform/app/system_services.h"
+#include "platform/ui/web_browser.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -24,6 +25,7 @@ void onSignal(int)
 
 int runProgram(int argc, char** argv, const char* applicationName, const ProgramFactory& make)
 {
+    ui::prepareWebBrowsers();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(applicationName));
     QApplication::setQuitOnLastWindowClosed(false);

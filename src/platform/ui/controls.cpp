@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -300,6 +303,20 @@ void Control::fire(const std::function<void()>& handler) const
 
 bool Control::handleEvent(QEvent* e)
 {
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Swallowed here, the key is not claimed by the control (a text box
+        // would take Ctrl+K for itself) and goes to the window's menu.
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const bool ctrlAlone = k->modifiers() == Qt::ControlModifier;
+        for (const Control* c = this; c; c = c->parent_)
+            if (const auto* form = dynamic_cast<const Form*>(c)) {
+                if (!form->isMenuShortcut(k->key(), ctrlAlone))
+                    return false;
+                e->ignore();
+                return true;
+            }
+        return false;
+    }
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
         return false;
     // Switching windows or opening a menu keeps the control the focused
@@ -328,8 +345,59 @@ bool Control::runKeyDown(QEvent* e, const std::function<void(int& key, ShiftStat
 // ---------------------------------------------------------------------------
 // Form
 
+namespace {
+
+// The window of a form. The alpha channel of a window is fixed when its
+// native window is made, so a window that is to let a key colour through
+// later is made anew, in the same place, with one.
+class FormWidget final : public QWidget {
+public:
+    FormWidget() : QWidget(nullptr) {}
+    void remakeWithAlphaChannel()
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        // Only the key colour goes through: the window paints its own
+        // background opaque as before.
+        setAttribute(Qt::WA_NoSystemBackground, false);
+        if (!testAttribute(Qt::WA_WState_Created))
+            return;
+        const QRect where = geometry();
+        const bool shown = isVisible();
+        const qreal opacity = windowOpacity();
+        hide();
+        destroy(true, true);
+        create();
+        setGeometry(where);
+        setWindowOpacity(opacity);
+        if (shown)
+            show();
+    }
+};
+
+// Platforms without a window system (offscreen tests) have no stacking.
+bool hasStacking()
+{
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    return stacking;
+}
+
+// A window made anew that was the active one takes the focus back (its
+// focused control keeps the keys). Without a window manager (offscreen
+// tests) nobody answers the request to activate it: the application takes
+// it itself.
+void activateAgain(QWidget* window)
+{
+    if (hasStacking())
+        window->activateWindow();
+    else
+        QApplication::setActiveWindow(window);
+}
+
+} // namespace
+
 Form::Form(Application& app, std::string name, Bytes caption)
-    : Control(app, std::move(name), new QWidget(nullptr)), caption_(std::move(caption))
+    : Control(app, std::move(name), new FormWidget()), caption_(std::move(caption))
 {
     visible_ = false; // a form shows when asked to
     widget()->setWindowTitle(text::toQString(caption_));
@@ -351,12 +419,15 @@ void Form::setCaption(const Bytes& c)
 
 void Form::setVisible(bool v)
 {
+    const bool wasVisible = visible_;
     visible_ = v;
     if (!v) {
         widget()->hide();
         return;
     }
     closed_ = false;
+    if (!wasVisible)
+        fire(OnShow);
     widget()->show();
     // Showing a window that is already visible brings it to the front.
     BringToFront();
@@ -386,10 +457,7 @@ void Form::Close()
 
 void Form::BringToFront()
 {
-    // Platforms without a window system (offscreen tests) have no stacking.
-    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                                 QGuiApplication::platformName() != QLatin1String("minimal");
-    if (stacking)
+    if (hasStacking())
         widget()->raise();
     widget()->activateWindow();
 }
@@ -397,6 +465,7 @@ void Form::BringToFront()
 void Form::setFormStyle(Style s)
 {
     style_ = s;
+    topmost_ = s == Style::StayOnTop;
     changeWindowFlag(Qt::WindowStaysOnTopHint, s == Style::StayOnTop);
 }
 
@@ -420,21 +489,90 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     widget()->move(left_, top_);
     widget()->show();
-    if (!active)
+    if (active)
+        activateAgain(widget());
+}
+
+void Form::setTopmost(bool on)
+{
+    topmost_ = on;
+    QWidget* w = widget();
+    const Qt::WindowFlags flags = on ? w->windowFlags() | Qt::WindowStaysOnTopHint
+                                     : w->windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if (flags == w->windowFlags())
         return;
-    // Without a window manager (offscreen tests) nobody answers the request
-    // to activate a window made anew: the application takes it itself.
-    static const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                                QGuiApplication::platformName() != QLatin1String("minimal");
-    if (managed)
-        widget()->activateWindow();
-    else
-        QApplication::setActiveWindow(widget());
+    // Changing the widget's flags would hide the window and map it anew,
+    // which may move it; the window's own flags change its state in place
+    // (the window manager's "above" state), and the widget only records
+    // them for its next showing.
+    w->overrideWindowFlags(flags);
+    if (QWindow* handle = w->windowHandle())
+        handle->setFlags(flags);
+}
+
+void Form::setAlphaBlend(bool on)
+{
+    alphaBlend_ = on;
+    applyAlphaBlend();
+}
+
+void Form::setAlphaBlendValue(int value)
+{
+    alphaBlendValue_ = std::clamp(value, 0, 255);
+    applyAlphaBlend();
+}
+
+void Form::applyAlphaBlend()
+{
+    widget()->setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
+}
+
+void Form::setTransparentColor(bool on)
+{
+    if (on == transparentColor_)
+        return;
+    transparentColor_ = on;
+    if (on && !widget()->testAttribute(Qt::WA_TranslucentBackground)) {
+        const bool active = widget()->isActiveWindow();
+        static_cast<FormWidget*>(widget())->remakeWithAlphaChannel();
+        if (active && visible_)
+            activateAgain(widget());
+    }
+    repaintImages();
+}
+
+void Form::setTransparentColorValue(Color c)
+{
+    if (c == transparentColorValue_)
+        return;
+    transparentColorValue_ = c;
+    if (transparentColor_)
+        repaintImages();
+}
+
+std::optional<Color> Form::keyColour() const
+{
+    if (!transparentColor_)
+        return std::nullopt;
+    return transparentColorValue_;
+}
+
+void Form::repaintImages() { widget()->update(); }
+
+bool Form::isMenuShortcut(int qtKey, bool ctrlAlone) const
+{
+    if (!ctrlAlone)
+        return false;
+    return std::find(menuShortcuts_.begin(), menuShortcuts_.end(), static_cast<char>(qtKey)) != menuShortcuts_.end() &&
+           qtKey < 0x80;
 }
 
 bool Form::handleEvent(QEvent* e)
 {
     switch (e->type()) {
+    case QEvent::WindowActivate:
+        fire(OnActivate);
+        return false;
     case QEvent::Close:
         // The title bar's close button closes the way Close() does, which
         // hides the window itself.
@@ -492,6 +630,8 @@ void Label::setCaption(const Bytes& c)
     caption_ = c;
     static_cast<QLabel*>(widget())->setText(text::toQString(caption_));
 }
+
+void Label::setWordWrap(bool on) { static_cast<QLabel*>(widget())->setWordWrap(on); }
 
 // ---------------------------------------------------------------------------
 // Buttons
@@ -1065,9 +1205,30 @@ void TabSheet::afterCreate()
         pc->addPage(this);
 }
 
+namespace {
+
+// Tabs as narrow as the class library draws them: a few pixels beside the
+// caption, not the desktop style's wide margins, so that a window's pages
+// show their tabs in one row without scroll arrows.
+class NarrowTabs final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 PageControl::PageControl(Control* parent, std::string name)
     : Control(parent, std::move(name), new QTabWidget(hostFor(parent)))
 {
+    auto* tabs = static_cast<QTabWidget*>(widget());
+    auto* narrow = new NarrowTabs();
+    narrow->setParent(tabs);
+    tabs->tabBar()->setStyle(narrow);
     QObject::connect(static_cast<QTabWidget*>(widget()), &QTabWidget::currentChanged, hook(), [this](int i) {
         if (syncing_ || i < 0 || i >= static_cast<int>(pages_.size()) || pages_[static_cast<std::size_t>(i)] == active_)
             return;

@@ -27,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -180,20 +181,63 @@ public:
     bool BorderNone() const { return borderNone_; }
     void setBorderNone(bool none);
 
+    // Above every window that is not topmost, or back among them, where
+    // the window stands and as large as it is, without taking the focus:
+    // what SetWindowPos with HWND_TOPMOST / HWND_NOTOPMOST and SWP_NOMOVE |
+    // SWP_NOSIZE gives. A hidden window keeps the state for its next
+    // showing. The form style sets it too (stay-on-top is topmost).
+    bool Topmost() const { return topmost_; }
+    void setTopmost(bool on);
+
+    // Layered-window see-through: the whole window at an opacity of 0
+    // (invisible) to 255 (opaque) while AlphaBlend is on, and every pixel of
+    // the key colour in its images let through while TransparentColor is on
+    // (its boxes and buttons stay as they are). The window system shows it
+    // where a compositing manager runs; elsewhere the fade does nothing and
+    // the let-through pixels show black.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void setAlphaBlend(bool on);
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+    void setAlphaBlendValue(int value);
+    bool TransparentColor() const { return transparentColor_; }
+    void setTransparentColor(bool on);
+    Color TransparentColorValue() const { return transparentColorValue_; }
+    void setTransparentColorValue(Color c);
+    // The key colour while TransparentColor is on, for the images that
+    // paint the window's pixels.
+    std::optional<Color> keyColour() const;
+
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void()> OnClose;
     std::function<void()> OnResize;
+    // A hidden form about to show, and the window taking the focus.
+    std::function<void()> OnShow;
+    std::function<void()> OnActivate;
     bool closed() const { return closed_; }
+
+    // The Ctrl shortcuts of the window's hidden menu (a letter or a digit):
+    // the window's controls leave those keys to the menu, as a menu's
+    // shortcuts come before a control's own keys.
+    void addMenuShortcut(char ctrlKey) { menuShortcuts_.push_back(ctrlKey); }
+    bool isMenuShortcut(int qtKey, bool ctrlAlone) const;
 
 protected:
     bool handleEvent(QEvent* e) override;
 
 private:
     void changeWindowFlag(Qt::WindowType flag, bool on);
+    void applyAlphaBlend();
+    void repaintImages();
     Bytes caption_;
     Style style_ = Style::Normal;
     bool borderNone_ = false;
     bool closed_ = false;
+    bool topmost_ = false;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool transparentColor_ = false;
+    Color transparentColorValue_ = clBlack;
+    std::vector<char> menuShortcuts_;
 };
 
 class Panel : public Control {
@@ -226,6 +270,8 @@ class Label : public Control {
 public:
     const Bytes& Caption() const { return caption_; }
     void setCaption(const Bytes& c);
+    // A caption wider than the label goes on in the rows below.
+    void setWordWrap(bool on);
 
 protected:
     friend class Control;
@@ -548,6 +594,8 @@ public:
     // in its place. Enter or Ctrl+Enter that is not swallowed puts a line
     // break (CR LF) in at the caret.
     std::function<void(char& key)> OnKeyPress;
+    // A press of any mouse button in the box, before the box handles it.
+    std::function<void()> OnMouseDown;
     // Typing as the user does it: at the caret, within MaxLength, characters
     // never split; one change, one step of undo (typing in a row is one
     // step). Nothing while ReadOnly.

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 namespace mirelo::ui {
 
 namespace {
@@ -16,6 +18,8 @@ public:
     explicit ImageView(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
     const Bitmap* picture = nullptr;
     bool stretch = false;
+    // The key colour of the window the image shows in, while it has one.
+    std::function<std::optional<Color>()> keyColour;
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -24,10 +28,37 @@ protected:
             return;
         QPainter p(this);
         p.setClipRegion(e->region());
+        const std::optional<Color> key = keyColour ? keyColour() : std::nullopt;
+        if (!key) {
+            if (stretch)
+                p.drawImage(rect(), picture->image());
+            else
+                p.drawImage(QPoint(0, 0), picture->image());
+            return;
+        }
+        // The key colour's pixels go to the window fully transparent: they
+        // replace what the window painted beneath instead of lying over it,
+        // so the compositor shows whatever is behind the window there.
+        const QImage keyed = withKeyColourClear(picture->image(), toQColor(*key).rgb());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         if (stretch)
-            p.drawImage(rect(), picture->image());
+            p.drawImage(rect(), keyed);
         else
-            p.drawImage(QPoint(0, 0), picture->image());
+            p.drawImage(QPoint(0, 0), keyed);
+    }
+
+private:
+    static QImage withKeyColourClear(const QImage& source, QRgb key)
+    {
+        QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRgb opaqueKey = key | 0xFF000000u;
+        for (int y = 0; y < out.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x)
+                if ((row[x] | 0xFF000000u) == opaqueKey)
+                    row[x] = 0;
+        }
+        return out;
     }
 };
 
@@ -60,6 +91,12 @@ bool buttonOf(Qt::MouseButton b, MouseButton& out)
 Image::Image(Control* parent, std::string name) : Control(parent, std::move(name), new ImageView(hostFor(parent)))
 {
     static_cast<ImageView*>(widget())->picture = &picture_;
+    static_cast<ImageView*>(widget())->keyColour = [this]() -> std::optional<Color> {
+        for (const Control* c = this; c; c = c->Parent())
+            if (const auto* form = dynamic_cast<const Form*>(c))
+                return form->keyColour();
+        return std::nullopt;
+    };
     picture_.Canvas().OnChange = [this] { pictureChanged(); };
 }
 

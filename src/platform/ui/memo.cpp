@@ -89,6 +89,25 @@ Bytes fileMessage(const std::string& path, const char* utf8Tail)
 
 } // namespace
 
+namespace {
+
+// The box's text area receives its mouse presses, not the box itself.
+class PressWatcher final : public QObject {
+public:
+    PressWatcher(QObject* owner, std::function<void()> pressed) : QObject(owner), pressed_(std::move(pressed)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            pressed_();
+        return false;
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
+} // namespace
+
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name), new QPlainTextEdit(hostFor(parent)))
 {
     setColor(clWindow);
@@ -99,6 +118,7 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
     // Undo is ours (Ctrl+Z, see undo()): the widget's own would undo our
     // mirroring too, and would keep every line a display box ever showed.
     te->setUndoRedoEnabled(false);
+    te->viewport()->installEventFilter(new PressWatcher(hook(), [this] { fire(OnMouseDown); }));
     // textChanged follows every edit; our own mirroring runs under syncing_.
     QObject::connect(te, &QPlainTextEdit::textChanged, hook(), [this] {
         if (!syncing_)

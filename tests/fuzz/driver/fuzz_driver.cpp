@@ -1,5 +1,7 @@
 // A stand-in for libFuzzer when the build is not clang's: feeds the target a
 // bounded run of inputs made from its seeds (mutated) and from random bytes.
+#include "platform/ui/web_browser.h"
+
 #include <QApplication>
 
 #include <chrono>
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    mirelo::ui::keepWebBrowsersOnLoopback();
+    mirelo::ui::prepareWebBrowsers();
     QApplication app(argc, argv);
 
     std::mt19937 rng(12345);

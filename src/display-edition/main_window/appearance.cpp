@@ -1,0 +1,265 @@
+// How the caption windows sit on the display PC's screen: the caption
+// background let through by its colour or the whole window faded, the
+// window's size typed in pixels, the caption windows kept in front of a
+// presentation, the mouse cursor hidden by clicks on the caption screen,
+// the explanation page saved, and one colour for the explanatory texts.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
+#include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
+#include "display-edition/tool_windows/ruby_sender_window.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
+#include "display-edition/tool_windows/slide_pre_roll_window.h"
+#include "display-edition/tool_windows/telop_window.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+
+namespace mirelo::display {
+
+using text::intToStr;
+using text::sj;
+using text::strToInt;
+
+namespace {
+
+// One step of the cursor cycle: the hand, then none, then the arrow again.
+ui::Cursor nextHidingCursor(ui::Cursor c)
+{
+    switch (c) {
+    case ui::Cursor::Default: return ui::Cursor::HandPoint;
+    case ui::Cursor::HandPoint: return ui::Cursor::None;
+    case ui::Cursor::None: return ui::Cursor::Default;
+    }
+    return ui::Cursor::Default;
+}
+
+// The largest window a typed size may ask for: beyond any desktop of a few
+// monitors, and within what the window system can make.
+constexpr int kMaxWindowExtent = 8192;
+
+void collectLabels(const ui::Control& c, std::vector<ui::Label*>& out)
+{
+    for (const auto& child : c.children()) {
+        if (auto* l = dynamic_cast<ui::Label*>(child.get()))
+            out.push_back(l);
+        collectLabels(*child, out);
+    }
+}
+
+// The usage notes the explanation page opens with; the log lines of the
+// session follow them.
+const char* const kUsageNotes[] = {
+    "＜使い方＞",
+    "●Ctrl+D：メインウィンドを前面に出します。",
+    "●Ctrl+F、Ctrl+R、Ctrl+K、Ctrl+8、Ctrl+O、Ctrl+I、Ctrl+L：開いているＦキー・メモ、連絡、カラオケ・リモコン、"
+    "８人モニター、お知らせ、設定送信、スライド前ロールの各ウィンドを前面に出します。",
+    "●Ctrl+T、Ctrl+U：開いている試合結果の入力とフォーマットのウィンドを前面に出します。",
+    "●「表示２」ページの「表示部とﾃﾛｯﾌﾟを前面にする」で、表示部とお知らせをパワーポイントより前に出します。",
+    "●「クリックすると消える」の時、表示部をクリックするとマウスカーソルが「指」「非表示」「通常」の順に変わります。"
+    "Ｓｈｉｆｔ＋右クリックで元に戻ります。",
+    "●このページの「保存」で、このページをテキストファイルに保存します。",
+};
+
+} // namespace
+
+void Tvesk2e::createAppearanceControls()
+{
+    for (const char* line : kUsageNotes)
+        RichEdit3->addLine(sj(line));
+
+    CheckBox10->OnClick = [this]() { CheckBox10Click(); };
+    CheckBox11->OnClick = [this]() { CheckBox11Click(); };
+    TrackBar1->OnChange = [this]() { TrackBar1Change(); };
+    Edit2->OnKeyPress = [this](char& key) { Edit2KeyPress(key); };
+    Edit4->OnKeyPress = [this](char& key) { Edit4KeyPress(key); };
+    CheckBox19->OnClick = [this]() { CheckBox19Click(); };
+    CheckBox68->OnClick = [this]() { CheckBox68Click(); };
+    Image1->OnClick = [this]() { Image1Click(); };
+    Image1->OnMouseDown = [this](ui::MouseButton b, ui::MouseShift s, int x, int y) { Image1MouseDown(b, s, x, y); };
+    Image2->OnClick = [this]() { Image2Click(); };
+    Button19->OnClick = [this]() { Button19Click(); };
+}
+
+ui::Form& Tvesk2e::transparencyTarget()
+{
+    if (CheckBox38->Checked() && program_.toolWindowsCreated())
+        return program_.secondMonitorWindow();
+    return *this;
+}
+
+void Tvesk2e::CheckBox10Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    TForm2& monitor = program_.eightPersonMonitorWindow();
+    if (CheckBox10->Checked()) {
+        for (ui::Form* w : {&transparencyTarget(), static_cast<ui::Form*>(&monitor)}) {
+            w->setTransparentColorValue(ColorDialog1.Color);
+            w->setTransparentColor(true);
+        }
+        return;
+    }
+    for (ui::Form* w : {static_cast<ui::Form*>(&program_.secondMonitorWindow()), static_cast<ui::Form*>(this),
+                        static_cast<ui::Form*>(&monitor)})
+        w->setTransparentColor(false);
+}
+
+void Tvesk2e::CheckBox11Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    TForm2& monitor = program_.eightPersonMonitorWindow();
+    if (CheckBox11->Checked()) {
+        const int opacity = strToInt(Label23->Caption());
+        for (ui::Form* w : {&transparencyTarget(), static_cast<ui::Form*>(&monitor)}) {
+            w->setAlphaBlendValue(opacity);
+            w->setAlphaBlend(true);
+        }
+        return;
+    }
+    for (ui::Form* w : {static_cast<ui::Form*>(&program_.secondMonitorWindow()), static_cast<ui::Form*>(this),
+                        static_cast<ui::Form*>(&monitor)})
+        w->setAlphaBlend(false);
+}
+
+void Tvesk2e::TrackBar1Change()
+{
+    // Kept while the fade is off, and in force the moment it comes on.
+    const int opacity = TrackBar1->Position();
+    if (program_.toolWindowsCreated()) {
+        transparencyTarget().setAlphaBlendValue(opacity);
+        program_.eightPersonMonitorWindow().setAlphaBlendValue(opacity);
+    }
+    Label23->setCaption(intToStr(opacity));
+}
+
+void Tvesk2e::Edit2KeyPress(char& key)
+{
+    if (key != 13)
+        return;
+    const int width = strToInt(Edit2->Text());
+    setWidth(std::clamp(width, 0, kMaxWindowExtent));
+}
+
+void Tvesk2e::Edit4KeyPress(char& key)
+{
+    if (key != 13)
+        return;
+    const int height = strToInt(Edit4->Text());
+    setHeight(std::clamp(height, 0, kMaxWindowExtent));
+}
+
+void Tvesk2e::BringDisplayToFront()
+{
+    // A hidden window stays hidden; it is on top when it is next shown.
+    setTopmost(true);
+    if (!program_.toolWindowsCreated())
+        return;
+    program_.telopWindow().setTopmost(true);
+    program_.secondMonitorWindow().setTopmost(true);
+}
+
+void Tvesk2e::CheckBox19Click()
+{
+    if (CheckBox19->Checked()) {
+        BringDisplayToFront();
+        return;
+    }
+    setTopmost(false);
+    if (!program_.toolWindowsCreated())
+        return;
+    program_.telopWindow().setTopmost(false);
+    program_.secondMonitorWindow().setTopmost(false);
+}
+
+void Tvesk2e::Image1Click()
+{
+    if (!CheckBox68->Checked())
+        return;
+    const ui::Cursor next = nextHidingCursor(Panel6->Cursor());
+    Panel6->setCursor(next);
+    setCursor(next);
+}
+
+void Tvesk2e::Image2Click()
+{
+    if (!CheckBox68->Checked())
+        return;
+    const ui::Cursor next = nextHidingCursor(Panel6->Cursor());
+    for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
+                           static_cast<ui::Control*>(Image2)})
+        c->setCursor(next);
+}
+
+void Tvesk2e::Image1MouseDown(ui::MouseButton, ui::MouseShift shift, int, int)
+{
+    // However the cursor was hidden, Shift with the right button brings the
+    // arrow back.
+    if (!shift.right || !shift.shift)
+        return;
+    restoreScreenCursors();
+    CheckBox68->setChecked(false);
+}
+
+void Tvesk2e::CheckBox68Click()
+{
+    if (CheckBox68->Checked())
+        return;
+    for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
+                           static_cast<ui::Control*>(Image2)})
+        c->setCursor(ui::Cursor::Default);
+    if (!program_.toolWindowsCreated())
+        return;
+    TFsub_disp& sub = program_.secondMonitorWindow();
+    for (ui::Control* c : {static_cast<ui::Control*>(&sub), static_cast<ui::Control*>(sub.Panel2),
+                           static_cast<ui::Control*>(sub.Image2)})
+        c->setCursor(ui::Cursor::Default);
+}
+
+void Tvesk2e::Button19Click()
+{
+    SaveDialog1.DefaultExt = "txt";
+    SaveDialog1.FileName = sj("説明ページ.txt");
+    SaveDialog1.Filter = sj("テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+    if (SaveDialog1.Execute(services_.dialogs))
+        RichEdit3->saveToFile(SaveDialog1.Path.string());
+}
+
+std::vector<ui::Label*> Tvesk2e::explanationLabels() const
+{
+    std::vector<ui::Label*> all;
+    for (const ui::TabSheet* page : PageControl1->pages())
+        collectLabels(*page, all);
+    if (program_.toolWindowsCreated()) {
+        for (const ui::Form* w : std::initializer_list<const ui::Form*>{
+                 &program_.remoteSettingsWindow(), &program_.slidePreRollWindow(), &program_.karaokeRemoteWindow(),
+                 &program_.functionKeyMemoWindow(), &program_.telopWindow(), &program_.rubySenderWindow(),
+                 &program_.eightPersonMonitorWindow()})
+            collectLabels(*w, all);
+    }
+    // Labels that show a value rather than explain: names of loaded files,
+    // the opacity, and the colour numbers, each in its own colour.
+    std::vector<const ui::Label*> values{Label6, Label23, Label67, Label152, Label182};
+    for (const TagColourEntry& e : TagColourTable)
+        values.push_back(e.label);
+    for (const PictureSlot& s : PictureSlots)
+        values.push_back(s.name);
+    std::erase_if(all, [&values](const ui::Label* l) {
+        return std::find(values.begin(), values.end(), l) != values.end();
+    });
+    return all;
+}
+
+void Tvesk2e::SetExplanationTextColor(ui::Color c)
+{
+    for (ui::Label* l : explanationLabels()) {
+        ui::FontSpec f = l->font();
+        f.Color = c;
+        l->setFont(f);
+    }
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,208 @@
+// The desktop behind the caption screen covered with one colour or a
+// picture (the desktop cover) or with a web page or a local HTML file (the
+// web cover), over the primary screen or the second monitor to its right.
+// Only one cover is on at a time: switching one on switches the others off
+// through their own handlers.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/tool_windows/desktop_cover_window.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
+#include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/liaison_window.h"
+#include "display-edition/tool_windows/second_monitor_window.h"
+#include "display-edition/tool_windows/web_cover_window.h"
+#include "platform/sys/program_files.h"
+#include "platform/text/cp932.h"
+
+#include <filesystem>
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+const char* const kSecondMonitorCoverNote =
+    "＜「２ｎｄモニタをカバー」を使う場合の注意＞\n\n「２ｎｄモニタをカバー」を使う場合は、「２ｎｄモニタ」は、メインウィンドの右側に置き\n"
+    "上端をメインウィンドとあわせてください。\n\n「画でカバー」「htmlでカバー」を使う場合、画のサイズはメインウィンドに合わせて表示します。\n\n"
+    "「単一色でカバー」「画でカバー」した部分をクリックすると「２ｎｄモニタウィンド」が隠れます。\nこれは、隠す時のためにそのようにしました。\n"
+    "(「htmlでカバー」は、隠れません。)\n表示するには「２ｎｄモニタＷ表示」ボタンを押してください。";
+
+// The part of a chosen path after its last folder separator.
+Bytes bareNameOf(const std::filesystem::path& chosen) { return sj(chosen.filename().string()); }
+
+} // namespace
+
+void Tvesk2e::createCoverControls()
+{
+    CheckBox30->OnClick = [this]() { CheckBox30Click(); };
+    Button7->OnClick = [this]() { Button7Click(); };
+    CheckBox31->OnClick = [this]() { CheckBox31Click(); };
+    Button78->OnClick = [this]() { Button78Click(); };
+    CheckBox20->OnClick = [this]() { CheckBox20Click(); };
+    Edit16->OnChange = [this]() { Edit16Change(); };
+    Button27->OnClick = [this]() { Button27Click(); };
+    CheckBox49->OnClick = [this]() { CheckBox49Click(); };
+}
+
+void Tvesk2e::RaiseMainAndToolWindows()
+{
+    Show();
+    if (!program_.toolWindowsCreated())
+        return;
+    // Hidden ones stay hidden; the telop, slide, remote-settings and
+    // second-monitor windows are left where they are.
+    for (ui::Form* w : std::initializer_list<ui::Form*>{
+             &program_.eightPersonMonitorWindow(), &program_.functionKeyMemoWindow(), &program_.liaisonWindow(),
+             &program_.karaokeRemoteWindow()})
+        if (w->Visible())
+            w->Show();
+}
+
+void Tvesk2e::placeCover(ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced)
+{
+    const app::ScreenGeometry screen = services_.screens.primary();
+    int left = 0;
+    if (CheckBox49->Checked()) {
+        // Out of the way while the cover comes up; the cover's show
+        // handler puts this window back.
+        CoverReturnLeft = Left();
+        CoverReturnTop = Top();
+        setLeft(screen.width + 10);
+        setTop(0);
+        left = screen.width;
+    }
+    if (whenPlaced)
+        whenPlaced();
+    cover.setBorderNone(true);
+    cover.setBounds(left, 0, screen.width, screen.height);
+    content.setBounds(0, 0, screen.width, screen.height);
+}
+
+void Tvesk2e::CheckBox30Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    TForm9& cover = program_.desktopCoverWindow();
+    if (!CheckBox30->Checked()) {
+        cover.Hide();
+        return;
+    }
+    CheckBox31->setChecked(false);
+    CheckBox20->setChecked(false);
+    placeCover(cover, *cover.Image1);
+    ui::Bitmap& picture = cover.Image1->Picture();
+    picture.setSize(cover.Image1->Width(), cover.Image1->Height());
+    fillPicture(picture, ColorDialog6.Color, cover.Image1->Width(), cover.Image1->Height());
+    cover.Image1->Invalidate();
+    cover.Show();
+    Show();
+    // Shown again, the second monitor's window stays above the cover.
+    if (CheckBox38->Checked())
+        program_.secondMonitorWindow().Show();
+}
+
+void Tvesk2e::Button7Click()
+{
+    CheckBox30->setChecked(false);
+    if (!ColorDialog6.Execute(services_.dialogs) || !program_.toolWindowsCreated())
+        return;
+    ui::Canvas& canvas = program_.desktopCoverWindow().Image1->Picture().Canvas();
+    canvas.Pen.Color = ColorDialog6.Color;
+    canvas.Brush.Color = ColorDialog6.Color;
+}
+
+void Tvesk2e::CheckBox31Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    TForm9& cover = program_.desktopCoverWindow();
+    if (!CheckBox31->Checked()) {
+        cover.Hide();
+        return;
+    }
+    CheckBox30->setChecked(false);
+    CheckBox20->setChecked(false);
+    placeCover(cover, *cover.Image1);
+    ui::Bitmap& picture = cover.Image1->Picture();
+    picture.setSize(cover.Image1->Width(), cover.Image1->Height());
+    // An empty preview draws nothing: the cover keeps what it showed.
+    picture.Canvas().StretchDraw(ui::Rect{0, 0, cover.Image1->Width(), cover.Image1->Height()}, Image7->Picture());
+    cover.Image1->Invalidate();
+    cover.Show();
+    Show();
+}
+
+void Tvesk2e::Button78Click()
+{
+    CheckBox31->setChecked(false);
+    OpenDialog1.DefaultExt = "bmp";
+    OpenDialog1.FileName = sj("背景.jpg");
+    OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+    if (!OpenDialog1.Execute(services_.dialogs))
+        return;
+    // The name shows even when the picture does not load.
+    const Bytes name = bareNameOf(OpenDialog1.Path);
+    Label6->setCaption(name);
+    if (!program_.toolWindowsCreated())
+        return;
+    if (ui::pictureKindOf(name) == ui::PictureKind::None)
+        return;
+    if (!program_.desktopCoverWindow().loadCoverPicture(OpenDialog1.Path, name))
+        throw ui::FileError(name + sj(" は画像として読み込めません。"));
+}
+
+void Tvesk2e::CheckBox20Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    TForm4& cover = program_.webCoverWindow();
+    if (!CheckBox20->Checked()) {
+        cover.Hide();
+        return;
+    }
+    warn(sj("「表示２」ページの\n「パワーポイントの前面に表示」のチェック\nを入れました。"));
+    CheckBox19->setChecked(true);
+    CheckBox30->setChecked(false);
+    CheckBox31->setChecked(false);
+    placeCover(cover, *cover.WebBrowser1, [&cover]() { cover.Show(); });
+    RaiseMainAndToolWindows();
+    // A web address, or a bare file name of the program folder; anything
+    // else (another scheme, a path, a missing file) loads nothing, and the
+    // cover shows what it showed before.
+    const Bytes address = Edit16->Text();
+    if (address.compare(0, 7, "http://") == 0) {
+        cover.WebBrowser1->Navigate(text::toUtf8(address));
+        return;
+    }
+    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::optional<std::filesystem::path> file = sys::bareProgramFile(folder, address);
+    std::error_code ec;
+    if (file && std::filesystem::is_regular_file(*file, ec))
+        cover.WebBrowser1->Navigate(file->string());
+}
+
+void Tvesk2e::Edit16Change() { CheckBox20->setChecked(false); }
+
+void Tvesk2e::Button27Click()
+{
+    OpenDialog1.DefaultExt = "html";
+    OpenDialog1.FileName = sj("背景.html");
+    OpenDialog1.Filter = sj("htmlとhtmファイル|*.htm*|全てのファイル(*.*)|*.*");
+    CheckBox20->setChecked(false);
+    if (OpenDialog1.Execute(services_.dialogs))
+        Edit16->setText(bareNameOf(OpenDialog1.Path));
+}
+
+void Tvesk2e::CheckBox49Click()
+{
+    if (!CheckBox49->Checked())
+        return;
+    CheckBox30->setChecked(false);
+    CheckBox31->setChecked(false);
+    CheckBox20->setChecked(false);
+    warn(sj(kSecondMonitorCoverNote));
+}
+
+} // namespace mirelo::display

@@ -1,0 +1,281 @@
+// The tool windows from the main window: the buttons on its pages that open
+// them (some set an option of theirs too), a hidden menu of Ctrl shortcuts
+// that brings an open one to the front from the keyboard, the liaison
+// window's font and colours, the monitor part's focus rule, and the two
+// parts of the handwriting pad's work that are the caption screen's: the
+// pad's stage laid under the captions, and the end of a placement of its
+// cut sheet on the frameless screen.
+#include "display-edition/main_window/main_window.h"
+#include "display-edition/program.h"
+#include "display-edition/scoreboard/score_format_window.h"
+#include "display-edition/scoreboard/score_sheet_window.h"
+#include "display-edition/tool_windows/eight_person_monitor_window.h"
+#include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
+#include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "display-edition/tool_windows/liaison_window.h"
+#include "display-edition/tool_windows/remote_settings_window.h"
+#include "display-edition/tool_windows/slide_pre_roll_window.h"
+#include "display-edition/tool_windows/telop_window.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+namespace mirelo::display {
+
+using text::sj;
+
+namespace {
+
+// A window that is open comes to the front; a hidden one stays hidden.
+void raiseIfVisible(ui::Form& w)
+{
+    if (w.Visible())
+        w.Show();
+}
+
+ui::Form::Style frontStyle(bool onTop) { return onTop ? ui::Form::Style::StayOnTop : ui::Form::Style::Normal; }
+
+// The items every window with the hidden menu carries, in menu order: name,
+// caption, Ctrl key and handler. The main window adds the two score items.
+struct HiddenItem {
+    const char* name;
+    const char* caption;
+    char key;
+    void (Tvesk2e::*handler)();
+};
+constexpr HiddenItem kSharedItems[] = {
+    {"hkey_main", "heky__main", 'D', &Tvesk2e::hkey_mainClick},
+    {"hkey_fkeymemo", "hkey_fkeymemo", 'F', &Tvesk2e::hkey_fkeymemoClick},
+    {"hkeyrenraku1", "hkey_renraku", 'R', &Tvesk2e::hkeyrenraku1Click},
+    {"hkeykaraoki1", "hkey_karaoki", 'K', &Tvesk2e::hkeykaraoki1Click},
+    {"hkey8nin1", "hkey_8nin", '8', &Tvesk2e::hkey8nin1Click},
+    {"hkeyterop1", "hkey_osirase", 'O', &Tvesk2e::hkeyterop1Click},
+    {"hkeysettei1", "hkey_settei", 'I', &Tvesk2e::hkeysettei1Click},
+    {"hkeyslide1", "hkey_slide", 'L', &Tvesk2e::hkeyslide1Click},
+};
+constexpr HiddenItem kScoreItems[] = {
+    {"hkeytaikai1", "hkey_taikai", 'T', &Tvesk2e::hkeytaikai1Click},
+    {"hkeykaikaiF1", "hkey_kaikaiF", 'U', &Tvesk2e::hkeykaikaiF1Click},
+};
+
+ui::MenuItem* addItem(ui::Form& window, Tvesk2e& main, const HiddenItem& item)
+{
+    auto* m = ui::Control::create<ui::MenuItem>(&window, item.name, Bytes(item.caption), item.key);
+    m->OnClick = [&main, handler = item.handler]() { (main.*handler)(); };
+    return m;
+}
+
+} // namespace
+
+void Tvesk2e::createWindowSwitchingControls()
+{
+    // The hidden menu of this window.
+    ui::MenuItem** own[] = {&hkey_main,   &hkey_fkeymemo, &hkeyrenraku1, &hkeykaraoki1, &hkey8nin1,
+                            &hkeyterop1,  &hkeysettei1,   &hkeyslide1};
+    for (std::size_t i = 0; i < std::size(kSharedItems); ++i)
+        *own[i] = addItem(*this, *this, kSharedItems[i]);
+    hkeytaikai1 = addItem(*this, *this, kScoreItems[0]);
+    hkeykaikaiF1 = addItem(*this, *this, kScoreItems[1]);
+
+    // ---- page "補助Ｗ", below the liaison window's group: one group for
+    // each tool window that a button opens.
+    ui::TabSheet* aux = TabAux;
+    auto* slide = place<ui::GroupBox>(aux, "GroupBox53", 320, 296, 312, 74, sj("スライド前ロール"));
+    Button10 = place<ui::Button>(slide, "Button10", 8, 18, 120, 24, sj("スライド前ロール"));
+    CheckBox48 = place<ui::CheckBox>(slide, "CheckBox48", 136, 20, 160, 20, sj("常に前面にする"));
+    auto* karaoke = place<ui::GroupBox>(aux, "GroupBox48", 4, 374, 154, 50, sj("カラオケ風色変わり表示"));
+    Button90 = place<ui::Button>(karaoke, "Button90", 8, 18, 100, 24, sj("リモコン表示"));
+    auto* telop = place<ui::GroupBox>(aux, "GroupBox49", 162, 374, 154, 50, sj("お知らせウィンド"));
+    Button97 = place<ui::Button>(telop, "Button97", 8, 18, 100, 24, sj("テロップ表示"));
+    auto* remote = place<ui::GroupBox>(aux, "GroupBox50", 320, 374, 154, 50, sj("設定送信"));
+    Button11 = place<ui::Button>(remote, "Button11", 8, 18, 100, 24, sj("設定送信Ｗ"));
+    auto* pad = place<ui::GroupBox>(aux, "GroupBox51", 478, 374, 154, 50, sj("手書き"));
+    Button74 = place<ui::Button>(pad, "Button74", 8, 18, 100, 24, sj("手書き"));
+
+    // ---- page "入力１": the memo of speakers' names.
+    auto* memo = place<ui::GroupBox>(TabInput1, "GroupBox52", 416, 214, 220, 50, sj("Ｆキーで発言者名を入力する"));
+    Button52 = place<ui::Button>(memo, "Button52", 8, 18, 130, 24, sj("Ｆキー・メモ表示"));
+
+    // ---- page "★Ｎｏｒｖｉ用": the table-tennis result sheet.
+    auto* score = place<ui::GroupBox>(TabNorvi, "GroupBox54", 4, 4, 320, 50, sj("試合結果表示"));
+    Button75 = place<ui::Button>(score, "Button75", 8, 18, 150, 24, sj("卓球（３０入力枠）"));
+    CheckBox57 = place<ui::CheckBox>(score, "CheckBox57", 166, 20, 146, 20, sj("常に前面にする。"), true);
+
+    Button45->OnClick = [this]() { Button45Click(); };
+    CheckBox14->OnClick = [this]() { CheckBox14Click(); };
+    Button52->OnClick = [this]() { Button52Click(); };
+    Button86->OnClick = [this]() { Button86Click(); };
+    Button87->OnClick = [this]() { Button87Click(); };
+    Button88->OnClick = [this]() { Button88Click(); };
+    Button89->OnClick = [this]() { Button89Click(); };
+    Button90->OnClick = [this]() { Button90Click(); };
+    Button97->OnClick = [this]() { Button97Click(); };
+    Button10->OnClick = [this]() { Button10Click(); };
+    CheckBox48->OnClick = [this]() { CheckBox48Click(); };
+    Button11->OnClick = [this]() { Button11Click(); };
+    Button74->OnClick = [this]() { Button74Click(); };
+    Button75->OnClick = [this]() { Button75Click(); };
+    CheckBox57->OnClick = [this]() { CheckBox57Click(); };
+    RichEdit27->OnMouseDown = [this]() { RichEdit27MouseDown(); };
+}
+
+void Tvesk2e::addHiddenMenusToToolWindows()
+{
+    // The score items are this window's only: the tool windows carry the
+    // first eight.
+    for (ui::Form* w : std::initializer_list<ui::Form*>{
+             &program_.eightPersonMonitorWindow(), &program_.slidePreRollWindow(), &program_.functionKeyMemoWindow(),
+             &program_.liaisonWindow(), &program_.karaokeRemoteWindow(), &program_.remoteSettingsWindow(),
+             &program_.telopWindow()})
+        for (const HiddenItem& item : kSharedItems)
+            addItem(*w, *this, item);
+}
+
+// ---- the hidden menu
+
+void Tvesk2e::hkey_mainClick() { Show(); }
+void Tvesk2e::hkey_fkeymemoClick() { raiseIfVisible(program_.functionKeyMemoWindow()); }
+void Tvesk2e::hkeyrenraku1Click() { raiseIfVisible(program_.liaisonWindow()); }
+void Tvesk2e::hkeykaraoki1Click() { raiseIfVisible(program_.karaokeRemoteWindow()); }
+void Tvesk2e::hkey8nin1Click() { raiseIfVisible(program_.eightPersonMonitorWindow()); }
+void Tvesk2e::hkeyterop1Click() { raiseIfVisible(program_.telopWindow()); }
+void Tvesk2e::hkeysettei1Click() { raiseIfVisible(program_.remoteSettingsWindow()); }
+void Tvesk2e::hkeyslide1Click() { raiseIfVisible(program_.slidePreRollWindow()); }
+void Tvesk2e::hkeytaikai1Click() { raiseIfVisible(program_.scoreSheetWindow()); }
+void Tvesk2e::hkeykaikaiF1Click() { raiseIfVisible(program_.scoreFormatWindow()); }
+
+// ---- the tool-window buttons
+
+void Tvesk2e::Button45Click()
+{
+    program_.eightPersonMonitorWindow().Show();
+    CheckBox12->setChecked(true);
+}
+
+void Tvesk2e::CheckBox14Click()
+{
+    if (program_.toolWindowsCreated())
+        program_.eightPersonMonitorWindow().setFormStyle(frontStyle(CheckBox14->Checked()));
+}
+
+void Tvesk2e::Button52Click()
+{
+    TForm5& memo = program_.functionKeyMemoWindow();
+    memo.setLeft(Left() + 25);
+    memo.setTop(Top() + 80);
+    memo.Show();
+}
+
+void Tvesk2e::Button86Click()
+{
+    TForm6& liaison = program_.liaisonWindow();
+    liaison.Show();
+    liaison.RichEdit1->SetFocus();
+}
+
+void Tvesk2e::Button87Click()
+{
+    TForm6& liaison = program_.liaisonWindow();
+    if (!liaison.FontDialog1.Execute(services_.dialogs))
+        return;
+    liaison.RichEdit1->setFont(liaison.FontDialog1.Font);
+    liaison.RichEdit2->setFont(liaison.FontDialog1.Font);
+}
+
+void Tvesk2e::Button88Click()
+{
+    TForm6& liaison = program_.liaisonWindow();
+    if (!liaison.ColorDialog1.Execute(services_.dialogs))
+        return;
+    // Shown as a receipt shows it, and over as a receipt's flash is.
+    liaison.RichEdit1->setColor(liaison.ColorDialog1.Color);
+    liaison.RichEdit2->setColor(liaison.ColorDialog1.Color);
+    liaison.Timer1->setInterval(2000);
+}
+
+void Tvesk2e::Button89Click()
+{
+    TForm6& liaison = program_.liaisonWindow();
+    if (!liaison.ColorDialog2.Execute(services_.dialogs))
+        return;
+    liaison.RichEdit1->setColor(liaison.ColorDialog2.Color);
+    liaison.RichEdit2->setColor(liaison.ColorDialog2.Color);
+}
+
+void Tvesk2e::Button90Click() { program_.karaokeRemoteWindow().Show(); }
+void Tvesk2e::Button97Click() { program_.telopWindow().Show(); }
+
+void Tvesk2e::Button10Click()
+{
+    TForm3& slide = program_.slidePreRollWindow();
+    SavedAutoAdjust = SlideSavedAutoAdjust = CheckBox67->Checked();
+    if (slide.CheckBox11->Checked())
+        EnterSlideDisplayMode();
+    slide.Show();
+    PageControl1->setActivePage(TabSheet1);
+    slide.Timer1->setInterval(300);
+}
+
+void Tvesk2e::CheckBox48Click()
+{
+    if (program_.toolWindowsCreated())
+        program_.slidePreRollWindow().setFormStyle(frontStyle(CheckBox48->Checked()));
+}
+
+void Tvesk2e::Button11Click()
+{
+    TForm14& remote = program_.remoteSettingsWindow();
+    remote.setLeft(0);
+    remote.setTop(0);
+    remote.setWidth(Width());
+    remote.Show();
+}
+
+void Tvesk2e::Button74Click()
+{
+    TFpad_input& pad = program_.handwritingPadWindow();
+    pad.Show();
+    // The stage is laid one to one under the caption screen.
+    pad.Image1->setWidth(Image1->Width());
+    pad.Image1->setHeight(Image1->Height());
+    pad.Image1->Picture().setSize(Image1->Width(), Image1->Height());
+}
+
+void Tvesk2e::Button75Click()
+{
+    TFtabletennis1& sheet = program_.scoreSheetWindow();
+    TFtabletennis2& format = program_.scoreFormatWindow();
+    sheet.Show();
+    format.Show();
+    format.ReadScoreFormat();
+    sheet.InitScoreSheet();
+}
+
+void Tvesk2e::CheckBox57Click()
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    const ui::Form::Style style = frontStyle(CheckBox57->Checked());
+    program_.scoreSheetWindow().setFormStyle(style);
+    program_.scoreFormatWindow().setFormStyle(style);
+}
+
+void Tvesk2e::RichEdit27MouseDown() { RichEdit1->SetFocus(); }
+
+void Tvesk2e::EnterSlideDisplayMode()
+{
+    InputterCount = 0;
+    LayoutInputArea();
+    ResizeEventsToSkip = 2;
+    PageControl1->setVisible(false);
+    Image1->setVisible(false);
+    Image2->setVisible(true);
+    Image2Mode = true;
+    Timer1->setInterval(0);
+    SubStep = 0;
+    setBorderNone(true);
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+} // namespace mirelo::display

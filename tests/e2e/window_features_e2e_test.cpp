@@ -1,0 +1,227 @@
+// The caption window on a real X screen with a window manager: its start-up
+// settings put it on top, fade it and let its caption background through
+// over a red desktop cover, and the hidden shortcuts bring the open windows
+// to the front. What the window system was asked shows in the windows'
+// properties; what the viewer sees, in a picture of the screen (through a
+// compositing manager where one can run here).
+#include "lan_host.h"
+#include "x_screen.h"
+
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace mirelo::testing {
+namespace {
+
+constexpr const char* kProgram = "mirelo-arvo-scoreboard";
+
+using Clock = std::chrono::steady_clock;
+
+bool toolInstalled(const char* tool)
+{
+    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                    QStringLiteral("command -v %1 >/dev/null").arg(QString::fromUtf8(tool))}) == 0;
+}
+
+// The visible windows whose title matches, as X window ids.
+QStringList windowsNamed(const XScreen& screen, const QString& pattern)
+{
+    return screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), pattern})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString waitForOneWindow(const XScreen& screen, const QString& pattern, int timeoutMs)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < until) {
+        const QStringList ids = windowsNamed(screen, pattern);
+        if (!ids.isEmpty())
+            return ids.front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return {};
+}
+
+QString property(const XScreen& screen, const QString& window, const char* name)
+{
+    return screen.run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromUtf8(name)});
+}
+
+// The window's client area on the screen: left, top.
+QPoint placeOf(const XScreen& screen, const QString& window)
+{
+    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    QPoint at;
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("Absolute upper-left X:")))
+            at.setX(line.section(QLatin1Char(':'), 1).trimmed().toInt());
+        if (line.contains(QStringLiteral("Absolute upper-left Y:")))
+            at.setY(line.section(QLatin1Char(':'), 1).trimmed().toInt());
+    }
+    return at;
+}
+
+QString activeWindow(const XScreen& screen)
+{
+    return screen.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
+bool waitForActive(const XScreen& screen, const QString& window, int timeoutMs)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < until) {
+        if (activeWindow(screen) == window)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShortcutsRaiseOpenWindows)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    for (const char* tool : {"xprop", "xwininfo"})
+        if (!toolInstalled(tool))
+            GTEST_SKIP() << tool << " is not installed (Debian: x11-utils)";
+    XScreen screen;
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
+    // A compositing manager shows what a see-through window lets through;
+    // without one the window's see-through pixels show as black.
+    QProcess compositor;
+    const bool composited = toolInstalled("xcompmgr");
+    if (composited) {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), screen.display());
+        compositor.setProcessEnvironment(e);
+        compositor.start(QStringLiteral("xcompmgr"), {});
+        ASSERT_TRUE(compositor.waitForStarted(5000));
+    }
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+
+    // In a folder of its own beside its start-up settings: a red cover over
+    // the desktop, the liaison window open, the caption window faded to
+    // 200, keyed on its white caption background and on top.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath(QString::fromUtf8(kProgram));
+    ASSERT_TRUE(QFile::copy(TestLan::binary(kProgram), copy));
+    {
+        std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
+        out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n"
+                        "269:255:デスクトップを単一色でカバーする色\r\n"
+                        "270:true:デスクトップを単一色でカバーする\r\n"
+                        "402:200:フェードイン・アウトの透明度\r\n"
+                        "401:true:フェードイン・アウトする\r\n"
+                        "400:true:表示部背景色でクロマキーする\r\n"
+                        "407:true:ppより手前に表示\r\n"
+                        "159:900:連絡窓の横位置\r\n"
+                        "158:700:連絡窓の縦位置\r\n"
+                        "152:on:連絡窓表示\r\n");
+    }
+    QProcessEnvironment x;
+    x.insert(QStringLiteral("DISPLAY"), screen.display());
+    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const auto start = Clock::now();
+    QProcess* p = lan.start(1, copy, x);
+    ASSERT_EQ(p->state(), QProcess::Running);
+    const QString mainTitle = QStringLiteral("Ｍｉｒｅｌｏ");
+    const QString liaisonTitle = QStringLiteral("ctrl.r");
+    ASSERT_FALSE(waitForOneWindow(screen, mainTitle, 15000).isEmpty()) << p->readAll().toStdString();
+
+    // Before the start-up settings: Ctrl+R finds the liaison window hidden
+    // and leaves it so.
+    bool hiddenChecked = false;
+    const bool beforeSettings = Clock::now() < start + std::chrono::milliseconds(4000);
+    if (beforeSettings && windowsNamed(screen, liaisonTitle).isEmpty()) {
+        const QString main = windowsNamed(screen, mainTitle).front();
+        screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+        screen.key(QStringLiteral("ctrl+r"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (Clock::now() < start + std::chrono::milliseconds(4800)) {
+            EXPECT_TRUE(windowsNamed(screen, liaisonTitle).isEmpty()) << "Ctrl+R showed a hidden window";
+            hiddenChecked = true;
+        }
+    }
+
+    if (!hiddenChecked)
+        std::fprintf(stderr, "The window came up too late to try Ctrl+R on the hidden liaison window.\n");
+
+    // The settings are in force: the liaison window and the cover are up.
+    const QString liaison = waitForOneWindow(screen, liaisonTitle, 15000);
+    ASSERT_FALSE(liaison.isEmpty()) << p->readAll().toStdString();
+    ASSERT_FALSE(waitForOneWindow(screen, QStringLiteral("^Form9$"), 10000).isEmpty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const QString main = windowsNamed(screen, mainTitle).front();
+
+    EXPECT_TRUE(property(screen, main, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")))
+        << property(screen, main, "_NET_WM_STATE").toStdString();
+    // 200 of 255, as the window system counts opacity (0 to 0xffffffff).
+    const QString opacity = property(screen, main, "_NET_WM_WINDOW_OPACITY");
+    const unsigned long long expected = 0xffffffffull * 200 / 255;
+    const unsigned long long shown = opacity.section(QLatin1Char('='), 1).trimmed().toULongLong();
+    EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(expected), 0xffffffffull / 255.0) << opacity.toStdString();
+    EXPECT_TRUE(screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), main})
+                    .contains(QStringLiteral("Depth: 32")))
+        << "the keyed window has an alpha channel";
+
+    // Where the caption screen shows its white background the viewer sees
+    // what lies behind the window: the red cover.
+    const QPoint at = placeOf(screen, main);
+    const QImage picture = screen.grab();
+    ASSERT_FALSE(picture.isNull());
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        picture.save(QString::fromUtf8(dir) + QStringLiteral("/window-features.png"));
+    const QRgb background = picture.pixel(at.x() + 300, at.y() + 150);
+    if (composited) {
+        EXPECT_GT(qRed(background), 200) << "the cover shows through the caption background";
+        EXPECT_LT(qGreen(background), 60);
+        // The faded window's own grey mixes with the red behind it.
+        const QRgb tabs = picture.pixel(at.x() + 600, at.y() + 10);
+        EXPECT_GT(qRed(tabs), qGreen(tabs) + 20) << "the fade shows the cover through the window";
+    } else {
+        EXPECT_LT(qRed(background) + qGreen(background) + qBlue(background), 60)
+            << "without a compositor the let-through pixels show black";
+    }
+
+    // Ctrl+R from the main window brings the open liaison window to the
+    // front; Ctrl+D from there brings the main window back.
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    ASSERT_TRUE(waitForActive(screen, main, 5000));
+    screen.key(QStringLiteral("ctrl+r"));
+    EXPECT_TRUE(waitForActive(screen, liaison, 5000)) << activeWindow(screen).toStdString();
+    screen.key(QStringLiteral("ctrl+d"));
+    EXPECT_TRUE(waitForActive(screen, main, 5000)) << activeWindow(screen).toStdString();
+    // Ctrl+K for the hidden karaoke remote shows nothing.
+    screen.key(QStringLiteral("ctrl+k"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(windowsNamed(screen, QStringLiteral("ctrl.k")).isEmpty());
+
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(10000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    if (composited) {
+        compositor.terminate();
+        compositor.waitForFinished(3000);
+    }
+}
+
+} // namespace
+} // namespace mirelo::testing
