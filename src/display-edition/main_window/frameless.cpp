@@ -48,6 +48,17 @@ void Tvesk2e::restoreTransparency(const SavedTransparency& saved)
     CheckBox11->setChecked(saved.fade);
 }
 
+void Tvesk2e::ShowBareScreen()
+{
+    PageControl1->setVisible(false);
+    Image1->setVisible(false);
+    Image2->setVisible(true);
+    Image2Mode = true;
+    Timer1->setInterval(0);
+    SubStep = 0;
+    setBorderNone(true);
+}
+
 bool Tvesk2e::ToggleFrameless()
 {
     if (ScreenMode != 0) {
@@ -56,13 +67,7 @@ bool Tvesk2e::ToggleFrameless()
     }
     ResizeEventsToSkip = 2;
     if (framed()) {
-        PageControl1->setVisible(false);
-        Image1->setVisible(false);
-        Image2->setVisible(true);
-        Image2Mode = true;
-        Timer1->setInterval(0);
-        SubStep = 0;
-        setBorderNone(true);
+        ShowBareScreen();
         // The box stands for the screen it breaks its rows for: the whole
         // window turned in vertical writing, the display panel otherwise.
         if (CheckBox13->Checked()) {

@@ -653,6 +653,9 @@ public:
     // 614. (SavedAutoAdjust and ResizeEventsToSkip are with the display.)
     // True when refused on the word-processor screen.
     bool ToggleFrameless();
+    // The caption screen alone in a borderless window (Image2), the scroll
+    // restarted: the frameless display and the slide display.
+    void ShowBareScreen();
     void ShowWithFrame();
     void RefreshFramelessScreen();
     void AutoAdjustFramelessMetrics();

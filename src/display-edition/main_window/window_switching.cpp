@@ -267,13 +267,7 @@ void Tvesk2e::EnterSlideDisplayMode()
     InputterCount = 0;
     LayoutInputArea();
     ResizeEventsToSkip = 2;
-    PageControl1->setVisible(false);
-    Image1->setVisible(false);
-    Image2->setVisible(true);
-    Image2Mode = true;
-    Timer1->setInterval(0);
-    SubStep = 0;
-    setBorderNone(true);
+    ShowBareScreen();
     RedrawScreen1();
     RedrawScreen2();
 }

@@ -11,14 +11,13 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/web_browser.h"
 
+#include "loopback_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHostAddress>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,31 +216,6 @@ TEST_F(Window, AShowHandlerRunsWhenAHiddenFormComesUpAndNotWhenItIsRaised)
 
 // ---------------------------------------------------------------------------
 // The browser control
-
-// A page served once per connection by a server on loopback in this process.
-class LoopbackPage {
-public:
-    explicit LoopbackPage(QByteArray html) : html_(std::move(html))
-    {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this]() {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s]() {
-                    s->readAll();
-                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                             QByteArray::number(html_.size()) + "\r\nConnection: close\r\n\r\n" + html_);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
-
-private:
-    QByteArray html_;
-    QTcpServer server_;
-};
 
 TEST_F(Window, TheBrowserShowsALocalFileAndAPageFromLoopbackWithItsEventsInOrder)
 {
