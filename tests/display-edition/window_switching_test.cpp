@@ -247,6 +247,16 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     // Armed again, the sequence that has run stops at its first tick.
     lan.clock.advance(300);
     EXPECT_EQ(slide.Timer1->Interval(), 0);
+
+    // Closing the slide window brings the frame back with the automatic
+    // metrics of before.
+    w().CheckBox67->setChecked(false);
+    slide.Close();
+    EXPECT_FALSE(slide.Visible());
+    EXPECT_TRUE(w().PageControl1->Visible());
+    EXPECT_FALSE(w().Image2Mode);
+    EXPECT_FALSE(w().BorderNone());
+    EXPECT_TRUE(w().CheckBox67->Checked());
 }
 
 TEST_F(Switching, APressOnTheMonitorPartPutsTheFocusIntoTheInputPart)

@@ -34,12 +34,19 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
         }
         Timer1->setInterval(0);
     };
+    OnClose = [this]() { FormClose(); };
     // Until the slide pages are built, a page that arrives only takes the
     // screen away from live captions (the first caption line gives it back).
     NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {
         if (!main_.CheckBox33->Checked())
             SaveRealTimeSettingsForSlides();
     });
+}
+
+void TForm3::FormClose()
+{
+    main_.ShowWithFrame();
+    main_.CheckBox67->setChecked(main_.SlideSavedAutoAdjust);
 }
 
 void TForm3::SaveRealTimeSettingsForSlides()

@@ -12,6 +12,9 @@ public:
     // "リアル・スライド切替.dp9" and clears the main window's RealTimeDisplay
     // (nothing while it is already clear).
     void SaveRealTimeSettingsForSlides();
+    // Closing the window gives the main window its frame back, with the
+    // automatic metrics as they were when the window was opened.
+    void FormClose();
     std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
     ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する"
     ui::CheckBox* CheckBox1 = nullptr;  // "送信する"
