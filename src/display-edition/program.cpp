@@ -117,6 +117,13 @@ void DisplayEditionProgram::createWindows()
     main_->addHiddenMenusToToolWindows();
 }
 
+TForm7* DisplayEditionProgram::runningKaraokeRecorder() const
+{
+    if (!toolWindowsCreated())
+        return nullptr;
+    return karaoke_->CheckBox1->Checked() ? karaoke_.get() : nullptr;
+}
+
 std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const
 {
     std::vector<ToolWindow*> out;

@@ -59,6 +59,8 @@ public:
 
     TForm6& liaisonWindow() const { return *liaison_; }
     TForm7& karaokeRemoteWindow() const { return *karaoke_; }
+    // The karaoke remote while its recorder ("記録する") is on, else none.
+    TForm7* runningKaraokeRecorder() const;
     TForm9& desktopCoverWindow() const { return *desktopCover_; }
     TForm15& telopWindow() const { return *telop_; }
     TForm2& eightPersonMonitorWindow() const { return *monitor_; }

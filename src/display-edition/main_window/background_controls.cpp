@@ -85,14 +85,19 @@ void Tvesk2e::ClearBackground1() { clearBackground(*Image5, *Label152); }
 
 void Tvesk2e::ClearBackground2() { clearBackground(*Image6, *Label182); }
 
-void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
+bool Tvesk2e::choosePictureFile()
 {
     OpenDialog1.DefaultExt = "bmp";
     OpenDialog1.FileName = sj("背景.jpg");
     OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
     if (!ProgramFolder.empty())
         OpenDialog1.InitialDir = ProgramFolder;
-    if (!OpenDialog1.Execute(services_.dialogs))
+    return OpenDialog1.Execute(services_.dialogs);
+}
+
+void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
+{
+    if (!choosePictureFile())
         return;
     // The name shows at once; its extension decides the kind. A background
     // may come from any folder.

@@ -103,11 +103,8 @@ void Tvesk2e::NMUDP1DataReceived(int byteCount, const std::string& fromAddress, 
     text = SanitizeReceivedText(text);
     if (CheckBox24->Checked())
         text = stripTimePrefix(text);
-    if (program_.toolWindowsCreated()) {
-        TForm7& recorder = program_.karaokeRemoteWindow();
-        if (recorder.CheckBox1->Checked())
-            recorder.AppendRecordLine("[" + fromAddress + "]", text);
-    }
+    if (TForm7* recorder = program_.runningKaraokeRecorder())
+        recorder->AppendRecordLine("[" + fromAddress + "]", text);
     if (!RealTimeDisplay)
         switchBackToRealTime(*this);
     ShowReceivedText(text);

@@ -137,10 +137,7 @@ void Tvesk2e::CheckBox31Click()
 void Tvesk2e::Button78Click()
 {
     CheckBox31->setChecked(false);
-    OpenDialog1.DefaultExt = "bmp";
-    OpenDialog1.FileName = sj("背景.jpg");
-    OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
-    if (!OpenDialog1.Execute(services_.dialogs))
+    if (!choosePictureFile())
         return;
     // The name shows even when the picture does not load.
     const Bytes name = bareNameOf(OpenDialog1.Path);

@@ -171,14 +171,7 @@ void Tvesk2e::AutoLineSpacing()
     }
     restAt(RichEdit2->lineCount());
     RedrawScreen1();
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    RichEdit1->setLeft(InputterCount == 1 ? 50 : 0);
-    if (InputterCount == 1)
-        RichEdit1->setWidth(Panel6->Width() - 50);
-    RichEdit27->setWidth(Panel6->Width() - 50);
+    ShowSmoothScreenControls();
     // The smooth screen runs on the second monitor: this window keeps the
     // text to correct.
     if (CheckBox38->Checked())

@@ -18,20 +18,11 @@ using text::sj;
 
 namespace {
 
-// The karaoke recorder while its "記録する" is on, else none.
-TForm7* runningRecorder(const DisplayEditionProgram& program)
-{
-    if (!program.toolWindowsCreated())
-        return nullptr;
-    TForm7& recorder = program.karaokeRemoteWindow();
-    return recorder.CheckBox1->Checked() ? &recorder : nullptr;
-}
-
 // The karaoke pre-roll cannot hold an edit: the recorder notes the command
 // with its warning in place of a caption.
 void recordEditCommand(const DisplayEditionProgram& program, const Bytes& mark, EditCommandKind command)
 {
-    if (TForm7* recorder = runningRecorder(program)) {
+    if (TForm7* recorder = program.runningKaraokeRecorder()) {
         const EditCommandRecord record = editCommandRecord(command);
         recorder->AppendRecordLine(mark + record.markSuffix, record.text);
     }

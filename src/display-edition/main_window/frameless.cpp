@@ -146,14 +146,7 @@ void Tvesk2e::RefreshFramelessScreen()
     restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    RichEdit1->setLeft(InputterCount == 1 ? 50 : 0);
-    if (InputterCount == 1)
-        RichEdit1->setWidth(Panel6->Width() - 50);
-    RichEdit27->setWidth(Panel6->Width() - 50);
+    ShowSmoothScreenControls();
 }
 
 void Tvesk2e::AutoAdjustFramelessMetrics()

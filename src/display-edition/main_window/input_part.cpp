@@ -178,11 +178,8 @@ bool Tvesk2e::SendInputLine(const Bytes& line)
         text = emptyLineToken();
     if (CheckBox22->Checked()) {
         SendTextToMembers(text);
-        if (program_.toolWindowsCreated()) {
-            TForm7& recorder = program_.karaokeRemoteWindow();
-            if (recorder.CheckBox1->Checked())
-                recorder.AppendRecordLine(sj("[自分]"), text);
-        }
+        if (TForm7* recorder = program_.runningKaraokeRecorder())
+            recorder->AppendRecordLine(sj("[自分]"), text);
     }
     InputStartCaptured = false;
     RichEdit1->clear();

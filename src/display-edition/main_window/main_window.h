@@ -696,6 +696,9 @@ public:
     // whether a load of a picture of another kind still turns the
     // background on (picture 1 does).
     void loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind);
+    // The open dialog for a bitmap or a JPEG, starting in the program
+    // folder; false when cancelled.
+    bool choosePictureFile();
     ui::Button* Button41 = nullptr;     // "背景１読込"
     ui::Button* Button94 = nullptr;     // "背景２読込"
     ui::Button* Button93 = nullptr;     // "矢印"
@@ -732,6 +735,13 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
+    // The monitor part, and the input part while one types at this PC,
+    // start right of the screen's buttons; false when the input part was
+    // left to the caller.
+    bool placeBesideScreenButtons(int room);
+    // The display box out of the tab order, "送" hidden and the parts beside
+    // the smooth screen's buttons.
+    void ShowSmoothScreenControls();
 
     // ---- appearance of the caption windows (appearance.cpp): colour key and
     // fade, the window size typed in pixels, the front placement, the

@@ -15,18 +15,6 @@ namespace mirelo::display {
 
 using text::sj;
 
-namespace {
-
-TForm7* runningRecorder(const DisplayEditionProgram& program)
-{
-    if (!program.toolWindowsCreated())
-        return nullptr;
-    TForm7& recorder = program.karaokeRemoteWindow();
-    return recorder.CheckBox1->Checked() ? &recorder : nullptr;
-}
-
-} // namespace
-
 void Tvesk2e::wireRewriteHandlers()
 {
     // The block is collected line by line as it came: rows as the box would
@@ -80,7 +68,7 @@ void Tvesk2e::Button14Click()
 void Tvesk2e::SendWordProcessorLine(const Bytes& line)
 {
     if (line != rewriteEndMarker())
-        if (TForm7* recorder = runningRecorder(program_))
+        if (TForm7* recorder = program_.runningKaraokeRecorder())
             recorder->AppendRecordLine(sj("[自分]"), rewriteRecordText(line));
     // There is no broadcast mode for rewrites: the checked members only.
     sendToMembers(*NMUDP3, EncryptIfEnabled(sendableRewriteLine(line, CheckBox42->Checked())));
@@ -103,7 +91,7 @@ void Tvesk2e::NMUDP3DataReceived(int byteCount, const std::string& fromAddress, 
     RewriteBatch->addLine(text);
     const RewriteKind kind = classifyRewrite(text);
     if (kind != RewriteKind::End)
-        if (TForm7* recorder = runningRecorder(program_))
+        if (TForm7* recorder = program_.runningKaraokeRecorder())
             recorder->AppendRecordLine("[" + fromAddress + "]", rewriteRecordText(text));
     switch (kind) {
     case RewriteKind::BlockReset: RewriteBatch->clear(); break;

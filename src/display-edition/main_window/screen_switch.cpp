@@ -26,15 +26,8 @@ void Tvesk2e::ShowWordProcessorScreen()
     // The inputter corrects the text in it.
     RichEdit2->setReadOnly(false);
     Button14->setVisible(true);
-    const int room = kButtonRoomWordProcessor;
-    RichEdit27->setLeft(room);
-    RichEdit27->setWidth(Panel6->Width() - room);
-    if (InputterCount == 1) {
-        RichEdit1->setLeft(room);
-        RichEdit1->setWidth(Panel6->Width() - room);
-    } else {
+    if (!placeBesideScreenButtons(kButtonRoomWordProcessor))
         RichEdit1->setWidth(Panel6->Width());
-    }
     if (PageControl1->ActivePage() == TabSheet1)
         RichEdit1->SetFocus();
 }
@@ -56,18 +49,27 @@ void Tvesk2e::ShowSmoothScreen()
     restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    const int room = kButtonRoomSmooth;
+    ShowSmoothScreenControls();
+    RichEdit1->SetFocus();
+}
+
+bool Tvesk2e::placeBesideScreenButtons(int room)
+{
     RichEdit27->setLeft(room);
     RichEdit27->setWidth(Panel6->Width() - room);
-    if (InputterCount == 1) {
-        RichEdit1->setLeft(room);
-        RichEdit1->setWidth(Panel6->Width() - room);
-    } else {
+    if (InputterCount != 1)
+        return false;
+    RichEdit1->setLeft(room);
+    RichEdit1->setWidth(Panel6->Width() - room);
+    return true;
+}
+
+void Tvesk2e::ShowSmoothScreenControls()
+{
+    RichEdit2->setTabStop(false);
+    Button14->setVisible(false);
+    if (!placeBesideScreenButtons(kButtonRoomSmooth))
         RichEdit1->setLeft(0);
-    }
-    RichEdit1->SetFocus();
 }
 
 } // namespace mirelo::display

@@ -184,12 +184,7 @@ void Tvesk2e::Button65Click()
 
 void Tvesk2e::pictureSlotButtonClick(int slot)
 {
-    OpenDialog1.DefaultExt = "bmp";
-    OpenDialog1.FileName = sj("背景.jpg");
-    OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
-    if (!ProgramFolder.empty())
-        OpenDialog1.InitialDir = ProgramFolder;
-    if (!OpenDialog1.Execute(services_.dialogs))
+    if (!choosePictureFile())
         return;
     PictureSlot& s = PictureSlots[static_cast<std::size_t>(slot)];
     const Bytes before = s.name->Caption();

@@ -146,27 +146,27 @@ public:
 
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& r) override
     {
-        QFileDialog dialog(QApplication::activeWindow());
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setNameFilter(toQtFilter(r.Filter));
-        dialog.setDefaultSuffix(text::toQString(r.DefaultExt));
-        if (!r.InitialDir.empty())
-            dialog.setDirectory(QString::fromStdString(r.InitialDir.string()));
-        dialog.selectFile(text::toQString(r.FileName));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+        return runFileDialog(r, QFileDialog::AcceptOpen);
     }
 
     std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& r) override
     {
+        return runFileDialog(r, QFileDialog::AcceptSave);
+    }
+
+private:
+    static std::optional<std::filesystem::path> runFileDialog(const OpenFileRequest& r, QFileDialog::AcceptMode mode)
+    {
         QFileDialog dialog(QApplication::activeWindow());
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // The class library's save dialog asks nothing about a file that is
-        // there: the program replaces it whole.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setAcceptMode(mode);
+        if (mode == QFileDialog::AcceptOpen) {
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        } else {
+            dialog.setFileMode(QFileDialog::AnyFile);
+            // The class library's save dialog asks nothing about a file that
+            // is there: the program replaces it whole.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        }
         dialog.setNameFilter(toQtFilter(r.Filter));
         dialog.setDefaultSuffix(text::toQString(r.DefaultExt));
         if (!r.InitialDir.empty())
@@ -177,7 +177,6 @@ public:
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     }
 
-private:
     static MsgResult run(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon)
     {
         // Modal in a nested Qt loop: timers and datagrams keep being served.

@@ -35,9 +35,13 @@ Nudge nudgeFor(int x, int y)
     return Nudge{along(x), along(y)};
 }
 
-SheetPlacement fixedSheetAtPress(int x, int y, int sheetWidth, int sheetHeight, int imageWidth, int imageHeight)
+namespace {
+
+// A sheet past the right or bottom edge is pulled back inside, and the
+// pointer with it.
+void keepInsideFarEdges(SheetPlacement& p, int x, int y, int sheetWidth, int sheetHeight, int imageWidth,
+                        int imageHeight)
 {
-    SheetPlacement p{ui::Rect{x, y, x + sheetWidth, y + sheetHeight}, {}};
     if (p.rect.Right > imageWidth) {
         p.rect.Left = imageWidth - sheetWidth;
         p.rect.Right = imageWidth;
@@ -48,6 +52,14 @@ SheetPlacement fixedSheetAtPress(int x, int y, int sheetWidth, int sheetHeight, 
         p.rect.Bottom = imageHeight;
         p.pointerMoves.push_back({x, p.rect.Top});
     }
+}
+
+} // namespace
+
+SheetPlacement fixedSheetAtPress(int x, int y, int sheetWidth, int sheetHeight, int imageWidth, int imageHeight)
+{
+    SheetPlacement p{ui::Rect{x, y, x + sheetWidth, y + sheetHeight}, {}};
+    keepInsideFarEdges(p, x, y, sheetWidth, sheetHeight, imageWidth, imageHeight);
     return p;
 }
 
@@ -62,16 +74,7 @@ SheetPlacement fixedSheetOnDrag(int x, int y, int sheetWidth, int sheetHeight, i
         p.rect.Top = 0;
         p.pointerMoves.push_back({x, 0});
     }
-    if (p.rect.Right > imageWidth) {
-        p.rect.Left = imageWidth - sheetWidth;
-        p.rect.Right = imageWidth;
-        p.pointerMoves.push_back({p.rect.Left, y});
-    }
-    if (p.rect.Bottom > imageHeight) {
-        p.rect.Top = imageHeight - sheetHeight;
-        p.rect.Bottom = imageHeight;
-        p.pointerMoves.push_back({x, p.rect.Top});
-    }
+    keepInsideFarEdges(p, x, y, sheetWidth, sheetHeight, imageWidth, imageHeight);
     return p;
 }
 
