@@ -1,4 +1,4 @@
-#include "station.h"
+#include "fixtures.h"
 
 #include "suite/lan/comm_cipher.h"
 
@@ -13,44 +13,16 @@ const std::string kEmptyMark = sj("$改行$");
 const std::string kSlideSwitchFile = sj("リアル・スライド切替.dp9");
 constexpr int kNineOhFive = ((9 * 60 + 5) * 60 + 3) * 1000 + 7; // 09:05:03.007
 
-// Fixes a station's member table by hand: these addresses in slots 1.., the
-// given ones checked, and the table held against the search.
-void setMembers(Station& s, const std::vector<std::pair<std::string, bool>>& slots)
-{
-    auto& w = s.w();
-    w.CheckBox6->setChecked(true);
-    for (auto& slot : w.MemberTable)
-        slot.member->setChecked(false);
-    for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-        w.MemberTable[k].address->setText(k < slots.size() ? slots[k].first : std::string());
-        w.MemberTable[k].member->setChecked(k < slots.size() && slots[k].second);
-    }
-}
-
 // A (192.168.1.10) has B (192.168.1.20) as its only member; X is a bare
 // host that sends raw datagrams.
-struct TwoDisplays {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    Station b{lan, "B", {"192.168.1.20/24"}};
-    std::unique_ptr<net::PortBinding> x;
-
+struct TwoDisplays : MembersByHand {
     TwoDisplays()
     {
-        EXPECT_TRUE(a.start(lan.clock));
-        EXPECT_TRUE(b.start(lan.clock));
-        lan.clock.advance(5000);
+        EXPECT_TRUE(startAll());
         setMembers(a, {{"192.168.1.20", true}});
         setMembers(b, {});
-        std::string error;
-        x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        a.dialogs.clear();
-        b.dialogs.clear();
+        settle();
     }
-    display::Tvesk2e& wa() { return a.w(); }
-    display::Tvesk2e& wb() { return b.w(); }
     void send(const std::string& line)
     {
         wa().SendTextToMembers(line);

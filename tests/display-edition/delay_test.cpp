@@ -2,7 +2,7 @@
 // probe, the echo and the report, the colours of the input row and of the
 // eight-person monitor, the texts of the labels, and what the answering
 // side refuses.
-#include "station.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,41 +16,17 @@ constexpr int kEchoPort = 6715;
 constexpr int kReportPort = 6738;
 constexpr ui::Color kYellow = 0x00FFFF;
 
-void setMembers(Station& s, const std::vector<std::pair<std::string, bool>>& slots)
-{
-    auto& w = s.w();
-    w.CheckBox6->setChecked(true);
-    for (auto& slot : w.MemberTable)
-        slot.member->setChecked(false);
-    for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-        w.MemberTable[k].address->setText(k < slots.size() ? slots[k].first : std::string());
-        w.MemberTable[k].member->setChecked(k < slots.size() && slots[k].second);
-    }
-}
-
 // A (.10) measures B (.20) in its slot 1; B has A in its slot 1 and X
 // (.99, a bare host) in slot 2; A has X in slot 2 too.
-struct Delay : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    Station b{lan, "B", {"192.168.1.20/24"}};
-    std::unique_ptr<net::PortBinding> x;
-
+struct Delay : ::testing::Test, MembersByHand {
     void SetUp() override
     {
-        for (Station* s : {&a, &b})
-            ASSERT_TRUE(s->start(lan.clock));
-        lan.clock.advance(5000);
+        ASSERT_TRUE(startAll());
         setMembers(a, {{"192.168.1.20", true}, {"192.168.1.99", true}});
         setMembers(b, {{"192.168.1.10", true}, {"192.168.1.99", true}});
         a.w().MemberTable[1].name->setText("X");
-        std::string error;
-        x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
+        settle();
     }
-    display::Tvesk2e& wa() { return a.w(); }
-    display::Tvesk2e& wb() { return b.w(); }
     // The clock a probe sent now would carry.
     int clockNow() const
     {

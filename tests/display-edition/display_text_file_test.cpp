@@ -1,32 +1,14 @@
 // The display text file: the buffer saved as "入力文.txt" and loaded back,
 // byte for byte, and what a load does to the undo.
-#include "station.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace mirelo::testing {
 namespace {
 
-struct DisplayTextFile : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    void SetUp() override
-    {
-        ASSERT_TRUE(a.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        a.dialogs.clear();
-    }
-    display::Tvesk2e& w() { return a.w(); }
-    std::filesystem::path folder() const { return std::filesystem::path(a.folder.path().toStdString()); }
-    static std::string bytesOf(const std::filesystem::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+struct DisplayTextFile : SettledDisplay {
+    std::filesystem::path folder() const { return folderOf(a); }
     void save(const std::filesystem::path& p)
     {
         a.dialogs.saveAnswers.push_back(p);
@@ -50,7 +32,7 @@ TEST_F(DisplayTextFile, SavingAndLoadingAgainGivesTheSameBytes)
 
     const std::filesystem::path file = folder() / text::toUtf8(sj("入力文.txt"));
     save(file);
-    EXPECT_EQ(bytesOf(file), text) << "the buffer's lines as they are, line 0 and the empty lines included";
+    EXPECT_EQ(readBytes(file), text) << "the buffer's lines as they are, line 0 and the empty lines included";
     EXPECT_EQ(w().Label68->Caption(), sj("入力文.txt"));
     ASSERT_EQ(a.dialogs.savesAsked.size(), 1u);
     const ui::OpenFileRequest& asked = a.dialogs.savesAsked[0];
@@ -67,7 +49,7 @@ TEST_F(DisplayTextFile, SavingAndLoadingAgainGivesTheSameBytes)
     EXPECT_EQ(a.dialogs.filesAsked[0], asked);
     const std::filesystem::path again = folder() / "again.txt";
     save(again);
-    EXPECT_EQ(bytesOf(again), bytesOf(file));
+    EXPECT_EQ(readBytes(again), readBytes(file));
     EXPECT_EQ(w().Label68->Caption(), "again.txt");
 }
 

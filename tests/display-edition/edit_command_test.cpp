@@ -1,4 +1,4 @@
-#include "station.h"
+#include "fixtures.h"
 
 #include "platform/ui/virtual_keys.h"
 
@@ -14,41 +14,18 @@ constexpr int kTextPort = 6711;
 
 // A (192.168.1.10) types, with B (.20) and C (.30) as its checked members,
 // set by hand and held against the search; X (.99) is a bare host.
-struct EditCommands : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    Station b{lan, "B", {"192.168.1.20/24"}};
+struct EditCommands : ::testing::Test, MembersByHand {
     Station c{lan, "C", {"192.168.1.30/24"}};
-    std::unique_ptr<net::PortBinding> x;
 
     void SetUp() override
     {
-        for (Station* s : {&a, &b, &c})
-            ASSERT_TRUE(s->start(lan.clock));
-        lan.clock.advance(5000);
-        for (Station* s : {&a, &b, &c}) {
-            auto& w = s->w();
-            w.CheckBox6->setChecked(true);
-            for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-                w.MemberTable[k].member->setChecked(false);
-                w.MemberTable[k].address->setText("");
-            }
-        }
-        auto& w = wa();
-        w.MemberTable[0].address->setText("192.168.1.20");
-        w.MemberTable[1].address->setText("192.168.1.30");
-        w.MemberTable[0].member->setChecked(true);
-        w.MemberTable[1].member->setChecked(true);
-        w.RichEdit1->clear();
-        std::string error;
-        x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        for (Station* s : {&a, &b, &c})
-            s->dialogs.clear();
+        ASSERT_TRUE(startAll({&c}));
+        setMembers(a, {{"192.168.1.20", true}, {"192.168.1.30", true}});
+        setMembers(b, {});
+        setMembers(c, {});
+        wa().RichEdit1->clear();
+        settle();
     }
-    display::Tvesk2e& wa() { return a.w(); }
-    display::Tvesk2e& wb() { return b.w(); }
     display::Tvesk2e& wc() { return c.w(); }
     ui::Memo& input() { return *wa().RichEdit1; }
 

@@ -1,10 +1,16 @@
 #pragma once
-// The two scenes most scenario tests start from: one display edition past
-// its start-up timer, and two that paired with each other at start.
+// The scenes most scenario tests start from: one display edition past its
+// start-up timer, two that paired with each other at start, and displays
+// whose members the test sets by hand.
 
 #include "station.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace mirelo::testing {
 
@@ -49,6 +55,45 @@ struct PairedDisplays : ::testing::Test {
     }
     display::Tvesk2e& a() { return aStation.w(); }
     display::Tvesk2e& b() { return bStation.w(); }
+};
+
+// A (192.168.1.10), B (192.168.1.20) and the stations a fixture adds after
+// them, started at one moment and past their start-up timers; the fixture
+// sets their member tables (setMembers) before settle(), which brings in X
+// (192.168.1.99), a bare host that sends raw datagrams. Not a test fixture
+// itself, so that a test can build one scene after another.
+struct MembersByHand {
+    Lan lan;
+    Station a{lan, "A", {"192.168.1.10/24"}};
+    Station b{lan, "B", {"192.168.1.20/24"}};
+    std::unique_ptr<net::PortBinding> x;
+
+    // False when a station did not start; every one is tried.
+    [[nodiscard]] bool startAll(std::initializer_list<Station*> others = {})
+    {
+        all_ = {&a, &b};
+        all_.insert(all_.end(), others);
+        bool started = true;
+        for (Station* s : all_)
+            started = s->start(lan.clock) && started;
+        lan.clock.advance(5000);
+        return started;
+    }
+    // Nothing sent or asked so far is on record afterwards.
+    void settle()
+    {
+        std::string error;
+        x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        lan.clock.runUntilIdle();
+        lan.lan.clearSent();
+        for (Station* s : all_)
+            s->dialogs.clear();
+    }
+    display::Tvesk2e& wa() { return a.w(); }
+    display::Tvesk2e& wb() { return b.w(); }
+
+private:
+    std::vector<Station*> all_;
 };
 
 } // namespace mirelo::testing

@@ -25,12 +25,7 @@ struct InputPart : ::testing::Test {
         // The input part opens with its instructions; the inputter clears it.
         EXPECT_EQ(w.RichEdit1->line(0).substr(0, 6), sj("入力部"));
         w.RichEdit1->clear();
-        w.CheckBox6->setChecked(true);
-        for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-            w.MemberTable[k].member->setChecked(false);
-            w.MemberTable[k].address->setText(k == 0 ? "192.168.1.20" : "");
-        }
-        w.MemberTable[0].member->setChecked(true);
+        setMembers(a, {{"192.168.1.20", true}});
         lan.clock.runUntilIdle();
         lan.lan.clearSent();
         a.dialogs.clear();

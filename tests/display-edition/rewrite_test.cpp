@@ -2,7 +2,7 @@
 // switch the screens, "送" sends the lines on the screen to every checked
 // member, and a receiving display shows a block at once below blank rows;
 // the template pre-roll's block reset and page end.
-#include "station.h"
+#include "fixtures.h"
 
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/rewrites.h"
@@ -19,48 +19,21 @@ using namespace mirelo::lan;
 constexpr int kRewritePort = 6713;
 const std::string kEnd = sj("＜エラー＞行数違い！");
 
-// These addresses in slots 1.., the given ones checked, held against the
-// search.
-void setMembers(Station& s, const std::vector<std::pair<std::string, bool>>& slots)
-{
-    auto& w = s.w();
-    w.CheckBox6->setChecked(true);
-    for (auto& slot : w.MemberTable)
-        slot.member->setChecked(false);
-    for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-        w.MemberTable[k].address->setText(k < slots.size() ? slots[k].first : std::string());
-        w.MemberTable[k].member->setChecked(k < slots.size() && slots[k].second);
-    }
-}
-
 // A (.10) corrects, with B (.20) and C (.30) as its checked members; X
 // (.99) is a bare host. The designed 60-pixel rows on every display.
-struct Rewrites : ::testing::Test {
-    Lan lan;
-    Station a{lan, "A", {"192.168.1.10/24"}};
-    Station b{lan, "B", {"192.168.1.20/24"}};
+struct Rewrites : ::testing::Test, MembersByHand {
     Station c{lan, "C", {"192.168.1.30/24"}};
-    std::unique_ptr<net::PortBinding> x;
 
     void SetUp() override
     {
-        for (Station* s : {&a, &b, &c})
-            ASSERT_TRUE(s->start(lan.clock));
-        lan.clock.advance(5000);
+        ASSERT_TRUE(startAll({&c}));
         for (Station* s : {&a, &b, &c})
             s->w().CheckBox67->setChecked(false);
         setMembers(a, {{"192.168.1.20", true}, {"192.168.1.30", true}});
         setMembers(b, {});
         setMembers(c, {});
-        std::string error;
-        x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        for (Station* s : {&a, &b, &c})
-            s->dialogs.clear();
+        settle();
     }
-    display::Tvesk2e& wa() { return a.w(); }
-    display::Tvesk2e& wb() { return b.w(); }
     // Lines into a display's buffer as captions, scrolled in.
     void show(display::Tvesk2e& w, const std::vector<std::string>& lines)
     {

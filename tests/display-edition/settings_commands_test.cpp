@@ -3,14 +3,11 @@
 // the restore button is meant to give.
 #include "station.h"
 
+#include "../platform/sys/unwritable_folder.h"
+
 #include "suite/settings/settings_file.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,30 +30,6 @@ std::vector<std::string> keysAndValues(const std::vector<std::string>& lines)
     for (const std::string& l : lines)
         out.push_back(keyAndValue(l));
     return out;
-}
-
-// Makes a folder refuse new files: read-only for everybody but root, and
-// immutable for root too where the file system allows it.
-bool makeUnwritable(const std::filesystem::path& folder, bool on)
-{
-    auto immutable = [&] {
-        if (::geteuid() != 0)
-            return true;
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    };
-    if (!on && !immutable())
-        return false;
-    if (::chmod(folder.c_str(), on ? 0555 : 0755) != 0)
-        return false;
-    return !on || immutable();
 }
 
 struct SettingsCommands : ::testing::Test {

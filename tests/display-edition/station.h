@@ -36,6 +36,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirelo::testing {
@@ -112,6 +113,20 @@ struct Station {
 
 // The station's program folder.
 inline std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
+
+// Fixes a station's member table by hand: these addresses in slots 1.., the
+// given ones checked, and the table held against the search.
+inline void setMembers(Station& s, const std::vector<std::pair<std::string, bool>>& slots)
+{
+    auto& w = s.w();
+    w.CheckBox6->setChecked(true);
+    for (auto& slot : w.MemberTable)
+        slot.member->setChecked(false);
+    for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
+        w.MemberTable[k].address->setText(k < slots.size() ? slots[k].first : std::string());
+        w.MemberTable[k].member->setChecked(k < slots.size() && slots[k].second);
+    }
+}
 
 // Some stations on 192.168.1.0/24 (station i at .10+i unless the caller
 // gives addresses) started at one moment and settled past their start-up

@@ -61,9 +61,7 @@ QImage settledScreen(const XScreen& screen, int timeoutMs)
 
 TEST(EndToEnd, CaptionLinesFromAPeerShowAndItsClsClearsTheScreen)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
-        GTEST_SKIP() << why;
-    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     XScreen screen;
     ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
@@ -71,9 +69,7 @@ TEST(EndToEnd, CaptionLinesFromAPeerShowAndItsClsClearsTheScreen)
     ASSERT_TRUE(lan.ok());
     const std::string a = lan.address(1);
 
-    QProcessEnvironment x;
-    x.insert(QStringLiteral("DISPLAY"), screen.display());
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QProcessEnvironment x = screen.programEnvironment();
     const auto start = Clock::now();
     QProcess* p = lan.start(1, TestLan::binary(kProgram), x);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")},

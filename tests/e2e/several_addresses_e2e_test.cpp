@@ -69,9 +69,7 @@ bool waitForWindowGone(const XScreen& screen, const QString& title, int timeoutM
 
 TEST(EndToEnd, APcWithTwoAddressesSendsFromTheOneChosenInItsList)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
-        GTEST_SKIP() << why;
-    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     // The screen outlives the LAN, whose end stops the programs.
     XScreen screen;
@@ -82,9 +80,7 @@ TEST(EndToEnd, APcWithTwoAddressesSendsFromTheOneChosenInItsList)
     const std::string picked = first.substr(0, first.rfind('.')) + ".60";
     ASSERT_TRUE(lan.addAddress(2, picked + "/24"));
 
-    QProcessEnvironment x;
-    x.insert(QStringLiteral("DISPLAY"), screen.display());
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QProcessEnvironment x = screen.programEnvironment();
     QProcess* p2 = lan.start(2, TestLan::binary(kProgram), x);
     ASSERT_TRUE(waitUntilRunning(p2)) << p2->readAll().toStdString();
     HostTap tap(p2->processId());

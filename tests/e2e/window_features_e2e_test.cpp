@@ -93,9 +93,7 @@ bool waitForActive(const XScreen& screen, const QString& window, int timeoutMs)
 
 TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShortcutsRaiseOpenWindows)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
-        GTEST_SKIP() << why;
-    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     for (const char* tool : {"xprop", "xwininfo"})
         if (!toolInstalled(tool))
@@ -136,9 +134,7 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
                         "158:700:連絡窓の縦位置\r\n"
                         "152:on:連絡窓表示\r\n");
     }
-    QProcessEnvironment x;
-    x.insert(QStringLiteral("DISPLAY"), screen.display());
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QProcessEnvironment x = screen.programEnvironment();
     const auto start = Clock::now();
     QProcess* p = lan.start(1, copy, x);
     ASSERT_EQ(p->state(), QProcess::Running);

@@ -160,9 +160,7 @@ void writeBackground(const QString& file)
 
 TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonitorsPlace)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
-        GTEST_SKIP() << why;
-    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v xprop >/dev/null && command -v xwininfo >/dev/null")}) != 0)
         GTEST_SKIP() << "xprop or xwininfo is not installed (Debian: x11-utils)";
@@ -199,9 +197,7 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
             << text::sj("460:") << kScreenWidth << text::sj(":２ndの横位置\r\n461:true:２ndの表示\r\n");
     }
 
-    QProcessEnvironment x;
-    x.insert(QStringLiteral("DISPLAY"), screen.display());
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QProcessEnvironment x = screen.programEnvironment();
     const auto start = Clock::now();
     QProcess* p = lan.start(1, copy, x);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}, 15000))

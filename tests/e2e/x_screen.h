@@ -4,8 +4,11 @@
 // something. The X server listens on its unix socket only, which the hosts of
 // the test LAN reach through the shared file system.
 
+#include "lan_host.h"
+
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +61,14 @@ public:
     }
 
     const QString& display() const { return display_; }
+    // What a program started on the test LAN needs to draw on this screen.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("DISPLAY"), display_);
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return e;
+    }
     bool ok() const { return ::access(QStringLiteral("/tmp/.X11-unix/X%1").arg(display_.mid(1)).toLocal8Bit().constData(), F_OK) == 0; }
 
     // Runs an X tool against this screen; its standard output.
@@ -143,5 +154,14 @@ private:
     QProcess server_;
     QProcess manager_;
 };
+
+// Why programs on the test LAN cannot be run on an X screen here, or empty
+// when they can.
+inline std::string lanAndScreenUnavailableReason()
+{
+    if (std::string why = TestLan::unavailableReason(); !why.empty())
+        return why;
+    return XScreen::unavailableReason();
+}
 
 } // namespace mirelo::testing

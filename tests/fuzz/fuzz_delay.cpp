@@ -22,14 +22,8 @@ using namespace mirelo;
 
 namespace {
 
-constexpr const char* kOwnAddress = "192.168.1.10";
-constexpr const char* kSenderAddress = "192.168.1.99";
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_delay: %s\n", what);
-    std::abort();
-}
+constexpr const char* kOwnAddress = testing::FuzzDisplay::kDisplayAddress;
+constexpr const char* kSenderAddress = testing::FuzzDisplay::kSenderAddress;
 
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_delay")
@@ -91,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     net::UdpSocket* ports[] = {main.chien_NMUDP1.get(), main.chien_NMUDP2.get(), main.chien_NMUDP3.get(),
                                main.chien_NMUDP3.get()};
     net::UdpSocket& port = *ports[first & 3];
-    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    w.sender->sendTo(kOwnAddress, port.LocalPort(), bytes, nullptr);
+    const std::string bytes = testing::datagramOf(data, size);
+    w.send(port.LocalPort(), bytes);
     w.lan.clock.runUntilIdle();
     if ((first & 0x40) != 0)
         w.lan.clock.advance(lan::kDelayProbeIntervalMs);
@@ -104,18 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         const std::string read = bytes.substr(0, bytes.find('\0'));
         if ((first & 3) != 0 || !answering || !member)
-            fail("an echo nobody should have had");
+            w.fail("an echo nobody should have had");
         if (r.toAddress != kSenderAddress || r.bytes != read || !lan::parseProbeClock(read))
-            fail("an echo of something else than the member's clock");
+            w.fail("an echo of something else than the member's clock");
     }
     const std::string label = main.Label175->Caption();
     if (!isDecimal(label) && label != "time out" && label != text::sj("計測対象がいない") &&
         label != text::sj("計測対象未指定") && label != text::sj("自分の遅延時間"))
-        fail("the delay label shows something else than a delay");
+        w.fail("the delay label shows something else than a delay");
     for (ui::Edit* cell : monitor.nameCells)
         if (cell->Text().size() > 32)
-            fail("a name cell shows more than a name and a delay");
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+            w.fail("a name cell shows more than a name and a delay");
+    w.forget();
     return 0;
 }

@@ -45,20 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     display::Tvesk2e& main = w.display.w();
     if (size < 1)
         return 0;
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<std::string> lines;
-    if ((data[0] & 0x01) != 0)
-        lines.push_back(settings::headerLine());
-    for (std::string& line : settings::splitFileLines(bytes)) {
-        // A window of millions of pixels is laid out with as many caption
-        // rows at every resize: such sizes would spend the run's time on
-        // drawing, not on reading the file.
-        const settings::LineFields f(line);
+    // A window of millions of pixels is laid out with as many caption rows
+    // at every resize: such sizes would spend the run's time on drawing, not
+    // on reading the file.
+    const std::vector<std::string> lines = testing::memoLinesOf(data, size, [](const settings::LineFields& f) {
         const auto key = f.keyIfValid();
-        if (key && *key >= 0 && *key <= 3 && text::strToIntDef(f.value(), 0) > 4000)
-            continue;
-        lines.push_back(std::move(line));
-    }
+        return !(key && *key >= 0 && *key <= 3 && text::strToIntDef(f.value(), 0) > 4000);
+    });
     main.RichEdit3->clear();
     main.SettingsMemo->setText(settings::joinFileLines(lines));
     main.ApplyDisplaySubsetFromMemo();

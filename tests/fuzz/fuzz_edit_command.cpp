@@ -19,48 +19,7 @@ using namespace mirelo;
 
 namespace {
 
-// Inputs between two clears of the display text, so that a run does not
-// check an ever longer box.
-constexpr int kClearEvery = 200;
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_edit_command: %s\n", what);
-    std::abort();
-}
-
-bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-// Every lead byte has its second byte. (Walked from the start, which a line
-// break never misleads: CR and LF are never the second byte of a
-// character.)
-bool wholeCharacters(std::string_view t)
-{
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!text::isLeadByte(t[i]))
-            continue;
-        if (i + 1 >= t.size() || !isTrailByte(static_cast<unsigned char>(t[i + 1])))
-            return false;
-        ++i;
-    }
-    return true;
-}
-
-// The caption lines are made of whole characters (a lead byte without its
-// second byte becomes "?"), so that a half character in the box can only
-// come from a cut; the receiver's cleaning passes such a lead byte on.
-std::string ofWholeCharacters(std::string t)
-{
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!text::isLeadByte(t[i]))
-            continue;
-        if (i + 1 < t.size() && isTrailByte(static_cast<unsigned char>(t[i + 1])))
-            ++i;
-        else
-            t[i] = '?';
-    }
-    return t;
-}
+using testing::ofWholeCharacters;
 
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_edit_command")
@@ -102,11 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     World& w = world();
     display::Tvesk2e& main = w.display.w();
-    static int count = 0;
-    if (++count % kClearEvery == 0) {
-        main.Button44Click();
-        main.program().karaokeRemoteWindow().RichEdit1->clear();
-    }
+    w.clearNowAndThen();
     if (size < 2)
         return 0; // switches and a datagram, which is never empty
 
@@ -120,27 +75,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A byte 0xFF parts the caption line from the command; without one the
     // same bytes are both.
-    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string bytes = testing::datagramOf(data, size);
     const std::size_t cut = bytes.find('\xFF');
     const std::string caption = bytes.substr(0, cut);
     const std::string command = cut == std::string::npos ? bytes : bytes.substr(cut + 1);
+    // The caption line is made of whole characters, so that a half character
+    // in the box can only come from a cut: the receiver's cleaning passes a
+    // lone lead byte on.
     if ((first & 0x08) != 0 && !caption.empty())
-        w.sender->sendTo("192.168.1.10", main.NMUDP1->LocalPort(), ofWholeCharacters(caption), nullptr);
+        w.send(main.NMUDP1->LocalPort(), ofWholeCharacters(caption));
     if (!command.empty())
-        w.sender->sendTo("192.168.1.10", main.NMUDP9->LocalPort(), command, nullptr);
+        w.send(main.NMUDP9->LocalPort(), command);
     w.lan.clock.runUntilIdle();
     if ((first & 0x80) != 0) {
         main.UndoLastInput((first & 0x01) != 0);
         w.lan.clock.runUntilIdle();
         main.RichEdit1->clear();
     }
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+    w.forget();
 
     const std::string text = main.RichEdit2->Text();
-    if (!wholeCharacters(text))
-        fail("a cut left half a character in the display box");
+    if (!testing::wholeCharacters(text))
+        w.fail("a cut left half a character in the display box");
     if (main.displayBoxLength() != text.size())
-        fail("the display box's length cache lost a change");
+        w.fail("the display box's length cache lost a change");
     return 0;
 }

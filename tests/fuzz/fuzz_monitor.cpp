@@ -20,15 +20,9 @@ using namespace mirelo;
 
 namespace {
 
-constexpr const char* kOwnAddress = "192.168.1.10";
-constexpr const char* kMemberAddress = "192.168.1.99";
+constexpr const char* kOwnAddress = testing::FuzzDisplay::kDisplayAddress;
+constexpr const char* kMemberAddress = testing::FuzzDisplay::kSenderAddress;
 constexpr std::size_t kMostRead = 1023;
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_monitor: %s\n", what);
-    std::abort();
-}
 
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_monitor")
@@ -89,22 +83,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 continue;
             fed = true;
             if (!cipher && r.bytes.compare(0, 13, std::string(kOwnAddress) + ",") != 0)
-                fail("a member-monitor text without the own address in front");
+                w.fail("a member-monitor text without the own address in front");
         }
         if (!fed)
-            fail("a key release did not feed the member");
+            w.fail("a key release did not feed the member");
     } else {
         net::UdpSocket& port = (first & 2) != 0 ? *main.NMUDP2 : *main.NMUDP7;
-        w.sender->sendTo(kOwnAddress, port.LocalPort(), bytes, nullptr);
+        w.send(port.LocalPort(), bytes);
         w.lan.clock.runUntilIdle();
     }
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+    w.forget();
 
     if (main.RichEdit27->Text().size() > kMostRead)
-        fail("the monitor part shows more than a datagram holds");
+        w.fail("the monitor part shows more than a datagram holds");
     for (ui::Edit* cell : monitor.textCells)
         if (cell->Text().size() > kMostRead)
-            fail("a monitor row shows more than a datagram holds");
+            w.fail("a monitor row shows more than a datagram holds");
     return 0;
 }

@@ -23,20 +23,12 @@ using namespace mirelo;
 
 namespace {
 
-constexpr int kClearEvery = 200;
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_rewrite: %s\n", what);
-    std::abort();
-}
-
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_rewrite")
     {
         display::Tvesk2e& w = display.w();
         w.CheckBox6->setChecked(true);
-        w.MemberTable[0].address->setText("192.168.1.99");
+        w.MemberTable[0].address->setText(kSenderAddress);
         w.MemberTable[0].member->setChecked(true);
         lan.lan.clearSent();
     }
@@ -76,11 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     World& w = world();
     display::Tvesk2e& main = w.display.w();
-    static int count = 0;
-    if (++count % kClearEvery == 0) {
-        main.Button44Click();
-        main.program().karaokeRemoteWindow().RichEdit1->clear();
-    }
+    w.clearNowAndThen();
     if (size < 2)
         return 0; // switches and a datagram, which is never empty
 
@@ -101,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             bytes = lan::EncryptCommText(t, t.size(), phrase, lan::ComputeCommKeyOffset(phrase));
         }
         if (!bytes.empty())
-            w.sender->sendTo("192.168.1.10", main.NMUDP3->LocalPort(), bytes, nullptr);
+            w.send(main.NMUDP3->LocalPort(), bytes);
         w.lan.clock.runUntilIdle();
     };
-    send(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    send(testing::datagramOf(data, size));
     const int marker = (first >> 4) & 3;
     if (marker == 1)
         send(lan::rewriteEndMarker());
@@ -113,30 +101,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (marker == 3)
         send(std::string(lan::kRewriteBlockReset));
     if (main.RewriteBatch->lineCount() > lan::kMostRewriteBatchLines)
-        fail("the collected block grew past its bound");
+        w.fail("the collected block grew past its bound");
     if (main.DisplayRows != rows)
-        fail("a block left the row count changed");
+        w.fail("a block left the row count changed");
     // A marker counts when it reaches the receiver as it was sent: enciphered
     // exactly while the cipher switch is on.
     const bool markerRead = ((first & 0x01) != 0) == ((first & 0x80) != 0);
     if (markerRead && (marker == 1 || marker == 2) && (main.LineCount != main.RichEdit2->lineCount() || main.ShownLine != main.LineCount))
-        fail("a shown block did not leave the screen at the buffer's end");
+        w.fail("a shown block did not leave the screen at the buffer's end");
     if ((first & 0x40) != 0) {
         w.lan.lan.clearSent();
         main.Button14Click();
         w.lan.clock.runUntilIdle();
         for (const net::SentRecord& r : w.lan.lan.sent())
             if (r.toPort == main.NMUDP3->LocalPort() && r.bytes.size() >= lan::kRewriteDropAt)
-                fail("a rewrite was sent that its receiver drops");
+                w.fail("a rewrite was sent that its receiver drops");
     }
     main.Image2Mode = false;
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+    w.forget();
 
     const std::string text = main.RichEdit2->Text();
     if (text.size() > static_cast<std::size_t>(main.RichEdit2->MaxLength()))
-        fail("the display box passed its limit");
+        w.fail("the display box passed its limit");
     if (main.displayBoxLength() != text.size())
-        fail("the display box's length cache lost a change");
+        w.fail("the display box's length cache lost a change");
     return 0;
 }

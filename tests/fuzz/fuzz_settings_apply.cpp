@@ -58,17 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const unsigned char first = data[0];
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     // A partner's command may write files: none with a name from here.
-    std::vector<std::string> lines;
-    if ((first & 0x01) != 0)
-        lines.push_back(settings::headerLine());
-    for (std::string& line : settings::splitFileLines(bytes)) {
-        const auto key = settings::LineFields(line).keyIfValid();
-        if (key == 615 || key == 616)
-            continue;
-        lines.push_back(std::move(line));
-    }
+    const std::vector<std::string> lines = testing::memoLinesOf(data, size, [](const settings::LineFields& f) {
+        const auto key = f.keyIfValid();
+        return key != 615 && key != 616;
+    });
     main.SettingsMemo->setText(settings::joinFileLines(lines));
     main.ApplySettingsFromMemo();
     w.lan.clock.runUntilIdle();
@@ -83,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.SaveSettingsToMemo();
     if (main.SettingsMemo->lineCount() != 247)
         w.fail("the whole set no longer writes 247 lines");
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+    w.forget();
     return 0;
 }

@@ -17,17 +17,6 @@ using namespace mirelo;
 
 namespace {
 
-// Inputs between two clears of the display text: the box holds what
-// arrives between trims, and a fuzz run must not measure an ever longer
-// box.
-constexpr int kClearEvery = 200;
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_text_port: %s\n", what);
-    std::abort();
-}
-
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_text_port")
     {
@@ -55,11 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     World& w = world();
     display::Tvesk2e& main = w.display.w();
-    static int count = 0;
-    if (++count % kClearEvery == 0) {
-        main.Button44Click();
-        main.program().karaokeRemoteWindow().RichEdit1->clear();
-    }
+    w.clearNowAndThen();
     if (size == 0)
         return 0; // a datagram is never empty
 
@@ -72,14 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         main.RealTimeDisplay = false; // as after a slide page
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    w.sender->sendTo("192.168.1.10", main.NMUDP1->LocalPort(), bytes, nullptr);
+    w.send(main.NMUDP1->LocalPort(), bytes);
     w.lan.clock.runUntilIdle();
-    w.lan.lan.clearSent();
-    w.display.dialogs.clear();
+    w.forget();
 
     if (main.RichEdit2->Text().size() > static_cast<std::size_t>(main.RichEdit2->MaxLength()) + 64 * 1024)
-        fail("the display buffer outgrew its box");
+        w.fail("the display buffer outgrew its box");
     if (main.PreviousTextLength != static_cast<int>(main.RichEdit2->Text().size()))
-        fail("the length history lost a change");
+        w.fail("the length history lost a change");
     return 0;
 }

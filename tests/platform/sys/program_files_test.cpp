@@ -1,15 +1,13 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
+#include "unwritable_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -18,6 +16,7 @@
 namespace mirelo::sys {
 namespace {
 
+using mirelo::testing::makeUnwritable;
 using text::sj;
 namespace fs = std::filesystem;
 
@@ -157,31 +156,6 @@ TEST_F(Folder, PrivateWriteIsOwnerOnlyWhateverTheFileOrUmaskWas)
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
     EXPECT_EQ(contents(target), "b");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
-}
-
-// Makes a folder refuse new files: read-only for everybody but root, and
-// immutable for root too where the file system allows it.
-bool makeUnwritable(const fs::path& folder, bool on)
-{
-    auto immutable = [&] {
-        if (::geteuid() != 0)
-            return true;
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    };
-    // An immutable folder takes no chmod: the flag goes on last, off first.
-    if (!on && !immutable())
-        return false;
-    if (::chmod(folder.c_str(), on ? 0555 : 0755) != 0)
-        return false;
-    return !on || immutable();
 }
 
 TEST_F(Folder, FailedWriteLeavesTheOldFileWholeAndSaysWhy)
