@@ -188,10 +188,7 @@ void Tvesk2e::Image2Click()
 {
     if (!CheckBox68->Checked())
         return;
-    const ui::Cursor next = nextHidingCursor(Panel6->Cursor());
-    for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
-                           static_cast<ui::Control*>(Image2)})
-        c->setCursor(next);
+    setScreenCursors(nextHidingCursor(Panel6->Cursor()));
 }
 
 void Tvesk2e::Image1MouseDown(ui::MouseButton, ui::MouseShift shift, int, int)
@@ -208,9 +205,7 @@ void Tvesk2e::CheckBox68Click()
 {
     if (CheckBox68->Checked())
         return;
-    for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
-                           static_cast<ui::Control*>(Image2)})
-        c->setCursor(ui::Cursor::Default);
+    restoreScreenCursors();
     if (!program_.toolWindowsCreated())
         return;
     TFsub_disp& sub = program_.secondMonitorWindow();
@@ -221,9 +216,7 @@ void Tvesk2e::CheckBox68Click()
 
 void Tvesk2e::Button19Click()
 {
-    SaveDialog1.DefaultExt = "txt";
-    SaveDialog1.FileName = sj("説明ページ.txt");
-    SaveDialog1.Filter = sj("テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+    SaveDialog1.prepare("txt", "説明ページ.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", {});
     if (SaveDialog1.Execute(services_.dialogs))
         RichEdit3->saveToFile(SaveDialog1.Path.string());
 }

@@ -87,11 +87,8 @@ void Tvesk2e::ClearBackground2() { clearBackground(*Image6, *Label182); }
 
 bool Tvesk2e::choosePictureFile()
 {
-    OpenDialog1.DefaultExt = "bmp";
-    OpenDialog1.FileName = sj("背景.jpg");
-    OpenDialog1.Filter = sj("JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
-    if (!ProgramFolder.empty())
-        OpenDialog1.InitialDir = ProgramFolder;
+    OpenDialog1.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
+                        ProgramFolder);
     return OpenDialog1.Execute(services_.dialogs);
 }
 
@@ -101,7 +98,7 @@ void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOn
         return;
     // The name shows at once; its extension decides the kind. A background
     // may come from any folder.
-    const Bytes name = sj(OpenDialog1.Path.filename().string());
+    const Bytes name = ui::chosenFileName(OpenDialog1.Path);
     label.setCaption(name);
     // Decoded aside first: a file that is missing or does not decode raises
     // (the application reports it), and both pictures keep what they had.

@@ -29,9 +29,6 @@ const char* const kSecondMonitorCoverNote =
     "「単一色でカバー」「画でカバー」した部分をクリックすると「２ｎｄモニタウィンド」が隠れます。\nこれは、隠す時のためにそのようにしました。\n"
     "(「htmlでカバー」は、隠れません。)\n表示するには「２ｎｄモニタＷ表示」ボタンを押してください。";
 
-// The part of a chosen path after its last folder separator.
-Bytes bareNameOf(const std::filesystem::path& chosen) { return sj(chosen.filename().string()); }
-
 } // namespace
 
 void Tvesk2e::createCoverControls()
@@ -140,7 +137,7 @@ void Tvesk2e::Button78Click()
     if (!choosePictureFile())
         return;
     // The name shows even when the picture does not load.
-    const Bytes name = bareNameOf(OpenDialog1.Path);
+    const Bytes name = ui::chosenFileName(OpenDialog1.Path);
     Label6->setCaption(name);
     if (!program_.toolWindowsCreated())
         return;
@@ -184,12 +181,10 @@ void Tvesk2e::Edit16Change() { CheckBox20->setChecked(false); }
 
 void Tvesk2e::Button27Click()
 {
-    OpenDialog1.DefaultExt = "html";
-    OpenDialog1.FileName = sj("背景.html");
-    OpenDialog1.Filter = sj("htmlとhtmファイル|*.htm*|全てのファイル(*.*)|*.*");
+    OpenDialog1.prepare("html", "背景.html", "htmlとhtmファイル|*.htm*|全てのファイル(*.*)|*.*", {});
     CheckBox20->setChecked(false);
     if (OpenDialog1.Execute(services_.dialogs))
-        Edit16->setText(bareNameOf(OpenDialog1.Path));
+        Edit16->setText(ui::chosenFileName(OpenDialog1.Path));
 }
 
 void Tvesk2e::CheckBox49Click()

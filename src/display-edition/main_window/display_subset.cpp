@@ -7,6 +7,7 @@
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "platform/text/cp932.h"
+#include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 
 namespace mirelo::display {
@@ -16,9 +17,6 @@ namespace {
 
 // The look, in the order it is written and restored.
 constexpr int kSubsetKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
-
-// The comm pass phrase, which no line on the explanation page shows.
-constexpr int kPassPhraseKey = 807;
 
 } // namespace
 
@@ -112,7 +110,7 @@ void Tvesk2e::ApplyDisplaySubsetFromMemo()
             default:
                 // A whole settings file restored as a look: the rest is only
                 // told, and never the pass phrase.
-                RichEdit3->addLine(fields.keyField() + ":" + (key == kPassPhraseKey ? Bytes() : value));
+                RichEdit3->addLine(fields.keyField() + ":" + (key == settings::kPassPhraseKey ? Bytes() : value));
                 break;
             }
             // The window shows each line's change once the handler is done;

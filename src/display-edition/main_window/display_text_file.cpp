@@ -16,14 +16,8 @@ const char* const kDisplayTextFile = "入力文.txt";
 
 void askForDisplayText(ui::OpenFileRequest& dialog, const std::filesystem::path& programFolder)
 {
-    dialog.DefaultExt = "txt";
-    dialog.FileName = sj(kDisplayTextFile);
-    dialog.Filter = sj("入力文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-    if (!programFolder.empty())
-        dialog.InitialDir = programFolder;
+    dialog.prepare("txt", kDisplayTextFile, "入力文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*", programFolder);
 }
-
-Bytes bareName(const std::filesystem::path& path) { return sj(path.filename().string()); }
 
 } // namespace
 
@@ -45,7 +39,7 @@ void Tvesk2e::Button5Click()
 {
     askForDisplayText(OpenDialog1, ProgramFolder);
     if (OpenDialog1.Execute(services_.dialogs)) {
-        Label68->setCaption(bareName(OpenDialog1.Path));
+        Label68->setCaption(ui::chosenFileName(OpenDialog1.Path));
         // Never more than the box holds; a file that cannot be read leaves
         // the buffer as it was and is reported as the application reports
         // file errors.
@@ -63,7 +57,7 @@ void Tvesk2e::Button6Click()
     askForDisplayText(SaveDialog1, ProgramFolder);
     if (!SaveDialog1.Execute(services_.dialogs))
         return;
-    Label68->setCaption(bareName(SaveDialog1.Path));
+    Label68->setCaption(ui::chosenFileName(SaveDialog1.Path));
     RichEdit2->saveToFile(SaveDialog1.Path.string());
 }
 

@@ -686,6 +686,7 @@ public:
     // Shift with the right button on a caption screen: the normal cursor on
     // the display panel, the window and the frameless image.
     void restoreScreenCursors();
+    void setScreenCursors(ui::Cursor cursor);
     // The base layer of the composed screen in Image1: the handwriting
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
@@ -909,7 +910,11 @@ public:
     void receiveRemoteSettings(const Bytes& text, const std::string& fromAddress);
     bool acceptsRemoteSettingsFrom(const std::string& address) const;
     ApplyStep applyRemoteCommand(int key, const Bytes& value);
-    // Header, the lines and "$end$" to the partner, one datagram each.
+    // One batch to the partner's monitor port: the header, the lines (each
+    // a whole "$set$" datagram) and "$end$", with the settings memo
+    // emptied first, as every sender does.
+    void SendBatchToPartner(const std::vector<Bytes>& setLines);
+    // The same for settings lines without their "$set$".
     void sendSettingsReply(std::initializer_list<Bytes> lines);
     // A key's line as the writer would put it down now.
     Bytes currentKeyLine(int key) const;

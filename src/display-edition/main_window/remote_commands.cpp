@@ -12,19 +12,21 @@
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 
 namespace mirelo::display {
 
 using settings::KeySpec;
+using settings::kBatchEnd;
+using settings::kBatchLine;
+using settings::kSettingsRequest;
+using settings::loggableBatchText;
 using text::intToStr;
 using text::sj;
 
 namespace {
 
-constexpr std::string_view kBatchLine = "$set$";
-constexpr std::string_view kBatchEnd = "$end$";
-constexpr std::string_view kSettingsRequest = "$send$";
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
 // A batch is a few hundred lines; a sender that never closes its batch
@@ -37,22 +39,7 @@ constexpr std::size_t kMaxDeferredBatches = 8;
 // The dual-start channel's other program runs on this PC.
 constexpr int kDualStartChannel = 12;
 
-// The key of the comm pass phrase, which no log line shows.
-constexpr int kPassPhraseKey = 807;
-
 bool isTrue(const Bytes& value) { return value == "true"; }
-
-// A batch line as the explanation page may show it: the pass phrase line
-// without its value.
-Bytes loggableBatchText(const Bytes& text)
-{
-    if (!text.starts_with(kBatchLine))
-        return text;
-    const settings::LineFields fields(std::string_view(text).substr(kBatchLine.size()));
-    if (fields.keyIfValid() != kPassPhraseKey)
-        return text;
-    return Bytes(kBatchLine) + fields.keyField() + "::" + fields.comment();
-}
 
 } // namespace
 
@@ -68,7 +55,7 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
     if (!acceptsRemoteSettingsFrom(fromAddress)) {
         // Told once per batch, by its header and its end, and never with
         // its lines: they may carry the pass phrase.
-        if (text == kBatchEnd || text == kSettingsRequest || text == Bytes(kBatchLine) + settings::headerLine())
+        if (text == kBatchEnd || text == kSettingsRequest || text == settings::batchHeaderLine())
             AppendExplanationLog(sj("表示設定受信拒否："), sj("パートナー以外から：") + Bytes(fromAddress));
         return;
     }
@@ -101,13 +88,21 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
     }
 }
 
-void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
+void Tvesk2e::SendBatchToPartner(const std::vector<Bytes>& setLines)
 {
     SettingsMemo->clear();
-    SendToPartnerMonitor(Bytes(kBatchLine) + settings::headerLine());
-    for (const Bytes& line : lines)
-        SendToPartnerMonitor(Bytes(kBatchLine) + line);
+    SendToPartnerMonitor(settings::batchHeaderLine());
+    for (const Bytes& line : setLines)
+        SendToPartnerMonitor(line);
     SendToPartnerMonitor(Bytes(kBatchEnd));
+}
+
+void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
+{
+    std::vector<Bytes> setLines;
+    for (const Bytes& line : lines)
+        setLines.push_back(Bytes(kBatchLine) + line);
+    SendBatchToPartner(setLines);
 }
 
 Bytes Tvesk2e::currentKeyLine(int key) const
@@ -119,10 +114,7 @@ Bytes Tvesk2e::currentKeyLine(int key) const
 void Tvesk2e::ReplyPictureMissing()
 {
     // Sent to the partner address held, whether or not a partner is set.
-    SettingsMemo->clear();
-    SendToPartnerMonitor(Bytes(kBatchLine) + settings::headerLine());
-    SendToPartnerMonitor(Bytes(kBatchLine) + sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"));
-    SendToPartnerMonitor(Bytes(kBatchEnd));
+    sendSettingsReply({sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー")});
 }
 
 std::optional<std::filesystem::path> Tvesk2e::existingProgramFile(const Bytes& name) const

@@ -27,12 +27,14 @@ TFpad_input* padOnScreen(const DisplayEditionProgram& program)
 
 } // namespace
 
-void Tvesk2e::restoreScreenCursors()
+void Tvesk2e::setScreenCursors(ui::Cursor cursor)
 {
     for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
                            static_cast<ui::Control*>(Image2)})
-        c->setCursor(ui::Cursor::Default);
+        c->setCursor(cursor);
 }
+
+void Tvesk2e::restoreScreenCursors() { setScreenCursors(ui::Cursor::Default); }
 
 void Tvesk2e::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y)
 {

@@ -30,9 +30,6 @@ const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全ての�
 const char* const kGeneralSettingsFile = "表示全般設定.dp9";
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
-// A chosen file's name without its folder, as the label shows it.
-Bytes bareName(const std::filesystem::path& file) { return sj(file.filename().string()); }
-
 // SettingsSettled false while its owner runs, and true again afterwards
 // however it ends: the options must not stay deaf to the user.
 struct Unsettled {
@@ -71,7 +68,7 @@ bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always80
         return true;
     // Shown as every failed file is; the memo keeps what it was to write.
     app().showException(std::make_exception_ptr(ui::FileError(
-        sj("設定ファイル：") + bareName(file) + sj("を保存できませんでした。\n") + sj(error))));
+        sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
     return false;
 }
 
@@ -79,24 +76,16 @@ void Tvesk2e::Button21Click()
 {
     // Other windows use the same dialog: everything it opens with is set
     // every time.
-    SaveDialog1.DefaultExt = "dp9";
-    SaveDialog1.FileName = sj(kGeneralSettingsFile);
-    SaveDialog1.Filter = sj(kSettingsFilter);
-    if (!ProgramFolder.empty())
-        SaveDialog1.InitialDir = ProgramFolder;
+    SaveDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
     if (!SaveDialog1.Execute(services_.dialogs))
         return;
-    Label67->setCaption(bareName(SaveDialog1.Path));
+    Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
     writeSettingsFile(SaveDialog1.Path, true);
 }
 
 void Tvesk2e::Button20Click()
 {
-    OpenDialog1.DefaultExt = "dp9";
-    OpenDialog1.FileName = sj(kGeneralSettingsFile);
-    OpenDialog1.Filter = sj(kSettingsFilter);
-    if (!ProgramFolder.empty())
-        OpenDialog1.InitialDir = ProgramFolder;
+    OpenDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
     // Emptied before the dialog: a cancel leaves nothing to apply.
     SettingsMemo->clear();
     if (!OpenDialog1.Execute(services_.dialogs))
@@ -104,11 +93,11 @@ void Tvesk2e::Button20Click()
     const std::filesystem::path file = OpenDialog1.Path;
     if (!LoadSettingsFile(file)) {
         app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + bareName(file) + sj("を読み込めませんでした。"))));
+            ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
         return;
     }
     const Unsettled unsettled(SettingsSettled);
-    Label67->setCaption(bareName(file));
+    Label67->setCaption(ui::chosenFileName(file));
     ApplySettingsFromMemo();
     RedrawScreen1();
     RedrawScreen2();

@@ -190,7 +190,7 @@ void Tvesk2e::pictureSlotButtonClick(int slot)
     const Bytes before = s.name->Caption();
     // Only the bare name counts: the file read is always the program
     // folder's, whatever folder was browsed.
-    const Bytes name = text::sj(OpenDialog1.Path.filename().string());
+    const Bytes name = ui::chosenFileName(OpenDialog1.Path);
     s.name->setCaption(name);
     std::error_code ec;
     const std::optional<std::filesystem::path> file =

@@ -95,18 +95,6 @@ void TFpad_input::ClearCutSheet()
     Image2->Invalidate();
 }
 
-namespace {
-
-// A remote-settings batch of one command to the partner's display.
-void sendHoldCommand(Tvesk2e& main, const char* utf8Line)
-{
-    main.SettingsMemo->clear();
-    for (const Bytes& line : {sj("$set$999:＜番号付き表示設定ファイル２＞"), sj(utf8Line), Bytes("$end$")})
-        main.SendToPartnerMonitor(line);
-}
-
-} // namespace
-
 void TFpad_input::StopScrollForHandwriting()
 {
     main_.ScrollHold = true;
@@ -114,7 +102,7 @@ void TFpad_input::StopScrollForHandwriting()
     main_.RedrawScreen1();
     main_.RedrawScreen2();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
-        sendHoldCommand(main_, "$set$624:true:「手書き」ウインドのスクロール停止命令");
+        main_.sendSettingsReply({sj("624:true:「手書き」ウインドのスクロール停止命令")});
 }
 
 void TFpad_input::ResumeScrollAfterHandwriting()
@@ -124,7 +112,7 @@ void TFpad_input::ResumeScrollAfterHandwriting()
     main_.ScrollHold = false;
     main_.HoldPending = false;
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
-        sendHoldCommand(main_, "$set$625:true:「手書き」ウインドのスクロール停止命令");
+        main_.sendSettingsReply({sj("625:true:「手書き」ウインドのスクロール停止命令")});
 }
 
 void TFpad_input::takeTextColour(ui::Color c)

@@ -3,24 +3,21 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
 
 #include <algorithm>
 
 namespace mirelo::display {
 
+using settings::kBatchEnd;
+using settings::kBatchLine;
+using settings::kSettingsRequest;
 using text::intToStr;
 using text::sj;
 using ui::place;
 
 namespace {
-
-constexpr std::string_view kBatchLine = "$set$";
-constexpr std::string_view kBatchEnd = "$end$";
-constexpr std::string_view kSettingsRequest = "$send$";
-
-// The comm pass phrase: its value is never shown while it goes out.
-constexpr int kPassPhraseKey = 807;
 
 // Buttons pressed while the send-all runs wait for its end; a spinner held
 // down with "連続送信" on must not pile them up without end.
@@ -34,15 +31,6 @@ std::string batchLine(const char* utf8Line) { return std::string(kBatchLine) + s
 std::string batchLine(const char* utf8Key, const std::string& value, const char* utf8Comment)
 {
     return std::string(kBatchLine) + sj(utf8Key) + ":" + value + ":" + sj(utf8Comment);
-}
-
-// What the status label may show of a line about to go out.
-std::string shownLine(const std::string& line)
-{
-    const settings::LineFields fields(line);
-    if (fields.keyIfValid() != kPassPhraseKey)
-        return line;
-    return fields.keyField() + "::" + fields.comment();
 }
 
 ui::Button* button(ui::Control* parent, const char* name, int left, int top, int width, const char* caption,
@@ -442,26 +430,15 @@ void TForm14::chooseFileInto(ui::Edit& box, const char* ext, const char* fileNam
     // The main window's dialog serves other windows too: everything it is
     // opened with is set every time.
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.DefaultExt = ext;
-    d.FileName = sj(fileName);
-    d.Filter = sj(filter);
-    if (!main_.ProgramFolder.empty())
-        d.InitialDir = main_.ProgramFolder;
+    d.prepare(ext, fileName, filter, main_.ProgramFolder);
     if (!d.Execute(services_.dialogs))
         return;
-    box.setText(sj(d.Path.filename().string()));
+    box.setText(ui::chosenFileName(d.Path));
 }
 
 // ---- sending
 
-void TForm14::sendFrame(const std::vector<std::string>& lines)
-{
-    main_.SettingsMemo->clear();
-    main_.SendToPartnerMonitor(std::string(kBatchLine) + settings::headerLine());
-    for (const std::string& line : lines)
-        main_.SendToPartnerMonitor(line);
-    main_.SendToPartnerMonitor(std::string(kBatchEnd));
-}
+void TForm14::sendFrame(const std::vector<std::string>& lines) { main_.SendBatchToPartner(lines); }
 
 void TForm14::sendBatch(std::vector<std::string> lines)
 {
@@ -508,7 +485,7 @@ void TForm14::Timer2Timer()
         return;
     }
     const std::string line = pacedLines_[pacedNext_++];
-    Label6->setCaption(sendingAll() ? shownLine(pacedLines_[pacedNext_]) : std::string());
+    Label6->setCaption(sendingAll() ? settings::withoutPassPhrase(pacedLines_[pacedNext_]) : std::string());
     main_.SendToPartnerMonitor(std::string(kBatchLine) + line);
     if (!sendingAll())
         finishSendAll();

@@ -196,6 +196,18 @@ std::optional<Color> Dialogs::chooseColor(Color) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseOpenFile(const OpenFileRequest&) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseSaveFile(const OpenFileRequest&) { return std::nullopt; }
 
+void OpenFileRequest::prepare(const char* ext, const char* utf8FileName, const char* utf8Filter,
+                              const std::filesystem::path& startFolder)
+{
+    DefaultExt = ext;
+    FileName = text::sj(utf8FileName);
+    Filter = text::sj(utf8Filter);
+    if (!startFolder.empty())
+        InitialDir = startFolder;
+}
+
+Bytes chosenFileName(const std::filesystem::path& chosen) { return text::sj(chosen.filename().string()); }
+
 bool ColorDialog::Execute(Dialogs& dialogs)
 {
     const std::optional<ui::Color> c = dialogs.chooseColor(Color);

@@ -27,7 +27,16 @@ struct OpenFileRequest {
     Bytes FileName;
     std::filesystem::path InitialDir;
     bool operator==(const OpenFileRequest&) const = default;
+    // Readies a dialog that several places share for its next showing:
+    // extension, file name and filter (given in UTF-8) every time, and the
+    // folder it starts in when there is one.
+    void prepare(const char* ext, const char* utf8FileName, const char* utf8Filter,
+                 const std::filesystem::path& startFolder);
 };
+
+// The file name of a chosen path, without its folders, in CP932: what a
+// caption shows of the choice and what a bare-name setting keeps.
+Bytes chosenFileName(const std::filesystem::path& chosen);
 
 class Dialogs {
 public:

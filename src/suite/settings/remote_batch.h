@@ -1,0 +1,28 @@
+#pragma once
+// The framing of remote settings on a monitor port: each settings line goes
+// out as a datagram of its own behind "$set$", the header line first, and
+// "$end$" closes the batch, which the receiver then applies; "$send$" asks
+// the receiver for its whole settings. Every edition sends and reads it.
+
+#include <string>
+#include <string_view>
+
+namespace mirelo::settings {
+
+inline constexpr std::string_view kBatchLine = "$set$";
+inline constexpr std::string_view kBatchEnd = "$end$";
+inline constexpr std::string_view kSettingsRequest = "$send$";
+
+// The key of the comm pass phrase, whose value no log or label shows.
+inline constexpr int kPassPhraseKey = 807;
+
+// "$set$" and the header line: the first datagram of every batch.
+std::string batchHeaderLine();
+
+// A settings line as a log or a label may show it: the pass phrase's line
+// without its value ("807::comment"), any other line as it is.
+std::string withoutPassPhrase(const std::string& line);
+// The same for a datagram of a batch, "$set$" included.
+std::string loggableBatchText(const std::string& text);
+
+} // namespace mirelo::settings
