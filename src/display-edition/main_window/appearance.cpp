@@ -14,6 +14,7 @@
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 #include "display-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 
 #include <algorithm>
 
@@ -35,10 +36,6 @@ ui::Cursor nextHidingCursor(ui::Cursor c)
     }
     return ui::Cursor::Default;
 }
-
-// The largest window a typed size may ask for: beyond any desktop of a few
-// monitors, and within what the window system can make.
-constexpr int kMaxWindowExtent = 8192;
 
 void collectLabels(const ui::Control& c, std::vector<ui::Label*>& out)
 {
@@ -141,7 +138,7 @@ void Tvesk2e::Edit2KeyPress(char& key)
     if (key != 13)
         return;
     const int width = strToInt(Edit2->Text());
-    setWidth(std::clamp(width, 0, kMaxWindowExtent));
+    setWidth(std::clamp(width, 0, ui::kMaxWindowExtent));
 }
 
 void Tvesk2e::Edit4KeyPress(char& key)
@@ -149,7 +146,7 @@ void Tvesk2e::Edit4KeyPress(char& key)
     if (key != 13)
         return;
     const int height = strToInt(Edit4->Text());
-    setHeight(std::clamp(height, 0, kMaxWindowExtent));
+    setHeight(std::clamp(height, 0, ui::kMaxWindowExtent));
 }
 
 void Tvesk2e::BringDisplayToFront()

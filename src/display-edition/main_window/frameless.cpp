@@ -149,11 +149,11 @@ void Tvesk2e::RefreshFramelessScreen()
     ShowSmoothScreenControls();
 }
 
-void Tvesk2e::AutoAdjustFramelessMetrics()
+bool Tvesk2e::AutoAdjustFramelessMetrics()
 {
     if (!SavedAutoAdjust && !CheckBox67->Checked()) {
         warn(sj(kAutoAdjustOff));
-        return;
+        return false;
     }
     const int points = caption::fontPointsOf(RichEdit2->font().Size);
     const bool vertical = CheckBox13->Checked();
@@ -175,7 +175,7 @@ void Tvesk2e::AutoAdjustFramelessMetrics()
         caption::framelessMetrics(Width(), Height(), points, ScrollStep, vertical, Image2Mode);
     // Not one turned row fits a window this narrow: the metrics stay.
     if (!m)
-        return;
+        return true;
     DisplayRows = m->rows;
     LineSpacing = m->spacing;
     StepsPerLine = m->stepsPerLine;
@@ -185,6 +185,7 @@ void Tvesk2e::AutoAdjustFramelessMetrics()
     restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
+    return true;
 }
 
 void Tvesk2e::Edit77KeyDown(int& key)
@@ -200,11 +201,8 @@ void Tvesk2e::Edit77KeyDown(int& key)
         RefreshFramelessScreen();
         key = 0;
     } else if (key == ui::kVkF3) {
-        if (!SavedAutoAdjust && !CheckBox67->Checked()) {
-            warn(sj(kAutoAdjustOff));
+        if (!AutoAdjustFramelessMetrics())
             return;
-        }
-        AutoAdjustFramelessMetrics();
     }
     if (CheckBox19->Checked())
         BringDisplayToFront();

@@ -658,7 +658,8 @@ public:
     void ShowBareScreen();
     void ShowWithFrame();
     void RefreshFramelessScreen();
-    void AutoAdjustFramelessMetrics();
+    // False, with the notice, while the automatic metrics are off.
+    bool AutoAdjustFramelessMetrics();
     void Edit77KeyDown(int& key);
     void PageControl1Change();
     // The switches of colour key and fade, off while a layout changes and

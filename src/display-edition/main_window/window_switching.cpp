@@ -188,8 +188,7 @@ void Tvesk2e::Button88Click()
     if (!liaison.ColorDialog1.Execute(services_.dialogs))
         return;
     // Shown as a receipt shows it, and over as a receipt's flash is.
-    liaison.RichEdit1->setColor(liaison.ColorDialog1.Color);
-    liaison.RichEdit2->setColor(liaison.ColorDialog1.Color);
+    liaison.setBoxesColour(liaison.ColorDialog1.Color);
     liaison.Timer1->setInterval(2000);
 }
 
@@ -198,8 +197,7 @@ void Tvesk2e::Button89Click()
     TForm6& liaison = program_.liaisonWindow();
     if (!liaison.ColorDialog2.Execute(services_.dialogs))
         return;
-    liaison.RichEdit1->setColor(liaison.ColorDialog2.Color);
-    liaison.RichEdit2->setColor(liaison.ColorDialog2.Color);
+    liaison.setBoxesColour(liaison.ColorDialog2.Color);
 }
 
 void Tvesk2e::Button90Click() { program_.karaokeRemoteWindow().Show(); }

@@ -26,10 +26,15 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     FontDialog1.Font = RichEdit1->font();
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
     Timer1->OnTimer = [this]() {
-        RichEdit1->setColor(ColorDialog2.Color);
-        RichEdit2->setColor(ColorDialog2.Color);
+        setBoxesColour(ColorDialog2.Color);
         Timer1->setInterval(0);
     };
+}
+
+void TForm6::setBoxesColour(ui::Color c)
+{
+    RichEdit1->setColor(c);
+    RichEdit2->setColor(c);
 }
 
 void TForm6::BroadcastLiaisonMessage(const std::string& text)

@@ -12,6 +12,8 @@ public:
     // A plain text to every liaison window of the channel (the classful
     // broadcast of the own address), enciphered while the cipher is on.
     void BroadcastLiaisonMessage(const std::string& text);
+    // Both boxes in one background colour.
+    void setBoxesColour(ui::Color c);
     std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
     ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
     // The log of messages above the input part; both boxes share font and

@@ -465,8 +465,8 @@ void Form::BringToFront()
 void Form::setFormStyle(Style s)
 {
     style_ = s;
-    topmost_ = s == Style::StayOnTop;
-    changeWindowFlag(Qt::WindowStaysOnTopHint, s == Style::StayOnTop);
+    // Stay-on-top is the topmost state, changed in place like it.
+    setTopmost(s == Style::StayOnTop);
 }
 
 void Form::setBorderNone(bool none)
