@@ -85,6 +85,20 @@ inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
 // A picture filled with one colour over width x height, pen and brush in it.
 void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height);
 
+// A switch held at one value while its owner lives and turned to the other
+// however the owner ends, a line that raises included.
+class HeldFlag {
+public:
+    HeldFlag(bool& flag, bool during) : flag_(flag), after_(!during) { flag_ = during; }
+    ~HeldFlag() { flag_ = after_; }
+    HeldFlag(const HeldFlag&) = delete;
+    HeldFlag& operator=(const HeldFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool after_;
+};
+
 // The caption screen's scroll state and the display buffer's histories are
 // the suite's types; the window holds their members under their own names.
 class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {

@@ -274,18 +274,10 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         // names itself would apply itself without end.
         if (ApplyingCommandedFile)
             return ApplyStep::End;
-        ApplyingCommandedFile = true;
-        SettingsSettled = false;
+        const HeldFlag commanded(ApplyingCommandedFile, true);
         // Settled again whatever the file holds: the options must not stay
         // deaf to the user after a bad line.
-        struct Settle {
-            Tvesk2e& w;
-            ~Settle()
-            {
-                w.SettingsSettled = true;
-                w.ApplyingCommandedFile = false;
-            }
-        } settle{*this};
+        const HeldFlag unsettled(SettingsSettled, false);
         if (LoadSettingsFile(*file))
             ApplySettingsFromMemo();
         RedrawScreen1();

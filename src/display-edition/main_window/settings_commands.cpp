@@ -30,18 +30,6 @@ const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全ての�
 const char* const kGeneralSettingsFile = "表示全般設定.dp9";
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
-// SettingsSettled false while its owner runs, and true again afterwards
-// however it ends: the options must not stay deaf to the user.
-struct Unsettled {
-    explicit Unsettled(bool& settled) : settled_(settled) { settled_ = false; }
-    ~Unsettled() { settled_ = true; }
-    Unsettled(const Unsettled&) = delete;
-    Unsettled& operator=(const Unsettled&) = delete;
-
-private:
-    bool& settled_;
-};
-
 } // namespace
 
 void Tvesk2e::createSettingsCommandControls()
@@ -96,7 +84,7 @@ void Tvesk2e::Button20Click()
             ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
         return;
     }
-    const Unsettled unsettled(SettingsSettled);
+    const HeldFlag unsettled(SettingsSettled, false);
     Label67->setCaption(ui::chosenFileName(file));
     ApplySettingsFromMemo();
     RedrawScreen1();
@@ -113,7 +101,9 @@ void Tvesk2e::Button67Click()
 {
     Label67->setCaption(sj("初期値に戻した"));
     {
-        const Unsettled unsettled(SettingsSettled);
+        // Settled again however it ends: the options must not stay deaf to
+        // the user.
+        const HeldFlag unsettled(SettingsSettled, false);
         RealTimeDisplay = true;
         const std::vector<const KeySpec*> order = settings::factoryOrder(settings::displayEditionKeys());
         for (std::size_t i = 0; i < order.size(); ++i) {
