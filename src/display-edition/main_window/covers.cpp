@@ -15,6 +15,8 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
+#include <QWidget>
+
 #include <filesystem>
 
 namespace mirelo::display {
@@ -70,6 +72,11 @@ void Tvesk2e::placeCover(ui::Form& cover, ui::Control& content, const std::funct
         setTop(0);
         left = screen.width;
     }
+    // A borderless window that fills the screen counts as a full-screen one
+    // with window managers while it has the focus (openbox lifts it above
+    // every other window, on-top ones too): coming up, the cover leaves the
+    // focus where it is, so the windows raised after it stay above it.
+    cover.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (whenPlaced)
         whenPlaced();
     cover.setBorderNone(true);

@@ -1,6 +1,7 @@
 #include "platform/app/run_program.h"
 
 #include "platform/app/system_services.h"
+#include "platform/ui/qt_translation.h"
 #include "platform/ui/web_browser.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int runProgram(int argc, char** argv, const char* applicationName, const Program
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(applicationName));
     QApplication::setQuitOnLastWindowClosed(false);
+    const ui::QtTranslation translation;
 
     SystemServices system;
     std::unique_ptr<Program> program = make(system.services());

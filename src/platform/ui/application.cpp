@@ -1,6 +1,12 @@
 #include "platform/ui/application.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/qt_translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -41,6 +47,21 @@ void Application::showException(std::exception_ptr e)
     } catch (...) {
         dialogs_.showError("unknown error");
     }
+}
+
+QtTranslation::QtTranslation() : translator_(std::make_unique<QTranslator>())
+{
+    // Whatever the system's locale: every text of the program is Japanese,
+    // so a question that says "はい／いいえ" must have buttons to match.
+    installed_ = translator_->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                 QCoreApplication::installTranslator(translator_.get());
+}
+
+QtTranslation::~QtTranslation()
+{
+    if (installed_)
+        QCoreApplication::removeTranslator(translator_.get());
 }
 
 void Application::processMessages() { scheduler_.processMessages(); }

@@ -459,7 +459,11 @@ void Form::BringToFront()
 {
     if (hasStacking())
         widget()->raise();
-    widget()->activateWindow();
+    // A window that shows without taking the focus is raised only: the
+    // window system activates a window once it is mapped, which would take
+    // the focus from a window raised after it.
+    if (!widget()->testAttribute(Qt::WA_ShowWithoutActivating))
+        widget()->activateWindow();
 }
 
 void Form::setFormStyle(Style s)

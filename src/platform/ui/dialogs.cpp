@@ -76,6 +76,29 @@ QString toQtFilter(const Bytes& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+// A window that stays on top (the splash while the program starts, the
+// caption windows put in front) lies over every window of the normal layer:
+// a modal box there would hold the input unseen. While one is up, the box
+// joins it on top, where it comes up above it.
+void keepAboveStayOnTopWindows(QWidget& dialog)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows)
+        if (w != &dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+}
+
+std::optional<QColor> pickColour(const QColor& initial, QWidget* parent)
+{
+    QColorDialog dialog(initial, parent);
+    keepAboveStayOnTopWindows(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(const std::string& text) override
@@ -105,9 +128,8 @@ public:
         auto paint = [&] { swatch->setStyleSheet(QStringLiteral("background:%1").arg(colour.name())); };
         paint();
         QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-            const QColor c = QColorDialog::getColor(colour, &dialog);
-            if (c.isValid()) {
-                colour = c;
+            if (const std::optional<QColor> c = pickColour(colour, &dialog)) {
+                colour = *c;
                 paint();
             }
         });
@@ -122,6 +144,7 @@ public:
         layout->addWidget(fonts);
         layout->addLayout(colourRow);
         layout->addWidget(buttons);
+        keepAboveStayOnTopWindows(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const QFont f = fonts->currentFont();
@@ -138,10 +161,10 @@ public:
 
     std::optional<Color> chooseColor(Color initial) override
     {
-        const QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
-        if (!c.isValid())
+        const std::optional<QColor> c = pickColour(toQColor(initial), QApplication::activeWindow());
+        if (!c)
             return std::nullopt;
-        return fromQColor(c);
+        return fromQColor(*c);
     }
 
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& r) override
@@ -172,6 +195,7 @@ private:
         if (!r.InitialDir.empty())
             dialog.setDirectory(QString::fromStdString(r.InitialDir.string()));
         dialog.selectFile(text::toQString(r.FileName));
+        keepAboveStayOnTopWindows(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
@@ -183,6 +207,7 @@ private:
         QMessageBox box(toQIcon(icon),
                         caption.empty() ? QCoreApplication::applicationName() : text::toQString(caption),
                         text::toQString(text), toQButtons(buttons), QApplication::activeWindow());
+        keepAboveStayOnTopWindows(box);
         return fromQButton(box.exec(), buttons);
     }
 };
