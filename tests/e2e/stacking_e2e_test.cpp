@@ -178,8 +178,9 @@ TEST(EndToEnd, TheNoticeOfAPcWithoutAnAddressComesAboveTheSplash)
         ASSERT_TRUE(lan.ok());
         const QStringList onHost{QStringLiteral("exec"), QStringLiteral("1"), QStringLiteral("ip"), QStringLiteral("link")};
         ASSERT_EQ(lan.run(onHost + QStringList{QStringLiteral("del"), QStringLiteral("eth0")}), 0);
-        if (!c.loopbackUp)
+        if (!c.loopbackUp) {
             ASSERT_EQ(lan.run(onHost + QStringList{QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("down")}), 0);
+        }
 
         QProcess* p = lan.start(1, TestLan::binary(kProgram), screen.programEnvironment());
         ASSERT_EQ(p->state(), QProcess::Running);
@@ -203,8 +204,9 @@ TEST(EndToEnd, TheNoticeOfAPcWithoutAnAddressComesAboveTheSplash)
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
                 continue;
             }
-            if (!windowsNamed(screen, QStringLiteral("^splash$")).empty())
+            if (!windowsNamed(screen, QStringLiteral("^splash$")).empty()) {
                 EXPECT_TRUE(waitUntilAbove(screen, boxes.front(), splash, 5000)) << describeStacking(screen);
+            }
             screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                                    QString::number(boxes.front())});
             screen.key(QStringLiteral("Return"));
