@@ -1,5 +1,5 @@
 // The display text file: the buffer saved as "入力文.txt" and loaded back,
-// byte for byte, and what a load does to the undo.
+// byte for byte.
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
@@ -51,24 +51,6 @@ TEST_F(DisplayTextFile, SavingAndLoadingAgainGivesTheSameBytes)
     save(again);
     EXPECT_EQ(readBytes(again), readBytes(file));
     EXPECT_EQ(w().Label68->Caption(), "again.txt");
-}
-
-TEST_F(DisplayTextFile, AnUndoRightAfterALoadRemovesNothingOfTheLoadedText)
-{
-    std::string content = sj("文先頭　") + "\r\n";
-    for (int i = 0; i < 30; ++i)
-        content += "loaded line " + std::to_string(i) + "\r\n";
-    a.writeFile("big.txt", content);
-    w().ShowReceivedText("own");
-    load(folder() / "big.txt");
-    ASSERT_EQ(w().RichEdit2->Text(), content);
-    w().UndoLastInput(false);
-    w().ApplyReceivedUndo();
-    EXPECT_EQ(w().RichEdit2->Text(), content);
-    // The next caption line can be taken back as usual.
-    w().ShowReceivedText("next");
-    w().ApplyReceivedUndo();
-    EXPECT_EQ(w().RichEdit2->Text(), content);
 }
 
 TEST_F(DisplayTextFile, ACancelledOrFailedLoadLeavesTheBuffer)

@@ -8,6 +8,7 @@
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
+#include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/liaison_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"
@@ -120,6 +121,10 @@ void Tvesk2e::Button1Click()
         for (ui::Image* image : {Image1, Image2, program_.secondMonitorWindow().Image2})
             image->Picture().Canvas().Font = f;
         ColorDialog7.Color = f.Color;
+        // Plain text of tagged rows, and rows inside a ruby, take the new
+        // colour and size, whatever tags above the screen had set.
+        TagRows.takeFontColour(f.Color);
+        TagRows.takeFontSize(f.Size);
         warn(sj("指定が表示に反映されない時は、「再」ボタン(枠なしは、F2キー)を押してください。\n\n") + sj(kFontPaletteNote));
         Memo3->setFont(f);
     }
@@ -135,6 +140,10 @@ void Tvesk2e::Button1Click()
     SubStep = 0;
     RedrawScreen1();
     RedrawScreen2();
+    // A pad that writes in the text colour writes in the one shown.
+    TFpad_input& pad = program_.handwritingPadWindow();
+    if (pad.penIsText())
+        pad.takeTextColour(RichEdit2->font().Color);
 }
 
 void Tvesk2e::Button49Click()
@@ -146,8 +155,12 @@ void Tvesk2e::Button49Click()
     for (ui::Image* image : {Image1, Image2, program_.secondMonitorWindow().Image2})
         image->Picture().Canvas().Font.Color = c;
     FontDialog1.Font.Color = c;
+    TagRows.takeFontColour(c);
     warn(sj(kColourPaletteNote));
     takeFontColour(*Memo3, c);
+    TFpad_input& pad = program_.handwritingPadWindow();
+    if (pad.penIsText())
+        pad.takeTextColour(c);
 }
 
 void Tvesk2e::Button2Click()
@@ -166,6 +179,13 @@ void Tvesk2e::Button2Click()
         RedrawScreen1();
         RedrawScreen2();
     }
+    // The pad's sheets are cleared in the new background; a pen that
+    // writes in the background colour erases in the new one.
+    TFpad_input& pad = program_.handwritingPadWindow();
+    if (pad.penIsBackground())
+        pad.takeTextColour(c);
+    pad.takeBackgroundColour(c);
+    pad.ClearHandwriting();
     // The picture slots keep the colour they were cleared in.
 }
 

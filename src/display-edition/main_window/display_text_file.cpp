@@ -42,12 +42,11 @@ void Tvesk2e::Button5Click()
         Label68->setCaption(ui::chosenFileName(OpenDialog1.Path));
         // Never more than the box holds; a file that cannot be read leaves
         // the buffer as it was and is reported as the application reports
-        // file errors.
+        // file errors. The load is a change like any other, for the scroll
+        // and for the length history: an undo right after it takes back as
+        // many bytes as it added, and a file shorter than the text was
+        // leaves nothing to take back.
         RichEdit2->loadFromFile(OpenDialog1.Path.string(), caption::kDisplayBoxMaxLength);
-        // The load is a change like any other for the scroll, but no undo
-        // may cut into the file's text: what the length history held no
-        // longer lies at its end.
-        ResetLineHistory();
     }
     RedrawScreen1();
 }

@@ -72,10 +72,9 @@ bool Tvesk2e::removeNewestChange()
 
 void Tvesk2e::redrawAfterUndo()
 {
-    // The word-processor screen shows the box itself. (The second-monitor
-    // window, which would still show the caption screen then, is not
-    // built.)
-    if (ScreenMode == 1 || !CheckBox16->Checked())
+    // The word-processor screen shows the box itself; the second-monitor
+    // window still shows the caption screen then, which must lose the line.
+    if ((ScreenMode == 1 && !CheckBox38->Checked()) || !CheckBox16->Checked())
         return;
     restAt(RichEdit2->lineCount());
     RedrawScreen1();

@@ -238,6 +238,8 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
             if (toolWindows)
                 program_.handwritingPadWindow().takeTextColour(f.Color);
         }
+        if (key == 9)
+            TagRows.takeFontSize(f.Size);
         return;
     }
     case 10: {

@@ -44,7 +44,10 @@ public:
     void ResumeScrollAfterHandwriting();
     // The pen colour choice "背景": the caption screen's background colour.
     bool penIsBackground() const { return PenColourButtons[1]->Checked(); }
-    // The caption screen's font colour and background as they change.
+    // The pen colour choice "文字": the caption screen's font colour.
+    bool penIsText() const { return PenColourButtons[0]->Checked(); }
+    // The caption screen's font colour and background as they change: the
+    // pens of both images, and their brushes.
     void takeTextColour(ui::Color c);
     void takeBackgroundColour(ui::Color c);
 

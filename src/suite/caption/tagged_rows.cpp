@@ -248,6 +248,16 @@ void TagRowState::restart(const TagRenderState& s)
     Current = TopRowEndState = CarriedState = s;
 }
 
+void TagRowState::takeFontColour(ui::Color colour)
+{
+    Current.colour = TopRowEndState.colour = CarriedState.colour = colour;
+}
+
+void TagRowState::takeFontSize(int size)
+{
+    Current.size = TopRowEndState.size = CarriedState.size = size;
+}
+
 bool endsWithTagMark(std::string_view line)
 {
     if (line.empty() || line.back() != kTagMark)

@@ -130,6 +130,12 @@ struct TagRowState {
     // All three states at s (the tag switch turning on starts from the
     // plain colour). The carry line stays.
     void restart(const TagRenderState& s);
+    // The display font took a new colour or point size: the current state
+    // and both snapshots take it, so plain text shows it at once and a
+    // colour or size from before does not come back when the top row
+    // scrolls off. Everything else stays.
+    void takeFontColour(ui::Color colour);
+    void takeFontSize(int size);
 };
 
 // A line ends with a backquote that starts a tag for the line after it. The
