@@ -308,6 +308,11 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
             m.ApplyMonitorColours();
         }
         return;
+    case 167:
+        // The text column stands beside the name column at its new width.
+        if (toolWindows)
+            program_.eightPersonMonitorWindow().AlignColumns();
+        return;
     case 135:
         ColorDialog4.Color = color();
         for (ui::Form* w : pageColourWindows())

@@ -25,10 +25,18 @@ public:
     // The first row's font to every cell, each cell twice the point size
     // plus 2 high, the rows stacked from the top 4 pixels apart.
     void LayoutMonitorRows();
-    // The first row's background to every cell and both panels.
+    // The first row's background to every cell, both panels and the
+    // splitter.
     void ApplyMonitorColours();
     std::array<int, 8> RowTops{};
-    ui::Panel* Panel2 = nullptr; // the text column
+    ui::Panel* Panel2 = nullptr; // the text column, holding the text cells
+    // The strip between the two columns.
+    ui::Panel* Splitter1 = nullptr;
+    // The columns fill the window from top to bottom: the name column at
+    // its own width on the left, the splitter beside it and the text column
+    // the rest; each cell as wide as its column. Runs after a resize, a
+    // showing and a change of the name column's width.
+    void AlignColumns();
 };
 
 } // namespace mirelo::display

@@ -3,24 +3,43 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
+#include <algorithm>
+
 namespace mirelo::display {
 
 using text::sj;
+
+namespace {
+
+// The window as it is designed, 531 by 217: the two pages on top, the
+// recorder below them.
+constexpr int kDesignWidth = 531;
+constexpr int kDesignHeight = 217;
+constexpr int kPagesHeight = 120;
+constexpr int kRecorderTop = kPagesHeight + 4;
+constexpr int kRecorderListTop = kRecorderTop + 24;
+
+} // namespace
 
 TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form7", "カラオケ・リモコン(ctrl+k)")
 {
     channelCaption_ = sj("カラオケ・リモコン(ctrl+k)");
     setFormStyle(Style::StayOnTop);
-    CheckBox1 = ui::Control::create<ui::CheckBox>(this, "CheckBox1", sj("記録する"));
-    RichEdit1 = ui::Control::create<ui::RichEdit>(this, "RichEdit1");
+    setWidth(kDesignWidth);
+    setHeight(kDesignHeight);
+    // The recorder lies below the pages: its switch, then its list down to
+    // the window's foot.
+    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 8, kRecorderTop, 100, 20, sj("記録する"));
+    RichEdit1 = place<ui::RichEdit>(this, "RichEdit1", 0, kRecorderListTop, kDesignWidth,
+                                    kDesignHeight - kRecorderListTop);
     RichEdit1->setWordWrap(false);
     RichEdit1->setMaxLength(655360);
     RichEdit1->addLine(sj(",●,カラオケ前ロールは、ここに記録、読み込みされます。"));
     // Every change counts, the record lines' by their known size and any
     // other (a load, an edit) by a measure at the next record line.
     RichEdit1->OnChange = [this] { recordLength_.changed(); };
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 531, 120);
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, kDesignWidth, kPagesHeight);
     TabSheet1 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("カラオケ"));
     TabSheet2 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("文字ｶﾗｵｹ"));
     for (ui::TabSheet* page : PageControl1->pages())
@@ -49,6 +68,10 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
     UpDown6 = place<ui::UpDown>(Panel4, "UpDown6", 144, 34, 8, 22, 1, 999, 20);
     ColorDialog2.Color = ui::clRed;
     Edit6->OnChange = [this] { CharacterCount = text::strToInt(Edit6->Text()); };
+    OnResize = [this] {
+        RichEdit1->setWidth(Width());
+        RichEdit1->setHeight(std::max(0, Height() - kRecorderListTop));
+    };
     NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
     NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
 }
