@@ -126,7 +126,7 @@ TEST(CaptionScreenTest, PageModeWritesFromTheTopWithTheRuleUnderTheNewestLineAnd
     d.settle();
     w.restAt(0);
     w.CheckBox29->setChecked(true);
-    const ui::Color ink = w.RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     const int spacing = w.LineSpacing;
     ASSERT_EQ(w.DisplayRows, 6);
     ASSERT_EQ(w.RichEdit2->font().Size, 36);
@@ -201,7 +201,7 @@ TEST(CaptionScreenTest, WithTheSecondMonitorSwitchTheImage2SideIsTheSecondMonito
     ScreenDisplay d;
     auto& w = d.w();
     display::TFsub_disp& second = d.a.program->secondMonitorWindow();
-    const ui::Color ink = w.RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     w.CheckBox38->setChecked(true);
     w.Image2Mode = true;
     const QImage mainImage2 = w.Image2->Picture().image().copy();

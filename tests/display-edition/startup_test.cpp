@@ -169,16 +169,16 @@ TEST(StartupTest, StartupFileOwnName)
     }
 }
 
-TEST(StartupTest, UnreadableOrNonCp932StartupFileCountsAsMissing)
+TEST(StartupTest, NonCp932StartupFileIsReadAsItsBytes)
 {
     Lan lan;
     Station a(lan, "A", {"192.168.1.10/24"});
     // 0x81 0x20 is no CP932 character.
     a.writeFile(sj("自動読込表示設定.dp9"), "header\r\n166:bad\x81\x20name:x\r\n");
     ASSERT_TRUE(a.start(lan.clock));
-    EXPECT_EQ(a.w().Edit30->Text(), "A");
+    EXPECT_EQ(a.w().Edit30->Text(), "bad\x81\x20name");
     lan.clock.advance(5000);
-    EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
+    EXPECT_EQ(a.w().Label67->Caption(), sj("自動読込表示設定.dp9"));
     EXPECT_TRUE(a.w().StartupDone);
 }
 

@@ -54,13 +54,13 @@ TEST(TaggedScreenTest, ColourTagsChooseTheTableEntryAndTakeNoRoom)
     w.ShowReceivedText(sj("`1■■`0■■"));
     d.settle();
     EXPECT_GT(d.inRow(bottom, kRed), 1000) << "the first two blocks in colour 1";
-    const int plain = d.inRow(bottom, w.RichEdit2->font().Color);
+    const int plain = d.inRow(bottom, ui::colourToRgb(w.RichEdit2->font().Color));
     EXPECT_GT(plain, 1000) << "the last two in the display colour";
     // The four blocks stand side by side: as wide as four untagged ones.
     w.ShowReceivedText(sj("■■■■"));
     d.settle();
-    EXPECT_NEAR(d.inRow(bottom - 1, kRed) + d.inRow(bottom - 1, w.RichEdit2->font().Color),
-                d.inRow(bottom, w.RichEdit2->font().Color), 40);
+    EXPECT_NEAR(d.inRow(bottom - 1, kRed) + d.inRow(bottom - 1, ui::colourToRgb(w.RichEdit2->font().Color)),
+                d.inRow(bottom, ui::colourToRgb(w.RichEdit2->font().Color)), 40);
 }
 
 TEST(TaggedScreenTest, AColourSetInALineThatScrolledOffStaysInForceBelowIt)
@@ -76,14 +76,14 @@ TEST(TaggedScreenTest, AColourSetInALineThatScrolledOffStaysInForceBelowIt)
     // Both tagged lines are above the screen now; every row is blue.
     for (int r = 0; r < w.DisplayRows; ++r) {
         EXPECT_GT(d.inRow(r, kBlue), 500) << r;
-        EXPECT_EQ(d.inRow(r, w.RichEdit2->font().Color), 0) << r;
+        EXPECT_EQ(d.inRow(r, ui::colourToRgb(w.RichEdit2->font().Color)), 0) << r;
     }
     // Switched off and on, the tags start from the plain colour again.
     w.CheckBox32->setChecked(false);
     w.CheckBox32->setChecked(true);
     w.ShowReceivedText(sj("■■■"));
     d.settle();
-    EXPECT_GT(d.inRow(w.DisplayRows - 1, w.RichEdit2->font().Color), 500);
+    EXPECT_GT(d.inRow(w.DisplayRows - 1, ui::colourToRgb(w.RichEdit2->font().Color)), 500);
 }
 
 TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndItsFirstCharacters)
@@ -101,7 +101,7 @@ TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndIts
     karaoke.Edit6->setText("2");
     karaoke.CheckBox2->setChecked(true);
     w.RedrawScreen1();
-    const ui::Color ink = w.RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     EXPECT_GT(d.inRow(w.DisplayRows - 2, kRed), 1000);
     EXPECT_EQ(d.inRow(w.DisplayRows - 2, ink), 0);
     const int red = d.inRow(w.DisplayRows - 1, kRed), plain = d.inRow(w.DisplayRows - 1, ink);

@@ -475,7 +475,7 @@ TEST(BackgroundTest, TheFramelessScreenShowsThePictureUnderTheTextAndTheFramedOn
     w.ShowReceivedText(kInk);
     f.settle();
     const int bottom = (w.DisplayRows - 1) * w.LineSpacing;
-    const ui::Color ink = w.RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     EXPECT_EQ(pixelsIn(w.Image1->Picture(), kBlue, 0, 0, 600, 400), 0) << "framed: no picture";
 
     f.press(Qt::Key_F1);
@@ -653,7 +653,7 @@ TEST(SecondMonitorTest, AWindowSmallerThanTheScreenShowsItsTopLeftUnscaledAndAll
     for (int i = 0; i < 6; ++i)
         w.ShowReceivedText(kInk);
     d.settle();
-    const ui::Color ink = w.RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     const int mainW = w.Image2->Width(), mainH = w.Image2->Height();
 
     // Unscaled: the image is as large as the main screen; the window shows

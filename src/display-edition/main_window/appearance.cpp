@@ -233,6 +233,12 @@ std::vector<ui::Label*> Tvesk2e::explanationLabels() const
     // Labels that show a value rather than explain: names of loaded files,
     // the opacity, and the colour numbers, each in its own colour.
     std::vector<const ui::Label*> values{Label6, Label23, Label67, Label152, Label182};
+    // The remote-settings window's colour swatches: each is drawn in the
+    // colour it will send.
+    if (program_.toolWindowsCreated()) {
+        const TForm14& remote = program_.remoteSettingsWindow();
+        values.insert(values.end(), {remote.Label1, remote.Label2, remote.Label3, remote.Label4});
+    }
     for (const TagColourEntry& e : TagColourTable)
         values.push_back(e.label);
     for (const PictureSlot& s : PictureSlots)

@@ -879,10 +879,12 @@ public:
     // ---- settings (settings.cpp)
     // Empties the settings memo and loads the settings file into it: read
     // once, whole, and only up to kSettingsFileReadLimit bytes. A file that
-    // is missing, unreadable or not CP932 text leaves the memo empty; one
-    // over the limit too, and the explanation page says so. True when the
-    // memo holds the file.
-    bool LoadSettingsFile(const std::filesystem::path& file);
+    // is missing or unreadable leaves the memo empty; one over the limit
+    // too, and the explanation page says so. A file with bytes CP932 has no
+    // character for is loaded as it is, and unless tellForeignBytes is
+    // false the explanation page says that once. True when the memo holds
+    // the file.
+    bool LoadSettingsFile(const std::filesystem::path& file, bool tellForeignBytes = true);
     // The memo written as a settings file: atomically, readable by the
     // owner only (it holds the pass phrase). False with the reason when it
     // could not be written; the old file is then whole.

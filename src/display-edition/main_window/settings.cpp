@@ -40,7 +40,7 @@ void followFont(ui::Image* image, const ui::FontSpec& f)
 
 } // namespace
 
-bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file)
+bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, bool tellForeignBytes)
 {
     SettingsMemo->clear();
     // One read, which also tells a missing file: nothing is looked at
@@ -54,9 +54,14 @@ bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file)
                                                        sj("バイトを超えるため読み込みませんでした。"));
         return false;
     }
-    // Unreadable, or bytes that are no CP932 text, count as missing.
-    if (!read.ok() || !text::isValidCp932(read.bytes))
+    if (!read.ok())
         return false;
+    // The applier works on bytes: a file an older editor wrote with a pair
+    // CP932 has no character for is applied line by line all the same, and
+    // its bytes are kept as they are. The page says so once for the file.
+    if (tellForeignBytes && !text::isValidCp932(read.bytes))
+        AppendExplanationLog(sj("設定ファイル："), sj(file.filename().string()) +
+                                                       sj("にはCP932にないバイトがあります。そのまま読み込みました。"));
     const std::vector<std::string> lines = settings::splitFileLines(read.bytes);
     SettingsMemo->setText(settings::joinFileLines(lines));
     return true;
@@ -267,11 +272,28 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 27:
     case 129:
     case 130:
-    case 131:
-        FontDialog2.Font = RichEdit1->font();
+    case 131: {
+        // Each key carries one thing of the input part's font into the
+        // dialog: the dialog also holds the monitor part's style bits
+        // (132 to 134), which a whole copy would undo.
+        const ui::FontSpec input = RichEdit1->font();
+        ui::FontSpec& dialog = FontDialog2.Font;
+        if (key == 16)
+            dialog.Size = input.Size;
+        else if (key == 26)
+            dialog.Name = input.Name;
+        else if (key == 27)
+            dialog.Color = input.Color;
+        else if (key == 129)
+            dialog.Bold = input.Bold;
+        else if (key == 130)
+            dialog.Italic = input.Italic;
+        else
+            dialog.Underline = input.Underline;
         if (key == 27)
             ColorDialog9.Color = FontDialog2.Font.Color;
         return;
+    }
     case 132:
     case 133:
     case 134: {

@@ -232,12 +232,17 @@ void Tvesk2e::afterFactoryStep(FactoryStep step)
         return;
     case FactoryStep::Options:
         // What no key stands for: vertical writing, page mode and the
-        // second monitor off, the monitor's panels in the face colour, the
-        // recorders and the pad's sending off, the pad cleared, and this
-        // window's helpers out of sight.
+        // second monitor with its frameless and scaling switches off, the
+        // monitor's panels in the face colour, the recorders and the pad's
+        // sending off, the pad cleared, and this window's helpers out of
+        // sight.
         CheckBox13->setChecked(false);
         CheckBox29->setChecked(false);
         CheckBox38->setChecked(false);
+        // Left on, the second-monitor window would stay on top, and the box
+        // would read "scaled" over an unscaled copy.
+        CheckBox39->setChecked(false);
+        CheckBox40->setChecked(false);
         if (toolWindows) {
             TForm2& monitor = program_.eightPersonMonitorWindow();
             for (ui::Panel* panel : {monitor.Panel1, monitor.Panel2})

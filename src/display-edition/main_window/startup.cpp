@@ -62,14 +62,15 @@ int Tvesk2e::ReadOwnIpAddresses()
 
 // The start-up settings file into the settings memo; a file that cannot be
 // taken leaves the memo empty, as a missing one does.
-static bool loadStartupSettings(Tvesk2e& w)
+static bool loadStartupSettings(Tvesk2e& w, bool tellForeignBytes = true)
 {
-    return w.LoadSettingsFile(w.programFile(sj(kStartupSettingsFile)));
+    return w.LoadSettingsFile(w.programFile(sj(kStartupSettingsFile)), tellForeignBytes);
 }
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()
 {
-    loadStartupSettings(*this);
+    // The start-up timer loads the file again and tells what it holds.
+    loadStartupSettings(*this, false);
     // From the last line up to the second (the first is the header): the
     // last key 166 wins.
     for (int i = SettingsMemo->lineCount() - 1; i >= 1; --i) {

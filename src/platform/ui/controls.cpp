@@ -30,7 +30,11 @@ namespace mirelo::ui {
 // ---------------------------------------------------------------------------
 // Colours, fonts, keys
 
-QColor toQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor toQColor(Color c)
+{
+    const Color rgb = colourToRgb(c);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 Color fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 

@@ -3,19 +3,17 @@
 // that the dialogs that choose them can name them too.
 
 #include "platform/text/cp932.h"
+#include "platform/ui/system_colours.h"
 
 namespace mirelo::ui {
 
 using Bytes = std::string;
 
-// Windows colour numbers: red + 256 green + 65536 blue.
-using Color = int;
+// Windows colour numbers: red + 256 green + 65536 blue, or a system colour
+// (system_colours.h).
 constexpr Color clBlack = 0x000000;
 constexpr Color clRed = 0x0000FF;
 constexpr Color clWhite = 0xFFFFFF;
-constexpr Color clBtnFace = 0xF0F0F0;
-constexpr Color clWindowText = clBlack;
-constexpr Color clWindow = clWhite;
 
 struct FontSpec {
     Bytes Name = text::sj("ＭＳ Ｐゴシック");

@@ -46,7 +46,10 @@ MonitorTextKind classifyMonitorText(std::string_view text)
         return MonitorTextKind::Empty;
     if (text == kMonitorClear)
         return MonitorTextKind::Erased;
-    if (text == "$send$" || text.starts_with("$set$") || text.starts_with("$end$"))
+    // "$set$" opens each line of a batch; "$send$" and "$end$" are whole
+    // texts, so a monitor text the partner types beginning with "$end$" is
+    // still shown.
+    if (text == "$send$" || text.starts_with("$set$") || text == "$end$")
         return MonitorTextKind::RemoteSettings;
     return MonitorTextKind::Text;
 }

@@ -43,7 +43,7 @@ std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view
 enum class MonitorTextKind {
     Empty,          // "$null$": the monitor part is emptied
     Erased,         // "$clear$": it shows the erase mark
-    RemoteSettings, // "$send$", or a text beginning "$set$" or "$end$"
+    RemoteSettings, // "$send$" or "$end$" exactly, or a text beginning "$set$"
     Text,           // shown as it is
 };
 MonitorTextKind classifyMonitorText(std::string_view text);

@@ -97,17 +97,12 @@ struct Row {
 };
 
 // The factory value as the writer would put it down: a named system colour
-// becomes the platform's colour number.
+// becomes its number, as the files of existing installations hold it.
 std::string factoryText(std::string_view value)
 {
-    static constexpr std::pair<std::string_view, ui::Color> kSystemColours[] = {
-        {"@clBtnFace", ui::clBtnFace},
-        {"@clWindowText", ui::clWindowText},
-        {"@clWindow", ui::clWindow},
-    };
-    for (const auto& [name, colour] : kSystemColours)
-        if (value == name)
-            return text::intToStr(colour);
+    if (value.starts_with('@'))
+        if (const std::optional<ui::Color> system = ui::systemColourNamed(value.substr(1)))
+            return text::intToStr(*system);
     return text::sj(value);
 }
 

@@ -333,8 +333,9 @@ TEST(DisplayEditionKeys, FactoryDefaultsGoStepByStepInTheTablesOrderWithinAStep)
     const std::vector<int> last{801, 802, 806, 807};
     for (std::size_t i = 0; i < last.size(); ++i)
         EXPECT_EQ(order[order.size() - last.size() + i]->key, last[i]);
-    // A named system colour is written as the platform's number.
-    EXPECT_EQ(entry(135).factory, text::intToStr(0xF0F0F0));
+    // A named system colour is written as its number, as the files of
+    // existing installations hold it (button face: -16777216 + 15).
+    EXPECT_EQ(entry(135).factory, "-16777201");
 }
 
 } // namespace
