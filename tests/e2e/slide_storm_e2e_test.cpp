@@ -258,6 +258,21 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
     std::this_thread::sleep_until(start + std::chrono::seconds(6));
     ASSERT_TRUE(host2.searchAnswered(b, a, 5000)) << "the program does not answer at all";
 
+    // A first slide page writes the look; a second name for the file then
+    // tells whether the storm wrote it again (a write replaces the file
+    // under its name and leaves the witness alone).
+    const std::filesystem::path switchFile =
+        std::filesystem::path(scratch.path().toStdString()) / "リアル・スライド切替.dp9";
+    host2.sendTo(a, 6733, "first slide page");
+    host2.sendTo(a, 6711, "first line");
+    for (auto until = Clock::now() + std::chrono::seconds(10);
+         !std::filesystem::is_regular_file(switchFile) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(std::filesystem::is_regular_file(switchFile));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::filesystem::path witness = std::filesystem::path(scratch.path().toStdString()) / "witness";
+    std::filesystem::create_hard_link(switchFile, witness);
+
     constexpr int kPairsPerSecond = 50;
     constexpr auto kStorm = std::chrono::seconds(20);
     constexpr auto kAnswerWithin = std::chrono::milliseconds(100);
@@ -294,8 +309,9 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
         ASSERT_TRUE(l.has_value()) << "a search got no answer. " << report.str();
         EXPECT_LE(*l, kAnswerWithin) << report.str();
     }
-    // The slide pages took the screen, so the look went to the switch file.
-    std::ifstream written(scratch.filePath(QStringLiteral("リアル・スライド切替.dp9")).toStdString(), std::ios::binary);
+    // The look never changed, so the file written before the storm stayed.
+    EXPECT_EQ(std::filesystem::hard_link_count(switchFile), 2u) << "the storm wrote the switch file again";
+    std::ifstream written(switchFile, std::ios::binary);
     std::string header;
     std::getline(written, header);
     EXPECT_EQ(header, text::sj("999:＜番号付き表示設定ファイル２＞") + "\r");
