@@ -82,9 +82,9 @@ TEST(FloodTest, TwentyThousandLinesInARowLeaveTheNewestOnScreenAndSearchesAnswer
     // The scroll has taken every line up and is on its way to the newest:
     // once the flood has ended it comes in and the screen rests on it.
     EXPECT_EQ(w.LineCount, w.RichEdit2->lineCount());
-    EXPECT_LE(w.pendingLines(), caption::kMaxPendingLines);
+    EXPECT_LE(w.pendingLines(), w.DisplayRows);
     EXPECT_NE(w.Timer1->Interval(), 0);
-    lan.clock.advance(caption::kMaxPendingLines * 31 * 30 + 1000);
+    lan.clock.advance(w.DisplayRows * 31 * 30 + 1000);
     EXPECT_EQ(w.Timer1->Interval(), 0);
     EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
     std::string onScreen;

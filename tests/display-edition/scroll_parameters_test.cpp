@@ -95,10 +95,12 @@ TEST(ScrollParametersTest, TickTracesFollowTheParametersAndTheSwitches)
          3 * 2 + 1, offsetsOf(3, 1, 60)},
         {"one line per tick by its button", [](ParamDisplay& d) { d.w().Button83->Click(); }, 2, 2 * 2 + 1,
          offsetsOf(2, 1, 60)},
-        {"acceleration on: more than 5 pending make 2 into 4, 15 steps", [](ParamDisplay&) {}, 7, 7 * 16 + 1,
-         offsetsOf(7, 15, 4)},
+        // Seven lines on the six rows: the oldest passes by, a screenful
+        // scrolls in.
+        {"acceleration on: more than 5 pending make 2 into 4, 15 steps", [](ParamDisplay&) {}, 7, 6 * 16 + 1,
+         offsetsOf(6, 15, 4)},
         {"acceleration off: the same lines at the base step",
-         [](ParamDisplay& d) { d.w().CheckBox5->setChecked(false); }, 7, 7 * 31 + 1, offsetsOf(7, 30, 2)},
+         [](ParamDisplay& d) { d.w().CheckBox5->setChecked(false); }, 7, 6 * 31 + 1, offsetsOf(6, 30, 2)},
         {"static display: the change stands at once, no motion",
          [](ParamDisplay& d) { d.w().CheckBox84->setChecked(true); }, 1, 1, {0}},
     };
@@ -374,7 +376,7 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     EXPECT_TRUE(w.Accelerating);
     EXPECT_EQ(w.Edit9->Text(), "60");
     EXPECT_EQ(w.ScrollStep, 60);
-    EXPECT_EQ(d.runUntilIdle().ticks, 7 * 2 + 1);
+    EXPECT_EQ(d.runUntilIdle().ticks, 6 * 2 + 1) << "seven lines on six rows: a screenful scrolls";
 
     // Steps per line read back from their mirror never outgrow the spacing.
     ParamDisplay e;

@@ -125,7 +125,8 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     EXPECT_EQ(w.ScrollStep, 4);
     EXPECT_EQ(w.StepsPerLine, 15);
     EXPECT_EQ(w.BaseStep, 2);
-    EXPECT_EQ(d.ticksUntilIdle(), 7 * 16 + 1) << "each line in 16 ticks instead of 31";
+    // Seven waiting are more than the six rows: the oldest passes by.
+    EXPECT_EQ(d.ticksUntilIdle(), 6 * 16 + 1) << "each line in 16 ticks instead of 31";
 
     // The next change with nothing pending returns to the base step.
     w.ShowReceivedText("calm");
@@ -155,7 +156,7 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     for (int i = 0; i < 7; ++i)
         w.ShowReceivedText("slow" + std::to_string(i));
     EXPECT_FALSE(w.Accelerating);
-    EXPECT_EQ(d.ticksUntilIdle(), 7 * 31 + 1);
+    EXPECT_EQ(d.ticksUntilIdle(), 6 * 31 + 1);
 }
 
 TEST(ScrollTest, AStepAboveASpacingBelowOneEndsAtOnePixel)

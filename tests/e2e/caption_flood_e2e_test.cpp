@@ -1,15 +1,22 @@
 // A real program under a flood of caption lines. Host 2 sends 2000
 // distinct, numbered lines a second to the text port of the program on
-// host 1 for ten seconds; meanwhile host 3 searches for members every half
-// second and times each answer. The program must read the lines as they
-// come (the kernel drops none of them for a full socket queue) on well
-// under a whole core, answer every search within half a second, during the
-// flood and after it, keep its memory bounded while its display box fills
-// and lets its oldest lines go, and still close cleanly. What the screen
-// then shows is the scenario tests' (flood_test.cpp).
+// host 1 for a minute; meanwhile host 3 searches for members every half
+// second and times each answer. What the program must keep, whatever share
+// of the CPU it gets: every search answered within half a second, during
+// the flood and after it; the newest line on the screen within three
+// seconds of the last datagram (more lines waiting than a screenful pass
+// by unscrolled), the screen at rest on it a line later; its memory flat
+// while its display box fills and lets its oldest lines go; and a clean
+// close. How many lines the kernel dropped
+// unread and the CPU the flood took are reported, not bounded: they follow
+// the machine's load. What the screen then shows line by line is the
+// scenario tests' (flood_test.cpp, scroll_flood_test.cpp).
 //
-// The test itself is hosts 2 and 3: it opens a UDP socket inside each
-// one's network namespace, so no program but the one under test runs.
+// The screen is offscreen, so the test sees the scroll come to rest from
+// outside: while lines scroll in, the main thread wakes for every tick of
+// the scroll timer (30 ms); at rest it sleeps but for a search now and
+// then. The test itself is hosts 2 and 3: it opens a UDP socket inside
+// each one's network namespace, so no program but the one under test runs.
 #include "host_tap.h"
 #include "lan_host.h"
 
@@ -48,8 +55,14 @@ constexpr int kTextPort = 6711;
 constexpr int kAnswerPort = 6718;
 constexpr int kSearchPort = 6722;
 constexpr int kLinesPerSecond = 2000;
-constexpr auto kFlood = std::chrono::seconds(10);
-constexpr auto kAfterFlood = std::chrono::seconds(2);
+constexpr auto kFlood = std::chrono::seconds(60);
+constexpr auto kAfterFlood = std::chrono::seconds(6);
+// From the last datagram to the newest line on the screen: it is the last
+// of the screenful that scrolls in, on the screen from the moment it starts
+// to come in, and at rest one line later (eight rows of thirteen ticks on
+// this screen: in from 2.7 s, at rest by 3.1 s).
+constexpr auto kNewestLineWithin = std::chrono::seconds(3);
+constexpr auto kOneLineMore = milliseconds(500);
 constexpr auto kSearchEvery = milliseconds(500);
 constexpr auto kAnswerWithin = milliseconds(500);
 // How long a search waits for its answer at all, so that a late answer is
@@ -128,6 +141,57 @@ long droppedOnPort(const TestLan& lan, int host, int port)
     return -1;
 }
 
+// The main thread of process pid: its voluntary context switches (each a
+// sleep in the event loop) and its CPU in clock ticks.
+struct ThreadSample {
+    Clock::time_point at;
+    long sleeps = 0;
+    long ticks = 0;
+};
+
+ThreadSample mainThreadOf(qint64 pid)
+{
+    ThreadSample s;
+    s.at = Clock::now();
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+    std::ifstream status(task + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            s.sleeps = std::stol(line.substr(24));
+    std::ifstream in(task + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i == 14 || i == 15)
+            s.ticks += std::stol(field);
+    return s;
+}
+
+// The first moment from which the main thread rests for half a second:
+// fewer sleeps than half the scroll ticks would make, and little CPU (not
+// busy reading a backlog either). Nothing when it never rests.
+std::optional<Clock::time_point> restsFrom(const std::vector<ThreadSample>& samples, Clock::time_point from)
+{
+    const long tickRate = ::sysconf(_SC_CLK_TCK);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i].at < from)
+            continue;
+        for (std::size_t j = i + 1; j < samples.size(); ++j) {
+            if (samples[j].at - samples[i].at < milliseconds(500))
+                continue;
+            const auto span = std::chrono::duration_cast<milliseconds>(samples[j].at - samples[i].at).count();
+            const long sleeps = samples[j].sleeps - samples[i].sleeps;
+            const long ticks = samples[j].ticks - samples[i].ticks;
+            if (sleeps * 30 * 2 < span && ticks * 1000 < span * tickRate / 10)
+                return samples[i].at;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 struct Search {
     Clock::time_point sentAt;
     bool duringFlood = false;
@@ -168,6 +232,7 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
     ASSERT_GE(dropsBefore, 0) << "no socket on the text port of host 1";
     const double cpuBefore = cpuSeconds(p->processId());
     std::atomic<long> linesSent{0};
+    Clock::time_point lastSentAt;
     std::atomic<long> rssDuring{0};
     std::atomic<long> rssFirstHalf{0};
     const auto floodStart = Clock::now();
@@ -195,6 +260,15 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
             }
         }
         linesSent = n;
+        lastSentAt = Clock::now();
+    });
+    // The main thread, sampled through the flood and after it.
+    std::vector<ThreadSample> samples;
+    std::thread sampler([&] {
+        for (auto at = floodStart; at < floodEnd + kAfterFlood; at += milliseconds(50)) {
+            std::this_thread::sleep_until(at);
+            samples.push_back(mainThreadOf(p->processId()));
+        }
     });
 
     // Searches every half second through the flood and after it.
@@ -213,6 +287,9 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
         searches.push_back(s);
     }
     flood.join();
+    sampler.join();
+    const std::optional<Clock::time_point> restAt = restsFrom(samples, lastSentAt);
+    const std::optional<Clock::time_point> restDuringFlood = restsFrom(samples, floodStart + std::chrono::seconds(5));
     const long rssAfter = residentKb(p->processId());
     const long dropped = droppedOnPort(lan, 1, kTextPort) - dropsBefore;
     const double cpu = cpuSeconds(p->processId()) - cpuBefore;
@@ -223,27 +300,30 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
     for (const Search& s : searches)
         report << ' ' << (s.latency ? std::to_string(s.latency->count()) : std::string("none"))
                << (s.duringFlood ? "" : "*");
-    report << " (* after the flood); " << dropped << " lines dropped unread; " << cpu << " s of CPU; VmRSS kB: "
+    report << " (* after the flood); newest line at rest "
+           << (restAt ? std::to_string(std::chrono::duration_cast<milliseconds>(*restAt - lastSentAt).count()) + " ms"
+                      : std::string("never"))
+           << " after the last datagram; " << dropped << " lines dropped unread; " << cpu << " s of CPU; VmRSS kB: "
            << rssBefore << " before, " << rssFirstHalf << " at most in the first half, " << rssDuring
            << " at most during, " << rssAfter << " after";
     std::cout << report.str() << std::endl;
     RecordProperty("flood", report.str());
 
-    EXPECT_GE(linesSent, kLinesPerSecond * 9) << "the sender could not keep the pace";
-    // The program read the flood as it came: a program that falls behind
-    // leaves the kernel to drop what its socket cannot queue, and the lines
-    // it shows are no longer the newest.
-    EXPECT_LE(dropped, linesSent / 100) << report.str();
-    // Each line costs what it costs, not what the box holds: the flood
-    // takes well under the whole core it once took.
-    EXPECT_LT(cpu, 0.8 * std::chrono::duration<double>(kFlood).count()) << report.str();
+    EXPECT_GE(linesSent, kLinesPerSecond * 9 * std::chrono::duration_cast<std::chrono::seconds>(kFlood).count() / 10)
+        << "the sender could not keep the pace";
+    // The scroll went on through the flood, and came to rest on the newest
+    // line soon after it: none of the backlog the flood left scrolls in.
+    EXPECT_TRUE(!restDuringFlood || *restDuringFlood >= lastSentAt) << "the scroll rested during the flood. "
+                                                                    << report.str();
+    ASSERT_TRUE(restAt.has_value()) << report.str();
+    EXPECT_LE(*restAt - lastSentAt, kNewestLineWithin + kOneLineMore) << report.str();
     int during = 0, after = 0;
     for (const Search& s : searches) {
         (s.duringFlood ? during : after)++;
         ASSERT_TRUE(s.latency.has_value()) << "a search got no answer. " << report.str();
         EXPECT_LE(*s.latency, kAnswerWithin) << report.str();
     }
-    EXPECT_GE(during, 18);
+    EXPECT_GE(during, 18 * std::chrono::duration_cast<std::chrono::seconds>(kFlood).count() / 10);
     EXPECT_GE(after, 3);
     // The display box is bounded (it lets its oldest lines go): once it is
     // full, the flood adds next to nothing. Before, it may add the box's

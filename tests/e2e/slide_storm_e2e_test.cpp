@@ -10,6 +10,8 @@
 #include "host_tap.h"
 #include "lan_host.h"
 
+#include "platform/text/cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -28,9 +30,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace mirelo::testing {
 namespace {
@@ -89,21 +94,30 @@ public:
     // A member search to address and its answer, within timeoutMs.
     bool searchAnswered(const std::string& own, const std::string& address, int timeoutMs) const
     {
+        return answerLatency(own, address, timeoutMs).has_value();
+    }
+
+    // How long a member search to address waited for its answer; nothing
+    // when none came within timeoutMs.
+    std::optional<std::chrono::milliseconds> answerLatency(const std::string& own, const std::string& address,
+                                                           int timeoutMs) const
+    {
         char buf[2048];
         while (::recv(answers_, buf, sizeof buf, MSG_DONTWAIT) > 0) {
         }
+        const auto sentAt = Clock::now();
         sendTo(address, 6722, own + ",pc2,Req,1");
         const std::string expected = address + "," + own + ",pc1,Ans";
-        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto until = sentAt + std::chrono::milliseconds(timeoutMs);
         while (Clock::now() < until) {
             pollfd p{answers_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
+            if (::poll(&p, 1, 20) <= 0)
                 continue;
             const ssize_t n = ::recv(answers_, buf, sizeof buf, 0);
             if (n > 0 && std::string(buf, static_cast<std::size_t>(n)) == expected)
-                return true;
+                return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sentAt);
         }
-        return false;
+        return std::nullopt;
     }
 
 private:
@@ -210,6 +224,104 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     EXPECT_EQ(p1->exitStatus(), QProcess::NormalExit) << p1->readAll().toStdString();
     EXPECT_EQ(p1->exitCode(), 0);
     holder->closeWriteChannel(); // cat ends at the end of its input
+    holder->waitForFinished(5000);
+}
+
+// A stranger sends fifty slide pages a second, each followed by a caption
+// line, to a program whose folder takes the switch file: every slide page
+// takes the screen and every line gives it back, and still each member
+// search is answered at once. Searches go every quarter of a second from
+// the same host, through the storm and after it.
+TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    const std::string a = lan.address(1), b = lan.address(2);
+
+    // The program in a folder of its own, which receives the switch file.
+    const char* program = "mirelo-arvo-scoreboard";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString exe = scratch.filePath(QString::fromUtf8(program));
+    ASSERT_TRUE(QFile::copy(TestLan::binary(program), exe));
+    const auto start = Clock::now();
+    QProcess* p1 = lan.start(1, exe);
+    ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
+    const qint64 pid = p1->processId();
+    QProcess* holder = lan.start(2, QStringLiteral("/bin/cat"));
+    ASSERT_TRUE(waitUntilRuns(holder->processId(), "cat"));
+    HostSockets host2(holder->processId());
+    ASSERT_TRUE(host2.ok());
+    // Past the start-up timer, so that the scroll runs as it does in use.
+    std::this_thread::sleep_until(start + std::chrono::seconds(6));
+    ASSERT_TRUE(host2.searchAnswered(b, a, 5000)) << "the program does not answer at all";
+
+    // A first slide page writes the look; a second name for the file then
+    // tells whether the storm wrote it again (a write replaces the file
+    // under its name and leaves the witness alone).
+    const std::filesystem::path switchFile =
+        std::filesystem::path(scratch.path().toStdString()) / "リアル・スライド切替.dp9";
+    host2.sendTo(a, 6733, "first slide page");
+    host2.sendTo(a, 6711, "first line");
+    for (auto until = Clock::now() + std::chrono::seconds(10);
+         !std::filesystem::is_regular_file(switchFile) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(std::filesystem::is_regular_file(switchFile));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::filesystem::path witness = std::filesystem::path(scratch.path().toStdString()) / "witness";
+    std::filesystem::create_hard_link(switchFile, witness);
+
+    constexpr int kPairsPerSecond = 50;
+    constexpr auto kStorm = std::chrono::seconds(20);
+    constexpr auto kAnswerWithin = std::chrono::milliseconds(100);
+    const auto stormStart = Clock::now();
+    const auto stormEnd = stormStart + kStorm;
+    // The storm from a thread of its own, at its pace whatever the searches
+    // wait; the sockets serve both, each call being one datagram.
+    std::thread storm([&] {
+        int i = 0;
+        for (auto at = stormStart; at < stormEnd; at += std::chrono::milliseconds(1000 / kPairsPerSecond), ++i) {
+            std::this_thread::sleep_until(at);
+            host2.sendTo(a, 6733, "slide page " + std::to_string(i));
+            host2.sendTo(a, 6711, "line " + std::to_string(i));
+        }
+    });
+    std::vector<std::optional<std::chrono::milliseconds>> latencies;
+    int duringStorm = 0;
+    for (auto at = stormStart + std::chrono::milliseconds(125); at < stormEnd + std::chrono::seconds(2);
+         at += std::chrono::milliseconds(250)) {
+        std::this_thread::sleep_until(std::max(at, Clock::now()));
+        duringStorm += Clock::now() < stormEnd ? 1 : 0;
+        latencies.push_back(host2.answerLatency(b, a, 2000));
+    }
+    storm.join();
+
+    std::ostringstream report;
+    report << "answer latencies (ms):";
+    for (const auto& l : latencies)
+        report << ' ' << (l ? std::to_string(l->count()) : std::string("none"));
+    std::cout << report.str() << std::endl;
+    RecordProperty("slide_storm", report.str());
+    EXPECT_GE(duringStorm, 70);
+    for (const auto& l : latencies) {
+        ASSERT_TRUE(l.has_value()) << "a search got no answer. " << report.str();
+        EXPECT_LE(*l, kAnswerWithin) << report.str();
+    }
+    // The look never changed, so the file written before the storm stayed.
+    EXPECT_EQ(std::filesystem::hard_link_count(switchFile), 2u) << "the storm wrote the switch file again";
+    std::ifstream written(switchFile, std::ios::binary);
+    std::string header;
+    std::getline(written, header);
+    EXPECT_EQ(header, text::sj("999:＜番号付き表示設定ファイル２＞") + "\r");
+    EXPECT_TRUE(runs(pid, program));
+
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(p1->waitForFinished(10000)) << p1->readAll().toStdString();
+    EXPECT_EQ(p1->exitStatus(), QProcess::NormalExit) << p1->readAll().toStdString();
+    EXPECT_EQ(p1->exitCode(), 0);
+    holder->closeWriteChannel();
     holder->waitForFinished(5000);
 }
 

@@ -10,7 +10,6 @@
 #include "display-edition/tool_windows/liaison_window.h"
 #include "platform/text/cp932.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace mirelo::display {
@@ -26,20 +25,11 @@ const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
 void switchBackToRealTime(Tvesk2e& w)
 {
     w.RealTimeDisplay = true;
-    const std::filesystem::path file = w.programFile(sj(kSlideSwitchFile));
-    std::error_code ec;
-    bool loaded = false;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        w.SettingsMemo->clear();
-        try {
-            w.SettingsMemo->loadFromFile(file.string());
-            loaded = true;
-        } catch (const ui::FileError&) {
-            // Unreadable counts as missing: the current settings stay, and
-            // the line is still shown.
-            w.SettingsMemo->clear();
-        }
-    }
+    // The look kept in memory while the switch file still holds it; else
+    // the file as it is now (one put there since, or an older one when its
+    // write failed). A file that is missing, unreadable or too large counts
+    // as missing: the current settings stay, and the line is still shown.
+    const bool loaded = w.RestoreKeptLiveLook() || w.LoadSettingsFile(w.programFile(sj(kSlideSwitchFile)));
     if (loaded) {
         if (w.CheckBox47->Checked()) {
             w.ApplyDisplaySubsetFromMemo();

@@ -10,10 +10,15 @@
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 
+#include <system_error>
+
 namespace mirelo::display {
 
+using text::sj;
 
 namespace {
+
+const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
 
 // The look, in the order it is written and restored.
 constexpr int kSubsetKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
@@ -123,6 +128,99 @@ void Tvesk2e::ApplyDisplaySubsetFromMemo()
         // shown.
         app().showException(std::current_exception());
     }
+}
+
+// ---------------------------------------------------------------------------
+// The live look around slides.
+
+void SlideSwitchLook::keep(std::vector<Bytes> lines)
+{
+    lines_ = std::move(lines);
+    due_ = true;
+}
+
+std::optional<SlideSwitchLook::Stamp> SlideSwitchLook::stampOf(const std::filesystem::path& path)
+{
+    // The name itself, not what a link there points to.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        return std::nullopt;
+    Stamp s;
+    s.size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    s.modified = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return s;
+}
+
+const std::vector<Bytes>* SlideSwitchLook::standingFor(const std::filesystem::path& path) const
+{
+    if (!lines_)
+        return nullptr;
+    if (due_)
+        return &*lines_;
+    return written_ && stampOf(path) == written_ ? &*lines_ : nullptr;
+}
+
+SlideSwitchLook::Write SlideSwitchLook::write(const std::filesystem::path& path, std::string* error)
+{
+    due_ = false;
+    if (!lines_)
+        return Write::Unchanged;
+    Bytes bytes = settings::joinFileLines(*lines_);
+    if (written_ && bytes == writtenBytes_ && stampOf(path) == written_)
+        return Write::Unchanged;
+    written_.reset();
+    if (!settings::saveSettingsFile(path, *lines_, error))
+        return Write::Failed;
+    writtenBytes_ = std::move(bytes);
+    written_ = stampOf(path);
+    return Write::Written;
+}
+
+void Tvesk2e::KeepLiveLookForSlides()
+{
+    slideLook_.keep(SettingsMemo->lines());
+    // Slide pages come as fast as anyone sends them: the write waits until
+    // the datagrams due now are served, and one write serves them all.
+    if (slideLookWrite_ == 0)
+        slideLookWrite_ = app().scheduler().post([this]() {
+            slideLookWrite_ = 0;
+            writeSlideSwitchFile();
+        });
+}
+
+void Tvesk2e::writeSlideSwitchFile()
+{
+    // A folder we cannot write to must cost neither a message box per slide
+    // page nor a log line per page: the page says it once, and again only
+    // after a write has worked in between. The file holds the pass phrase
+    // when it holds every setting: it is written whole and for its owner's
+    // eyes only.
+    std::string error;
+    switch (slideLook_.write(programFile(sj(kSlideSwitchFile)), &error)) {
+    case SlideSwitchLook::Write::Unchanged:
+        return;
+    case SlideSwitchLook::Write::Written:
+        slideLookWriteFailed_ = false;
+        return;
+    case SlideSwitchLook::Write::Failed:
+        if (!slideLookWriteFailed_)
+            AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
+        slideLookWriteFailed_ = true;
+        return;
+    }
+}
+
+bool Tvesk2e::RestoreKeptLiveLook()
+{
+    const std::vector<Bytes>* look = slideLook_.standingFor(programFile(sj(kSlideSwitchFile)));
+    if (!look)
+        return false;
+    SettingsMemo->setText(settings::joinFileLines(*look));
+    return true;
 }
 
 } // namespace mirelo::display

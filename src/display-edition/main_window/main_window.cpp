@@ -70,7 +70,15 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createSockets();
 }
 
-Tvesk2e::~Tvesk2e() = default;
+Tvesk2e::~Tvesk2e()
+{
+    // A look whose write was still booked goes to the switch file now.
+    if (slideLookWrite_ != 0) {
+        app().scheduler().cancel(slideLookWrite_);
+        slideLookWrite_ = 0;
+        writeSlideSwitchFile();
+    }
+}
 
 std::unique_ptr<net::UdpSocket> Tvesk2e::openRoleSocket(
     PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData)

@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
 #include "suite/lan/member_table.h"
+#include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
 #include "suite/caption/tagged_frame_cache.h"
@@ -892,6 +893,16 @@ public:
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
+    // The live look around slides (display_subset.cpp). Keep: the
+    // SettingsMemo holds the look just saved; it is kept in memory and its
+    // write to the switch file is booked for when the loop is free (one
+    // write for all the switches until then, and none when the file holds
+    // the same bytes already). Restore: the kept look into the
+    // SettingsMemo while it stands for the switch file; false when the
+    // file has to be read.
+    void KeepLiveLookForSlides();
+    bool RestoreKeptLiveLook();
+    void writeSlideSwitchFile();
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
     // The lines a saved file ends with: 801 and 802 (always, or only off the
@@ -1131,6 +1142,11 @@ public:
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
+    // The look the switch to slides kept, its booked write, and whether the
+    // last write failed and the explanation page has said so.
+    SlideSwitchLook slideLook_;
+    sys::TimerId slideLookWrite_ = 0;
+    bool slideLookWriteFailed_ = false;
     void createControls();
     // The pages and the panels that follow the window as the form's
     // alignment would: the page control over the whole client area, the

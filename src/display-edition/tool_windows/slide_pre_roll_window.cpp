@@ -9,10 +9,6 @@ namespace mirelo::display {
 
 using text::sj;
 
-namespace {
-const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
-} // namespace
-
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
 {
@@ -69,21 +65,9 @@ void TForm3::SaveRealTimeSettingsForSlides()
     else
         main_.SaveSettingsToMemo();
     // The switch comes from whoever sends a slide datagram, as often as
-    // they like: a folder we cannot write to must cost neither a message
-    // box per slide page (each one nested in the last while the next
-    // datagrams are served) nor a log line per page. The page says it once,
-    // and again only after a write has worked in between. Without the file
-    // the first caption line afterwards keeps the present look. The file
-    // holds the pass phrase when it holds every setting: it is written
-    // whole and for its owner's eyes only.
-    std::string error;
-    if (main_.SaveSettingsMemoAs(main_.programFile(sj(kSlideSwitchFile)), &error)) {
-        switchFileFailed_ = false;
-        return;
-    }
-    if (!switchFileFailed_)
-        main_.AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
-    switchFileFailed_ = true;
+    // they like: the look is kept in memory for the way back, and the
+    // switch file written once the datagrams due now are served.
+    main_.KeepLiveLookForSlides();
 }
 
 } // namespace mirelo::display

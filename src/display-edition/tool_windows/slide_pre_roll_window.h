@@ -25,11 +25,6 @@ public:
     // The ticks of the opening sequence run once per program run: the
     // count is never reset, so a later arming stops at its first tick.
     int OpeningStep = 0;
-
-private:
-    // The last write of the switch file failed and the explanation page
-    // has said so.
-    bool switchFileFailed_ = false;
 };
 
 } // namespace mirelo::display

@@ -73,9 +73,10 @@ std::optional<int> ScrollState::accelerate()
 void ScrollState::takeChange(int lineCount)
 {
     LineCount = lineCount;
-    if (pendingLines() <= kMaxPendingLines)
+    const int screenful = std::max(DisplayRows, 0);
+    if (pendingLines() <= screenful)
         return;
-    ShownLine = LineCount - std::clamp(DisplayRows, 0, kMaxPendingLines);
+    ShownLine = LineCount - screenful;
     SubStep = 0;
 }
 

@@ -18,13 +18,6 @@ namespace mirelo::caption {
 // counts as 1, so no spacing or step a user can type ever divides by zero.
 int stepsPerLine(int spacing, int step);
 
-// Lines that arrive faster than a screen scrolls them in (a flood from a
-// peer, a loaded display text) must not leave it ever further behind the
-// newest line: at most this many lines wait, well over a minute of
-// scrolling. Beyond that the older ones pass by unscrolled, and the scroll
-// goes on with the last screenful.
-inline constexpr int kMaxPendingLines = 100;
-
 // The scroll parameters as typed into their edits. Every value a spinner
 // beside them reaches (1 to kMaxScrollParameter) is taken as it is; a
 // typed value beyond that stays in its edit, but the scroll takes it
@@ -100,9 +93,11 @@ struct ScrollState {
     // edit must now show, when it changes; the edit's own handler decides
     // when it comes into force.
     std::optional<int> accelerate();
-    // The change is taken in; a backlog beyond kMaxPendingLines is cut to
-    // the last DisplayRows lines, which come in one by one from the line
-    // start.
+    // The change is taken in. Lines that arrive faster than the screen
+    // scrolls them in (a flood from a peer, a loaded display text) must not
+    // leave it behind the newest line: when more than a screenful
+    // (DisplayRows lines) waits, the older ones pass by unscrolled and the
+    // last screenful comes in one by one from the line start.
     void takeChange(int lineCount);
 
     // ---- repaints and relayouts

@@ -161,7 +161,8 @@ TEST(ScrollTrace, ManyPendingLinesBetweenTwoLinesMultiplyTheStepUntilNothingIsPe
     EXPECT_EQ(sc.s.ScrollStep, 4);
     EXPECT_EQ(sc.s.StepsPerLine, 15);
     EXPECT_EQ(sc.s.BaseStep, 2);
-    EXPECT_EQ(sc.runUntilIdle(), 7 * 16 + 1);
+    // Seven waiting are more than the screenful: the oldest passes by.
+    EXPECT_EQ(sc.runUntilIdle(), 6 * 16 + 1);
 
     // A change that finds nothing pending returns to the base step.
     sc.add(1);
@@ -187,24 +188,25 @@ TEST(ScrollTrace, ManyPendingLinesBetweenTwoLinesMultiplyTheStepUntilNothingIsPe
 
 TEST(ScrollTrace, WithoutAccelerationABurstScrollsAtTheBaseStep)
 {
+    // A screenful, every line of which scrolls in.
     Screen sc;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 6; ++i)
         sc.add(1);
     EXPECT_FALSE(sc.s.Accelerating);
-    EXPECT_EQ(sc.runUntilIdle(), 7 * 31 + 1);
+    EXPECT_EQ(sc.runUntilIdle(), 6 * 31 + 1);
 }
 
-TEST(ScrollTrace, AFloodLeavesAtMostABoundedBacklogAndTheNewestLineComesIn)
+TEST(ScrollTrace, MoreThanAScreenfulWaitingLetsOnlyTheLastScreenfulScroll)
 {
-    // A burst of exactly the bound still scrolls in line by line.
+    // A burst of exactly a screenful still scrolls in line by line.
     Screen sc;
     sc.acceleration = true;
-    for (int i = 0; i < kMaxPendingLines; ++i)
+    for (int i = 0; i < sc.s.DisplayRows; ++i)
         sc.add(1);
-    EXPECT_EQ(sc.s.pendingLines(), kMaxPendingLines);
+    EXPECT_EQ(sc.s.pendingLines(), sc.s.DisplayRows);
     EXPECT_EQ(sc.s.ShownLine, 21);
 
-    // One more line, half way into the entering one: the older lines pass
+    // One more line, half way into the entering one: the older line passes
     // by, the last screenful comes in from its line start.
     for (int i = 0; i < 5; ++i) {
         sc.now += sc.interval;
@@ -212,24 +214,30 @@ TEST(ScrollTrace, AFloodLeavesAtMostABoundedBacklogAndTheNewestLineComesIn)
     }
     sc.add(1);
     EXPECT_EQ(sc.s.LineCount, sc.lines);
-    EXPECT_EQ(sc.s.pendingLines(), sc.s.DisplayRows);
+    EXPECT_EQ(sc.s.ShownLine, sc.lines - sc.s.DisplayRows);
     EXPECT_EQ(sc.s.SubStep, 0);
 
     // Thousands of single lines without a tick between them, as a flood
-    // comes: the backlog never passes the bound, and once the flood ends
-    // the newest line is in within the bound's ticks.
+    // comes: never more than a screenful waits, and once the flood ends the
+    // newest line is in within a screenful's ticks, at whichever step the
+    // flood left in force.
     for (int i = 0; i < 5000; ++i) {
         sc.add(1);
-        ASSERT_LE(sc.s.pendingLines(), kMaxPendingLines) << i;
+        ASSERT_LE(sc.s.pendingLines(), sc.s.DisplayRows) << i;
     }
-    EXPECT_LE(sc.runUntilIdle(), kMaxPendingLines * 16 + 1);
+    const int ticks = sc.runUntilIdle();
+    EXPECT_LE(ticks, sc.s.DisplayRows * 31 + 1);
     EXPECT_EQ(sc.s.ShownLine, sc.lines);
+    EXPECT_EQ(sc.frames.back().shownLine, sc.lines);
 
     // A change of many lines at once (a loaded text) keeps its last
-    // screenful to scroll; a screen of no rows rests at once.
-    sc.add(500);
-    EXPECT_EQ(sc.s.pendingLines(), sc.s.DisplayRows);
-    sc.runUntilIdle();
+    // screenful to scroll, on any screen; a screen of no rows rests at once.
+    for (int rows : {1, 6, 40}) {
+        sc.s.DisplayRows = rows;
+        sc.add(500);
+        EXPECT_EQ(sc.s.pendingLines(), rows);
+        EXPECT_EQ(sc.runUntilIdle(), rows * (sc.s.StepsPerLine + 1) + 1) << rows;
+    }
     sc.s.DisplayRows = 0;
     sc.add(500);
     EXPECT_EQ(sc.s.pendingLines(), 0);
