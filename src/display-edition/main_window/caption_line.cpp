@@ -26,13 +26,11 @@ const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
 void switchBackToRealTime(Tvesk2e& w)
 {
     w.RealTimeDisplay = true;
-    const std::filesystem::path file = w.programFile(sj(kSlideSwitchFile));
-    std::error_code ec;
     bool loaded = false;
-    if (std::filesystem::is_regular_file(file, ec)) {
+    if (const std::optional<std::filesystem::path> file = w.existingProgramFile(sj(kSlideSwitchFile))) {
         w.SettingsMemo->clear();
         try {
-            w.SettingsMemo->loadFromFile(file.string());
+            w.SettingsMemo->loadFromFile(file->string(), sys::kDefaultFileReadLimit, sys::FollowLinks::No);
             loaded = true;
         } catch (const ui::FileError&) {
             // Unreadable counts as missing: the current settings stay, and

@@ -102,6 +102,14 @@ std::optional<ScrollFrameCache::Span> ScrollFrameCache::reachOf(const std::strin
     const int advance = c.TextWidth(text), cell = c.TextHeight(text);
     const int room = cell + 2;
     const int along = cell + 2 * room, across = advance + 2 * room;
+    // The probe is never larger than the stack it serves: a text that
+    // would need more is drawn with the whole stack instead, which costs
+    // no more than the stack itself.
+    if (static_cast<long long>(along) * across >
+        static_cast<long long>(std::max(1, stack_.Width())) * std::max(1, stack_.Height())) {
+        reach_.emplace(text, std::nullopt);
+        return std::nullopt;
+    }
     c.Brush = ui::CanvasBrush{ui::clWhite, ui::BrushStyle::Solid};
     probe.setSize(vertical ? along : across, vertical ? across : along);
     c.Brush.Color = ui::clBlack;
