@@ -88,8 +88,8 @@ TEST_F(PictureBounds, APictureBeyondTheBoundsLoadsNothingAndCostsNothing)
     const std::string big = path("big.bmp");
     put(big, bitmapHeader(30000, 20000));
     ASSERT_EQ(::truncate(big.c_str(), 2LL * 1024 * 1024 * 1024), 0);
-    put(path("wide.bmp"), bitmapHeader(100000, 100000));
-    put(path("tall.BMP"), bitmapHeader(2, 40000000));
+    put(path("wide.bmp"), bitmapHeader(16000, 16000));
+    put(path("tall.BMP"), bitmapHeader(4500, 16000));
     put(path("huge.jpg"), jpegClaiming(60000, 60000));
 
     const long before = peakKilobytes();
