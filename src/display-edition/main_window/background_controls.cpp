@@ -103,8 +103,9 @@ void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOn
     // Decoded aside first: a file that is missing or does not decode raises
     // (the application reports it), and both pictures keep what they had.
     ui::Bitmap loaded;
-    const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None &&
-                           ui::loadPictureFile(loaded, OpenDialog1.Path.string());
+    const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None;
+    if (isPicture && loadPicture(loaded, OpenDialog1.Path, sys::FollowLinks::Yes) == ui::PictureLoad::TooLarge)
+        throw ui::pictureTooLargeError(name);
     if (isPicture) {
         Image3->Picture() = loaded;
         picture.Picture() = loaded;

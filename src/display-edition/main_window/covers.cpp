@@ -150,8 +150,11 @@ void Tvesk2e::Button78Click()
         return;
     if (ui::pictureKindOf(name) == ui::PictureKind::None)
         return;
-    if (!program_.desktopCoverWindow().loadCoverPicture(OpenDialog1.Path, name))
-        throw ui::FileError(name + sj(" は画像として読み込めません。"));
+    switch (program_.desktopCoverWindow().loadCoverPicture(OpenDialog1.Path, name, sys::FollowLinks::Yes)) {
+    case ui::PictureLoad::Loaded: break;
+    case ui::PictureLoad::NotAPicture: throw ui::FileError(name + sj(" は画像として読み込めません。"));
+    case ui::PictureLoad::TooLarge: throw ui::pictureTooLargeError(name);
+    }
 }
 
 void Tvesk2e::CheckBox20Click()
@@ -178,9 +181,7 @@ void Tvesk2e::CheckBox20Click()
         return;
     }
     const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
-    const std::optional<std::filesystem::path> file = sys::bareProgramFile(folder, address);
-    std::error_code ec;
-    if (file && std::filesystem::is_regular_file(*file, ec))
+    if (const std::optional<std::filesystem::path> file = sys::existingProgramFile(folder, address))
         cover.WebBrowser1->Navigate(file->string());
 }
 

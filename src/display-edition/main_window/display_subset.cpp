@@ -79,7 +79,7 @@ void Tvesk2e::ApplyDisplaySubsetFromMemo()
                 break;
             }
             case 9: {
-                const int size = settings::integerValue(value);
+                const int size = ui::boundedFontSize(settings::integerValue(value));
                 changeFont([size](ui::FontSpec& f) { f.Size = size; });
                 break;
             }

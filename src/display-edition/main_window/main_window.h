@@ -429,7 +429,7 @@ public:
     // Button63Click, Button64Click).
     void pictureSlotButtonClick(int slot);
     // Loads the file named by the slot's name label from ProgramFolder.
-    void LoadPictureSlot(int slot);
+    ui::PictureLoad LoadPictureSlot(int slot);
     void LoadPictureSlotA() { LoadPictureSlot(0); }
     void LoadPictureSlotB() { LoadPictureSlot(1); }
     void LoadPictureSlotC() { LoadPictureSlot(2); }
@@ -884,8 +884,9 @@ public:
     // too, and the explanation page says so. A file with bytes CP932 has no
     // character for is loaded as it is, and unless tellForeignBytes is
     // false the explanation page says that once. True when the memo holds
-    // the file.
-    bool LoadSettingsFile(const std::filesystem::path& file, bool tellForeignBytes = true);
+    // the file. A file named from outside is read with FollowLinks::No.
+    bool LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
+                          bool tellForeignBytes = true);
     // The memo written as a settings file: atomically, readable by the
     // owner only (it holds the pass phrase). False with the reason when it
     // could not be written; the old file is then whole.
@@ -948,8 +949,15 @@ public:
     Bytes currentKeyLine(int key) const;
     void ReplyPictureMissing();
     // The file of the program folder a bare name from outside names, when
-    // it is there.
+    // it is there as a regular file of the folder itself (sys::
+    // existingProgramFile): every name from a settings line or a partner is
+    // looked up here.
     std::optional<std::filesystem::path> existingProgramFile(const Bytes& name) const;
+    // A picture file into `into` by its kind. One beyond the picture bounds
+    // loads nothing and leaves a line on the explanation page; the caller
+    // then takes it for its missing file. Raises FileError as
+    // ui::loadPictureFile does.
+    ui::PictureLoad loadPicture(ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links);
     // The whole settings and the appended lines written as file; false
     // (reported) when it could not be written.
     bool saveSettingsCommand(const std::filesystem::path& file, bool always801And802);

@@ -119,13 +119,16 @@ void Tvesk2e::ReplyPictureMissing()
 
 std::optional<std::filesystem::path> Tvesk2e::existingProgramFile(const Bytes& name) const
 {
-    if (ProgramFolder.empty() || name.empty())
-        return std::nullopt;
-    std::optional<std::filesystem::path> file = sys::bareProgramFile(ProgramFolder, name);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec))
-        return std::nullopt;
-    return file;
+    return sys::existingProgramFile(ProgramFolder, name);
+}
+
+ui::PictureLoad Tvesk2e::loadPicture(ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links)
+{
+    const ui::PictureLoad loaded = ui::loadPictureFile(into, file.string(), links);
+    if (loaded == ui::PictureLoad::TooLarge)
+        AppendExplanationLog(sj("画像ファイル："), sj(file.filename().string()) +
+                                                       sj("は64MBまたは8192×8192画素を超えるため読み込みませんでした。"));
+    return loaded;
 }
 
 bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always801And802)
@@ -176,14 +179,25 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
             break;
         }
         if (const std::optional<std::filesystem::path> file = existingProgramFile(value)) {
-            Label152->setCaption(value);
+            // Decoded aside first: a picture too large counts as a missing
+            // file, and leaves the name as it was.
             ui::Bitmap picture;
-            if (ui::loadPictureFile(picture, file->string())) {
-                Image3->Picture() = picture;
-                Image5->Picture() = picture;
-                Image5->Invalidate();
+            ui::PictureLoad loaded = ui::PictureLoad::NotAPicture;
+            try {
+                loaded = loadPicture(picture, *file, sys::FollowLinks::No);
+            } catch (const ui::FileError&) {
+                Label152->setCaption(value);
+                throw;
             }
-            break;
+            if (loaded != ui::PictureLoad::TooLarge) {
+                Label152->setCaption(value);
+                if (loaded == ui::PictureLoad::Loaded) {
+                    Image3->Picture() = picture;
+                    Image5->Picture() = picture;
+                    Image5->Invalidate();
+                }
+                break;
+            }
         }
         ReplyPictureMissing();
         return ApplyStep::End;
@@ -278,7 +292,7 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         // Settled again whatever the file holds: the options must not stay
         // deaf to the user after a bad line.
         const HeldFlag unsettled(SettingsSettled, false);
-        if (LoadSettingsFile(*file))
+        if (LoadSettingsFile(*file, sys::FollowLinks::No))
             ApplySettingsFromMemo();
         RedrawScreen1();
         RedrawScreen2();

@@ -103,7 +103,8 @@ void Tvesk2e::Edit18Change()
 {
     // Converted once as it is typed: the rows keep drawing with the last
     // good size while the edit holds something else.
-    RubySize = strToInt(Edit18->Text());
+    // Bounded as every font size is; the edit keeps what was typed.
+    RubySize = ui::boundedFontSize(strToInt(Edit18->Text()));
     if (CheckBox32->Checked()) {
         RedrawScreen1();
         RedrawScreen2();

@@ -40,12 +40,12 @@ void followFont(ui::Image* image, const ui::FontSpec& f)
 
 } // namespace
 
-bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, bool tellForeignBytes)
+bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links, bool tellForeignBytes)
 {
     SettingsMemo->clear();
     // One read, which also tells a missing file: nothing is looked at
     // before it, and the bytes checked are the bytes loaded.
-    sys::FileRead read = sys::readWholeFile(file, kSettingsFileReadLimit);
+    sys::FileRead read = sys::readWholeFile(file, kSettingsFileReadLimit, links);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
         // Not read at all: a file planted at a settings name must cost
         // neither the memory nor the time of reading it.
@@ -204,14 +204,14 @@ Tvesk2e::ApplyStep Tvesk2e::applySetting(const KeySpec& k, Bytes value)
         // Only a picture that is there replaces the slot's; a missing one
         // changes nothing and says nothing.
         const int slot = key <= 420 ? key - 417 : key - 418;
-        const std::optional<std::filesystem::path> file = ProgramFolder.empty()
-                                                              ? std::nullopt
-                                                              : sys::bareProgramFile(ProgramFolder, value);
-        std::error_code ec;
-        if (!file || !std::filesystem::is_regular_file(*file, ec))
+        if (!existingProgramFile(value))
             return ApplyStep::Next;
-        PictureSlots[static_cast<std::size_t>(slot)].name->setCaption(value);
-        LoadPictureSlot(slot);
+        ui::Label& name = *PictureSlots[static_cast<std::size_t>(slot)].name;
+        const Bytes before = name.Caption();
+        name.setCaption(value);
+        // A picture too large is as missing: the slot keeps its name too.
+        if (LoadPictureSlot(slot) == ui::PictureLoad::TooLarge)
+            name.setCaption(before);
         return ApplyStep::Next;
     }
 
@@ -528,15 +528,13 @@ Tvesk2e::ApplyStep Tvesk2e::applyCoverPicture(const Bytes& name)
     Label6->setCaption(name);
     if (name == sj("読み込み無し"))
         return ApplyStep::Next;
-    const std::optional<std::filesystem::path> file =
-        ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(ProgramFolder, name);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+    const std::optional<std::filesystem::path> file = existingProgramFile(name);
+    if (!file || (program_.toolWindowsCreated() &&
+                  program_.desktopCoverWindow().loadCoverPicture(*file, name, sys::FollowLinks::No) ==
+                      ui::PictureLoad::TooLarge)) {
         ReplyPictureMissing();
         return ApplyStep::End;
     }
-    if (program_.toolWindowsCreated())
-        program_.desktopCoverWindow().loadCoverPicture(*file, name);
     return ApplyStep::Next;
 }
 

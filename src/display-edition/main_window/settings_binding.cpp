@@ -294,7 +294,7 @@ void Tvesk2e::setKeyValue(const KeySpec& k, const Bytes& value)
         else if (k.property == Property::FontColour)
             f.Color = number;
         else if (k.property == Property::FontSize)
-            f.Size = number;
+            f.Size = ui::boundedFontSize(number);
         else
             styleBit(f, k.property) = words.isOn(value);
         setFontOf(*c, f);

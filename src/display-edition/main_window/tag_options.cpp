@@ -8,7 +8,6 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
-#include <system_error>
 
 namespace mirelo::display {
 
@@ -192,11 +191,11 @@ void Tvesk2e::pictureSlotButtonClick(int slot)
     // folder's, whatever folder was browsed.
     const Bytes name = ui::chosenFileName(OpenDialog1.Path);
     s.name->setCaption(name);
-    std::error_code ec;
-    const std::optional<std::filesystem::path> file =
-        ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(ProgramFolder, name);
-    if (file && std::filesystem::is_regular_file(*file, ec)) {
-        LoadPictureSlot(slot);
+    if (existingProgramFile(name)) {
+        if (LoadPictureSlot(slot) == ui::PictureLoad::TooLarge) {
+            s.name->setCaption(before);
+            throw ui::pictureTooLargeError(name);
+        }
         return;
     }
     s.name->setCaption(before);
@@ -204,25 +203,29 @@ void Tvesk2e::pictureSlotButtonClick(int slot)
             "他のフォルダーは参照はできますが、読み込みできません。"));
 }
 
-void Tvesk2e::LoadPictureSlot(int slot)
+ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
 {
     if (slot < 0 || slot >= static_cast<int>(PictureSlots.size()))
-        return;
+        return ui::PictureLoad::NotAPicture;
     PictureSlot& s = PictureSlots[static_cast<std::size_t>(slot)];
     const Bytes name = s.name->Caption();
     // A name from a settings line or a partner names a file of the program
     // folder and nothing else; before the start-up timer there is no folder.
     if (ProgramFolder.empty() || ui::pictureKindOf(name) == ui::PictureKind::None)
-        return;
+        return ui::PictureLoad::NotAPicture;
     const std::optional<std::filesystem::path> file = sys::bareProgramFile(ProgramFolder, name);
     if (!file)
-        return;
-    // Decoded aside first: a file that does not decode raises (the
+        return ui::PictureLoad::NotAPicture;
+    // Read without following a link planted at the name, and decoded aside
+    // first: a file that does not decode raises (the
     // application reports it) and the slot keeps its picture.
     ui::Bitmap picture;
-    ui::loadPictureFile(picture, file->string());
-    s.image->Picture() = picture;
-    s.image->Invalidate();
+    const ui::PictureLoad loaded = loadPicture(picture, *file, sys::FollowLinks::No);
+    if (loaded == ui::PictureLoad::Loaded) {
+        s.image->Picture() = picture;
+        s.image->Invalidate();
+    }
+    return loaded;
 }
 
 void Tvesk2e::ClearPictureSlots()

@@ -14,17 +14,19 @@ TForm9::TForm9(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(ap
     Image1->OnClick = [this]() { Image1Click(); };
 }
 
-bool TForm9::loadCoverPicture(const std::filesystem::path& file, const std::string& name)
+ui::PictureLoad TForm9::loadCoverPicture(const std::filesystem::path& file, const std::string& name,
+                                         sys::FollowLinks links)
 {
     if (ui::pictureKindOf(name) == ui::PictureKind::None)
-        return true;
+        return ui::PictureLoad::NotAPicture;
     // Decoded aside first, so that a broken file keeps the old picture.
     ui::Bitmap picture;
-    if (!ui::loadPictureFile(picture, file.string()))
-        return false;
+    const ui::PictureLoad loaded = main_.loadPicture(picture, file, links);
+    if (loaded != ui::PictureLoad::Loaded)
+        return loaded;
     main_.Image7->Picture() = picture;
     main_.Image7->Invalidate();
-    return true;
+    return loaded;
 }
 
 void TForm9::FormShow()

@@ -17,7 +17,8 @@ public:
     // A bitmap or a JPEG into the main window's cover picture (Image7), by
     // the extension of name; any other extension loads nothing. False for
     // a file that does not decode, which leaves the picture as it was.
-    bool loadCoverPicture(const std::filesystem::path& file, const std::string& name);
+    ui::PictureLoad loadCoverPicture(const std::filesystem::path& file, const std::string& name,
+                                     sys::FollowLinks links);
     void FormShow();
     void Image1Click();
 };

@@ -101,16 +101,30 @@ std::optional<std::filesystem::path> bareProgramFile(const std::filesystem::path
     return programFile(folder, cp932Name);
 }
 
-FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
+std::optional<std::filesystem::path> existingProgramFile(const std::filesystem::path& folder,
+                                                         std::string_view cp932Name)
+{
+    if (folder.empty())
+        return std::nullopt;
+    std::optional<std::filesystem::path> file = bareProgramFile(folder, cp932Name);
+    struct stat st {};
+    if (!file || ::lstat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return file;
+}
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit, FollowLinks links)
 {
     FileRead result;
     // Non-blocking, so that a FIFO planted at the name cannot hold the
     // program up: it is refused below, like a device or a folder.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    Fd fd(::open(path.c_str(),
+                 O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == FollowLinks::No ? O_NOFOLLOW : 0)));
     if (fd.get() < 0) {
         const int err = errno;
         result.outcome = (err == ENOENT || err == ENOTDIR) ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable;
-        result.error = systemError("cannot open", path, err);
+        result.error = err == ELOOP && links == FollowLinks::No ? "a symbolic link: " + path.string()
+                                                                 : systemError("cannot open", path, err);
         return result;
     }
     struct stat st {};

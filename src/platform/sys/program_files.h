@@ -27,6 +27,17 @@ bool isBareFileName(std::string_view cp932Name);
 // The file of folder named cp932Name when the name is bare; nothing else.
 std::optional<std::filesystem::path> bareProgramFile(const std::filesystem::path& folder, std::string_view cp932Name);
 
+// The file of folder named cp932Name when the name is bare and that name
+// itself is a regular file of the folder: not a symbolic link (to wherever
+// it points), a folder, a FIFO or a device. Every file whose name came from
+// outside is looked up here before it is used; a read of it passes
+// FollowLinks::No, so that a link planted after the look-up is refused too.
+std::optional<std::filesystem::path> existingProgramFile(const std::filesystem::path& folder,
+                                                         std::string_view cp932Name);
+
+// Whether a read may go through a symbolic link at the file's own name.
+enum class FollowLinks { Yes, No };
+
 // The most a file read whole may hold, unless the caller says otherwise.
 constexpr std::size_t kDefaultFileReadLimit = 1024 * 1024;
 
@@ -45,8 +56,10 @@ struct FileRead {
 
 // Reads the file whole, once, refusing one larger than limit bytes without
 // reading it (and stopping at limit + 1 bytes should it grow meanwhile). A
-// FIFO, device or folder is unreadable, so reading never blocks.
-FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit = kDefaultFileReadLimit);
+// FIFO, device or folder is unreadable, so reading never blocks. With
+// FollowLinks::No a symbolic link at the name is unreadable as well.
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit = kDefaultFileReadLimit,
+                       FollowLinks links = FollowLinks::Yes);
 
 // Writes bytes as the whole file: into a temporary file in the same folder,
 // flushed to the disk, then renamed over the file. The name is replaced,

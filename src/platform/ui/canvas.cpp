@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -321,32 +322,64 @@ void Bitmap::setImage(const QImage& img)
     canvas_.changed();
 }
 
-void Bitmap::loadAs(const std::string& utf8Path, const char* format, const char* utf8What)
+bool Bitmap::loadAs(const std::string& utf8Path, const char* format, const char* utf8What, sys::FollowLinks links)
 {
     const Bytes name = text::sj(utf8Path);
-    QFile f(QString::fromUtf8(utf8Path.data(), static_cast<qsizetype>(utf8Path.size())));
-    if (!f.open(QIODevice::ReadOnly))
+    sys::FileRead file = sys::readWholeFile(std::filesystem::path(utf8Path), kPictureFileLimit, links);
+    if (file.outcome == sys::FileRead::Outcome::TooLarge)
+        return false;
+    if (!file.ok())
         throw FileError(text::sj("ファイル ") + name + text::sj(" を開けません"));
-    const QByteArray data = f.readAll();
+    auto undecodable = [&] {
+        return FileError(text::sj("ファイル ") + name + text::sj(" は") + text::sj(utf8What) +
+                         text::sj("として読み込めません"));
+    };
+    const QByteArray data = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        throw undecodable();
+    QImageReader reader(&buffer, format);
+    // A small file may claim a huge picture: its header says so before a
+    // single pixel is decoded.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && static_cast<long long>(claimed.width()) * claimed.height() > kPictureMostPixels)
+        return false;
     QImage img;
-    if (f.error() != QFileDevice::NoError || !img.loadFromData(data, format))
-        throw FileError(text::sj("ファイル ") + name + text::sj(" は") + text::sj(utf8What) +
-                        text::sj("として読み込めません"));
+    if (!reader.read(&img))
+        throw undecodable();
+    if (static_cast<long long>(img.width()) * img.height() > kPictureMostPixels)
+        return false;
     setImage(img);
+    return true;
 }
 
-void Bitmap::LoadFromFile(const std::string& utf8Path) { loadAs(utf8Path, "BMP", "ビットマップ"); }
-
-void Bitmap::LoadJpegFromFile(const std::string& utf8Path) { loadAs(utf8Path, "JPEG", "JPEG"); }
-
-bool loadPictureFile(Bitmap& into, const std::string& utf8Path)
+FileError pictureTooLargeError(const Bytes& cp932Name)
 {
+    return FileError(text::sj("ファイル ") + cp932Name + text::sj(" は大きすぎて読み込めません"));
+}
+
+void Bitmap::LoadFromFile(const std::string& utf8Path)
+{
+    if (!loadAs(utf8Path, "BMP", "ビットマップ", sys::FollowLinks::Yes))
+        throw pictureTooLargeError(text::sj(utf8Path));
+}
+
+void Bitmap::LoadJpegFromFile(const std::string& utf8Path)
+{
+    if (!loadAs(utf8Path, "JPEG", "JPEG", sys::FollowLinks::Yes))
+        throw pictureTooLargeError(text::sj(utf8Path));
+}
+
+PictureLoad loadPictureFile(Bitmap& into, const std::string& utf8Path, sys::FollowLinks links)
+{
+    bool loaded = false;
     switch (pictureKindOf(utf8Path)) {
-    case PictureKind::Bitmap: into.LoadFromFile(utf8Path); return true;
-    case PictureKind::Jpeg: into.LoadJpegFromFile(utf8Path); return true;
-    case PictureKind::None: break;
+    case PictureKind::Bitmap: loaded = into.loadAs(utf8Path, "BMP", "ビットマップ", links); break;
+    case PictureKind::Jpeg: loaded = into.loadAs(utf8Path, "JPEG", "JPEG", links); break;
+    case PictureKind::None: return PictureLoad::NotAPicture;
     }
-    return false;
+    return loaded ? PictureLoad::Loaded : PictureLoad::TooLarge;
 }
 
 } // namespace mirelo::ui

@@ -22,6 +22,7 @@
 // control) repaints from it when the event loop runs, so the viewer never
 // sees a half-drawn frame.
 
+#include "platform/sys/program_files.h"
 #include "platform/ui/controls.h"
 
 #include <QFont>
@@ -154,6 +155,19 @@ private:
 enum class PictureKind { None, Bitmap, Jpeg };
 PictureKind pictureKindOf(std::string_view fileName);
 
+// The most a picture file may hold, and the most pixels it may decode to
+// (8192 x 8192): no screen shows more, and a larger file must cost neither
+// the memory nor the time of reading it. The header's size is checked
+// before anything is decoded.
+constexpr std::size_t kPictureFileLimit = 64 * 1024 * 1024;
+constexpr long long kPictureMostPixels = 8192LL * 8192LL;
+
+enum class PictureLoad {
+    Loaded,      // the picture holds the file's
+    NotAPicture, // neither a bitmap nor a JPEG by its extension; not read
+    TooLarge,    // beyond the bounds above; not decoded, the picture stays
+};
+
 class Bitmap {
 public:
     Bitmap() : canvas_(*this) {}
@@ -183,21 +197,30 @@ public:
     void setImage(const QImage& img);
 
     // A ".bmp" file (path in UTF-8). Raises FileError (CP932 message) when
-    // the file cannot be opened or is not a bitmap; the picture then stays.
+    // the file cannot be opened, is not a bitmap or is too large (see
+    // kPictureFileLimit); the picture then stays.
     void LoadFromFile(const std::string& utf8Path);
     // A JPEG file decoded into this bitmap; errors as LoadFromFile.
     void LoadJpegFromFile(const std::string& utf8Path);
 
 private:
     friend class ui::Canvas;
-    void loadAs(const std::string& utf8Path, const char* format, const char* utf8What);
+    friend PictureLoad loadPictureFile(Bitmap&, const std::string&, sys::FollowLinks);
+    // False, loading nothing, for a file too large.
+    bool loadAs(const std::string& utf8Path, const char* format, const char* utf8What, sys::FollowLinks links);
     QImage image_;
     ui::Canvas canvas_;
 };
 
 // Loads a picture file by its kind: a bitmap or a JPEG decoded into a
-// bitmap. Gives false and loads nothing for any other extension; raises
-// FileError as the loaders do.
-bool loadPictureFile(Bitmap& into, const std::string& utf8Path);
+// bitmap. Loads nothing for any other extension, or for a file too large
+// (which the caller reports as it sees fit); raises FileError as the
+// loaders do for a file that cannot be read or decoded. A file whose name
+// came from outside is read with FollowLinks::No.
+PictureLoad loadPictureFile(Bitmap& into, const std::string& utf8Path,
+                            sys::FollowLinks links = sys::FollowLinks::Yes);
+
+// The error a file dialog reports for a picture too large.
+FileError pictureTooLargeError(const Bytes& cp932Name);
 
 } // namespace mirelo::ui

@@ -579,7 +579,8 @@ public:
     // writes it whole and atomically (sys::writeFileAtomically: a link at
     // the name is replaced, not followed) and raises FileError, keeping the
     // old file, when it cannot be written.
-    void loadFromFile(const std::string& path, std::size_t limit = sys::kDefaultFileReadLimit);
+    void loadFromFile(const std::string& path, std::size_t limit = sys::kDefaultFileReadLimit,
+                      sys::FollowLinks links = sys::FollowLinks::Yes);
     void saveToFile(const std::string& path) const;
 
     std::function<void()> OnChange;

@@ -150,7 +150,7 @@ public:
         const QFont f = fonts->currentFont();
         FontSpec chosen = initial;
         chosen.Name = text::fromQString(f.family());
-        chosen.Size = f.pointSize() > 0 ? f.pointSize() : -f.pixelSize();
+        chosen.Size = boundedFontSize(f.pointSize() > 0 ? f.pointSize() : -f.pixelSize());
         chosen.Bold = f.bold();
         chosen.Italic = f.italic();
         chosen.Underline = f.underline();

@@ -23,4 +23,18 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
+// The largest font a file, a peer or a typed box may set: no screen needs
+// more, and a caption row drawn far larger costs seconds and hundreds of
+// megabytes for each line. A size of 1 to kMaxFontPoints points is taken as
+// it is, a larger one is held at the most; a negative size (a pixel height)
+// is held at the pixels of the most points, and 0 becomes 1 point.
+inline constexpr int kMaxFontPoints = 400;
+inline constexpr int boundedFontSize(int size)
+{
+    constexpr int mostPixels = (kMaxFontPoints * 96 + 36) / 72;
+    if (size < 0)
+        return size < -mostPixels ? -mostPixels : size;
+    return size < 1 ? 1 : (size > kMaxFontPoints ? kMaxFontPoints : size);
+}
+
 } // namespace mirelo::ui

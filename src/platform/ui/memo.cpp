@@ -761,11 +761,11 @@ bool Memo::handleEvent(QEvent* e)
     return Control::handleEvent(e);
 }
 
-void Memo::loadFromFile(const std::string& path, std::size_t limit)
+void Memo::loadFromFile(const std::string& path, std::size_t limit, sys::FollowLinks links)
 {
     // Read whole, once, within the limit: a file planted at a settings name
     // must not make the program read without end.
-    const sys::FileRead r = sys::readWholeFile(std::filesystem::path(path), limit);
+    const sys::FileRead r = sys::readWholeFile(std::filesystem::path(path), limit, links);
     switch (r.outcome) {
     case sys::FileRead::Outcome::Read: break;
     case sys::FileRead::Outcome::Missing: throw FileError(fileMessage(path, " を開けません"));

@@ -102,6 +102,16 @@ std::optional<ScrollFrameCache::Span> ScrollFrameCache::reachOf(const std::strin
     const int advance = c.TextWidth(text), cell = c.TextHeight(text);
     const int room = cell + 2;
     const int along = cell + 2 * room, across = advance + 2 * room;
+    // The probe costs no more than a few stacks, whatever the font: a text
+    // that would need more is drawn with the whole stack instead, which
+    // costs no more than the stack itself. (The room around the text makes
+    // the probe of an ordinary row on a small screen about a stack's size.)
+    constexpr long long kProbeStacks = 4;
+    if (static_cast<long long>(along) * across >
+        kProbeStacks * std::max(1, stack_.Width()) * std::max(1, stack_.Height())) {
+        reach_.emplace(text, std::nullopt);
+        return std::nullopt;
+    }
     c.Brush = ui::CanvasBrush{ui::clWhite, ui::BrushStyle::Solid};
     probe.setSize(vertical ? along : across, vertical ? across : along);
     c.Brush.Color = ui::clBlack;

@@ -210,11 +210,14 @@ TagCells tagCellsOn(const ui::Canvas& c, int pictureWidthBlanks, int rubySize, i
 {
     const std::string blank = text::sj("　");
     TagCells cells;
-    cells.baseWidth = pictureWidthBlanks * c.TextWidth(blank);
+    // A typed width is held within what a screen can show, so that the
+    // products below stay inside an int; no width draws no picture, as a
+    // negative one did.
+    cells.baseWidth = std::clamp(pictureWidthBlanks, 0, kMaxPictureWidthBlanks) * c.TextWidth(blank);
     cells.baseHeight = c.TextHeight(blank);
     if (displayFontSize != 0) {
-        cells.rubyWidth = rubySize * cells.baseWidth / displayFontSize;
-        cells.rubyHeight = rubySize * cells.baseHeight / displayFontSize;
+        cells.rubyWidth = static_cast<int>(static_cast<long long>(rubySize) * cells.baseWidth / displayFontSize);
+        cells.rubyHeight = static_cast<int>(static_cast<long long>(rubySize) * cells.baseHeight / displayFontSize);
     } else {
         cells.rubyWidth = cells.baseWidth;
         cells.rubyHeight = cells.baseHeight;

@@ -59,6 +59,9 @@ struct TagCells {
     bool operator==(const TagCells&) const = default;
 };
 
+// The widest picture cell in blanks; a wider typed width is held at it.
+inline constexpr int kMaxPictureWidthBlanks = 999;
+
 // Measures the blank with the canvas's font as it stands. A display font
 // size of 0 has no ratio to scale by: the ruby cell is then the base cell.
 TagCells tagCellsOn(const ui::Canvas& c, int pictureWidthBlanks, int rubySize, int displayFontSize);

@@ -392,7 +392,7 @@ TEST_F(BitmapFiles, BmpAndJpegLoadByTheirKind)
     const std::string jpg = path("絵.JPG");
     ASSERT_TRUE(flat.save(QString::fromStdString(jpg), "JPEG", 100));
     Bitmap j;
-    ASSERT_TRUE(loadPictureFile(j, jpg));
+    ASSERT_EQ(loadPictureFile(j, jpg), PictureLoad::Loaded);
     ASSERT_EQ(j.Width(), 16);
     EXPECT_NEAR(qRed(j.image().pixel(8, 4)), 200, 4);
     EXPECT_NEAR(qBlue(j.image().pixel(8, 4)), 90, 4);
@@ -405,7 +405,7 @@ TEST_F(BitmapFiles, BmpAndJpegLoadByTheirKind)
                        {"x.bmp.png", PictureKind::None}, {"bmp", PictureKind::None}};
     for (const Kind& k : kinds)
         EXPECT_EQ(pictureKindOf(k.name), k.kind) << k.name;
-    EXPECT_FALSE(loadPictureFile(j, path("a.png")));
+    EXPECT_EQ(loadPictureFile(j, path("a.png")), PictureLoad::NotAPicture);
     EXPECT_EQ(j.Width(), 16);
 }
 
