@@ -228,6 +228,16 @@ public:
         sendTo(display, 6719, own + "," + display + ",pc2,Req-Partner,Req");
         return receive(pairing_, display + "," + own + ",pc1,Req-Partner,Ans", 5000);
     }
+    // The display asks its one member to be its partner again when its
+    // start-up timer ends: the stranger accepts.
+    void acceptPartnerRequests(const std::string& own, const std::string& display) const
+    {
+        char buf[2048];
+        ssize_t n;
+        while ((n = ::recv(pairing_, buf, sizeof buf, MSG_DONTWAIT)) > 0)
+            if (std::string(buf, static_cast<std::size_t>(n)) == display + "," + own + ",pc1,Req-Partner,Req")
+                sendTo(display, 6719, own + "," + display + ",pc2,Req-Partner,Ans");
+    }
     // A batch of settings lines to the display's monitor port.
     void sendBatch(const std::string& display, const std::vector<std::string>& lines) const
     {
@@ -312,8 +322,25 @@ TEST(EndToEnd, AStrangerThatMadeItselfThePartnerReachesNoFileAndNoServiceOfTheDi
         return httpOk("text/plain", "");
     });
     ASSERT_TRUE(web.ok());
+    {
+        // The stranger's server answers the display's host.
+        const int c = socketInHost(lan.namespacePath(1), [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); });
+        const sockaddr_in to = addressOf(b, 80);
+        ASSERT_EQ(::connect(c, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0) << b;
+        const std::string get = "GET /check HTTP/1.0\r\n\r\n";
+        (void)::send(c, get.data(), get.size(), MSG_NOSIGNAL);
+        EXPECT_TRUE(web.waitFor("/check", 10000)) << web.trace();
+        ::close(c);
+    }
 
-    QProcess* display = lan.start(1, QString::fromStdString((folder / kProgram).string()));
+    // The test's own engine settings reach no host at all; the display's
+    // engine may reach the two hosts of the test LAN and its loopback, and
+    // still looks no name up.
+    QProcessEnvironment engine;
+    engine.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                  QString::fromStdString("--host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost, "
+                                         "EXCLUDE " + a + ", EXCLUDE " + b + "\""));
+    QProcess* display = lan.start(1, QString::fromStdString((folder / kProgram).string()), engine);
     ASSERT_TRUE(waitUntilRuns(display->processId())) << display->readAll().toStdString();
     Stranger stranger(lan.namespacePath(2));
     ASSERT_TRUE(stranger.ok());
@@ -321,6 +348,15 @@ TEST(EndToEnd, AStrangerThatMadeItselfThePartnerReachesNoFileAndNoServiceOfTheDi
 
     // Script into the function key texts, and the settings saved as a page
     // of the program folder: the save is refused as a missing file.
+    // Saving is refused until the display's start-up timer has settled its
+    // program folder: a save that lands tells that the commands now work.
+    bool settled = false;
+    for (const auto until = Clock::now() + std::chrono::seconds(40); !settled && Clock::now() < until;) {
+        stranger.acceptPartnerRequests(b, a);
+        stranger.sendBatch(a, {"615:first.dp9:x"});
+        settled = waitForFile(folder / "first.dp9", 1000);
+    }
+    ASSERT_TRUE(settled);
     const std::string leak = "//" + b + "/leak?";
     stranger.sendBatch(a, {"803:false:x",
                            "040:<script>function s(p){var x=new XMLHttpRequest();x.onload=function(){new Image().src='" +
@@ -332,7 +368,7 @@ TEST(EndToEnd, AStrangerThatMadeItselfThePartnerReachesNoFileAndNoServiceOfTheDi
     std::vector<std::string> replies;
     EXPECT_TRUE(stranger.receive(stranger.monitor(), "$set$" + text::sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"),
                                  20000, &replies));
-    // A settings file is saved as before: the commands were carried out.
+    // A settings file is saved as before.
     stranger.sendBatch(a, {"615:saved.dp9:x"});
     ASSERT_TRUE(waitForFile(folder / "saved.dp9", 20000));
     EXPECT_FALSE(std::filesystem::exists(folder / "x.html"));

@@ -204,16 +204,23 @@ public:
         load.firstParty = info.firstPartyUrl().toString(QUrl::FullyEncoded).toStdString();
         load.chainStart = chainStart_;
         switch (info.resourceType()) {
-        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
-            if (info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeRedirect) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame: {
+            // A redirect of the control's own navigation comes as typed
+            // too: only the address the control was sent to is its own.
+            const auto type = info.navigationType();
+            if (type == QWebEngineUrlRequestInfo::NavigationTypeTyped && url == typed_) {
+                load.kind = PageLoad::Kind::TypedPage;
+                typed_.clear();
+                chainStart_ = load.url;
+            } else if (type == QWebEngineUrlRequestInfo::NavigationTypeTyped ||
+                       type == QWebEngineUrlRequestInfo::NavigationTypeRedirect) {
                 load.kind = PageLoad::Kind::Redirect;
             } else {
-                load.kind = info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeTyped
-                                ? PageLoad::Kind::TypedPage
-                                : PageLoad::Kind::OtherPage;
+                load.kind = PageLoad::Kind::OtherPage;
                 chainStart_ = load.url;
             }
             break;
+        }
         case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
             load.kind = PageLoad::Kind::Frame;
             break;
@@ -235,6 +242,13 @@ public:
             info.block(true);
     }
 
+    // The control is sent to url: the next typed load of it is its own.
+    void expectTyped(const QUrl& url)
+    {
+        typed_ = url;
+        chainStart_ = url.toString(QUrl::FullyEncoded).toStdString();
+    }
+
 private:
     static std::vector<std::string> ownAddresses()
     {
@@ -244,6 +258,7 @@ private:
         return out;
     }
     std::string chainStart_;
+    QUrl typed_;
 };
 
 } // namespace
@@ -327,7 +342,10 @@ void WebBrowser::Navigate(const std::string& utf8AddressOrPath)
     if (loopbackOnly && !url.isLocalFile() && !isLoopbackAddress(url))
         return;
 #ifdef MIRELO_HAVE_WEBENGINE
-    static_cast<QWebEngineView*>(view())->load(url);
+    auto* v = static_cast<QWebEngineView*>(view());
+    if (auto* guard = v->findChild<QWebEngineUrlRequestInterceptor*>())
+        static_cast<LoadGuard*>(guard)->expectTyped(url);
+    v->load(url);
 #else
     (void)url;
 #endif
