@@ -60,8 +60,8 @@ bool endsWithNoCase(const Bytes& name, std::string_view tail)
 // of the program folder. Not a service of this PC (its loopback or own
 // addresses): the user may show one, but from a partner, which any host of
 // the LAN can make itself, that is how a stranger reads it on the audience
-// screen. Nor a file of the folder that is no page: the engine shows a
-// settings file, pass phrase and all, as text.
+// screen. Nor a file of the folder that is no page, such as a settings
+// file with the pass phrase, which the engine may show as text.
 bool partnerMayCoverWith(const Bytes& address, const std::vector<std::string>& ownAddresses)
 {
     if (address.starts_with(settings::kHttpScheme))
