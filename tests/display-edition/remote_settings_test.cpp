@@ -117,8 +117,8 @@ TEST_F(RemoteSettings, EachButtonChangesThePartnersDisplay)
          [&] { return bProgram().desktopCoverWindow().FormStyle() == ui::Form::Style::StayOnTop; }},
         {"display in front", [&] {}, f.Button22,
          [&] { return bProgram().desktopCoverWindow().FormStyle() == ui::Form::Style::Normal; }},
-        {"web cover address", [&] { f.Edit22->setText("http://127.0.0.1/cover.html"); }, f.Button24,
-         [&] { return b().Edit16->Text() == "http://127.0.0.1/cover.html" && b().CheckBox20->Checked(); }},
+        {"web cover address", [&] { f.Edit22->setText("http://example.org/cover.html"); }, f.Button24,
+         [&] { return b().Edit16->Text() == "http://example.org/cover.html" && b().CheckBox20->Checked(); }},
         {"web cover off", [&] {}, f.Button26, [&] { return !b().CheckBox20->Checked(); }},
         {"web cover on", [&] {}, f.Button25, [&] { return b().CheckBox20->Checked(); }},
         {"web cover locked", [&] {}, f.Button27, [&] { return b().CheckBox21->Checked(); }},
@@ -242,20 +242,27 @@ TEST_F(RemoteSettings, SendAllDeliversEveryLineInOrderThenTheEndAndThePartnerEnd
     EXPECT_EQ(form().Label6->Caption(), sj("送信終了（設定が反映されるには１分くらいかかる場合があります。）"));
     EXPECT_EQ(form().Timer2->Interval(), 0);
 
+    // With the cipher off the pass phrase stays here: 246 lines, then the
+    // end.
+    std::vector<std::string> batch = memo;
+    std::erase_if(batch, [](const std::string& line) { return line.starts_with("807:"); });
+    ASSERT_EQ(batch.size(), 246u);
     const std::vector<std::string> sent = toB();
-    ASSERT_EQ(sent.size(), memo.size() + 1);
-    for (std::size_t i = 0; i < memo.size(); ++i)
-        EXPECT_EQ(sent[i], set(memo[i])) << i;
+    ASSERT_EQ(sent.size(), batch.size() + 1);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        EXPECT_EQ(sent[i], set(batch[i])) << i;
     EXPECT_EQ(sent.back(), "$end$");
     EXPECT_EQ(b().RichEdit3->Text().find("sesame-phrase"), std::string::npos);
+    EXPECT_NE(b().Edit1->Text(), "sesame-phrase");
 
     // The partner now holds every setting but the lines no batch carries:
-    // the channel, the group and its own name.
+    // the channel, the group, its own name and (cipher off) the pass phrase.
     const std::vector<std::string> mine = savedLines(aStation, a(), "a.dp9");
     const std::vector<std::string> theirs = savedLines(bStation, b(), "b.dp9");
     ASSERT_EQ(mine.size(), theirs.size());
     for (std::size_t i = 0; i < mine.size(); ++i) {
-        if (mine[i].starts_with("801:") || mine[i].starts_with("802:") || mine[i].starts_with("166:"))
+        if (mine[i].starts_with("801:") || mine[i].starts_with("802:") || mine[i].starts_with("166:") ||
+            mine[i].starts_with("807:"))
             continue;
         EXPECT_EQ(theirs[i], mine[i]) << i;
     }
@@ -266,7 +273,8 @@ TEST_F(RemoteSettings, AButtonPressedDuringTheSendAllWaitsForItsEnd)
     a().CheckBox9->setChecked(true);
     a().SettingsMemo->clear();
     a().SaveSettingsToMemo();
-    const std::vector<std::string> memo = a().SettingsMemo->lines();
+    std::vector<std::string> memo = a().SettingsMemo->lines();
+    std::erase_if(memo, [](const std::string& line) { return line.starts_with("807:"); }); // cipher off
     click(form().Button29);
     lan.clock.advance(50 * 20);
     // Both empty or refill the settings memo the send-all started from.

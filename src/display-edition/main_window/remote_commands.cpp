@@ -12,6 +12,7 @@
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/page_reach.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 
@@ -40,6 +41,54 @@ constexpr std::size_t kMaxDeferredBatches = 8;
 constexpr int kDualStartChannel = 12;
 
 bool isTrue(const Bytes& value) { return value == "true"; }
+
+// Whether a name ends so, in either case (the ASCII tail of a CP932 name is
+// its own characters: no trail byte is a dot).
+bool endsWithNoCase(const Bytes& name, std::string_view tail)
+{
+    if (name.size() < tail.size())
+        return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = name[name.size() - tail.size() + i];
+        if (c != tail[i] && !(c >= 'A' && c <= 'Z' && c - 'A' + 'a' == tail[i]))
+            return false;
+    }
+    return true;
+}
+
+// What a partner may put on the web cover: a page of the network or a page
+// of the program folder. Not a service of this PC (its loopback or own
+// addresses): the user may show one, but from a partner, which any host of
+// the LAN can make itself, that is how a stranger reads it on the audience
+// screen. Nor a file of the folder that is no page, such as a settings
+// file with the pass phrase, which the engine may show as text.
+bool partnerMayCoverWith(const Bytes& address, const std::vector<std::string>& ownAddresses)
+{
+    if (address.starts_with(settings::kHttpScheme))
+        return !ui::addressReachesThisPc(text::toUtf8(address), ownAddresses);
+    return address.empty() || endsWithNoCase(address, ".html") || endsWithNoCase(address, ".htm");
+}
+
+// A received batch before it is applied: a cover address (404) the partner
+// may not give is left out, and a cover command (618) naming one loses its
+// value, so that it is answered as a missing file. Files of the folder that
+// the batch commands to load (617) were written here and stay as they are.
+void vetWebCoverLines(std::vector<Bytes>& batch, const std::vector<std::string>& ownAddresses)
+{
+    for (auto line = batch.begin(); line != batch.end();) {
+        const settings::LineFields fields(*line);
+        const std::optional<int> key = fields.keyIfValid();
+        if (key == 404 && !partnerMayCoverWith(settings::webAddressFromValue(fields.value()), ownAddresses)) {
+            line = batch.erase(line);
+            continue;
+        }
+        if (key == 618 && !fields.value().empty() &&
+            !partnerMayCoverWith(fields.value()[0] == '*' ? settings::webAddressFromValue(fields.value()) : fields.value(),
+                                 ownAddresses))
+            *line = fields.keyField() + "::" + fields.comment();
+        ++line;
+    }
+}
 
 } // namespace
 
@@ -74,6 +123,7 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
     if (text == kBatchEnd) {
         std::vector<Bytes> batch;
         batch.swap(RemoteBatchMemo);
+        vetWebCoverLines(batch, services_.host.lookupAddresses().addresses);
         if (SettingsApplyDepth > 0) {
             // An application is under way (a message box of it is open):
             // this batch must not rewrite the memo under it.
@@ -259,10 +309,12 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
     case 615: {
         if (value.empty())
             break;
-        // Only a bare name of the program folder: anything else is answered
-        // as a file that is not there.
+        // Only a bare name of the program folder, and only a settings file:
+        // anything else is answered as a file that is not there. A page
+        // saved from the settings would run what a partner typed into them.
         const std::optional<std::filesystem::path> file =
-            ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(ProgramFolder, value);
+            ProgramFolder.empty() || !endsWithNoCase(value, ".dp9") ? std::nullopt
+                                                                     : sys::bareProgramFile(ProgramFolder, value);
         if (!file) {
             ReplyPictureMissing();
             return ApplyStep::End;

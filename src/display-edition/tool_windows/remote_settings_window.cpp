@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kMaxHeldBatches = 64;
 
 const char* const kNotice = "＜注意＞送信する相手はパートナーのみです。（キャプションに表示）";
+const char* const kPassPhraseKeptNote = "暗号化通信がoffの時は、パスワード（807）を送信しません。";
 
 std::string batchLine(const char* utf8Line) { return std::string(kBatchLine) + sj(utf8Line); }
 
@@ -276,6 +277,7 @@ void TForm14::createSendPage3()
     place<ui::Label>(all, "Label61", 168, 22, 150, 14, sj("送信速度(ミリ秒/1設定）"));
     Edit7 = numberBox(all, "Edit7", 320, 18, "50", UpDown7, "UpDown7", 0, 1000);
     Label6 = place<ui::Label>(all, "Label6", 8, 52, 530, 14, sj("送信無し"));
+    place<ui::Label>(all, "Label63", 168, 37, 370, 14, sj(kPassPhraseKeptNote));
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
     Timer2->OnTimer = [this]() { Timer2Timer(); };
 
@@ -463,7 +465,12 @@ void TForm14::StartSendAllSettings()
     }
     main_.SettingsMemo->clear();
     main_.SaveSettingsToMemo();
-    startPacedBatch(main_.SettingsMemo->lines(), pace);
+    std::vector<std::string> lines = main_.SettingsMemo->lines();
+    // Without the cipher every line goes out readable to the whole LAN: the
+    // pass phrase then stays here, and the partner keeps its own.
+    if (!main_.CheckBox42->Checked())
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("807:"); });
+    startPacedBatch(std::move(lines), pace);
 }
 
 void TForm14::startPacedBatch(std::vector<std::string> memoLines, int paceMs)

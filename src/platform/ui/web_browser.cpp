@@ -1,11 +1,23 @@
 #include "platform/ui/web_browser.h"
+#include "platform/ui/page_reach.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+
 #ifdef MIRELO_HAVE_WEBENGINE
 #include <QCoreApplication>
+#include <QNetworkInterface>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <unistd.h>
 #endif
@@ -26,7 +38,231 @@ bool isLoopbackAddress(const QUrl& url)
     return parts.size() == 4 && parts[0] == QLatin1String("127");
 }
 
+QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A host as the engine reads an IPv4 address: up to four dot-separated
+// numbers, each decimal, octal with a leading 0 or hexadecimal with 0x, the
+// last filling the bytes the others leave.
+std::optional<std::uint32_t> engineIpv4(QString host)
+{
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.isEmpty() || parts.size() > 4)
+        return std::nullopt;
+    std::uint64_t numbers[4] = {};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString part = parts[i];
+        int base = 10;
+        if (part.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+            part = part.mid(2);
+            base = 16;
+        } else if (part.size() > 1 && part.startsWith(QLatin1Char('0'))) {
+            part = part.mid(1);
+            base = 8;
+        } else if (part.isEmpty()) {
+            return std::nullopt;
+        }
+        bool ok = part.isEmpty(); // "0x" alone is 0
+        const std::uint64_t n = part.isEmpty() ? 0 : part.toULongLong(&ok, base);
+        if (!ok || part.startsWith(QLatin1Char('+')) || part.startsWith(QLatin1Char('-')) || n > 0xFFFFFFFFull)
+            return std::nullopt;
+        numbers[i] = n;
+    }
+    const qsizetype last = parts.size() - 1;
+    std::uint64_t address = 0;
+    for (qsizetype i = 0; i < last; ++i) {
+        if (numbers[i] > 255)
+            return std::nullopt;
+        address |= numbers[i] << (8 * (3 - i));
+    }
+    if (numbers[last] >= (std::uint64_t{1} << (8 * (4 - last))))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(address | numbers[last]);
+}
+
+// The host of an address as the engine would connect to it, lower case;
+// empty when the address has none.
+QString engineHost(std::string_view utf8Address)
+{
+    QString address = fromUtf8(utf8Address);
+    address.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QUrl url(address.trimmed());
+    if (!url.isValid())
+        return {};
+    return url.host(QUrl::FullyDecoded).toLower();
+}
+
+bool hostIsThisPc(const QString& host, const std::vector<std::string>& ownAddresses)
+{
+    if (host.isEmpty())
+        return false;
+    QString name = host;
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    if (const std::optional<std::uint32_t> v4 = engineIpv4(name))
+        address = QHostAddress(*v4);
+    else if (!address.setAddress(name))
+        return false;
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped)
+        address = QHostAddress(v4);
+    if (address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv4) ||
+        address == QHostAddress(QHostAddress::AnyIPv6) || (mapped && (v4 >> 24) == 0))
+        return true;
+    for (const std::string& own : ownAddresses)
+        if (QHostAddress(fromUtf8(own)).isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
+            return true;
+    return false;
+}
+
+bool isWebScheme(const QString& scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws") ||
+           scheme == QLatin1String("wss");
+}
+
+// A file inside the folder of a local page (or below it), links resolved.
+bool fileInFolderOf(const QUrl& file, const QUrl& page)
+{
+    if (!file.isLocalFile() || !page.isLocalFile())
+        return false;
+    const QString folder = QFileInfo(page.toLocalFile()).canonicalPath();
+    const QString path = QFileInfo(file.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && !path.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
 } // namespace
+
+bool addressReachesThisPc(std::string_view utf8Address, const std::vector<std::string>& ownAddresses)
+{
+    return hostIsThisPc(engineHost(utf8Address), ownAddresses);
+}
+
+bool pageMayLoad(const PageLoad& load, const std::vector<std::string>& ownAddresses)
+{
+    if (load.kind == PageLoad::Kind::TypedPage)
+        return true;
+    const QUrl url(fromUtf8(load.url));
+    const QUrl initiator(fromUtf8(load.initiator));
+    // A redirect of the top page is judged by where its navigation began;
+    // any other load by the origin that asked for it, or (an opaque origin
+    // asked) by the top page.
+    QUrl from;
+    if (load.kind == PageLoad::Kind::Redirect)
+        from = QUrl(fromUtf8(load.chainStart));
+    else if (initiator.isValid() && !initiator.scheme().isEmpty())
+        from = initiator;
+    else
+        from = QUrl(fromUtf8(load.firstParty));
+    if (from.isEmpty())
+        return true;
+    const QUrl topPage(fromUtf8(load.firstParty));
+    if (from.isLocalFile() || from.scheme() == QLatin1String("file")) {
+        // The page's pictures, styles and frames lie in its folder; the
+        // rest of the disk is no page's business, and its scripts read no
+        // file at all (the folder holds the settings with the pass phrase).
+        // The network stays open to it as to any page the user put there.
+        if (url.isLocalFile() || url.scheme() == QLatin1String("file"))
+            return load.kind != PageLoad::Kind::Read && fileInFolderOf(url, topPage.isLocalFile() ? topPage : from);
+        return true;
+    }
+    if (isWebScheme(from.scheme()) && hostIsThisPc(from.host().toLower(), ownAddresses))
+        return true;
+    // A page from the network, or one it made (data:, blob:, about:).
+    if (url.isLocalFile() || url.scheme() == QLatin1String("file"))
+        return false;
+    return !hostIsThisPc(engineHost(load.url), ownAddresses);
+}
+
+#ifdef MIRELO_HAVE_WEBENGINE
+namespace {
+
+// Every load of the control's page passes here: the engine's switches
+// keep a local page's scripts from reading files, but not its <img>,
+// <script src> or frames from loading them, and they bound nothing of what
+// a page from the network asks of this PC.
+class LoadGuard final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (loopbackOnly && !url.isLocalFile() && !url.host().isEmpty() && !isLoopbackAddress(url)) {
+            info.block(true);
+            return;
+        }
+        PageLoad load;
+        load.url = url.toString(QUrl::FullyEncoded).toStdString();
+        load.initiator = info.initiator().toString(QUrl::FullyEncoded).toStdString();
+        load.firstParty = info.firstPartyUrl().toString(QUrl::FullyEncoded).toStdString();
+        load.chainStart = chainStart_;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame: {
+            // A redirect of the control's own navigation comes as typed
+            // too: only the address the control was sent to is its own.
+            const auto type = info.navigationType();
+            if (type == QWebEngineUrlRequestInfo::NavigationTypeTyped && url == typed_) {
+                load.kind = PageLoad::Kind::TypedPage;
+                typed_.clear();
+                chainStart_ = load.url;
+            } else if (type == QWebEngineUrlRequestInfo::NavigationTypeTyped ||
+                       type == QWebEngineUrlRequestInfo::NavigationTypeRedirect) {
+                load.kind = PageLoad::Kind::Redirect;
+            } else {
+                load.kind = PageLoad::Kind::OtherPage;
+                chainStart_ = load.url;
+            }
+            break;
+        }
+        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+            load.kind = PageLoad::Kind::Frame;
+            break;
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            load.kind = PageLoad::Kind::Part;
+            break;
+        default:
+            // XMLHttpRequest, fetch, workers, pings and the like: what a
+            // script gets to read or send.
+            load.kind = PageLoad::Kind::Read;
+            break;
+        }
+        if (!pageMayLoad(load, ownAddresses()))
+            info.block(true);
+    }
+
+    // The control is sent to url: the next typed load of it is its own.
+    void expectTyped(const QUrl& url)
+    {
+        typed_ = url;
+        chainStart_ = url.toString(QUrl::FullyEncoded).toStdString();
+    }
+
+private:
+    static std::vector<std::string> ownAddresses()
+    {
+        std::vector<std::string> out;
+        for (const QHostAddress& a : QNetworkInterface::allAddresses())
+            out.push_back(a.toString().toStdString());
+        return out;
+    }
+    std::string chainStart_;
+    QUrl typed_;
+};
+
+} // namespace
+#endif
 
 void keepWebBrowsersOnLoopback()
 {
@@ -77,6 +313,13 @@ QWidget* WebBrowser::view()
     if (!view_) {
         auto* v = new QWebEngineView(widget());
         widget()->layout()->addWidget(v);
+        // A local page's scripts read no remote address. Files stay open to
+        // local pages here, for the engine would then load no picture of
+        // the page's own folder either: which files a page may load, and
+        // that its scripts read none, the guard decides.
+        v->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        v->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        v->page()->setUrlRequestInterceptor(new LoadGuard(v));
         QObject::connect(v, &QWebEngineView::loadStarted, hook(), [this]() { fire(OnDownloadBegin); });
         QObject::connect(v, &QWebEngineView::urlChanged, hook(), [this]() { fire(OnNavigateComplete2); });
         QObject::connect(v, &QWebEngineView::loadFinished, hook(), [this](bool ok) {
@@ -99,7 +342,10 @@ void WebBrowser::Navigate(const std::string& utf8AddressOrPath)
     if (loopbackOnly && !url.isLocalFile() && !isLoopbackAddress(url))
         return;
 #ifdef MIRELO_HAVE_WEBENGINE
-    static_cast<QWebEngineView*>(view())->load(url);
+    auto* v = static_cast<QWebEngineView*>(view());
+    if (auto* guard = v->findChild<QWebEngineUrlRequestInterceptor*>())
+        static_cast<LoadGuard*>(guard)->expectTyped(url);
+    v->load(url);
 #else
     (void)url;
 #endif
