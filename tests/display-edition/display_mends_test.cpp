@@ -4,6 +4,7 @@
 // file was loaded.
 #include "fixtures.h"
 
+#include "platform/ui/system_colours.h"
 #include "platform/ui/virtual_keys.h"
 #include "suite/settings/settings_file.h"
 
@@ -85,7 +86,7 @@ struct DisplayMends : SettledDisplay {
 TEST_F(DisplayMends, PlainTextOfTaggedRowsTakesANewFontColourAndKeepsItPastTheTop)
 {
     tagsOn();
-    const ui::Color old = w().RichEdit2->font().Color;
+    const ui::Color old = ui::colourToRgb(w().RichEdit2->font().Color);
     ASSERT_NE(old, kNewInk);
     w().ShowReceivedText(sj("■■■"));
     settle();
@@ -117,7 +118,7 @@ TEST_F(DisplayMends, PlainTextOfTaggedRowsTakesANewFontColourAndKeepsItPastTheTo
 TEST_F(DisplayMends, ANewFontFromTheDialogColoursTheTaggedRowsAtOnce)
 {
     tagsOn();
-    const ui::Color old = w().RichEdit2->font().Color;
+    const ui::Color old = ui::colourToRgb(w().RichEdit2->font().Color);
     for (int i = 0; i < 3; ++i)
         w().ShowReceivedText(sj("■■■"));
     settle();
@@ -250,7 +251,7 @@ TEST_F(DisplayMends, AnUndoInTheWordProcessorScreenRedrawsTheSecondMonitor)
     ASSERT_EQ(w().ScreenMode, 1);
     ASSERT_TRUE(w().CheckBox16->Checked());
     const ui::Image& second = *p().secondMonitorWindow().Image2;
-    const ui::Color ink = w().RichEdit2->font().Color;
+    const ui::Color ink = ui::colourToRgb(w().RichEdit2->font().Color);
 
     commit(sj("■■■■"));
     settle();
