@@ -117,35 +117,62 @@ public:
     // Collects the UDP datagrams of the membership ports until the deadline.
     void collectUntil(Clock::time_point until, std::vector<Seen>& out) const
     {
-        unsigned char buf[70000];
-        while (Clock::now() < until) {
-            pollfd p{fd_, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (::poll(&p, 1, static_cast<int>(std::max<long long>(left, 1))) <= 0)
-                continue;
-            sockaddr_ll link{};
-            socklen_t linkSize = sizeof link;
-            const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&link), &linkSize);
-            if (n < 28 || (buf[0] >> 4) != 4 || buf[9] != 17)
-                continue;
-            const std::size_t ihl = static_cast<std::size_t>(buf[0] & 0x0F) * 4;
-            if (static_cast<std::size_t>(n) < ihl + 8)
-                continue;
-            const unsigned char* udp = buf + ihl;
-            const int dport = (udp[2] << 8) | udp[3];
-            if (dport < 6711 || dport > 6739)
-                continue;
-            char a[INET_ADDRSTRLEN], b[INET_ADDRSTRLEN];
-            ::inet_ntop(AF_INET, buf + 12, a, sizeof a);
-            ::inet_ntop(AF_INET, buf + 16, b, sizeof b);
-            const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>((udp[4] << 8) | udp[5]),
-                                                          static_cast<std::size_t>(n) - ihl);
-            out.push_back({a, b, link.sll_pkttype == PACKET_OUTGOING, dport,
-                           std::string(reinterpret_cast<const char*>(udp + 8), len >= 8 ? len - 8 : 0), Clock::now()});
+        collectUntilSeen(until, out, [](const std::vector<Seen>&) { return false; });
+    }
+
+    // Collects them until what was collected holds the state the test waits
+    // for (checked after every datagram), or until the deadline; whether it
+    // holds.
+    template <typename State>
+    bool collectUntilSeen(Clock::time_point until, std::vector<Seen>& out, State seen) const
+    {
+        while (!seen(out)) {
+            if (Clock::now() >= until)
+                return false;
+            collectOne(until, out);
+        }
+        return true;
+    }
+
+    // Collects what has arrived so far, without waiting for more.
+    void drain(std::vector<Seen>& out) const
+    {
+        while (collectOne(Clock::now(), out)) {
         }
     }
 
 private:
+    // Reads one packet, waiting for it until the deadline; whether one was
+    // read (a datagram of another port is read and left out).
+    bool collectOne(Clock::time_point until, std::vector<Seen>& out) const
+    {
+        unsigned char buf[70000];
+        pollfd p{fd_, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (::poll(&p, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0)
+            return false;
+        sockaddr_ll link{};
+        socklen_t linkSize = sizeof link;
+        const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&link), &linkSize);
+        if (n < 28 || (buf[0] >> 4) != 4 || buf[9] != 17)
+            return true;
+        const std::size_t ihl = static_cast<std::size_t>(buf[0] & 0x0F) * 4;
+        if (static_cast<std::size_t>(n) < ihl + 8)
+            return true;
+        const unsigned char* udp = buf + ihl;
+        const int dport = (udp[2] << 8) | udp[3];
+        if (dport < 6711 || dport > 6739)
+            return true;
+        char a[INET_ADDRSTRLEN], b[INET_ADDRSTRLEN];
+        ::inet_ntop(AF_INET, buf + 12, a, sizeof a);
+        ::inet_ntop(AF_INET, buf + 16, b, sizeof b);
+        const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>((udp[4] << 8) | udp[5]),
+                                                      static_cast<std::size_t>(n) - ihl);
+        out.push_back({a, b, link.sll_pkttype == PACKET_OUTGOING, dport,
+                       std::string(reinterpret_cast<const char*>(udp + 8), len >= 8 ? len - 8 : 0), Clock::now()});
+        return true;
+    }
+
     int fd_ = -1;
 };
 

@@ -16,6 +16,24 @@
 
 namespace mirelo::testing {
 
+// How long a state a test waits for may take on a busy machine (other
+// builds on every core): far longer than it takes on an idle one, so that
+// only a state that never comes fails a test.
+constexpr int kPatientMs = 60000;
+
+// Polls until the state holds or the time is up; whether it holds.
+template <typename State>
+bool waitUntil(State holds, int timeoutMs = kPatientMs, int pollMs = 100)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return holds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    }
+    return true;
+}
+
 class TestLan {
 public:
     // Why the LAN cannot be made here, or empty when it can.
@@ -30,10 +48,15 @@ public:
         return {};
     }
 
+    // Beside the source tree, or beside the folder of a git worktree's
+    // checkouts (a worktree lies one level further down).
     static QString tool()
     {
-        const QString path = QStringLiteral(MIRELO_SOURCE_DIR "/../shared/tools/lan");
-        return QFileInfoExists(path) ? path : QString();
+        for (const QString& path : {QStringLiteral(MIRELO_SOURCE_DIR "/../shared/tools/lan"),
+                                    QStringLiteral(MIRELO_SOURCE_DIR "/../../shared/tools/lan")})
+            if (QFileInfoExists(path))
+                return path;
+        return QString();
     }
 
     explicit TestLan(int hosts)
@@ -107,20 +130,34 @@ public:
     }
 
     // Polls a command on host i until its output contains every needle.
-    bool waitForOutput(int i, const QStringList& command, const QStringList& needles, int timeoutMs) const
+    bool waitForOutput(int i, const QStringList& command, const QStringList& needles, int timeoutMs = kPatientMs) const
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < until) {
-            QString out;
-            run(QStringList{QStringLiteral("exec"), QString::number(i)} + command, &out);
-            bool all = true;
-            for (const QString& n : needles)
-                all = all && out.contains(n);
-            if (all)
+        return waitUntil(
+            [&] {
+                QString out;
+                run(QStringList{QStringLiteral("exec"), QString::number(i)} + command, &out);
+                for (const QString& n : needles)
+                    if (!out.contains(n))
+                        return false;
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return false;
+            },
+            timeoutMs, 200);
+    }
+
+    // Whether the program on host i has read everything that arrived on
+    // its UDP port: a datagram seen on the wire is only handled once the
+    // program has taken it from the socket's queue.
+    bool portQueueEmpty(int i, int port) const
+    {
+        QString out;
+        run({QStringLiteral("exec"), QString::number(i), QStringLiteral("ss"), QStringLiteral("-ulnH"),
+             QStringLiteral("sport = :%1").arg(port)},
+            &out);
+        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            if (line.simplified().section(QLatin1Char(' '), 1, 1) != QStringLiteral("0"))
+                return false;
+        return !lines.isEmpty();
     }
 
     static QString binary(const char* name)

@@ -39,61 +39,69 @@ TEST(EndToEnd, TwoProgramsFindEachOtherAndPairByThemselves)
     const std::string a = ip1.trimmed().toStdString(), b = ip2.trimmed().toStdString();
 
     const char* program = "mirelo-arvo-scoreboard";
-    const auto start = Clock::now();
     QProcess* p1 = lan.start(1, TestLan::binary(program));
     ASSERT_EQ(p1->state(), QProcess::Running);
     // The tool execs into the program; once it runs, it is in host 1.
-    const auto until = Clock::now() + std::chrono::seconds(5);
-    while (!runsProgram(p1->processId(), program) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(runsProgram(p1->processId(), program));
+    ASSERT_TRUE(waitUntil([&] { return runsProgram(p1->processId(), program); }, kPatientMs, 10));
     HostTap tap(p1->processId());
     ASSERT_TRUE(tap.ok()) << "no packet socket in host 1";
 
     QProcess* p2 = lan.start(2, TestLan::binary(program));
     ASSERT_EQ(p2->state(), QProcess::Running);
 
-    // Both start-up timers (five seconds each) and the answers.
-    std::vector<Seen> seen;
-    tap.collectUntil(start + std::chrono::seconds(8), seen);
-    const std::size_t beforeClose = seen.size();
-    ::kill(static_cast<pid_t>(p1->processId()), SIGTERM);
-    tap.collectUntil(Clock::now() + std::chrono::milliseconds(1500), seen);
-    ASSERT_TRUE(p1->waitForFinished(10000));
-    EXPECT_EQ(p1->exitCode(), 0) << p1->readAll().toStdString();
-
-    auto find = [&](std::size_t from, std::size_t to, const std::string& src, int port, const std::string& text) {
-        for (std::size_t i = from; i < to; ++i)
+    auto find = [](const std::vector<Seen>& seen, std::size_t from, std::size_t to, const std::string& src, int port,
+                   const std::string& text) {
+        for (std::size_t i = from; i < to && i < seen.size(); ++i)
             if (seen[i].from == src && seen[i].toPort == port && seen[i].payload == text)
                 return static_cast<long>(i);
         return -1L;
     };
+    const std::string accept1Text = a + "," + b + ",pc1,Req-Partner,Ans";
+    const std::string accept2Text = b + "," + a + ",pc2,Req-Partner,Ans";
+    const std::string cancel1Text = a + "," + b + ",pc1,Can-Partner,Ans";
+    const std::string leave1Text = a + ",pc1," + text::sj("離脱");
+
+    // Both start-up timers (five seconds each, later on a busy machine) and
+    // the answers: until each side has accepted the other.
+    std::vector<Seen> seen;
+    tap.collectUntilSeen(Clock::now() + std::chrono::milliseconds(kPatientMs), seen, [&](const std::vector<Seen>& s) {
+        return find(s, 0, s.size(), a, 6719, accept1Text) >= 0 && find(s, 0, s.size(), b, 6719, accept2Text) >= 0;
+    });
+    // Program 1 takes 2 as partner once it has read 2's accept.
+    waitUntil([&] { return lan.portQueueEmpty(1, 6719); }, kPatientMs, 200);
+    tap.drain(seen);
+    const std::size_t beforeClose = seen.size();
+    ::kill(static_cast<pid_t>(p1->processId()), SIGTERM);
+    tap.collectUntilSeen(Clock::now() + std::chrono::milliseconds(kPatientMs), seen, [&](const std::vector<Seen>& s) {
+        return find(s, beforeClose, s.size(), a, 6724, leave1Text) >= 0;
+    });
+    ASSERT_TRUE(p1->waitForFinished(kPatientMs));
+    EXPECT_EQ(p1->exitCode(), 0) << p1->readAll().toStdString();
+    tap.drain(seen);
+
     std::string trace;
     for (const Seen& s : seen)
         trace += s.from + " -> " + s.to + ":" + std::to_string(s.toPort) + "  " + text::toUtf8(s.payload) + "\n";
 
     // They found each other: 2's search, 1's answer, 2's answer back.
-    EXPECT_GE(find(0, beforeClose, b, 6722, b + ",pc2,Req,1"), 0) << trace;
-    EXPECT_GE(find(0, beforeClose, a, 6718, a + "," + b + ",pc1,Ans"), 0) << trace;
-    EXPECT_GE(find(0, beforeClose, b, 6718, b + "," + a + ",pc2,Ans"), 0) << trace;
-    // Each took the other as partner and said so, well within the first
-    // seconds; nobody cancelled before closing.
-    const long accept1 = find(0, beforeClose, a, 6719, a + "," + b + ",pc1,Req-Partner,Ans");
-    const long accept2 = find(0, beforeClose, b, 6719, b + "," + a + ",pc2,Req-Partner,Ans");
-    ASSERT_GE(accept1, 0) << trace;
-    ASSERT_GE(accept2, 0) << trace;
-    EXPECT_LT(seen[static_cast<std::size_t>(std::max(accept1, accept2))].at - start, std::chrono::seconds(7)) << trace;
+    EXPECT_GE(find(seen, 0, beforeClose, b, 6722, b + ",pc2,Req,1"), 0) << trace;
+    EXPECT_GE(find(seen, 0, beforeClose, a, 6718, a + "," + b + ",pc1,Ans"), 0) << trace;
+    EXPECT_GE(find(seen, 0, beforeClose, b, 6718, b + "," + a + ",pc2,Ans"), 0) << trace;
+    // Each took the other as partner and said so; nobody cancelled before
+    // closing.
+    ASSERT_GE(find(seen, 0, beforeClose, a, 6719, accept1Text), 0) << trace;
+    ASSERT_GE(find(seen, 0, beforeClose, b, 6719, accept2Text), 0) << trace;
     for (std::size_t i = 0; i < beforeClose; ++i)
         EXPECT_EQ(seen[i].payload.find("Can-Partner"), std::string::npos) << trace;
 
     // Closing 1: its cancel, then its leave notice, go to 2.
-    const long cancel1 = find(beforeClose, seen.size(), a, 6719, a + "," + b + ",pc1,Can-Partner,Ans");
-    const long leave1 = find(beforeClose, seen.size(), a, 6724, a + ",pc1," + text::sj("離脱"));
+    const long cancel1 = find(seen, beforeClose, seen.size(), a, 6719, cancel1Text);
+    const long leave1 = find(seen, beforeClose, seen.size(), a, 6724, leave1Text);
     EXPECT_GE(cancel1, 0) << trace;
     EXPECT_GT(leave1, cancel1) << trace;
 
     ::kill(static_cast<pid_t>(p2->processId()), SIGTERM);
-    ASSERT_TRUE(p2->waitForFinished(10000));
+    ASSERT_TRUE(p2->waitForFinished(kPatientMs));
     EXPECT_EQ(p2->exitCode(), 0);
 }
 

@@ -32,39 +32,21 @@ constexpr QRgb kListRed = 0xFF0000;
 
 bool waitUntilRunning(QProcess* p)
 {
-    const auto until = Clock::now() + std::chrono::seconds(5);
-    while (!runsProgram(p->processId(), kProgram) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return runsProgram(p->processId(), kProgram);
+    return waitUntil([p] { return runsProgram(p->processId(), kProgram); }, kPatientMs, 10);
 }
 
 // The red list's entries on the screen, polled until there are count of
 // them (the window may still be drawing).
-std::vector<QPoint> waitForListEntries(const XScreen& screen, std::size_t count, int timeoutMs)
+std::vector<QPoint> waitForListEntries(const XScreen& screen, std::size_t count, int timeoutMs = kPatientMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
     std::vector<QPoint> bands;
-    do {
-        bands = XScreen::colourBands(screen.grab(), kListRed);
-        if (bands.size() == count)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    } while (Clock::now() < until);
+    waitUntil(
+        [&] {
+            bands = XScreen::colourBands(screen.grab(), kListRed);
+            return bands.size() == count;
+        },
+        timeoutMs, 200);
     return bands;
-}
-
-bool waitForWindowGone(const XScreen& screen, const QString& title, int timeoutMs)
-{
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        if (screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                   QStringLiteral("--name"), title})
-                .trimmed()
-                .isEmpty())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 TEST(EndToEnd, APcWithTwoAddressesSendsFromTheOneChosenInItsList)
@@ -90,45 +72,53 @@ TEST(EndToEnd, APcWithTwoAddressesSendsFromTheOneChosenInItsList)
     // notice (its box bears the program's name). Dismissed, then the
     // second entry of the list is clicked, which hides the list.
     const QString notice = QString::fromUtf8(kProgram);
-    ASSERT_TRUE(screen.waitForWindow(notice, 15000)) << p2->readAll().toStdString();
+    ASSERT_TRUE(screen.waitForWindow(notice)) << p2->readAll().toStdString();
     screen.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitForWindowGone(screen, notice, 3000)) << "the notice did not take Return";
-    const std::vector<QPoint> entries = waitForListEntries(screen, 2, 3000);
+    ASSERT_TRUE(screen.waitForNoWindow(notice)) << "the notice did not take Return";
+    const std::vector<QPoint> entries = waitForListEntries(screen, 2);
     ASSERT_EQ(entries.size(), 2u) << "the red address list does not show two entries";
     std::vector<Seen> seen;
-    tap.collectUntil(Clock::now() + std::chrono::milliseconds(100), seen);
+    tap.drain(seen);
     const std::size_t beforePick = seen.size();
     screen.click(entries[1].x(), entries[1].y());
-    ASSERT_TRUE(waitForListEntries(screen, 0, 3000).empty()) << "the click did not choose an entry";
+    ASSERT_TRUE(waitForListEntries(screen, 0).empty()) << "the click did not choose an entry";
+
+    auto find = [&](std::size_t from, std::size_t to, int port, const std::string& text) {
+        for (std::size_t i = from; i < to && i < seen.size(); ++i)
+            if (seen[i].toPort == port && seen[i].payload == text)
+                return static_cast<long>(i);
+        return -1L;
+    };
+    const std::string acceptText = picked + "," + a + ",pc2,Req-Partner,Ans";
+    const std::string cancelText = a + "," + picked + ",pc1,Can-Partner,Ans";
 
     // Host 1 searches, is answered by host 2, and its start-up timer asks
-    // its one member.
+    // its one member: until host 2 accepts.
     QProcess* p1 = lan.start(1, TestLan::binary(kProgram));
     ASSERT_TRUE(waitUntilRunning(p1)) << p1->readAll().toStdString();
-    tap.collectUntil(Clock::now() + std::chrono::milliseconds(6500), seen);
+    tap.collectUntilSeen(Clock::now() + std::chrono::milliseconds(kPatientMs), seen,
+                         [&](const std::vector<Seen>&) { return find(beforePick, seen.size(), 6719, acceptText) >= 0; });
+    // Host 1 takes host 2 as partner once it has read the accept.
+    waitUntil([&] { return lan.portQueueEmpty(1, 6719); }, kPatientMs, 200);
+    tap.drain(seen);
     const std::size_t beforeClose = seen.size();
     ::kill(static_cast<pid_t>(p1->processId()), SIGTERM);
-    tap.collectUntil(Clock::now() + std::chrono::milliseconds(1500), seen);
-    ASSERT_TRUE(p1->waitForFinished(10000));
+    tap.collectUntilSeen(Clock::now() + std::chrono::milliseconds(kPatientMs), seen,
+                         [&](const std::vector<Seen>&) { return find(beforeClose, seen.size(), 6719, cancelText) >= 0; });
+    ASSERT_TRUE(p1->waitForFinished(kPatientMs));
     EXPECT_EQ(p1->exitCode(), 0) << p1->readAll().toStdString();
+    tap.drain(seen);
 
     std::string trace;
     for (std::size_t i = 0; i < seen.size(); ++i)
         trace += std::string(i == beforePick ? "-- pick --\n" : "") + (seen[i].outgoing ? "out " : "in  ") +
                  seen[i].from + " -> " + seen[i].to + ":" + std::to_string(seen[i].toPort) + "  " +
                  text::toUtf8(seen[i].payload) + "\n";
-    auto find = [&](std::size_t from, std::size_t to, int port, const std::string& text) {
-        for (std::size_t i = from; i < to; ++i)
-            if (seen[i].toPort == port && seen[i].payload == text)
-                return static_cast<long>(i);
-        return -1L;
-    };
-
     EXPECT_GE(find(beforePick, beforeClose, 6718, picked + "," + a + ",pc2,Ans"), 0) << trace;
     EXPECT_GE(find(beforePick, beforeClose, 6719, a + "," + picked + ",pc1,Req-Partner,Req"), 0) << trace;
-    const long accept = find(beforePick, beforeClose, 6719, picked + "," + a + ",pc2,Req-Partner,Ans");
+    const long accept = find(beforePick, beforeClose, 6719, acceptText);
     ASSERT_GE(accept, 0) << trace;
-    EXPECT_GE(find(beforeClose, seen.size(), 6719, a + "," + picked + ",pc1,Can-Partner,Ans"), 0) << trace;
+    EXPECT_GE(find(beforeClose, seen.size(), 6719, cancelText), 0) << trace;
 
     int sent = 0;
     for (std::size_t i = beforePick; i < seen.size(); ++i) {
@@ -140,7 +130,7 @@ TEST(EndToEnd, APcWithTwoAddressesSendsFromTheOneChosenInItsList)
     EXPECT_GE(sent, 2) << trace; // the search answer and the accept at least
 
     ::kill(static_cast<pid_t>(p2->processId()), SIGTERM);
-    ASSERT_TRUE(p2->waitForFinished(10000));
+    ASSERT_TRUE(p2->waitForFinished(kPatientMs));
     EXPECT_EQ(p2->exitCode(), 0);
 }
 

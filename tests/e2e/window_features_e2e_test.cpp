@@ -44,16 +44,17 @@ QStringList windowsNamed(const XScreen& screen, const QString& pattern)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString waitForOneWindow(const XScreen& screen, const QString& pattern, int timeoutMs)
+QString waitForOneWindow(const XScreen& screen, const QString& pattern, int timeoutMs = kPatientMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        const QStringList ids = windowsNamed(screen, pattern);
-        if (!ids.isEmpty())
-            return ids.front();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return {};
+    QString id;
+    waitUntil(
+        [&] {
+            const QStringList ids = windowsNamed(screen, pattern);
+            id = ids.isEmpty() ? QString() : ids.front();
+            return !id.isEmpty();
+        },
+        timeoutMs, 200);
+    return id;
 }
 
 QString property(const XScreen& screen, const QString& window, const char* name)
@@ -80,15 +81,9 @@ QString activeWindow(const XScreen& screen)
     return screen.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
 }
 
-bool waitForActive(const XScreen& screen, const QString& window, int timeoutMs)
+bool waitForActive(const XScreen& screen, const QString& window, int timeoutMs = kPatientMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        if (activeWindow(screen) == window)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return waitUntil([&] { return activeWindow(screen) == window; }, timeoutMs, 200);
 }
 
 TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShortcutsRaiseOpenWindows)
@@ -109,7 +104,7 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
         e.insert(QStringLiteral("DISPLAY"), screen.display());
         compositor.setProcessEnvironment(e);
         compositor.start(QStringLiteral("xcompmgr"), {});
-        ASSERT_TRUE(compositor.waitForStarted(5000));
+        ASSERT_TRUE(compositor.waitForStarted(kPatientMs));
     }
     TestLan lan(1);
     ASSERT_TRUE(lan.ok());
@@ -140,32 +135,51 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
     ASSERT_EQ(p->state(), QProcess::Running);
     const QString mainTitle = QStringLiteral("Ｍｉｒｅｌｏ");
     const QString liaisonTitle = QStringLiteral("ctrl.r");
-    ASSERT_FALSE(waitForOneWindow(screen, mainTitle, 15000).isEmpty()) << p->readAll().toStdString();
+    ASSERT_FALSE(waitForOneWindow(screen, mainTitle).isEmpty()) << p->readAll().toStdString();
 
     // Before the start-up settings: Ctrl+R finds the liaison window hidden
-    // and leaves it so.
+    // and leaves it so. The settings show it no sooner than five seconds
+    // after the start, so a liaison window mapped before then is Ctrl+R's.
     bool hiddenChecked = false;
+    const auto settingsDue = start + std::chrono::milliseconds(4800);
     const bool beforeSettings = Clock::now() < start + std::chrono::milliseconds(4000);
     if (beforeSettings && windowsNamed(screen, liaisonTitle).isEmpty()) {
         const QString main = windowsNamed(screen, mainTitle).front();
         screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
         screen.key(QStringLiteral("ctrl+r"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (Clock::now() < start + std::chrono::milliseconds(4800)) {
-            EXPECT_TRUE(windowsNamed(screen, liaisonTitle).isEmpty()) << "Ctrl+R showed a hidden window";
-            hiddenChecked = true;
+        bool shown = false;
+        while (!shown && Clock::now() < settingsDue) {
+            shown = !windowsNamed(screen, liaisonTitle).isEmpty();
+            if (shown && Clock::now() < start + std::chrono::milliseconds(5000))
+                ADD_FAILURE() << "Ctrl+R showed a hidden window";
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        hiddenChecked = !shown;
     }
 
     if (!hiddenChecked)
         std::fprintf(stderr, "The window came up too late to try Ctrl+R on the hidden liaison window.\n");
 
     // The settings are in force: the liaison window and the cover are up.
-    const QString liaison = waitForOneWindow(screen, liaisonTitle, 15000);
+    const QString liaison = waitForOneWindow(screen, liaisonTitle);
     ASSERT_FALSE(liaison.isEmpty()) << p->readAll().toStdString();
-    ASSERT_FALSE(waitForOneWindow(screen, QStringLiteral("^Form9$"), 10000).isEmpty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_FALSE(waitForOneWindow(screen, QStringLiteral("^Form9$")).isEmpty());
+    ASSERT_TRUE(screen.waitPastStartup()) << p->readAll().toStdString();
     const QString main = windowsNamed(screen, mainTitle).front();
+    // Until the window system holds what the settings asked for: on top,
+    // faded, and (where a compositor runs) the cover seen through.
+    const QPoint at = placeOf(screen, main);
+    waitUntil(
+        [&] {
+            if (!property(screen, main, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")) ||
+                !property(screen, main, "_NET_WM_WINDOW_OPACITY").contains(QLatin1Char('=')))
+                return false;
+            if (!composited)
+                return true;
+            const QImage shot = screen.grab();
+            return !shot.isNull() && qRed(shot.pixel(at.x() + 300, at.y() + 150)) > 200;
+        },
+        kPatientMs, 200);
 
     EXPECT_TRUE(property(screen, main, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")))
         << property(screen, main, "_NET_WM_STATE").toStdString();
@@ -180,8 +194,7 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
 
     // Where the caption screen shows its white background the viewer sees
     // what lies behind the window: the red cover.
-    const QPoint at = placeOf(screen, main);
-    const QImage picture = screen.grab();
+    const QImage picture = screen.settled();
     ASSERT_FALSE(picture.isNull());
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         picture.save(QString::fromUtf8(dir) + QStringLiteral("/window-features.png"));
@@ -200,18 +213,21 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
     // Ctrl+R from the main window brings the open liaison window to the
     // front; Ctrl+D from there brings the main window back.
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
-    ASSERT_TRUE(waitForActive(screen, main, 5000));
+    ASSERT_TRUE(waitForActive(screen, main));
     screen.key(QStringLiteral("ctrl+r"));
-    EXPECT_TRUE(waitForActive(screen, liaison, 5000)) << activeWindow(screen).toStdString();
+    EXPECT_TRUE(waitForActive(screen, liaison)) << activeWindow(screen).toStdString();
     screen.key(QStringLiteral("ctrl+d"));
-    EXPECT_TRUE(waitForActive(screen, main, 5000)) << activeWindow(screen).toStdString();
-    // Ctrl+K for the hidden karaoke remote shows nothing.
+    EXPECT_TRUE(waitForActive(screen, main)) << activeWindow(screen).toStdString();
+    // Ctrl+K for the hidden karaoke remote shows nothing. The program takes
+    // its keys in order: once the Ctrl+R after it has raised the liaison
+    // window, Ctrl+K has been handled too.
     screen.key(QStringLiteral("ctrl+k"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    screen.key(QStringLiteral("ctrl+r"));
+    EXPECT_TRUE(waitForActive(screen, liaison)) << activeWindow(screen).toStdString();
     EXPECT_TRUE(windowsNamed(screen, QStringLiteral("ctrl.k")).isEmpty());
 
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    ASSERT_TRUE(p->waitForFinished(10000));
+    ASSERT_TRUE(p->waitForFinished(kPatientMs));
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     if (composited) {
         compositor.terminate();

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,14 +95,28 @@ QPoint pointer(const XScreen& screen)
 void xdo(const XScreen& screen, const QStringList& args)
 {
     screen.run(QStringLiteral("xdotool"), args);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
 }
 
-void clickAt(const XScreen& screen, QPoint p)
+// The pointer to p, once the server has it there.
+void moveTo(const XScreen& screen, QPoint p)
 {
-    xdo(screen, {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
+    xdo(screen, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
 }
+
+QRect rectOf(const Geometry& g) { return QRect(g.x, g.y, g.width, g.height); }
+
+// A click at p, and the wait until area of the screen shows its effect (more
+// than pixels pixels changed) and holds still again; whether it did.
+bool clickAndSee(const XScreen& screen, QPoint p, const QRect& area, int pixels)
+{
+    const QImage before = screen.settled();
+    moveTo(screen, p);
+    xdo(screen, {QStringLiteral("click"), QStringLiteral("1")});
+    return !screen.waitForChange(before, area, pixels).isNull();
+}
+
+// The small square of a check box's box around p.
+QRect boxAround(QPoint p) { return QRect(p.x() - 8, p.y() - 8, 17, 17); }
 
 // Pixels of the picture's two colours in a part of the screen.
 int pictureColourIn(const QImage& shot, const Geometry& g, QRgb colour)
@@ -198,12 +213,10 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     }
 
     const QProcessEnvironment x = screen.programEnvironment();
-    const auto start = Clock::now();
     QProcess* p = lan.start(1, copy, x);
-    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}, 15000))
+    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
         << p->readAll().toStdString();
-    std::this_thread::sleep_until(start + std::chrono::seconds(7));
-    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("Ｍｉｒｅｌｏ"), 10000)) << p->readAll().toStdString();
+    ASSERT_TRUE(screen.waitPastStartup()) << p->readAll().toStdString();
     const QString main = windowNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ"));
     ASSERT_FALSE(main.isEmpty());
 
@@ -211,7 +224,7 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     // screen's width, where a second monitor would be. This X screen has one
     // monitor, so the window manager keeps the window's edge on it; the
     // place the program asked for is in the window's hints.
-    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("モニター用表示"), 5000));
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("モニター用表示")));
     const QString secondId = windowNamed(screen, QStringLiteral("モニター用表示"));
     const QString hints = screen.run(QStringLiteral("xprop"), {QStringLiteral("-id"), secondId, QStringLiteral("WM_NORMAL_HINTS")});
     EXPECT_TRUE(hints.contains(QStringLiteral("specified location: %1, 100").arg(kScreenWidth))) << hints.toStdString();
@@ -221,50 +234,74 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     EXPECT_EQ(second->width, 400);
     EXPECT_EQ(second->height, 300);
 
-    const int peer = udpSocketIn(lan.namespacePath(2), 0);
-    ASSERT_GE(peer, 0) << "no socket in host 2";
-    for (const char* line : {"背景の上の字幕", "枠なし表示", "Ｆ１で戻る"})
-        sendTo(peer, addressOf(a, kTextPort), text::sj(line));
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-
     // Framed: the window manager's frame, the pages, no picture.
     const QString framedExtents = frameExtents(screen, main);
     ASSERT_FALSE(framedExtents.isEmpty());
     EXPECT_NE(framedExtents, QStringLiteral("0, 0, 0, 0"));
     const std::optional<Geometry> framed = geometryOf(screen, main);
     ASSERT_TRUE(framed);
+
+    // The lines, until they stand on the caption screen.
+    const QImage empty = screen.settled();
+    const int peer = udpSocketIn(lan.namespacePath(2), 0);
+    ASSERT_GE(peer, 0) << "no socket in host 2";
+    for (const char* line : {"背景の上の字幕", "枠なし表示", "Ｆ１で戻る"})
+        sendTo(peer, addressOf(a, kTextPort), text::sj(line));
+    ASSERT_FALSE(screen.waitForChange(empty, rectOf(*framed), 500).isNull()) << "the lines do not show";
     EXPECT_LT(pictureColourIn(screen.grab(), *framed, kStripeB), 1000) << "the framed screen shows no picture";
 
     // "左クリック移動" on the page "表示２", then back to the caption page,
     // which gives the key box the keys again.
     const QPoint origin(framed->x, framed->y);
-    clickAt(screen, origin + places.tabDisplay2);
-    clickAt(screen, origin + places.leftClickMove);
-    clickAt(screen, origin + places.tabCaption);
+    ASSERT_TRUE(clickAndSee(screen, origin + places.tabDisplay2, rectOf(*framed), 500)) << "the page did not change";
+    ASSERT_TRUE(clickAndSee(screen, origin + places.leftClickMove, boxAround(origin + places.leftClickMove), 3))
+        << "the check box was not checked";
+    ASSERT_TRUE(clickAndSee(screen, origin + places.tabCaption, rectOf(*framed), 500)) << "the page did not change";
 
     // F1: no frame, and the bare screen shows the picture behind the lines.
     screen.key(QStringLiteral("F1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const QString bare = windowNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ"));
+    QString bare;
+    std::optional<Geometry> frameless;
+    waitUntil(
+        [&] {
+            bare = windowNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ"));
+            if (bare.isEmpty() || frameExtents(screen, bare) != QStringLiteral("0, 0, 0, 0"))
+                return false;
+            frameless = geometryOf(screen, bare);
+            return frameless && pictureColourIn(screen.grab(), *frameless, kStripeA) > 50000;
+        },
+        kPatientMs, 200);
     ASSERT_FALSE(bare.isEmpty());
     EXPECT_EQ(frameExtents(screen, bare), QStringLiteral("0, 0, 0, 0"));
-    const std::optional<Geometry> frameless = geometryOf(screen, bare);
+    frameless = geometryOf(screen, bare);
     ASSERT_TRUE(frameless);
-    const QImage shot = screen.grab();
+    const QImage shot = screen.settled();
     EXPECT_GT(pictureColourIn(shot, *frameless, kStripeA), 50000) << "the picture is stretched over the screen";
     EXPECT_GT(pictureColourIn(shot, *frameless, kStripeB), 50000);
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         shot.copy(frameless->x, frameless->y, frameless->width, frameless->height)
             .save(QString::fromUtf8(dir) + QStringLiteral("/frameless-background.png"));
 
-    // A drag with the left button creeps the window right and down.
+    // A drag with the left button creeps the window right and down. Each
+    // move waits until the window has crept (or a generous while): moves
+    // that queue up in the program are taken as one.
     const QPoint grip(frameless->x + 100, frameless->y + 100);
-    xdo(screen, {QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y())});
+    moveTo(screen, grip);
     xdo(screen, {QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int i = 1; i <= 5; ++i)
-        xdo(screen, {QStringLiteral("mousemove"), QString::number(grip.x() + i), QString::number(grip.y() + i)});
+    std::optional<Geometry> last = frameless;
+    for (int i = 1; i <= 5; ++i) {
+        moveTo(screen, QPoint(grip.x() + i, grip.y() + i));
+        waitUntil(
+            [&] {
+                const std::optional<Geometry> now = geometryOf(screen, bare);
+                if (!now || (now->x == last->x && now->y == last->y))
+                    return false;
+                last = now;
+                return true;
+            },
+            10000, 50);
+    }
     xdo(screen, {QStringLiteral("mouseup"), QStringLiteral("1")});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::optional<Geometry> nudged = geometryOf(screen, bare);
     ASSERT_TRUE(nudged);
     EXPECT_GE(nudged->x - frameless->x, 4) << "the window did not creep right";
@@ -278,31 +315,42 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     ASSERT_FALSE(padId.isEmpty());
     const std::optional<Geometry> pad = geometryOf(screen, padId);
     ASSERT_TRUE(pad);
-    clickAt(screen, QPoint(pad->x + 8 + 7, pad->y + 30 + 10)); // "メインウィンドの「枠なし」画面に表示する。"
+    const QPoint padBox(pad->x + 8 + 7, pad->y + 30 + 10); // "メインウィンドの「枠なし」画面に表示する。"
+    ASSERT_TRUE(clickAndSee(screen, padBox, boxAround(padBox), 3)) << "the pad's check box was not checked";
     const QPoint press(nudged->x + nudged->width - 10, nudged->y + 50);
-    xdo(screen, {QStringLiteral("mousemove"), QString::number(press.x()), QString::number(press.y())});
+    const QPoint corner(nudged->x + nudged->width - 100, nudged->y + 50);
+    moveTo(screen, press);
     xdo(screen, {QStringLiteral("mousedown"), QStringLiteral("1")});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(pointer(screen), QPoint(nudged->x + nudged->width - 100, nudged->y + 50));
+    waitUntil([&] { return pointer(screen) == corner; }, kPatientMs, 50);
+    EXPECT_EQ(pointer(screen), corner);
     xdo(screen, {QStringLiteral("mouseup"), QStringLiteral("1")});
-    clickAt(screen, QPoint(pad->x + 8 + 7, pad->y + 30 + 10));
+    ASSERT_TRUE(clickAndSee(screen, padBox, boxAround(padBox), 3)) << "the pad's check box was not unchecked";
 
     // F1 again: the frame and the pages come back.
-    xdo(screen, {QStringLiteral("windowactivate"), bare});
+    xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), bare});
     screen.key(QStringLiteral("F1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const QString back = windowNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ"));
+    QString back;
+    std::optional<Geometry> reframed;
+    waitUntil(
+        [&] {
+            back = windowNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ"));
+            if (back.isEmpty() || frameExtents(screen, back) == QStringLiteral("0, 0, 0, 0"))
+                return false;
+            reframed = geometryOf(screen, back);
+            return reframed && pictureColourIn(screen.grab(), *reframed, kStripeB) < 1000;
+        },
+        kPatientMs, 200);
     ASSERT_FALSE(back.isEmpty());
     EXPECT_NE(frameExtents(screen, back), QStringLiteral("0, 0, 0, 0"));
-    const std::optional<Geometry> reframed = geometryOf(screen, back);
+    reframed = geometryOf(screen, back);
     ASSERT_TRUE(reframed);
-    EXPECT_LT(pictureColourIn(screen.grab(), *reframed, kStripeB), 1000) << "the pages hide the bare screen";
+    EXPECT_LT(pictureColourIn(screen.settled(), *reframed, kStripeB), 1000) << "the pages hide the bare screen";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         screen.grab().save(QString::fromUtf8(dir) + QStringLiteral("/framed-again.png"));
 
     ::close(peer);
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    ASSERT_TRUE(p->waitForFinished(10000));
+    ASSERT_TRUE(p->waitForFinished(kPatientMs));
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
 }
 

@@ -8,11 +8,13 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -39,15 +41,16 @@ public:
         server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
                                                QStringLiteral("%1x%2x24").arg(width).arg(height),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        server_.waitForStarted(5000);
-        for (int i = 0; i < 50 && !ok(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server_.waitForStarted(kPatientMs);
+        waitUntil([this] { return ok(); });
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("DISPLAY"), display_);
         manager_.setProcessEnvironment(e);
         manager_.start(QStringLiteral("openbox"), {});
-        manager_.waitForStarted(5000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        manager_.waitForStarted(kPatientMs);
+        // The window manager is up once it has made its check window; a
+        // program mapped before that would get no frame and no placement.
+        waitUntil([this] { return managerRuns(); });
     }
     ~XScreen()
     {
@@ -101,19 +104,76 @@ public:
                                         QStringLiteral("click"), QStringLiteral("1")});
     }
 
-    // Waits until a window whose title contains text is mapped.
-    bool waitForWindow(const QString& title, int timeoutMs) const
+    // Whether a window whose title contains text (a pattern) is mapped.
+    bool hasWindow(const QString& title) const
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < until) {
-            if (!run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--name"), title})
-                     .trimmed()
-                     .isEmpty())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return false;
+        return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), title})
+                    .trimmed()
+                    .isEmpty();
+    }
+
+    // Waits until a window whose title contains text is mapped.
+    bool waitForWindow(const QString& title, int timeoutMs = kPatientMs) const
+    {
+        return waitUntil([&] { return hasWindow(title); }, timeoutMs, 200);
+    }
+
+    // Waits until no window whose title contains text is mapped.
+    bool waitForNoWindow(const QString& title, int timeoutMs = kPatientMs) const
+    {
+        return waitUntil([&] { return !hasWindow(title); }, timeoutMs, 200);
+    }
+
+    // A program is past its start-up timer once its main window is mapped
+    // and its splash is gone.
+    bool waitPastStartup(int timeoutMs = kPatientMs) const
+    {
+        return waitUntil([&] { return hasWindow(QStringLiteral("Ｍｉｒｅｌｏ")) && !hasWindow(QStringLiteral("^splash$")); },
+                         timeoutMs, 200);
+    }
+
+    // Pixels that differ clearly between two pictures of the same size (-1
+    // for pictures of different sizes), within area when one is given.
+    static int differingPixels(const QImage& a, const QImage& b, const QRect& area = {})
+    {
+        if (a.size() != b.size())
+            return -1;
+        const QRect r = area.isNull() ? a.rect() : area.intersected(a.rect());
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 90;
+            }
+        return n;
+    }
+
+    // Grabs the screen until two pictures in a row agree (nothing moves any
+    // more; a blinking caret is a few pixels) or the time is up; the last
+    // picture.
+    QImage settled(int timeoutMs = kPatientMs) const
+    {
+        QImage last = grab();
+        waitUntil(
+            [&] {
+                QImage now = grab();
+                const int moved = differingPixels(now, last);
+                last = std::move(now);
+                return moved >= 0 && moved < 60;
+            },
+            timeoutMs, 300);
+        return last;
+    }
+
+    // Waits until area of the screen differs from before in more than
+    // pixels pixels, then until the screen holds still; the picture then,
+    // or a null picture when area never changed so much.
+    QImage waitForChange(const QImage& before, const QRect& area, int pixels, int timeoutMs = kPatientMs) const
+    {
+        if (!waitUntil([&] { return differingPixels(grab(), before, area) > pixels; }, timeoutMs, 200))
+            return {};
+        return settled(timeoutMs);
     }
 
     // The centres of the bands of rows that hold pixels of this colour, top
@@ -150,6 +210,18 @@ public:
     }
 
 private:
+    // xdotool answers the current desktop only where a window manager
+    // keeps one.
+    bool managerRuns() const
+    {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), display_);
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
+        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     QString display_;
     QProcess server_;
     QProcess manager_;

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 
 namespace mirelo::display {
 
@@ -43,8 +44,10 @@ int Tvesk2e::displayFontPixelHeight() const
 {
     // Points at 96 DPI; a negative size in our font layer is already a pixel
     // height. At least one pixel, since the metrics divide by it.
-    const int size = RichEdit2->font().Size;
-    return std::max(1, size > 0 ? size * 96 / 72 : -size);
+    // Worked out wide: a size from a settings file may be any int.
+    const long long size = RichEdit2->font().Size;
+    const long long px = size > 0 ? size * 96 / 72 : -size;
+    return static_cast<int>(std::clamp<long long>(px, 1, std::numeric_limits<int>::max()));
 }
 
 void Tvesk2e::InitDisplayLayout()

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 
 namespace mirelo::ui {
 
@@ -45,9 +46,11 @@ QFont toQFont(const FontSpec& f)
     q.setFamilies(fontFamiliesFor(f.Name));
     // Points at a fixed 96 DPI whatever the screen says, so text measures the
     // same on every display and offscreen. A negative size is a pixel height,
-    // as in the class library.
-    const int px = f.Size >= 0 ? (f.Size * 96 + 36) / 72 : -f.Size;
-    q.setPixelSize(std::max(1, px));
+    // as in the class library. Worked out wide: a size a settings file
+    // brings may be any int, and must not wrap round to a tiny one.
+    const long long size = f.Size;
+    const long long px = size >= 0 ? (size * 96 + 36) / 72 : -size;
+    q.setPixelSize(static_cast<int>(std::clamp<long long>(px, 1, std::numeric_limits<int>::max())));
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
     q.setUnderline(f.Underline);

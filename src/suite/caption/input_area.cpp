@@ -1,10 +1,18 @@
 #include "suite/caption/input_area.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace mirelo::caption {
 
-int fontHeightOf(int size) { return size > 0 ? -((size * 96 + 36) / 72) : size; }
+int fontHeightOf(int size)
+{
+    if (size <= 0)
+        return size;
+    // Worked out wide: a size from a settings file may be any int.
+    const long long px = (static_cast<long long>(size) * 96 + 36) / 72;
+    return -static_cast<int>(std::min<long long>(px, std::numeric_limits<int>::max()));
+}
 
 int inputRowHeight(int fontHeight)
 {

@@ -18,7 +18,19 @@ std::string loggableBatchText(const std::string& text)
 {
     if (!text.starts_with(kBatchLine))
         return text;
-    return std::string(kBatchLine) + withoutPassPhrase(text.substr(kBatchLine.size()));
+    // A line break inside a batch line gives the memo the batch is applied
+    // from a line of its own, and the log a line of its own too: every such
+    // piece is masked as the line it becomes.
+    std::string out(kBatchLine);
+    std::size_t start = kBatchLine.size();
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        out += withoutPassPhrase(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return out;
+        out += text[end];
+        start = end + 1;
+    }
 }
 
 } // namespace mirelo::settings
