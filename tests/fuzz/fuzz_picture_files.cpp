@@ -106,11 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage before = picture.image();
     bool loaded = false;
     try {
-        loaded = ui::loadPictureFile(picture, path);
-        if (loaded && neither)
-            fail("a file of neither kind loaded");
-        if (!loaded && !neither)
+        const ui::PictureLoad result = ui::loadPictureFile(picture, path);
+        loaded = result == ui::PictureLoad::Loaded;
+        if (result != ui::PictureLoad::NotAPicture && neither)
+            fail("a file of neither kind was read");
+        if (result == ui::PictureLoad::NotAPicture && !neither)
             fail("a picture file was taken for neither kind");
+        if (result == ui::PictureLoad::TooLarge && picture.image() != before)
+            fail("a picture beyond the bounds changed the picture");
         if (loaded && picture.Empty())
             fail("a loaded picture is empty");
     } catch (const ui::FileError&) {
