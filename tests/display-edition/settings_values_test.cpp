@@ -250,6 +250,17 @@ TEST(FactoryDefaultsBeyondTheKeys, EveryControlOfTheDefaultsTakesItsDefault)
              return !w.Button14->Visible() && w.RichEdit27->Visible() && !w.Edit77->Visible() &&
                     w.RichEdit1->Width() == w.Panel6->Width() && w.RichEdit27->Width() == w.Panel6->Width() - 50;
          }},
+        {"the eight-person monitor's panels and splitter",
+         [&] {
+             for (ui::Panel* panel : {p.eightPersonMonitorWindow().Panel1, p.eightPersonMonitorWindow().Panel2,
+                                      p.eightPersonMonitorWindow().Splitter1})
+                 panel->setColor(0x123456);
+         },
+         [&] {
+             const display::TForm2& m = p.eightPersonMonitorWindow();
+             return m.Panel1->color() == ui::clBtnFace && m.Panel2->color() == ui::clBtnFace &&
+                    m.Splitter1->color() == display::TForm2::kSplitterGreen;
+         }},
         {"the remote-settings window hidden", [&] { p.remoteSettingsWindow().Show(); },
          [&] { return !p.remoteSettingsWindow().Visible(); }},
     };

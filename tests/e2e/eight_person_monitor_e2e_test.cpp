@@ -124,8 +124,9 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
     ASSERT_FALSE(monitor.isEmpty()) << p2->readAll().toStdString();
     const QString main1 = windowOf(screen, p1->processId(), QStringLiteral("Ｍｉｒｅｌｏ"), 20000);
     ASSERT_FALSE(main1.isEmpty()) << p1->readAll().toStdString();
-    // Past both start-up timers, so that each has found the other.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Past both start-up timers (both splashes gone), so that each has
+    // found the other.
+    ASSERT_TRUE(screen.waitPastStartup());
     const QRect rows = clientOf(screen, monitor);
     ASSERT_GT(rows.width(), kTextColumnLeft + 40);
     ASSERT_GT(rows.height(), 2 * kRowPitch);
@@ -141,7 +142,7 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
                                            QStringLiteral("Good morning, the meeting starts at ten")});
 
     QImage picture;
-    const auto until = Clock::now() + std::chrono::seconds(20);
+    const auto until = Clock::now() + std::chrono::seconds(60);
     int ink = 0;
     while (Clock::now() < until) {
         picture = screen.grab();

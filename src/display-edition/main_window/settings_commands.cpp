@@ -248,6 +248,8 @@ void Tvesk2e::afterFactoryStep(FactoryStep step)
             for (ui::Panel* panel : {monitor.Panel1, monitor.Panel2})
                 if (panel)
                     panel->setColor(ui::clBtnFace);
+            if (monitor.Splitter1)
+                monitor.Splitter1->setColor(TForm2::kSplitterGreen);
             program_.karaokeRemoteWindow().CheckBox1->setChecked(false);
             TFpad_input& pad = program_.handwritingPadWindow();
             pad.CheckBox3->setChecked(false);

@@ -18,7 +18,6 @@ constexpr int kDesignHeight = 285;
 constexpr int kDesignNameWidth = 65;
 constexpr int kSplitterWidth = 3;
 constexpr int kRowGap = 4;
-constexpr ui::Color kSplitterGreen = 0x008000;
 
 } // namespace
 

@@ -30,8 +30,10 @@ public:
     void ApplyMonitorColours();
     std::array<int, 8> RowTops{};
     ui::Panel* Panel2 = nullptr; // the text column, holding the text cells
-    // The strip between the two columns.
+    // The strip between the two columns, green unless the colours say
+    // otherwise.
     ui::Panel* Splitter1 = nullptr;
+    static constexpr ui::Color kSplitterGreen = 0x008000;
     // The columns fill the window from top to bottom: the name column at
     // its own width on the left, the splitter beside it and the text column
     // the rest; each cell as wide as its column. Runs after a resize, a
