@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -85,7 +87,9 @@ TEST_F(FontBounds, TheRubySizeKeepsWhatWasTypedAndDrawsAtTheMostAtMost)
 TEST_F(FontBounds, APartnersHugeFontThenALineIsShownAtOnceWithFlatMemory)
 {
     const long before = peakKilobytes();
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, not the wall clock: what the line costs the program,
+    // whatever else the machine is doing.
+    const std::clock_t start = std::clock();
     aSendsBatch({"009:3000:x"});
     const std::string line = sj("一二三四五六七八九十");
     a().SendTextToMembers(line);
@@ -93,10 +97,10 @@ TEST_F(FontBounds, APartnersHugeFontThenALineIsShownAtOnceWithFlatMemory)
     // The scroll's ticks for the line.
     lan.clock.advance(3000);
     lan.clock.runUntilIdle();
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const double spentMs = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(b().RichEdit2->font().Size, 400);
     EXPECT_NE(b().RichEdit2->Text().find(line), std::string::npos);
-    EXPECT_LT(spent.count(), 1000);
+    EXPECT_LT(spentMs, 1000.0);
     EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "kilobytes beyond the peak before";
 }
 

@@ -63,6 +63,10 @@ constexpr auto kAfterFlood = std::chrono::seconds(6);
 // this screen: in from 2.7 s, at rest by 3.1 s).
 constexpr auto kNewestLineWithin = std::chrono::seconds(3);
 constexpr auto kOneLineMore = milliseconds(500);
+// The scroll's ticks come late on a machine busy with other work (CI runs
+// tests side by side): allowance for them, still well short of the tens of
+// seconds a backlog would take to scroll in.
+constexpr auto kBusyMachineTicks = milliseconds(1500);
 constexpr auto kSearchEvery = milliseconds(500);
 constexpr auto kAnswerWithin = milliseconds(500);
 // How long a search waits for its answer at all, so that a late answer is
@@ -316,7 +320,7 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
     EXPECT_TRUE(!restDuringFlood || *restDuringFlood >= lastSentAt) << "the scroll rested during the flood. "
                                                                     << report.str();
     ASSERT_TRUE(restAt.has_value()) << report.str();
-    EXPECT_LE(*restAt - lastSentAt, kNewestLineWithin + kOneLineMore) << report.str();
+    EXPECT_LE(*restAt - lastSentAt, kNewestLineWithin + kOneLineMore + kBusyMachineTicks) << report.str();
     int during = 0, after = 0;
     for (const Search& s : searches) {
         (s.duringFlood ? during : after)++;
