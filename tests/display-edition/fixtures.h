@@ -5,6 +5,8 @@
 
 #include "station.h"
 
+#include "suite/settings/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -55,6 +57,16 @@ struct PairedDisplays : ::testing::Test {
     }
     display::Tvesk2e& a() { return aStation.w(); }
     display::Tvesk2e& b() { return bStation.w(); }
+    // A batch of settings lines from A's monitor socket to B: the header,
+    // the lines, "$end$".
+    void aSendsBatch(const std::vector<std::string>& lines)
+    {
+        a().SendToPartnerMonitor("$set$" + settings::headerLine());
+        for (const std::string& l : lines)
+            a().SendToPartnerMonitor("$set$" + l);
+        a().SendToPartnerMonitor("$end$");
+        lan.clock.runUntilIdle();
+    }
 };
 
 // A (192.168.1.10), B (192.168.1.20) and the stations a fixture adds after

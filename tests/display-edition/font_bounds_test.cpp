@@ -24,14 +24,6 @@ long peakKilobytes()
 }
 
 struct FontBounds : PairedDisplays {
-    void aSendsBatch(const std::vector<std::string>& lines)
-    {
-        a().SendToPartnerMonitor("$set$" + settings::headerLine());
-        for (const std::string& l : lines)
-            a().SendToPartnerMonitor("$set$" + l);
-        a().SendToPartnerMonitor("$end$");
-        lan.clock.runUntilIdle();
-    }
     // The value key has in B's settings as they would be saved now.
     std::string savedValue(int key)
     {

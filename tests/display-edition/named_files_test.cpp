@@ -31,14 +31,6 @@ struct NamedFiles : PairedDisplays {
     QTemporaryDir elsewhere;
     fs::path folder() const { return folderOf(bStation); }
 
-    void aSendsBatch(const std::vector<std::string>& lines)
-    {
-        a().SendToPartnerMonitor("$set$" + settings::headerLine());
-        for (const std::string& l : lines)
-            a().SendToPartnerMonitor("$set$" + l);
-        a().SendToPartnerMonitor("$end$");
-        lan.clock.runUntilIdle();
-    }
     // The picture-missing replies that reached A from B.
     int missingReplies()
     {

@@ -31,16 +31,6 @@ struct Partners : PairedDisplays {
         x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
     }
 
-    // A batch of settings lines from A's monitor socket to B: the header,
-    // the lines, "$end$".
-    void aSendsBatch(const std::vector<std::string>& lines)
-    {
-        a().SendToPartnerMonitor("$set$" + settings::headerLine());
-        for (const std::string& l : lines)
-            a().SendToPartnerMonitor("$set$" + l);
-        a().SendToPartnerMonitor("$end$");
-        lan.clock.runUntilIdle();
-    }
     void xSendsBatch(const std::vector<std::string>& lines)
     {
         std::string error;

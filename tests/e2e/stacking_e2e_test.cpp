@@ -30,12 +30,6 @@ constexpr const char* kProgram = "mirelo-arvo-scoreboard";
 
 using Clock = std::chrono::steady_clock;
 
-bool toolInstalled(const char* tool)
-{
-    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                    QStringLiteral("command -v %1 >/dev/null").arg(QString::fromUtf8(tool))}) == 0;
-}
-
 std::string unavailableReason()
 {
     if (std::string why = lanAndScreenUnavailableReason(); !why.empty())

@@ -30,12 +30,6 @@ constexpr const char* kProgram = "mirelo-arvo-scoreboard";
 
 using Clock = std::chrono::steady_clock;
 
-bool toolInstalled(const char* tool)
-{
-    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                    QStringLiteral("command -v %1 >/dev/null").arg(QString::fromUtf8(tool))}) == 0;
-}
-
 // The visible windows whose title matches, as X window ids.
 QStringList windowsNamed(const XScreen& screen, const QString& pattern)
 {

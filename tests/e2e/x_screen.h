@@ -21,14 +21,20 @@
 
 namespace mirelo::testing {
 
+// Whether a command of that name is on the PATH.
+inline bool toolInstalled(const char* tool)
+{
+    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                    QStringLiteral("command -v %1 >/dev/null").arg(QString::fromUtf8(tool))}) == 0;
+}
+
 class XScreen {
 public:
     // Why no X screen can be made here, or empty when it can.
     static std::string unavailableReason()
     {
         for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"})
-            if (QProcess::execute(QStringLiteral("sh"),
-                                  {QStringLiteral("-c"), QStringLiteral("command -v %1 >/dev/null").arg(QString::fromUtf8(tool))}) != 0)
+            if (!toolInstalled(tool))
                 return std::string(tool) + " is not installed (Debian: xvfb openbox xdotool imagemagick)";
         return {};
     }
