@@ -54,25 +54,15 @@ std::vector<unsigned long> windowsNamed(const XScreen& screen, const QString& pa
 
 unsigned long waitForOneWindow(const XScreen& screen, const QString& pattern, int timeoutMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        const std::vector<unsigned long> ids = windowsNamed(screen, pattern);
-        if (!ids.empty())
-            return ids.front();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return 0;
-}
-
-bool waitForNoWindow(const XScreen& screen, const QString& pattern, int timeoutMs)
-{
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        if (windowsNamed(screen, pattern).empty())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    unsigned long id = 0;
+    waitUntil(
+        [&] {
+            const std::vector<unsigned long> ids = windowsNamed(screen, pattern);
+            id = ids.empty() ? 0 : ids.front();
+            return id != 0;
+        },
+        timeoutMs, 200);
+    return id;
 }
 
 // The managed windows, bottom to top, as the window manager stacks them.
@@ -112,13 +102,7 @@ bool isAbove(const XScreen& screen, unsigned long upper, unsigned long lower)
 // has taken the requests, not at once.
 bool waitUntilAbove(const XScreen& screen, unsigned long upper, unsigned long lower, int timeoutMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        if (isAbove(screen, upper, lower))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return waitUntil([&] { return isAbove(screen, upper, lower); }, timeoutMs, 200);
 }
 
 // The window's client area on the screen.
@@ -261,7 +245,7 @@ TEST(EndToEnd, ADesktopCoverComesUpUnderTheMainWindowAndGoesBackUnderItWhenClick
         const unsigned long main = waitForOneWindow(screen, QStringLiteral("Ｍｉｒｅｌｏ"), 5000);
         ASSERT_NE(main, 0u);
         // The start-up is over once the splash has gone.
-        ASSERT_TRUE(waitForNoWindow(screen, QStringLiteral("^splash$"), 15000));
+        ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"), 15000));
         EXPECT_TRUE(waitUntilAbove(screen, main, cover, 5000)) << describeStacking(screen);
         // Settled: nothing lifts the cover later.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
