@@ -18,8 +18,6 @@ using text::sj;
 
 namespace {
 
-const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
-
 // The first caption line after a slide page gives the screen back to live
 // captions, with the look saved before the slide page took it.
 void switchBackToRealTime(Tvesk2e& w)

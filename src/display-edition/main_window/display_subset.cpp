@@ -18,8 +18,6 @@ using text::sj;
 
 namespace {
 
-const char* const kSlideSwitchFile = "リアル・スライド切替.dp9";
-
 // The look, in the order it is written and restored.
 constexpr int kSubsetKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
 

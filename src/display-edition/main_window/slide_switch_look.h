@@ -18,6 +18,9 @@
 
 namespace mirelo::display {
 
+// The switch file's name in the program folder.
+inline constexpr const char* kSlideSwitchFile = "リアル・スライド切替.dp9";
+
 class SlideSwitchLook {
 public:
     // The lines of the look just saved; the file is to follow.
