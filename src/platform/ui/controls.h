@@ -15,11 +15,14 @@
 // them with Control::create<T>(parent, name, ...). The returned pointer stays
 // valid as long as the parent lives.
 
+#include "platform/canvas/file_error.h"
+#include "platform/canvas/qt_values.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
-#include "platform/ui/font_and_colour.h"
 #include "platform/ui/virtual_keys.h"
+#include "platform/values/cursor.h"
+#include "platform/values/font_and_colour.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,22 +41,10 @@ namespace mirelo::ui {
 
 using Bytes = std::string;
 
-QColor toQColor(Color c);
-Color fromQColor(const QColor& c);
-
-// The Qt font for a FontSpec at 96 DPI; the requested name is kept even when
-// another installed font draws it.
-QFont toQFont(const FontSpec& f);
-
 // Shift state of a key or mouse event.
 struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
 };
-
-// The mouse cursor a control shows while the pointer is over it: the
-// normal arrow, the pointing hand, or none at all. Each control has its own
-// (Default is the arrow, not the parent's cursor).
-enum class Cursor { Default, HandPoint, None };
 
 
 class Control {
@@ -686,11 +677,5 @@ private:
 
 // The rich edit of the class library: the same model, plain text here.
 using RichEdit = Memo;
-
-// A file that could not be read or written; the message is CP932.
-class FileError : public std::runtime_error {
-public:
-    explicit FileError(const std::string& cp932Message) : std::runtime_error(cp932Message) {}
-};
 
 } // namespace mirelo::ui

@@ -3,7 +3,7 @@
 // this service: real Qt dialogs in the program, scripted answers and a record
 // of what was shown in tests.
 
-#include "platform/ui/font_and_colour.h"
+#include "platform/values/font_and_colour.h"
 
 #include <deque>
 #include <filesystem>

@@ -12,7 +12,7 @@
 // Without Stretch the bitmap shows one to one from the top-left corner; with
 // Stretch it is scaled (nearest pixel) to the control.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/ui/controls.h"
 
 #include <functional>

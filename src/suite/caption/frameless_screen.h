@@ -5,7 +5,8 @@
 // copy of the composed screen onto another screen image, and the cycle of
 // the mouse cursor over a screen.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
+#include "platform/values/cursor.h"
 
 #include <optional>
 #include <vector>

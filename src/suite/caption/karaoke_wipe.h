@@ -7,7 +7,7 @@
 // wipe stands on the same row origin as the text, so it moves with the
 // rows as they scroll.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace mirelo::caption {
 

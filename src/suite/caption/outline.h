@@ -10,7 +10,7 @@
 // font colour back at the text colour the caller passes, so the text drawn
 // next comes out in the display colour, not the edge colour.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <string>
 

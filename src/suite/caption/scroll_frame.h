@@ -4,7 +4,7 @@
 // main window's tick and repaints compose through it (or through the frame
 // cache, which gives the same pixels), and so does the frame benchmark.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "suite/caption/outline.h"
 
 #include <string>

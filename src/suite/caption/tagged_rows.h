@@ -26,7 +26,7 @@
 // It never converts text to numbers: the window passes integers it already
 // holds.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "suite/caption/scroll_frame.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "suite/lan/text_line.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/virtual_keys.h"
+#include "platform/values/virtual_key_codes.h"
 
 namespace mirelo::lan {
 

@@ -9,7 +9,7 @@
 #include "suite/settings/key_table.h"
 
 #include "platform/text/cp932.h"
-#include "platform/ui/font_and_colour.h"
+#include "platform/values/system_colours.h"
 
 #include <string_view>
 #include <vector>

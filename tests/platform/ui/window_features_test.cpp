@@ -1,7 +1,7 @@
 // What a window asks of the window system beyond showing itself: staying on
 // top without moving, fading as a whole, letting a key colour through,
-// the cursor over a control, the shortcuts of a hidden menu, and a web page
-// in a browser control.
+// the cursor over a control and the shortcuts of a hidden menu. The web
+// browser control has its own tests (tests/platform/web).
 #include "platform/sys/scheduler.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
@@ -9,19 +9,14 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/web_browser.h"
-
-#include "loopback_page.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,48 +207,6 @@ TEST_F(Window, AShowHandlerRunsWhenAHiddenFormComesUpAndNotWhenItIsRaised)
     form.Hide();
     form.Show();
     EXPECT_EQ(shown, 2);
-}
-
-// ---------------------------------------------------------------------------
-// The browser control
-
-TEST_F(Window, TheBrowserShowsALocalFileAndAPageFromLoopbackWithItsEventsInOrder)
-{
-    if (!WebBrowser::available())
-        GTEST_SKIP() << "built without Qt WebEngine (qt6-webengine-dev)";
-    auto* browser = Control::create<WebBrowser>(&form, "WebBrowser1");
-    browser->setBounds(0, 0, 300, 200);
-    std::vector<std::string> events;
-    browser->OnDownloadBegin = [&events]() { events.push_back("begin"); };
-    browser->OnNavigateComplete2 = [&events]() { events.push_back("navigated"); };
-    browser->OnDownloadComplete = [&events]() { events.push_back("downloaded"); };
-    browser->OnDocumentComplete = [&events]() { events.push_back("complete"); };
-    form.Show();
-
-    QTemporaryDir folder;
-    const std::string file = folder.filePath(QStringLiteral("ページ.html")).toStdString();
-    std::ofstream(file) << "<html><head><title>Local page</title></head><body>x</body></html>";
-    browser->Navigate(file);
-    EXPECT_EQ(browser->LocationURL(), file);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !events.empty() && events.back() == "complete"; }, 30000));
-    EXPECT_EQ(browser->LocationName(), "Local page");
-    EXPECT_EQ(events.front(), "begin");
-    EXPECT_NE(std::find(events.begin(), events.end(), "navigated"), events.end());
-    EXPECT_EQ(events[events.size() - 2], "downloaded");
-
-    // Tests keep the engine off every network but loopback.
-    events.clear();
-    browser->Navigate("http://www.example.com/");
-    EXPECT_EQ(browser->LocationURL(), "http://www.example.com/");
-    QTest::qWait(500);
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(browser->LocationName(), "Local page");
-
-    LoopbackPage page("<html><head><title>Loopback page</title></head><body>y</body></html>");
-    events.clear();
-    browser->Navigate(page.address());
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !events.empty() && events.back() == "complete"; }, 30000));
-    EXPECT_EQ(browser->LocationName(), "Loopback page");
 }
 
 } // namespace

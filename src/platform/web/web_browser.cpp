@@ -1,5 +1,5 @@
-#include "platform/ui/web_browser.h"
-#include "platform/ui/page_reach.h"
+#include "platform/web/web_browser.h"
+#include "platform/web/page_reach.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/page_reach.h"
-#include "platform/ui/web_browser.h"
+#include "platform/web/page_reach.h"
+#include "platform/web/web_browser.h"
 
 #include <gtest/gtest.h>
 

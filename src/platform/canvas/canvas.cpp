@@ -1,4 +1,6 @@
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
+
+#include "platform/canvas/qt_values.h"
 
 #include <QBuffer>
 #include <QImageReader>

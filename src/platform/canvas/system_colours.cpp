@@ -1,4 +1,6 @@
-#include "platform/ui/system_colours.h"
+#include "platform/canvas/qt_values.h"
+
+#include "platform/values/system_colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>
