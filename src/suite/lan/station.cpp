@@ -19,6 +19,16 @@ namespace {
 
 const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
 
+// The gate of the texts that act on the screen (caption lines, edit
+// commands): only while input goes to the LAN, and in send-to-all mode
+// never from a sender that reads as a broadcast address.
+bool passesLanGate(const StationView& view, const std::string& fromAddress)
+{
+    if (!view.lanInput())
+        return false;
+    return !(view.sendToAll() && IsUnicastAddress(fromAddress) == 0);
+}
+
 } // namespace
 
 Station::Station(net::DatagramNetwork& network, sys::HostInfo& host, const PortPlan& plan, StationView& view,
@@ -426,20 +436,14 @@ void Station::onLeave(const std::string& text, const std::string& fromAddress)
 
 void Station::onText(const std::string& text, const std::string& fromAddress)
 {
-    if (!view_.lanInput())
-        return;
-    // In send-to-all mode a sender that reads as a broadcast address is
-    // no peer.
-    if (view_.sendToAll() && IsUnicastAddress(fromAddress) == 0)
+    if (!passesLanGate(view_, fromAddress))
         return;
     events_.captionLine(fromAddress, SanitizeReceivedText(text));
 }
 
 void Station::onEditCommand(const std::string& text, const std::string& fromAddress)
 {
-    if (!view_.lanInput())
-        return;
-    if (view_.sendToAll() && IsUnicastAddress(fromAddress) == 0)
+    if (!passesLanGate(view_, fromAddress))
         return;
     // Any instance on the channel may edit this display; only the three
     // texts exactly.
