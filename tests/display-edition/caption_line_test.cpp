@@ -134,7 +134,7 @@ TEST(CaptionLineTest, TimePrefixSwitchesAtSenderReceiverOrBoth)
         w->CheckBox42->setChecked(true);
     }
     t.send(kEmptyMark);
-    EXPECT_EQ(t.wa().DecryptCommText(t.sentTo(6711)[0].bytes, t.sentTo(6711)[0].bytes.size()),
+    EXPECT_EQ(t.wa().LanStation.decipher(t.sentTo(6711)[0].bytes),
               "00:00:00:000," + kEmptyMark);
     EXPECT_EQ(t.lastOfB(), "");
     EXPECT_EQ(t.wb().LineHistory[0], kEmptyMark);
@@ -233,7 +233,7 @@ TEST(CaptionLineTest, LiaisonCopyGoesToTheChannelEncipheredOnce)
     ASSERT_EQ(liaison.size(), 1u);
     EXPECT_EQ(liaison[0].toAddress, "192.168.1.255");
     EXPECT_EQ(t.a.program->liaisonWindow().Edit71->Text(), "192.168.1.255");
-    EXPECT_EQ(t.wa().DecryptCommText(liaison[0].bytes, liaison[0].bytes.size()), "09:05:03:007," + sj("連絡にも"));
+    EXPECT_EQ(t.wa().LanStation.decipher(liaison[0].bytes), "09:05:03:007," + sj("連絡にも"));
     EXPECT_EQ(t.sentTo(6711).size(), 1u);
 }
 

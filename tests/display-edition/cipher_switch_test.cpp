@@ -43,12 +43,12 @@ TEST(CipherSwitchTest, CaptionsCarryOneMarkWhileOnAndThePartnerWithoutBlanks)
 
     // With a partner (its button shown) the name follows in angle brackets.
     w.CheckBox42->setChecked(false);
-    w.MemberTable[2].name->setText("B");
-    w.MemberTable[2].partner->setVisible(true);
+    w.MemberSlots[2].name->setText("B");
+    w.MemberSlots[2].partner->setVisible(true);
     w.CheckBox42->setChecked(true);
     EXPECT_EQ(w.Caption(), kOwn + kMark + "<B>");
     EXPECT_EQ(d.remoteCaption(), kRemoteOwn + kMark + "<B>");
-    w.MemberTable[2].partner->setVisible(false);
+    w.MemberSlots[2].partner->setVisible(false);
 
     // Off drops the channel number too, until the next channel change.
     w.CheckBox42->setChecked(false);
@@ -88,12 +88,12 @@ TEST(CipherSwitchTest, EmptiedPassPhraseTakesTheFallbackAndTheOffsetFollows)
     OneDisplay d;
     auto& w = d.w();
     EXPECT_EQ(w.Edit1->Text(), sj("回線向けの内緒の合言葉だ"));
-    EXPECT_EQ(w.CommKeyOffset, display::ComputeCommKeyOffset(w.Edit1->Text()));
+    EXPECT_EQ(w.LanStation.keyOffset(), display::ComputeCommKeyOffset(w.Edit1->Text()));
     w.Edit1->setText("abc");
-    EXPECT_EQ(w.CommKeyOffset, 294);
+    EXPECT_EQ(w.LanStation.keyOffset(), 294);
     w.Edit1->setText("");
     EXPECT_EQ(w.Edit1->Text(), sj("予備に使う符丁の文"));
-    EXPECT_EQ(w.CommKeyOffset, display::ComputeCommKeyOffset(sj("予備に使う符丁の文")));
+    EXPECT_EQ(w.LanStation.keyOffset(), display::ComputeCommKeyOffset(sj("予備に使う符丁の文")));
 }
 
 TEST(CipherSwitchTest, InstallationFileSetsBothPassPhrases)
@@ -159,7 +159,7 @@ TEST(CipherSwitchTest, PartnerMonitorGetsNothingBeforePairingThenTheTextEncipher
     const std::string& sent = d.lan.lan.sent()[1].bytes;
     EXPECT_EQ(sent, display::EncryptCommText(text, text.size(), sj("別の合言葉"),
                                              display::ComputeCommKeyOffset(sj("別の合言葉"))));
-    EXPECT_EQ(w.DecryptCommText(sent, sent.size()), text);
+    EXPECT_EQ(w.LanStation.decipher(sent), text);
 
     // The pass phrase shows up nowhere in the clear.
     EXPECT_EQ(w.RichEdit3->Text().find(sj("別の合言葉")), std::string::npos);

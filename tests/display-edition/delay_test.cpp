@@ -24,7 +24,7 @@ struct Delay : ::testing::Test, MembersByHand {
         ASSERT_TRUE(startAll());
         setMembers(a, {{"192.168.1.20", true}, {"192.168.1.99", true}});
         setMembers(b, {{"192.168.1.10", true}, {"192.168.1.99", true}});
-        a.w().MemberTable[1].name->setText("X");
+        a.w().MemberSlots[1].name->setText("X");
         settle();
     }
     // The clock a probe sent now would carry.
@@ -154,7 +154,7 @@ TEST_F(Delay, TheEchoAnswersOnlyMembersProbesOfAClock)
     EXPECT_EQ(echoes[0].toAddress, "192.168.1.99");
     EXPECT_EQ(echoes[0].bytes, "12345");
     // Once X is no longer a checked member, its probes go unanswered.
-    w.MemberTable[1].member->setChecked(false);
+    w.MemberSlots[1].member->setChecked(false);
     fromX(kProbePort, "12345", "192.168.1.20");
     EXPECT_EQ(sentTo(lan, kEchoPort).size(), 1u);
     // Answering only, B sends no report even for an echo.
@@ -172,7 +172,7 @@ TEST_F(Delay, ReportsAreShownOnlyFromSlotsAndOnlyAsIntegersWhileMeasuring)
     fromX(kReportPort, "150ms");
     fromX(kReportPort, std::string(1024, '1'));
     EXPECT_EQ(monitor.nameCells[1]->Text(), before);
-    wa().MemberTable[1].address->setText("192.168.1.98");
+    wa().MemberSlots[1].address->setText("192.168.1.98");
     fromX(kReportPort, "150");
     for (std::size_t k = 0; k < 8; ++k)
         EXPECT_EQ(monitor.nameCells[k]->Text().find("150"), std::string::npos) << k;

@@ -130,7 +130,7 @@ TEST_F(PairedDisplays, AMemberTypingOnAnotherPcShowsInItsRowUnderItsName)
     a().RichEdit1->setText(sj("いま入力中, その続き"));
     a().RichEdit1KeyUp('A');
     lan.clock.runUntilIdle();
-    EXPECT_EQ(monitor.nameCells[0]->Text(), b().MemberTable[0].name->Text());
+    EXPECT_EQ(monitor.nameCells[0]->Text(), b().MemberSlots[0].name->Text());
     EXPECT_FALSE(monitor.nameCells[0]->Text().empty());
     EXPECT_EQ(monitor.textCells[0]->Text(), sj("いま入力中, その続き"));
     for (std::size_t k = 1; k < 8; ++k)

@@ -49,8 +49,8 @@ struct PairedDisplays : ::testing::Test {
         lan.clock.runUntilIdle();
         ASSERT_TRUE(a().MemberTable.HasPartner);
         ASSERT_TRUE(b().MemberTable.HasPartner);
-        ASSERT_EQ(b().MemberTable[0].address->Text(), "192.168.1.11");
-        ASSERT_TRUE(a().MemberTable[0].member->Checked());
+        ASSERT_EQ(b().MemberSlots[0].address->Text(), "192.168.1.11");
+        ASSERT_TRUE(a().MemberSlots[0].member->Checked());
         lan.lan.clearSent();
         aStation.dialogs.clear();
         bStation.dialogs.clear();

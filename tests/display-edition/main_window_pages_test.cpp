@@ -174,11 +174,11 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
 
     // The request and partner buttons stand in the group "パートナーに",
     // the hint about the member check beside the list.
-    const Control* requestGroup = w.MemberTable[0].request->Parent();
+    const Control* requestGroup = w.MemberSlots[0].request->Parent();
     ASSERT_NE(dynamic_cast<const ui::GroupBox*>(requestGroup), nullptr);
     EXPECT_EQ(static_cast<const ui::GroupBox*>(requestGroup)->Caption(), sj("パートナーに"));
     EXPECT_EQ(pageOf(requestGroup), w.TabPartner);
-    for (const display::MemberSlot& s : w.MemberTable) {
+    for (const display::MemberSlot& s : w.MemberSlots) {
         EXPECT_EQ(s.request->Parent(), requestGroup);
         EXPECT_EQ(s.partner->Parent(), requestGroup);
     }

@@ -20,7 +20,7 @@ constexpr int kLeavePort = 6724;
 std::vector<std::string> members(const display::Tvesk2e& w)
 {
     std::vector<std::string> out;
-    for (const display::MemberSlot& s : w.MemberTable)
+    for (const display::MemberSlot& s : w.MemberSlots)
         if (s.member->Checked())
             out.push_back(s.address->Text() + " " + s.name->Text());
     return out;
@@ -115,10 +115,10 @@ TEST(SearchTest, KnownMemberGetsAnAnswerButKeepsItsFirstName)
 
     // A slot unchecked by hand is free again: the next newcomer takes it,
     // and the old address may then stand in two slots, one checked.
-    g.w(0).MemberTable[0].member->setChecked(false);
+    g.w(0).MemberSlots[0].member->setChecked(false);
     x.send(kSearchPort, "192.168.1.99,again,Req,1");
     EXPECT_EQ(members(g.w(0)), std::vector<std::string>{"192.168.1.99 again"});
-    EXPECT_FALSE(g.w(0).MemberTable[1].member->Checked());
+    EXPECT_FALSE(g.w(0).MemberSlots[1].member->Checked());
 
     // While the member list is fixed nothing is taken or answered.
     g.lan.lan.clearSent();
@@ -184,8 +184,8 @@ TEST(SearchTest, NinthInstanceIsToldTheGroupIsFullOnce)
     for (std::size_t i = 0; i < 8; ++i) {
         ASSERT_EQ(members(g.w(i)).size(), 7u);
         // The last slot of each is taken by somebody not on this LAN.
-        g.w(i).MemberTable[7].address->setText("192.168.1.200");
-        g.w(i).MemberTable[7].member->setChecked(true);
+        g.w(i).MemberSlots[7].address->setText("192.168.1.200");
+        g.w(i).MemberSlots[7].member->setChecked(true);
     }
     g.add("N");
     g.lan.clock.advance(100);
@@ -402,13 +402,13 @@ TEST(MemberTableTest, BadAddressUnchecksTheSlotAndNamesReachTheMonitor)
     display::Tvesk2e& a = g.w(0);
     auto& monitor = g.s[0]->program->eightPersonMonitorWindow();
     monitor.textCells[4]->setText("typing");
-    a.MemberTable[4].address->setText("192.168.1.50");
-    a.MemberTable[4].member->setChecked(true);
-    a.MemberTable[4].name->setText(sj("名前"));
+    a.MemberSlots[4].address->setText("192.168.1.50");
+    a.MemberSlots[4].member->setChecked(true);
+    a.MemberSlots[4].name->setText(sj("名前"));
     EXPECT_EQ(monitor.nameCells[4]->Text(), sj("名前"));
     EXPECT_EQ(monitor.textCells[4]->Text(), "");
-    a.MemberTable[4].address->setText("192.168.1.");
-    EXPECT_FALSE(a.MemberTable[4].member->Checked());
+    a.MemberSlots[4].address->setText("192.168.1.");
+    EXPECT_FALSE(a.MemberSlots[4].member->Checked());
 }
 
 TEST(MemberTableTest, CommaInTheOwnNameDoesNotShiftTheFields)

@@ -18,7 +18,7 @@ const std::string kRemoteTitle = sj("設定送信ウィンド(ctrl+i)");
 int checkedCount(const display::Tvesk2e& w)
 {
     int n = 0;
-    for (const display::MemberSlot& s : w.MemberTable)
+    for (const display::MemberSlot& s : w.MemberSlots)
         n += s.member->Checked() ? 1 : 0;
     return n;
 }
@@ -27,7 +27,7 @@ int checkedCount(const display::Tvesk2e& w)
 int slotOf(const display::Tvesk2e& w, const std::string& address)
 {
     for (int k = 0; k < 8; ++k)
-        if (w.MemberTable[k].member->Checked() && w.MemberTable[k].address->Text() == address)
+        if (w.MemberSlots[k].member->Checked() && w.MemberSlots[k].address->Text() == address)
             return k;
     return -1;
 }
@@ -38,9 +38,9 @@ void expectPaired(Group& g, std::size_t i, int k, const std::string& name)
     display::Tvesk2e& w = g.w(i);
     EXPECT_TRUE(w.MemberTable.HasPartner);
     EXPECT_EQ(w.MemberTable.PartnerSlot, k + 1);
-    EXPECT_TRUE(w.MemberTable[k].partner->Visible());
-    EXPECT_FALSE(w.MemberTable[k].request->Visible());
-    EXPECT_EQ(w.NMUDP2->RemoteHost(), w.MemberTable[k].address->Text());
+    EXPECT_TRUE(w.MemberSlots[k].partner->Visible());
+    EXPECT_FALSE(w.MemberSlots[k].request->Visible());
+    EXPECT_EQ(w.NMUDP2->RemoteHost(), w.MemberSlots[k].address->Text());
     EXPECT_EQ(w.Caption(), kTitle + "  <" + name + ">");
     EXPECT_EQ(g.remoteCaption(i), kRemoteTitle + "  <" + name + ">");
 }
@@ -50,7 +50,7 @@ void expectUnpaired(Group& g, std::size_t i)
     display::Tvesk2e& w = g.w(i);
     EXPECT_FALSE(w.MemberTable.HasPartner);
     EXPECT_EQ(w.MemberTable.PartnerSlot, 0);
-    for (const display::MemberSlot& s : w.MemberTable) {
+    for (const display::MemberSlot& s : w.MemberSlots) {
         EXPECT_TRUE(s.request->Visible());
         EXPECT_FALSE(s.partner->Visible());
     }
@@ -118,10 +118,10 @@ TEST(PairingTest, AskingAnotherMemberCancelsTheOldPartnerFirst)
     PairedByStartup g;
     g.add("C"); // two members: it asks nobody
     g.lan.clock.advance(5000);
-    ASSERT_EQ(g.a().MemberTable[1].address->Text(), "192.168.1.12");
+    ASSERT_EQ(g.a().MemberSlots[1].address->Text(), "192.168.1.12");
     g.lan.lan.clearSent();
 
-    g.a().MemberTable[1].request->Click();
+    g.a().MemberSlots[1].request->Click();
     g.lan.clock.runUntilIdle();
     const auto pairing = sentTo(g.lan, kPairingPort);
     ASSERT_GE(pairing.size(), 3u);
@@ -138,9 +138,9 @@ TEST(PairingTest, PartnerButtonCancelsAndTheMarkGoesWithTheAnswer)
 {
     PairedByStartup g;
     g.lan.lan.clearSent();
-    g.a().MemberTable[0].partner->Click();
+    g.a().MemberSlots[0].partner->Click();
     EXPECT_FALSE(g.a().MemberTable.HasPartner);
-    EXPECT_TRUE(g.a().MemberTable[0].request->Visible());
+    EXPECT_TRUE(g.a().MemberSlots[0].request->Visible());
     EXPECT_EQ(g.a().Caption(), kTitle + "  <B>"); // until B's cancel comes back
     g.lan.clock.runUntilIdle();
     expectUnpaired(g, 1);
@@ -177,7 +177,7 @@ TEST(PairingTest, AMemberThatIsNotThePartnerEndsThePartnershipByAsking)
     // arrives after B has paired with C and must not end that.
     const int bAtC = slotOf(g.w(2), "192.168.1.10");
     ASSERT_GE(bAtC, 0);
-    g.w(2).MemberTable[bAtC].request->Click();
+    g.w(2).MemberSlots[bAtC].request->Click();
     g.lan.clock.runUntilIdle();
     expectPaired(g, 0, slotOf(g.b(), "192.168.1.12"), "C");
     expectPaired(g, 2, bAtC, "B");
@@ -214,12 +214,12 @@ TEST(PairingTest, FixedPartnerIgnoresDatagramsAndButtons)
     g.lan.clock.advance(5000);
     g.b().CheckBox7->setChecked(true);
     g.lan.lan.clearSent();
-    g.w(2).MemberTable[slotOf(g.w(2), "192.168.1.10")].request->Click(); // C asks B
+    g.w(2).MemberSlots[slotOf(g.w(2), "192.168.1.10")].request->Click(); // C asks B
     g.lan.clock.runUntilIdle();
     EXPECT_EQ(g.lan.lan.sent().size(), 1u); // no answer
     expectPaired(g, 0, 0, "A");
-    g.b().MemberTable[0].partner->Click();
-    g.b().MemberTable[1].request->Click();
+    g.b().MemberSlots[0].partner->Click();
+    g.b().MemberSlots[1].request->Click();
     EXPECT_EQ(g.lan.lan.sent().size(), 1u);
     expectPaired(g, 0, 0, "A");
 }
@@ -231,15 +231,15 @@ TEST(PairingTest, SameAddressInTwoCheckedSlotsIsAnsweredTwice)
     g.settle();
     display::Tvesk2e& a = g.w(0);
     for (int k : {2, 5}) {
-        a.MemberTable[k].address->setText("192.168.1.99");
-        a.MemberTable[k].name->setText("X");
-        a.MemberTable[k].member->setChecked(true);
+        a.MemberSlots[k].address->setText("192.168.1.99");
+        a.MemberSlots[k].name->setText("X");
+        a.MemberSlots[k].member->setChecked(true);
     }
     RawPeer x(g);
     x.send(kPairingPort, "192.168.1.99,192.168.1.10,X,Req-Partner,Req");
     EXPECT_EQ(a.MemberTable.PartnerSlot, 6);
-    EXPECT_TRUE(a.MemberTable[2].partner->Visible());
-    EXPECT_TRUE(a.MemberTable[5].partner->Visible());
+    EXPECT_TRUE(a.MemberSlots[2].partner->Visible());
+    EXPECT_TRUE(a.MemberSlots[5].partner->Visible());
     int accepts = 0;
     for (const auto& r : sentTo(g.lan, kPairingPort))
         accepts += r.bytes == "192.168.1.10,192.168.1.99,A,Req-Partner,Ans" ? 1 : 0;
@@ -299,7 +299,7 @@ TEST(LeaveTest, RestLeavesTheGroupAndIgnoresSearchesUntilSearching)
     g.lan.clock.runUntilIdle();
     EXPECT_TRUE(g.a().CheckBox6->Checked());
     EXPECT_EQ(checkedCount(g.a()), 0);
-    EXPECT_EQ(g.a().MemberTable[0].address->Text(), "");
+    EXPECT_EQ(g.a().MemberSlots[0].address->Text(), "");
     EXPECT_EQ(checkedCount(g.b()), 0);
     expectUnpaired(g, 0);
     expectUnpaired(g, 1);
@@ -331,9 +331,9 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
 {
     PairedByStartup g; // B holds A in slot 1 as partner
     display::Tvesk2e& b = g.b();
-    b.MemberTable[3].address->setText("192.168.1.11");
-    b.MemberTable[3].name->setText("A2");
-    b.MemberTable[3].member->setChecked(true);
+    b.MemberSlots[3].address->setText("192.168.1.11");
+    b.MemberSlots[3].name->setText("A2");
+    b.MemberSlots[3].member->setChecked(true);
     RawPeer x(g);
     x.send(kLeavePort, "192.168.1.99,X," + sj("離脱")); // not a member
     x.send(kLeavePort, "192.168.1.11,A," + sj("離脱")); // forged
@@ -344,13 +344,13 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     g.a().NMUDP10->setRemoteHost("192.168.1.10");
     g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
     g.lan.clock.runUntilIdle();
-    EXPECT_FALSE(b.MemberTable[0].member->Checked());
-    EXPECT_EQ(b.MemberTable[0].address->Text(), "");
-    EXPECT_EQ(b.MemberTable[0].name->Text(), "");
+    EXPECT_FALSE(b.MemberSlots[0].member->Checked());
+    EXPECT_EQ(b.MemberSlots[0].address->Text(), "");
+    EXPECT_EQ(b.MemberSlots[0].name->Text(), "");
     EXPECT_EQ(g.s[0]->program->eightPersonMonitorWindow().nameCells[0]->Text(), "");
-    EXPECT_TRUE(b.MemberTable[3].member->Checked());
+    EXPECT_TRUE(b.MemberSlots[3].member->Checked());
     EXPECT_TRUE(b.MemberTable.HasPartner);
-    EXPECT_TRUE(b.MemberTable[0].partner->Visible());
+    EXPECT_TRUE(b.MemberSlots[0].partner->Visible());
 }
 
 TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)

@@ -362,7 +362,7 @@ TEST_F(RemoteSettings, ASendAllWhoseEndWasLostIsNotAppliedInFrontOfTheNextBatch)
     EXPECT_FALSE(bProgram().eightPersonMonitorWindow().Visible());
     EXPECT_EQ(b().Edit21->Text(), outline);
     EXPECT_EQ(b().CheckBox9->Checked(), edged);
-    EXPECT_TRUE(b().RemoteBatchMemo.empty());
+    EXPECT_TRUE(b().LanStation.pendingBatch().empty());
 }
 
 TEST_F(RemoteSettings, TheFadeBarSendsItsValueAndTheFineModeStartsAtFull)

@@ -341,9 +341,9 @@ TEST_F(Partners, ABatchArrivingDuringAnApplicationWaitsForItsEnd)
         if (sent)
             return;
         sent = true;
-        b().receiveRemoteSettings("$set$" + settings::headerLine(), "192.168.1.11");
-        b().receiveRemoteSettings("$set$275:7:x", "192.168.1.11");
-        b().receiveRemoteSettings("$end$", "192.168.1.11");
+        b().LanStation.receiveRemoteSettings("$set$" + settings::headerLine(), "192.168.1.11");
+        b().LanStation.receiveRemoteSettings("$set$275:7:x", "192.168.1.11");
+        b().LanStation.receiveRemoteSettings("$end$", "192.168.1.11");
     };
     aSendsBatch({"267:true:x", "004:5:x", "275:6:x"});
     EXPECT_TRUE(telop.CheckBox12->Checked());

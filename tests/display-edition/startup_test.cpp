@@ -83,7 +83,7 @@ TEST(StartupTest, TheOwnAddressIsTheSourceOfEverySend)
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
     auto& wb = b.w();
-    EXPECT_EQ(wb.MemberTable[0].address->Text(), "192.168.1.60");
+    EXPECT_EQ(wb.MemberSlots[0].address->Text(), "192.168.1.60");
     EXPECT_TRUE(wb.MemberTable.HasPartner);
     EXPECT_EQ(wb.MemberTable.PartnerSlot, 1);
     EXPECT_TRUE(w.MemberTable.HasPartner);

@@ -1,6 +1,8 @@
 #pragma once
 // A display edition on a host of a simulated LAN, with scripted dialogs and
-// its own program folder: the fixture of the scenario tests.
+// its own program folder: the fixture of the scenario tests. The LAN, the
+// fake host and services and the raw peer are every edition's
+// (tests/fixtures/simulated_lan.h).
 
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
@@ -20,13 +22,10 @@
 #include "display-edition/tool_windows/telop_window.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "display-edition/tool_windows/web_cover_window.h"
-#include "platform/net/simulated_lan.h"
-#include "platform/sys/host_info.h"
-#include "platform/sys/instance_lock.h"
-#include "platform/sys/scheduler.h"
-#include "platform/sys/shell.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/dialogs.h"
+
+#include "../fixtures/fake_services.h"
+#include "../fixtures/simulated_lan.h"
 
 #include <QTemporaryDir>
 
@@ -43,55 +42,19 @@ namespace mirelo::testing {
 
 using text::sj;
 
-// One simulated LAN on virtual time.
-struct Lan {
-    sys::VirtualScheduler clock;
-    net::SimulatedLan lan{clock};
-};
-
-// Every datagram sent to port on the LAN, in order.
-inline std::vector<net::SentRecord> sentTo(const Lan& lan, int port)
-{
-    std::vector<net::SentRecord> out;
-    for (const net::SentRecord& r : lan.lan.sent())
-        if (r.toPort == port)
-            out.push_back(r);
-    return out;
-}
-
-// A file's bytes (empty when it cannot be read).
-inline std::string readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Station {
-    sys::FixedHostInfo host;
-    sys::FakeInstanceLock lock;
-    ui::ScriptedDialogs dialogs;
-    sys::RecordingShell shell;
-    app::MemoryClipboard clipboard;
-    app::FixedScreens screens;
+struct Station : FakeHost, FakeServices {
     QTemporaryDir folder;
     std::unique_ptr<display::DisplayEditionProgram> program;
-    net::DatagramNetwork* network = nullptr;
 
     // A host named name with the given addresses ("192.168.1.10/24"); the
     // host info reports the addresses without their prefix, loopback last.
     Station(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false)
+        : FakeHost(lan, name, cidrs, withLoopback)
     {
-        network = &lan.lan.addHost(name, cidrs);
-        host.name = name;
-        host.lookup.outcome = sys::AddressLookup::Outcome::Addresses;
-        for (const std::string& c : cidrs)
-            host.lookup.addresses.push_back(c.substr(0, c.find('/')));
-        if (withLoopback)
-            host.lookup.addresses.push_back("127.0.0.1");
-        if (host.lookup.addresses.empty())
-            host.lookup.outcome = sys::AddressLookup::Outcome::NoData;
-        dialogs.defaultAnswer = ui::MsgResult::No;
     }
+    // A second program on the PC of another station (its own folder).
+    struct SamePc {};
+    Station(SamePc, const Station& other) : FakeHost(other) {}
 
     // Writes a file of the program folder (CP932 name, raw bytes).
     void writeFile(const std::string& cp932Name, const std::string& bytes) const
@@ -120,12 +83,7 @@ inline void setMembers(Station& s, const std::vector<std::pair<std::string, bool
 {
     auto& w = s.w();
     w.CheckBox6->setChecked(true);
-    for (auto& slot : w.MemberTable)
-        slot.member->setChecked(false);
-    for (std::size_t k = 0; k < w.MemberTable.size(); ++k) {
-        w.MemberTable[k].address->setText(k < slots.size() ? slots[k].first : std::string());
-        w.MemberTable[k].member->setChecked(k < slots.size() && slots[k].second);
-    }
+    setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; }, slots);
 }
 
 // Some stations on 192.168.1.0/24 (station i at .10+i unless the caller
@@ -160,19 +118,10 @@ struct Group {
 
 // A bare host (192.168.1.99 unless told) that speaks raw datagrams, to
 // station 0 of its group unless told.
-struct RawPeer {
-    std::unique_ptr<net::PortBinding> binding;
+struct RawPeer : RawHost {
     Group& g;
-    RawPeer(Group& group, const std::string& address = "192.168.1.99") : g(group)
+    explicit RawPeer(Group& group, const std::string& address = "192.168.1.99") : RawHost(group.lan, address), g(group)
     {
-        std::string error;
-        binding = g.lan.lan.addHost("X" + address, {address + "/24"}).bindAny(&error);
-    }
-    void send(int port, const std::string& bytes, const std::string& to = "192.168.1.10")
-    {
-        std::string error;
-        binding->sendTo(to, port, bytes, &error);
-        g.lan.clock.runUntilIdle();
     }
 };
 

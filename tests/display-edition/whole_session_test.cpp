@@ -73,7 +73,7 @@ TEST_F(WholeSession, TenMinutesOfCaptioningLeaveTheSameTextOnEveryShowingDisplay
     display::Tvesk2e& b = w(0);
     ASSERT_TRUE(a.MemberTable.HasPartner);
     ASSERT_TRUE(b.MemberTable.HasPartner);
-    ASSERT_EQ(a.MemberTable[a.MemberTable.PartnerSlot - 1].address->Text(), "192.168.1.11");
+    ASSERT_EQ(a.MemberSlots[a.MemberTable.PartnerSlot - 1].address->Text(), "192.168.1.11");
     for (std::size_t i = 0; i < st.size(); ++i) {
         // A line a tick: the session is about the text, not the frames.
         w(i).Button83->Click();

@@ -30,8 +30,8 @@ struct World : testing::FuzzDisplay {
     {
         display::Tvesk2e& w = display.w();
         w.CheckBox6->setChecked(true);
-        w.MemberTable[0].address->setText(kSenderAddress);
-        w.MemberTable[0].name->setText("X");
+        w.MemberSlots[0].address->setText(kSenderAddress);
+        w.MemberSlots[0].name->setText("X");
         lan.lan.clearSent();
     }
 };
@@ -75,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned char first = data[0];
     main.CheckBox53->setChecked((first & 0x04) != 0);
     main.CheckBox54->setChecked((first & 0x08) != 0);
-    main.MemberTable[0].member->setChecked((first & 0x10) != 0);
+    main.MemberSlots[0].member->setChecked((first & 0x10) != 0);
     main.DelayTargets[0]->setChecked((first & 0x20) != 0);
     if ((first & 0x20) == 0)
         main.DelayTargets[1]->setChecked(true);
     const bool answering = main.CheckBox53->Checked();
-    const bool member = main.MemberTable[0].member->Checked();
+    const bool member = main.MemberSlots[0].member->Checked();
 
-    net::UdpSocket* ports[] = {main.chien_NMUDP1.get(), main.chien_NMUDP2.get(), main.chien_NMUDP3.get(),
-                               main.chien_NMUDP3.get()};
+    net::UdpSocket* ports[] = {main.chien_NMUDP1, main.chien_NMUDP2, main.chien_NMUDP3,
+                               main.chien_NMUDP3};
     net::UdpSocket& port = *ports[first & 3];
     const std::string bytes = testing::datagramOf(data, size);
     w.send(port.LocalPort(), bytes);

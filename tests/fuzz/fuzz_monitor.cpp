@@ -28,9 +28,9 @@ struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_monitor")
     {
         display::Tvesk2e& w = display.w();
-        w.MemberTable[0].address->setText(kMemberAddress);
-        w.MemberTable[0].name->setText("X");
-        w.MemberTable[0].member->setChecked(true);
+        w.MemberSlots[0].address->setText(kMemberAddress);
+        w.MemberSlots[0].name->setText("X");
+        w.MemberSlots[0].member->setChecked(true);
         w.NMUDP2->setRemoteHost(kMemberAddress);
         w.MemberTable.HasPartner = true;
         lan.lan.clearSent();

@@ -87,9 +87,9 @@ struct World : testing::FuzzDisplay {
     {
         display::Tvesk2e& w = display.w();
         // A batch may have moved an address into the partner's slot.
-        w.MemberTable[0].address->setText(kPartnerAddress);
-        w.MemberTable[0].name->setText("X");
-        w.MemberTable[0].member->setChecked(true);
+        w.MemberSlots[0].address->setText(kPartnerAddress);
+        w.MemberSlots[0].name->setText("X");
+        w.MemberSlots[0].member->setChecked(true);
         w.MemberTable.makePartner(0);
         w.NMUDP2->setRemoteHost(kPartnerAddress);
         std::error_code ec;
@@ -98,7 +98,7 @@ struct World : testing::FuzzDisplay {
                 std::filesystem::remove_all(entry.path(), ec);
         for (const auto& [name, bytes] : files)
             writeFile(folder / name, bytes);
-        w.RemoteBatchMemo.clear();
+        w.LanStation.dropPendingBatch();
         w.RichEdit3->clear();
     }
 
@@ -232,18 +232,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::string> named;
     for (const std::string& d : datagrams) {
         named.push_back(fileCommandName(d));
-        const std::string bytes = cipher ? main.EncryptCommText(d, d.size()) : d;
+        const std::string bytes = cipher ? main.LanStation.encipher(d) : d;
         if (bytes.empty())
             continue;
         net::PortBinding& from = fromStranger ? *w.stranger : *w.sender;
         from.sendTo(testing::FuzzDisplay::kDisplayAddress, main.NMUDP2->LocalPort(), bytes, nullptr);
         w.lan.clock.runUntilIdle();
-        if (main.RemoteBatchMemo.size() > kMostBatchLines)
+        if (main.LanStation.pendingBatch().size() > kMostBatchLines)
             w.fail("the batch held grew past its bound");
     }
 
     if (fromStranger) {
-        if (!main.RemoteBatchMemo.empty())
+        if (!main.LanStation.pendingBatch().empty())
             w.fail("a stranger's batch lines were kept");
         if (main.SettingsMemo->lines() != memoBefore)
             w.fail("a stranger's batch reached the settings memo");

@@ -28,8 +28,8 @@ struct World : testing::FuzzDisplay {
     {
         display::Tvesk2e& w = display.w();
         w.CheckBox6->setChecked(true);
-        w.MemberTable[0].address->setText(kSenderAddress);
-        w.MemberTable[0].member->setChecked(true);
+        w.MemberSlots[0].address->setText(kSenderAddress);
+        w.MemberSlots[0].member->setChecked(true);
         lan.lan.clearSent();
     }
 };

@@ -1,10 +1,12 @@
-// Caption lines on the text port: sending a committed line to the members
-// (or to the whole channel) and taking the lines of the others into the
+// Caption lines on the text port: a committed line goes out through the
+// station (to the members or the whole channel, with the liaison copy), and
+// the lines of the others that pass the station's gates come into the
 // display buffer.
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/ip_address.h"
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/liaison_window.h"
@@ -48,54 +50,19 @@ void switchBackToRealTime(Tvesk2e& w)
 
 } // namespace
 
-void Tvesk2e::SendTextToMembers(const Bytes& line)
-{
-    const Bytes l = CheckBox24->Checked() ? timePrefix(InputStartTime) + line : line;
-    // The liaison window enciphers its copy itself.
-    if (CheckBox18->Checked() && program_.toolWindowsCreated())
-        program_.liaisonWindow().BroadcastLiaisonMessage(l);
-    const Bytes enciphered = EncryptIfEnabled(l);
-    if (CheckBox73->Checked()) {
-        BroadcastTextToChannel(enciphered);
-        return;
-    }
-    sendToMembers(*NMUDP1, enciphered);
-}
+void Tvesk2e::SendTextToMembers(const Bytes& line) { LanStation.sendCaptionLine(line, InputStartTime); }
 
-void Tvesk2e::BroadcastTextToChannel(const Bytes& enciphered) { broadcastToChannel(*NMUDP1, enciphered); }
-
-void Tvesk2e::broadcastToChannel(net::UdpSocket& socket, const Bytes& datagram)
+void MainStationView::captionLine(const std::string& fromAddress, const std::string& received)
 {
-    if (CheckIpAddress(Edit35->Text()) != 0) {
-        warn(sj("自分のＩＰアドレスが間違っています。"));
-        return;
-    }
-    // Nothing for a loopback own address.
-    const std::string broadcast = classfulBroadcast(Edit35->Text());
-    if (broadcast.empty())
-        return;
-    socket.setRemoteHost(broadcast);
-    socket.SendBuffer(datagram);
-}
-
-void Tvesk2e::NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int)
-{
-    if (!CheckBox22->Checked())
-        return;
-    const std::optional<Bytes> received = readDeciphered(*NMUDP1, PortRole::Text, byteCount);
-    if (!received)
-        return;
-    if (CheckBox73->Checked() && IsUnicastAddress(fromAddress) == 0)
-        return;
-    Bytes text = *received;
-    text = SanitizeReceivedText(text);
-    if (CheckBox24->Checked())
+    Tvesk2e& w = w_;
+    Bytes text = received;
+    if (w.CheckBox24->Checked())
         text = stripTimePrefix(text);
-    if (TForm7* recorder = program_.runningKaraokeRecorder())
+    if (TForm7* recorder = w.program().runningKaraokeRecorder())
         recorder->AppendRecordLine("[" + fromAddress + "]", text);
-    if (!RealTimeDisplay)
-        switchBackToRealTime(*this);
-    ShowReceivedText(text);
+    if (!w.RealTimeDisplay)
+        switchBackToRealTime(w);
+    w.ShowReceivedText(text);
 }
 
 } // namespace mirelo::display

@@ -7,29 +7,14 @@
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"
 
-#include <map>
 
 namespace mirelo::display {
 
 using text::sj;
 
-int Tvesk2e::channelIndex() const { return std::max(ComboBox2->ItemIndex(), 0); }
+int channelIndex(const Tvesk2e& w) { return std::max(w.ComboBox2->ItemIndex(), 0); }
 
 void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
-
-std::optional<Bytes> Tvesk2e::readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount)
-{
-    const PortSpec& spec = portSpec(role);
-    return net::readLimited(socket, byteCount, spec.dropAt, spec.readSize);
-}
-
-std::optional<Bytes> Tvesk2e::readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const
-{
-    std::optional<Bytes> text = readDatagram(socket, role, byteCount);
-    if (text && CheckBox42->Checked())
-        *text = DecryptCommText(*text, text->size());
-    return text;
-}
 
 void Tvesk2e::showMainCaption(const Bytes& suffix)
 {
@@ -58,29 +43,15 @@ void Tvesk2e::ApplyChannel()
     CheckBox6->setChecked(false);
     MemberTable.clear();
 
-    const int index = channelIndex();
+    const int index = channelIndex(*this);
     const Bytes n = text::intToStr(index + 1);
     MainCaption.current = n + " : " + MainCaption.base;
     RemoteSettingsCaption.current = n + " : " + RemoteSettingsCaption.base;
     showMainCaption({});
-    // Every window's sockets, moved in the order of the port plan.
-    std::map<PortRole, net::UdpSocket*> sockets;
-    for (const PortSpec& spec : kPortPlan)
-        if (net::UdpSocket* socket = socketFor(spec.role))
-            sockets[spec.role] = socket;
-    for (ToolWindow* w : program_.toolWindows()) {
+    for (ToolWindow* w : program_.toolWindows())
         w->showChannel(n);
-        for (const auto& [role, socket] : w->roleSockets())
-            sockets[role] = socket;
-    }
-    for (const PortSpec& spec : kPortPlan) {
-        const auto it = sockets.find(spec.role);
-        if (!spec.moves || it == sockets.end())
-            continue;
-        const int port = portFor(spec.role, index);
-        it->second->setLocalPort(port);
-        it->second->setRemotePort(port);
-    }
+    // Every window's sockets are the station's.
+    LanStation.moveToChannel(index);
 
     if (index != kDualStartChannel) {
         SearchMembers();

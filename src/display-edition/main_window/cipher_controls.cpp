@@ -1,28 +1,9 @@
-// The cipher switch, the pass phrase and the address tool button.
-//
-// The pass phrases are the installation's, not the program's: a group that
-// wants its own sets them in "通信設定.ini" in the program folder, a text
-// file in CP932 with one "key=value" a line:
-//
-//   DefaultPassPhrase=...   the pass phrase box's first text (and the value
-//                           the restore-defaults button puts back)
-//   FallbackPassPhrase=...  what the program writes into the box when it
-//                           finds the box empty
-//
-// Blank lines and lines beginning with ";" or "#" are comments; the last
-// line of a key wins; the value is everything after the first "=" up to the
-// line end. A missing file, a missing key or an empty value leaves the
-// built-in value. A value that is not CP932 text (a file saved in another
-// encoding, say) or holds a control byte is refused: the built-in value is
-// used and the explanation page says which key was refused. Taking such
-// bytes would give a pass phrase that no other PC types in the same way.
-// A value longer than the box holds (254 bytes) is cut there at a
-// character boundary, the same way on every PC that reads the same file.
-// A file over 64 kB is not read at all: the built-in values are used and
-// the explanation page says so. The file is read once, at creation; the
-// program never writes it. The phrases are never logged or shown: the box
+// The cipher switch, the pass phrase and the address tool button. The
+// cipher and its state are the station's; the installation's pass phrases
+// come from "通信設定.ini" (suite/lan/comm_settings.h tells the format),
+// read once, at creation. The phrases are never logged or shown: the box
 // masks them.
-#include "suite/lan/comm_cipher.h"
+#include "suite/lan/comm_settings.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
@@ -37,82 +18,18 @@ using text::sj;
 
 namespace {
 
-const char* const kCommSettingsFile = "通信設定.ini";
-const char* const kBuiltInDefaultPassPhrase = "回線向けの内緒の合言葉だ";
-const char* const kBuiltInFallbackPassPhrase = "予備に使う符丁の文";
-constexpr std::size_t kPassPhraseBoxBytes = 254;
-// A settings file of a few lines; anything bigger is not ours.
-constexpr std::size_t kCommSettingsMaxBytes = 64 * 1024;
-
 const char* const kCipherMark = "【暗号化通信中】";
-
-// What the file says for one key: its value, if a usable one is there, and
-// whether the line that wins was refused for its bytes.
-struct SettingValue {
-    std::optional<Bytes> value;
-    bool refused = false;
-};
-
-SettingValue settingValue(const std::string& content, std::string_view key)
-{
-    SettingValue found;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-            end = content.size();
-        std::string_view line(content.data() + start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == ';' || line.front() == '#')
-            continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || line.substr(0, eq) != key)
-            continue;
-        const std::string_view value = line.substr(eq + 1);
-        found = {};
-        if (value.empty())
-            continue;
-        bool usable = text::isValidCp932(value);
-        for (char c : value)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                usable = false;
-        if (!usable) {
-            found.refused = true;
-            continue;
-        }
-        found.value = Bytes(value.substr(0, text::safeCut(value, kPassPhraseBoxBytes)));
-    }
-    return found;
-}
 
 } // namespace
 
 void Tvesk2e::ReadCommSettings()
 {
-    DefaultPassPhrase = sj(kBuiltInDefaultPassPhrase);
-    FallbackPassPhrase = sj(kBuiltInFallbackPassPhrase);
-    const sys::FileRead file = sys::readWholeFile(programFile(sj(kCommSettingsFile)), kCommSettingsMaxBytes);
-    if (file.outcome == sys::FileRead::Outcome::TooLarge) {
-        AppendExplanationLog(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
-                                                 text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
-                                                 sj("バイトを超えるため読み込まず、組み込みの値を使います。"));
-        return;
-    }
-    // A missing or unreadable file leaves the built-in values.
-    if (!file.ok())
-        return;
-    const std::string& content = file.bytes;
-    for (auto [key, phrase] : {std::pair<const char*, Bytes*>{"DefaultPassPhrase", &DefaultPassPhrase},
-                               std::pair<const char*, Bytes*>{"FallbackPassPhrase", &FallbackPassPhrase}}) {
-        const SettingValue v = settingValue(content, key);
-        if (v.value)
-            *phrase = *v.value;
-        // The key's name only: the refused bytes may be the phrase itself.
-        if (v.refused)
-            AppendExplanationLog(sj("通信設定："), Bytes(key) + sj("の値に使えない文字があるため、組み込みの値を使います。"));
-    }
+    const CommSettings c =
+        commSettingsFrom(sys::readWholeFile(programFile(sj(kCommSettingsFile)), kCommSettingsMaxBytes));
+    DefaultPassPhrase = c.defaultPassPhrase;
+    FallbackPassPhrase = c.fallbackPassPhrase;
+    for (const auto& [tag, line] : c.log)
+        AppendExplanationLog(tag, line);
 }
 
 void Tvesk2e::UpdateCommKeyOffset()
@@ -122,34 +39,10 @@ void Tvesk2e::UpdateCommKeyOffset()
         Edit1->setText(FallbackPassPhrase);
         return;
     }
-    CommKeyOffset = ComputeCommKeyOffset(Edit1->Text());
+    LanStation.setPassPhrase(Edit1->Text());
 }
 
-Bytes Tvesk2e::EncryptCommText(const Bytes& plain, std::size_t count) const
-{
-    return display::EncryptCommText(plain, count, Edit1->Text(), CommKeyOffset);
-}
-
-Bytes Tvesk2e::DecryptCommText(const Bytes& received, std::size_t count) const
-{
-    return display::DecryptCommText(received, count, Edit1->Text(), CommKeyOffset);
-}
-
-Bytes Tvesk2e::EncryptIfEnabled(const Bytes& text) const
-{
-    if (!CheckBox42->Checked())
-        return text;
-    return EncryptCommText(text, text.size());
-}
-
-void Tvesk2e::SendToPartnerMonitor(const Bytes& text)
-{
-    // Pairing sets the monitor socket's remote host; until the first pairing
-    // there is no partner to send to.
-    if (NMUDP2->RemoteHost().empty())
-        return;
-    NMUDP2->SendBuffer(EncryptIfEnabled(text));
-}
+void Tvesk2e::SendToPartnerMonitor(const Bytes& text) { LanStation.sendToPartnerMonitor(text); }
 
 void Tvesk2e::CheckBox42Click()
 {
@@ -165,7 +58,7 @@ void Tvesk2e::CheckBox42Click()
     }
 
     Bytes suffix;
-    for (const MemberSlot& s : MemberTable) {
+    for (const MemberSlot& s : MemberSlots) {
         if (s.partner->Visible()) {
             suffix = "<" + s.name->Text() + ">";
             break;

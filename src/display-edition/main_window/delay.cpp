@@ -33,12 +33,12 @@ ui::Color delayColour(DelayLevel level, ui::Color normal)
 
 } // namespace
 
-void Tvesk2e::createDelayControls()
+void createDelayControls(Tvesk2e& w)
 {
     using ui::place;
-    auto* group = place<ui::GroupBox>(TabInput1, "GroupBox46", 4, 214, 408, 200, sj("ネットワーク遅延の計測"));
-    CheckBox53 = place<ui::CheckBox>(group, "CheckBox53", 8, 18, 200, 20, sj("遅延計測に応答する。"));
-    CheckBox54 = place<ui::CheckBox>(group, "CheckBox54", 8, 42, 200, 20, sj("遅延を計測し表示する。"));
+    auto* group = place<ui::GroupBox>(w.TabInput1, "GroupBox46", 4, 214, 408, 200, sj("ネットワーク遅延の計測"));
+    w.CheckBox53 = place<ui::CheckBox>(group, "CheckBox53", 8, 18, 200, 20, sj("遅延計測に応答する。"));
+    w.CheckBox54 = place<ui::CheckBox>(group, "CheckBox54", 8, 42, 200, 20, sj("遅延を計測し表示する。"));
     place<ui::Label>(group, "Label177", 212, 18, 190, 14, sj("●表示機の時は、上のﾁｪｯｸの"));
     place<ui::Label>(group, "Label178", 212, 32, 190, 14, sj("みでｏｋです。入力機の時は"));
     place<ui::Label>(group, "Label179", 212, 46, 190, 14, sj("↓下の指定をしてください。"));
@@ -47,19 +47,18 @@ void Tvesk2e::createDelayControls()
     place<ui::Label>(targets, "Label180", 8, 18, 200, 14, sj("ﾊﾟｰﾄﾅｰﾍﾟｰｼﾞの番号で指定"));
     for (int k = 0; k < 8; ++k) {
         const std::string name = "RadioButton" + std::to_string(19 + k);
-        DelayTargets[static_cast<std::size_t>(k)] = place<ui::RadioButton>(
+        w.DelayTargets[static_cast<std::size_t>(k)] = place<ui::RadioButton>(
             targets, name.c_str(), 8 + 46 * k, 44, 44, 20, "#" + std::to_string(k + 1), false);
     }
-    Label175 = place<ui::Label>(group, "Label175", 8, 152, 200, 14, sj("自分の遅延時間"));
-    Label176 = place<ui::Label>(group, "Label176", 212, 152, 190, 14, sj("時刻"));
-    Timer3 = Control::create<ui::Timer>(this, "Timer3", 0, true);
+    w.Label175 = place<ui::Label>(group, "Label175", 8, 152, 200, 14, sj("自分の遅延時間"));
+    w.Label176 = place<ui::Label>(group, "Label176", 212, 152, 190, 14, sj("時刻"));
+    w.Timer3 = Control::create<ui::Timer>(&w, "Timer3", 0, true);
 
-    CheckBox53->OnClick = [this]() { CheckBox53Click(); };
-    CheckBox54->OnClick = [this]() { CheckBox54Click(); };
-    Timer3->OnTimer = [this]() { Timer3Timer(); };
+    w.CheckBox53->OnClick = [&w]() { w.CheckBox53Click(); };
+    w.CheckBox54->OnClick = [&w]() { w.CheckBox54Click(); };
+    w.Timer3->OnTimer = [&w]() { w.Timer3Timer(); };
 }
 
-bool Tvesk2e::IsInteger(const Bytes& text) { return parseDelayReport(text).has_value(); }
 
 // ---------------------------------------------------------------------------
 // The switches and the probe
@@ -102,7 +101,7 @@ void Tvesk2e::Timer3Timer()
         Label175->setCaption(sj("計測対象未指定"));
         return;
     }
-    const MemberSlot& slot = MemberTable[static_cast<std::size_t>(chosen)];
+    const MemberSlot& slot = MemberSlots[static_cast<std::size_t>(chosen)];
     if (!slot.isMember()) {
         Label175->setCaption(sj("計測対象がいない"));
         return;
@@ -111,61 +110,70 @@ void Tvesk2e::Timer3Timer()
     chien_NMUDP1->SendBuffer(probe);
 }
 
-void Tvesk2e::SendDelayToMembers(const Bytes& text) { sendToMembers(*chien_NMUDP3, text); }
-
 // ---------------------------------------------------------------------------
 // The receivers
 
-void Tvesk2e::chienNMUDP1DataReceived(int byteCount, const std::string& fromAddress, int)
+namespace {
+
+void probeReceived(Tvesk2e& w, const Bytes& received, const std::string& fromAddress)
 {
-    const std::optional<Bytes> received = readDatagram(*chien_NMUDP1, PortRole::Probe, byteCount);
-    if (!received || !CheckBox53->Checked())
+    if (!w.CheckBox53->Checked())
         return;
     // Only a member's probe, and only a clock as the measuring PC sends
     // one: the echo goes to whatever address a datagram names as its
     // sender, and reflecting any text to anyone would make this PC a
     // mirror for forged traffic.
-    if (MemberTable.checkedSlotOf(fromAddress) < 0 || !parseProbeClock(*received))
+    if (w.MemberTable.checkedSlotOf(fromAddress) < 0 || !parseProbeClock(received))
         return;
-    chien_NMUDP2->setRemoteHost(fromAddress);
-    chien_NMUDP2->SendBuffer(*received);
+    w.chien_NMUDP2->setRemoteHost(fromAddress);
+    w.chien_NMUDP2->SendBuffer(received);
 }
 
-void Tvesk2e::chienNMUDP2DataReceived(int byteCount, const std::string&, int)
+void echoReceived(Tvesk2e& w, const Bytes& received)
 {
-    const std::optional<Bytes> received = readDatagram(*chien_NMUDP2, PortRole::Echo, byteCount);
-    if (!received || !CheckBox53->Checked())
+    if (!w.CheckBox53->Checked())
         return;
-    AwaitingEcho = false;
+    w.AwaitingEcho = false;
     // A clock of the minute only: any other text gives no delay.
-    const std::optional<int> probe = parseProbeClock(*received);
+    const std::optional<int> probe = parseProbeClock(received);
     if (!probe)
         return;
-    const app::TimeOfDay now = services_.timeOfDay();
+    const app::TimeOfDay now = w.services().timeOfDay();
     const int delay = delayOf(*probe, probeClock(now.second, now.millisecond));
-    Label175->setCaption(text::intToStr(delay));
-    if (CheckBox54->Checked()) {
-        Panel1->setColor(delayColour(delayLevel(delay), ui::clBtnFace));
-        SendDelayToMembers(Label175->Caption());
+    w.Label175->setCaption(text::intToStr(delay));
+    if (w.CheckBox54->Checked()) {
+        w.Panel1->setColor(delayColour(delayLevel(delay), ui::clBtnFace));
+        w.LanStation.sendToMembers(PortRole::DelayReport, w.Label175->Caption());
     }
 }
 
-void Tvesk2e::chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int)
+void delayReportReceived(Tvesk2e& w, const Bytes& received, const std::string& fromAddress)
 {
-    const std::optional<Bytes> received = readDatagram(*chien_NMUDP3, PortRole::DelayReport, byteCount);
-    if (!received)
+    const std::optional<int> delay = parseDelayReport(received);
+    if (!delay || !w.CheckBox54->Checked() || !w.program().toolWindowsCreated())
         return;
-    const std::optional<int> delay = parseDelayReport(*received);
-    if (!delay || !CheckBox54->Checked() || !program_.toolWindowsCreated())
-        return;
-    TForm2& monitor = program_.eightPersonMonitorWindow();
-    const int k = MemberTable.slotWithAddress(fromAddress);
+    TForm2& monitor = w.program().eightPersonMonitorWindow();
+    const int k = w.MemberTable.slotWithAddress(fromAddress);
     if (k < 0)
         return;
     // The delay as a number reads it ("$C8" shows as 200).
     ui::Edit& cell = *monitor.nameCells[static_cast<std::size_t>(k)];
-    cell.setText(MemberTable[static_cast<std::size_t>(k)].nameText() + ":" + text::intToStr(*delay));
+    cell.setText(w.MemberTable[static_cast<std::size_t>(k)].nameText() + ":" + text::intToStr(*delay));
     cell.setColor(delayColour(delayLevel(*delay), monitor.ColorDialog1.Color));
+}
+
+} // namespace
+
+lan::Station::Handler delayPortHandler(Tvesk2e& w, PortRole role)
+{
+    switch (role) {
+    case PortRole::Probe:
+        return [&w](const Bytes& t, const std::string& from) { probeReceived(w, t, from); };
+    case PortRole::Echo:
+        return [&w](const Bytes& t, const std::string&) { echoReceived(w, t); };
+    default:
+        return [&w](const Bytes& t, const std::string& from) { delayReportReceived(w, t, from); };
+    }
 }
 
 } // namespace mirelo::display

@@ -8,6 +8,7 @@
 #include "suite/lan/ip_address.h"
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
@@ -108,7 +109,7 @@ void Tvesk2e::UndoLastInput(bool after)
     putBack();
     caption::popHistory(LineHistory);
     if (CheckBox22->Checked())
-        sendToMembers(*NMUDP9, editCommandText(EditCommandKind::Undo));
+        LanStation.sendToMembers(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
     caretTo(*RichEdit2, displayBoxLength());
     redrawAfterUndo();
 }
@@ -161,13 +162,11 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
     if (!CheckBox22->Checked())
         return;
     if (CheckBox73->Checked()) {
-        BroadcastEditCommand(cmd);
+        LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
         return;
     }
-    sendToMembers(*NMUDP9, cmd);
+    LanStation.sendToMembers(PortRole::EditCommand, cmd);
 }
-
-void Tvesk2e::BroadcastEditCommand(const Bytes& cmd) { broadcastToChannel(*NMUDP9, cmd); }
 
 void Tvesk2e::SendUndo()
 {
@@ -176,28 +175,16 @@ void Tvesk2e::SendUndo()
     // for a line this PC never sent.
     if (!CheckBox22->Checked())
         return;
-    BroadcastEditCommand(editCommandText(EditCommandKind::Undo));
+    LanStation.broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
 }
 
-void Tvesk2e::NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int)
+void MainStationView::editCommand(const std::string& fromAddress, EditCommandKind command)
 {
-    if (!CheckBox22->Checked())
-        return;
-    const std::optional<Bytes> received = readDatagram(*NMUDP9, PortRole::EditCommand, byteCount);
-    if (!received)
-        return;
-    if (CheckBox73->Checked() && IsUnicastAddress(fromAddress) == 0)
-        return;
-    // Any instance on the channel may edit this display; only the three
-    // texts exactly.
-    const std::optional<EditCommandKind> command = parseEditCommand(*received);
-    if (!command)
-        return;
-    recordEditCommand(program_, "[" + fromAddress + "]", *command);
-    switch (*command) {
-    case EditCommandKind::Undo: ApplyReceivedUndo(); break;
-    case EditCommandKind::Del: DeleteLastDisplayedChar(); break;
-    case EditCommandKind::Cls: ClearScreen(); break;
+    recordEditCommand(w_.program(), "[" + fromAddress + "]", command);
+    switch (command) {
+    case EditCommandKind::Undo: w_.ApplyReceivedUndo(); break;
+    case EditCommandKind::Del: w_.DeleteLastDisplayedChar(); break;
+    case EditCommandKind::Cls: w_.ClearScreen(); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "display-edition/main_window/main_window.h"
 
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
@@ -12,7 +13,10 @@ namespace mirelo::display {
 using text::sj;
 
 Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program)
-    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)), services_(services), program_(program)
+    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
+      stationView_(std::make_unique<MainStationView>(*this)),
+      LanStation(services.network, services.host, kDisplayPortPlan, *stationView_, *stationView_),
+      MemberTable(LanStation.members()), services_(services), program_(program)
 {
     setVisible(false);
     createControls();
@@ -26,7 +30,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createRubyControls();
     createFontControls();
     createSettingsCommandControls();
-    createDelayControls();
+    createDelayControls(*this);
     createDisplayTextControls();
     createTrimTimer();
     createAppearanceControls();
@@ -50,8 +54,8 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     ComboBox2->OnChange = [this]() { ComboBox2Change(); };
     Button47->OnClick = [this]() { Button47Click(); };
     for (int k = 0; k < 8; ++k) {
-        MemberTable[k].address->OnChange = [this, k]() { slotAddressChange(k); };
-        MemberTable[k].name->OnChange = [this, k]() { slotNameChange(k); };
+        MemberSlots[k].address->OnChange = [this, k]() { slotAddressChange(k); };
+        MemberSlots[k].name->OnChange = [this, k]() { slotNameChange(k); };
     }
     CheckBox71->OnClick = [this]() { CheckBox71Click(); };
     CheckBox72->OnClick = [this]() { CheckBox72Click(); };
@@ -63,9 +67,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
     CheckBox41->OnClick = [this]() { CheckBox41Click(); };
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
-    wireMembershipHandlers();
+    wireMembershipHandlers(*this);
     wireCaptionHandlers();
-    wireRewriteHandlers();
+    wireRewriteHandlers(*this);
 
     createSockets();
 }
@@ -80,67 +84,21 @@ Tvesk2e::~Tvesk2e()
     }
 }
 
-std::unique_ptr<net::UdpSocket> Tvesk2e::openRoleSocket(
-    PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData)
-{
-    const PortSpec& spec = portSpec(role);
-    auto socket = std::make_unique<net::UdpSocket>(services_.network, spec.base);
-    socket->setRemotePort(spec.base);
-    socket->OnDataReceived = [this, onData = std::move(onData)](int count, const std::string& from, int port) {
-        try {
-            onData(count, from, port);
-        } catch (...) {
-            reportDatagramFailure(std::current_exception());
-        }
-    };
-    socket->OnBindError = [this](int port, const std::string&) {
-        AppendExplanationLog(sj("ポート使用中："), text::intToStr(port));
-    };
-    socket->open();
-    return socket;
-}
-
-std::unique_ptr<net::UdpSocket> Tvesk2e::makeSocket(PortRole role,
-                                                    void (Tvesk2e::*handler)(int, const std::string&, int))
-{
-    return openRoleSocket(role, [this, handler](int count, const std::string& from, int port) {
-        (this->*handler)(count, from, port);
-    });
-}
-
 void Tvesk2e::createSockets()
 {
-    NMUDP1 = makeSocket(PortRole::Text, &Tvesk2e::NMUDP1DataReceived);
-    NMUDP2 = makeSocket(PortRole::Monitor, &Tvesk2e::NMUDP2DataReceived);
-    NMUDP3 = makeSocket(PortRole::Rewrite, &Tvesk2e::NMUDP3DataReceived);
-    chien_NMUDP1 = makeSocket(PortRole::Probe, &Tvesk2e::chienNMUDP1DataReceived);
-    chien_NMUDP2 = makeSocket(PortRole::Echo, &Tvesk2e::chienNMUDP2DataReceived);
-    NMUDP6 = makeSocket(PortRole::Answer, &Tvesk2e::NMUDP6DataReceived);
-    NMUDP4 = makeSocket(PortRole::Pairing, &Tvesk2e::NMUDP4DataReceived);
-    NMUDP7 = makeSocket(PortRole::MemberMonitor, &Tvesk2e::NMUDP7DataReceived);
-    NMUDP8 = makeSocket(PortRole::Search, &Tvesk2e::NMUDP8DataReceived);
-    NMUDP9 = makeSocket(PortRole::EditCommand, &Tvesk2e::NMUDP9DataReceived);
-    NMUDP10 = makeSocket(PortRole::Leave, &Tvesk2e::NMUDP10DataReceived);
-    chien_NMUDP3 = makeSocket(PortRole::DelayReport, &Tvesk2e::chienNMUDP3DataReceived);
-}
-
-net::UdpSocket* Tvesk2e::socketFor(PortRole role) const
-{
-    switch (role) {
-    case PortRole::Text: return NMUDP1.get();
-    case PortRole::Monitor: return NMUDP2.get();
-    case PortRole::Rewrite: return NMUDP3.get();
-    case PortRole::Probe: return chien_NMUDP1.get();
-    case PortRole::Echo: return chien_NMUDP2.get();
-    case PortRole::Answer: return NMUDP6.get();
-    case PortRole::Pairing: return NMUDP4.get();
-    case PortRole::MemberMonitor: return NMUDP7.get();
-    case PortRole::Search: return NMUDP8.get();
-    case PortRole::EditCommand: return NMUDP9.get();
-    case PortRole::Leave: return NMUDP10.get();
-    case PortRole::DelayReport: return chien_NMUDP3.get();
-    default: return nullptr;
-    }
+    // In this order, as a second instance logs the ports it finds taken.
+    NMUDP1 = &LanStation.open(PortRole::Text);
+    NMUDP2 = &LanStation.open(PortRole::Monitor);
+    NMUDP3 = &LanStation.open(PortRole::Rewrite);
+    chien_NMUDP1 = &LanStation.open(PortRole::Probe, delayPortHandler(*this, PortRole::Probe));
+    chien_NMUDP2 = &LanStation.open(PortRole::Echo, delayPortHandler(*this, PortRole::Echo));
+    NMUDP6 = &LanStation.open(PortRole::Answer);
+    NMUDP4 = &LanStation.open(PortRole::Pairing);
+    NMUDP7 = &LanStation.open(PortRole::MemberMonitor);
+    NMUDP8 = &LanStation.open(PortRole::Search);
+    NMUDP9 = &LanStation.open(PortRole::EditCommand);
+    NMUDP10 = &LanStation.open(PortRole::Leave);
+    chien_NMUDP3 = &LanStation.open(PortRole::DelayReport, delayPortHandler(*this, PortRole::DelayReport));
 }
 
 void Tvesk2e::reportDatagramFailure(std::exception_ptr failure)

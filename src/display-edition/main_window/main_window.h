@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
 #include "suite/lan/member_table.h"
+#include "suite/lan/station.h"
 #include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
@@ -46,29 +47,30 @@ class TForm14;
 
 using Bytes = std::string;
 
-// One slot of the member table; the controls are the data, and the suite's
-// MemberTable reaches them through the operations below (setting a control
-// runs its change handler as a click or a typed text would).
-struct MemberSlot {
+// One slot of the member table; the controls are the data, and the
+// station's member table reaches them through the operations below (setting
+// a control runs its change handler as a click or a typed text would).
+struct MemberSlot final : lan::MemberSlotView {
     ui::CheckBox* member = nullptr;  // "仲間": checked = a member
     ui::Edit* address = nullptr;     // dotted address
     ui::Edit* name = nullptr;        // the member's own name as sent
     ui::Button* request = nullptr;   // "なってよ！"
     ui::Button* partner = nullptr;   // "パートナー" (shown while the partner)
 
-    bool isMember() const { return member->Checked(); }
-    void setMember(bool on) { member->setChecked(on); }
-    Bytes addressText() const { return address->Text(); }
-    void setAddressText(const Bytes& text) { address->setText(text); }
-    Bytes nameText() const { return name->Text(); }
-    void setNameText(const Bytes& text) { name->setText(text); }
-    void showAsPartner(bool on)
+    bool isMember() const override { return member->Checked(); }
+    void setMember(bool on) override { member->setChecked(on); }
+    Bytes addressText() const override { return address->Text(); }
+    void setAddressText(const Bytes& text) override { address->setText(text); }
+    Bytes nameText() const override { return name->Text(); }
+    void setNameText(const Bytes& text) override { name->setText(text); }
+    void showAsPartner(bool on) override
     {
         request->setVisible(!on);
         partner->setVisible(on);
     }
 };
-using DisplayMemberTable = lan::MemberTable<MemberSlot>;
+using DisplayMemberTable = lan::StationMemberTable;
+class MainStationView;
 
 // Own, base and current caption of one window.
 struct WindowCaptions {
@@ -151,21 +153,6 @@ public:
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
     void ComboBox2Change();
-    int channelIndex() const;
-    // The socket of a role of this window (null for the tool windows' roles).
-    net::UdpSocket* socketFor(PortRole role) const;
-    // A received datagram within its port's limits: nothing when its byte
-    // count reaches the port's drop limit, else at most the port's read
-    // size, up to its first zero byte.
-    static std::optional<Bytes> readDatagram(const net::UdpSocket& socket, PortRole role, int byteCount);
-    // The same, deciphered while the cipher switch is on (a text that does
-    // not decipher becomes empty), for the ports whose texts are ciphered.
-    std::optional<Bytes> readDeciphered(const net::UdpSocket& socket, PortRole role, int byteCount) const;
-    // A socket at the role's base port for this window or a tool window: its
-    // events run through the trampoline, a taken port is logged on the
-    // explanation page.
-    std::unique_ptr<net::UdpSocket> openRoleSocket(
-        PortRole role, std::function<void(int byteCount, const std::string& fromAddress, int fromPort)> onData);
     // Shows both windows' current captions, with the partner mark while a
     // partner is set.
     void ShowCaptions();
@@ -175,38 +162,23 @@ public:
 
     // ---- member table and search (membership.cpp)
     int SearchMembers();
-    int BroadcastMemberSearch(const Bytes& address);
-    int SendMemberSearchTo(const Bytes& address);
     void Button47Click();
-    void NMUDP8DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void NMUDP6DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void slotAddressChange(int slot); // Edit3Change and its seven twins
     void slotNameChange(int slot);    // Edit36Change and its seven twins
     void CheckBox71Click();
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
-    // Answers a known peer's request, or registers a new one in the first
-    // free slot and answers it; false when every slot is taken.
-    bool answerOrRegister(const Bytes& peer, const Bytes& name, bool isRequest);
-    // One datagram to the address of every checked slot, in slot order,
-    // setting the socket's remote host before each send.
-    void sendToMembers(net::UdpSocket& socket, const Bytes& datagram);
-    // One datagram to the classful broadcast address of the own address
-    // (caption_line.cpp): nothing, with a notice, for a bad own address.
-    void broadcastToChannel(net::UdpSocket& socket, const Bytes& datagram);
-    // "不正ＩＰ受信：" and the address on the explanation page.
-    void logBadPeerAddress(const Bytes& address);
-    // Whether a membership message names the address it came from; a log
-    // line naming the forged sender when it does not.
-    bool acceptNamedSender(const Bytes& named, const std::string& fromAddress);
-    // The eight slots with the partner state and the input group.
-    DisplayMemberTable MemberTable;
-    // Set once a group-full notice has been shown since the last search:
-    // every full member answers the same search, and one box tells it.
-    bool GroupFullNoticeShown = false;
+    // The eight slots' controls.
+    std::array<MemberSlot, 8> MemberSlots{};
+    // The LAN side of this window: its sockets, the member table over
+    // MemberSlots with the partner state and the input group, the cipher
+    // state and the remote-batch collector (suite/lan/station.h). It talks
+    // to the window through the adapter (station_view.cpp).
+    std::unique_ptr<MainStationView> stationView_;
+    lan::Station LanStation;
+    DisplayMemberTable& MemberTable;
 
     // ---- input groups (membership.cpp); the group is MemberTable.InputGroup
-    int ChangeInputGroup();
     void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click
     void RadioButton12Click();
     void ComboBox1Change();
@@ -215,14 +187,8 @@ public:
     // ---- partner pairing and leaving (partner.cpp); the partner state is
     // MemberTable's
     int CancelPartner();
-    // A PartnerRequest to the slot's address (slot 0-based).
-    void SendPartnerRequest(int slot);
-    // "pairing message" = own address, the slot's address, own name, kind, direction
-    Bytes pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
     int SendLeaveToMembers();
     void Button53Click();
-    void NMUDP4DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void NMUDP10DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void requestButtonClick(int slot); // Button26Click .. Button58Click (slot 0-based)
     void partnerButtonClick(int slot); // Button22Click .. Button62Click (slot 0-based)
     void CheckBox22Click();
@@ -231,27 +197,22 @@ public:
     void releasePartner();
 
     // ---- comm cipher (cipher_controls.cpp)
+    // The station takes the pass phrase of Edit1 (the fallback for an
+    // empty box); the cipher itself is the station's.
     void UpdateCommKeyOffset();
-    // The cipher with the pass phrase of Edit1 and CommKeyOffset.
-    Bytes EncryptCommText(const Bytes& plain, std::size_t count) const;
-    Bytes DecryptCommText(const Bytes& received, std::size_t count) const;
-    Bytes EncryptIfEnabled(const Bytes& text) const;
-    // To the partner's monitor port (NMUDP2's RemoteHost, set by pairing);
-    // nothing while no partner address was ever set.
+    // To the partner's monitor port (set by pairing), enciphered while the
+    // cipher is on; nothing while no partner address was ever set.
     void SendToPartnerMonitor(const Bytes& text);
     void CheckBox42Click();
     void Button72Click();
     // The installation's pass phrases from "通信設定.ini" in the program
-    // folder (cipher_controls.cpp tells the format), read at creation.
+    // folder (suite/lan/comm_settings.h tells the format), read at creation.
     void ReadCommSettings();
     Bytes DefaultPassPhrase;  // Edit1's first text and the restore-defaults value
     Bytes FallbackPassPhrase; // written into Edit1 when it is found empty
-    int CommKeyOffset = 0;
 
     // ---- caption text line (caption_line.cpp)
     void SendTextToMembers(const Bytes& line);
-    void BroadcastTextToChannel(const Bytes& enciphered);
-    void NMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
     bool RealTimeDisplay = true;
     ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"
@@ -588,9 +549,7 @@ public:
     void DeleteLastDisplayedChar(); // "del"
     // "del" or "cls" to the members, or to the channel in send-to-all mode.
     void SendEditCommand(const Bytes& cmd);
-    void BroadcastEditCommand(const Bytes& cmd);
     void SendUndo();
-    void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void CheckBox35Click();
     void CheckBox36Click();
     // The newest recorded change cut off the display box and its length
@@ -937,7 +896,6 @@ public:
     // ---- remote settings and commands (remote_commands.cpp)
     // The monitor port's batch lines, "$end$" and "$send$".
     void receiveRemoteSettings(const Bytes& text, const std::string& fromAddress);
-    bool acceptsRemoteSettingsFrom(const std::string& address) const;
     ApplyStep applyRemoteCommand(int key, const Bytes& value);
     // One batch to the partner's monitor port: the header, the lines (each
     // a whole "$set$" datagram) and "$end$", with the settings memo
@@ -962,8 +920,6 @@ public:
     // (reported) when it could not be written.
     bool saveSettingsCommand(const std::filesystem::path& file, bool always801And802);
     void Button18Click();
-    // The received "$set$" lines of the batch under way, without the prefix.
-    std::vector<Bytes> RemoteBatchMemo;
     // Set by the partner's pen commands for the pad's reaction to them.
     bool PenFromPartner = false;
     bool ApplyingCommandedFile = false;
@@ -995,15 +951,11 @@ public:
     ui::Button* Button66 = nullptr; // "起動時設定にする"
     ui::Button* Button67 = nullptr; // "初期値に戻す"
 
-    // ---- other receivers of this window: the monitor ports'
-    // (monitor_text.cpp), the rewrite port's (rewrites.cpp) and the delay
-    // ports' (delay.cpp)
-    void NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void NMUDP7DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void chienNMUDP1DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void chienNMUDP2DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
-    void chienNMUDP3DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
+    // (The receivers of this window's ports are the station's; what they
+    // hand up reaches the window through MainStationView, whose event
+    // handlers live in the concern files: caption_line.cpp, monitor_text.cpp,
+    // rewrites.cpp, edit_commands.cpp, remote_commands.cpp. The delay ports'
+    // handlers are delay.cpp's.)
 
     // ---- controls (main_window_controls.cpp)
     // The page control fills the window; its pages in tab order. Panel2,
@@ -1079,43 +1031,35 @@ public:
     ui::Memo* SettingsMemo = nullptr;   // settings lines being written or applied
     ui::Timer* Timer2 = nullptr;        // start-up timer
 
-    // sockets of this window
-    std::unique_ptr<net::UdpSocket> NMUDP1;  // text port
-    std::unique_ptr<net::UdpSocket> NMUDP2;  // monitor port
-    std::unique_ptr<net::UdpSocket> NMUDP3;  // rewrite port
-    std::unique_ptr<net::UdpSocket> chien_NMUDP1; // probe port
-    std::unique_ptr<net::UdpSocket> chien_NMUDP2; // echo port
-    std::unique_ptr<net::UdpSocket> NMUDP6;  // answer port
-    std::unique_ptr<net::UdpSocket> NMUDP4;  // pairing port
-    std::unique_ptr<net::UdpSocket> NMUDP7;  // member monitor port
-    std::unique_ptr<net::UdpSocket> NMUDP8;  // search port
-    std::unique_ptr<net::UdpSocket> NMUDP9;  // edit command port
-    std::unique_ptr<net::UdpSocket> NMUDP10; // leave port
-    std::unique_ptr<net::UdpSocket> chien_NMUDP3; // delay report port
+    // sockets of this window, held by the station
+    net::UdpSocket* NMUDP1 = nullptr;  // text port
+    net::UdpSocket* NMUDP2 = nullptr;  // monitor port
+    net::UdpSocket* NMUDP3 = nullptr;  // rewrite port
+    net::UdpSocket* chien_NMUDP1 = nullptr; // probe port
+    net::UdpSocket* chien_NMUDP2 = nullptr; // echo port
+    net::UdpSocket* NMUDP6 = nullptr;  // answer port
+    net::UdpSocket* NMUDP4 = nullptr;  // pairing port
+    net::UdpSocket* NMUDP7 = nullptr;  // member monitor port
+    net::UdpSocket* NMUDP8 = nullptr;  // search port
+    net::UdpSocket* NMUDP9 = nullptr;  // edit command port
+    net::UdpSocket* NMUDP10 = nullptr; // leave port
+    net::UdpSocket* chien_NMUDP3 = nullptr; // delay report port
 
     // ---- word-processor screen and rewrite transfer (rewrites.cpp): the
     // display box shown in place of the picture for corrections, "送" that
     // sends the lines on screen to the members, and the rewrite port's
     // receiver (NMUDP3DataReceived above)
-    void wireRewriteHandlers();
     void Button12Click(); // "ワ"
     void Button13Click(); // "再"
     void Button14Click(); // "送"
     void SendWordProcessorLine(const Bytes& line);
-    // The collected block into the display buffer below DisplayRows empty
-    // lines, shown at once; with exactlyItsLines the screen shows just the
-    // block's lines for that moment (the page end).
-    void showRewriteBatch(bool exactlyItsLines);
     // The received rewrite texts of the block under way, markers included.
     ui::Memo*& RewriteBatch = Memo3;
 
     // ---- network delay measurement (delay.cpp; the receivers above)
-    void createDelayControls();
     void CheckBox53Click();
     void CheckBox54Click();
     void Timer3Timer();
-    static bool IsInteger(const Bytes& text);
-    void SendDelayToMembers(const Bytes& text);
     bool AwaitingEcho = false;
     // page "入力１", group "ネットワーク遅延の計測"
     ui::CheckBox* CheckBox53 = nullptr; // "遅延計測に応答する。"
@@ -1185,11 +1129,7 @@ private:
     caption::TaggedFrameCache TaggedFrames;
     void copyImage1Onto(ui::Image& target);
     void drawPageModeOn(ui::Image& target);
-    // Handlers of the member table, groups and pairing (membership.cpp).
-    void wireMembershipHandlers();
     void createSockets();
-    std::unique_ptr<net::UdpSocket> makeSocket(PortRole role,
-                                               void (Tvesk2e::*handler)(int, const std::string&, int));
 
     Services& services_;
     DisplayEditionProgram& program_;
@@ -1198,5 +1138,16 @@ private:
     // The controls the key table names, found once by their names.
     mutable std::unordered_map<std::string, ui::Control*> settingsControls_;
 };
+
+// The channel index the channel box shows (no item counts as 0; channels.cpp).
+int channelIndex(const Tvesk2e& w);
+// Handlers of the member table, groups and pairing (membership.cpp).
+void wireMembershipHandlers(Tvesk2e& w);
+// Handlers of the word-processor screen (rewrites.cpp).
+void wireRewriteHandlers(Tvesk2e& w);
+// The delay measurement's group on the page "入力１" (delay.cpp).
+void createDelayControls(Tvesk2e& w);
+// The receiver of a delay port (probe, echo, delay report; delay.cpp).
+lan::Station::Handler delayPortHandler(Tvesk2e& w, PortRole role);
 
 } // namespace mirelo::display

@@ -93,7 +93,7 @@ void Tvesk2e::createControls()
         const int y = 20 + 24 * k;
         place<ui::Label>(members, ("LabelSlot" + std::to_string(k + 1)).c_str(), 6, y + 3, 18, 14,
                          "#" + std::to_string(k + 1));
-        MemberSlot& s = MemberTable[k];
+        MemberSlot& s = MemberSlots[k];
         s.member = place<ui::CheckBox>(members, checks[k], 24, y, 48, 22, sj("仲間"));
         s.address = place<ui::Edit>(members, addresses[k], 74, y, 104, 22);
         s.name = place<ui::Edit>(members, names[k], 180, y, 50, 22);

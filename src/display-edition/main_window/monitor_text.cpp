@@ -1,9 +1,11 @@
 // The live monitors of the unfinished input: after every key release in the
 // input part its text goes to the partner's monitor part (monitor port) and
 // to the row of this inputter in every checked member's eight-person
-// monitor (member monitor port).
+// monitor (member monitor port). The station receives both; what it hands
+// up is shown here.
 #include "suite/lan/monitor_texts.h"
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 
@@ -28,58 +30,32 @@ void Tvesk2e::SendMonitorText(int key)
     if (MemberTable.HasPartner)
         SendToPartnerMonitor(buildMonitorText(input, key));
 
-    if (CheckBox12->Checked()) {
-        const Bytes message = EncryptIfEnabled(buildMemberMonitorText(Edit35->Text(), input, key));
-        sendToMembers(*NMUDP7, message);
+    if (CheckBox12->Checked())
+        LanStation.sendToMembers(PortRole::MemberMonitor,
+                                 LanStation.encipherIfOn(buildMemberMonitorText(Edit35->Text(), input, key)));
+}
+
+void MainStationView::monitorText(MonitorTextKind kind, const std::string& text)
+{
+    ui::RichEdit& box = *w_.RichEdit27;
+    switch (kind) {
+    case MonitorTextKind::Empty: box.clear(); return;
+    case MonitorTextKind::Erased: box.setText(displayEraseMark()); return;
+    // Monitor texts are shown as sent, without the caption line's cleaning.
+    case MonitorTextKind::Text: showWithEnd(box, text, w_.CheckBox55->Checked()); return;
+    case MonitorTextKind::RemoteSettings: return; // the station's
     }
 }
 
-void Tvesk2e::NMUDP2DataReceived(int byteCount, const std::string& fromAddress, int)
+void MainStationView::memberMonitorText(int slot, const std::string& received)
 {
-    const std::optional<Bytes> received = readDeciphered(*NMUDP2, PortRole::Monitor, byteCount);
-    if (!received)
+    if (!w_.program().toolWindowsCreated())
         return;
-    const Bytes& text = *received;
-    switch (classifyMonitorText(text)) {
-    case MonitorTextKind::Empty:
-        RichEdit27->clear();
-        return;
-    case MonitorTextKind::Erased:
-        RichEdit27->setText(displayEraseMark());
-        return;
-    case MonitorTextKind::RemoteSettings:
-        // The remote-settings batch and the settings request share this
-        // port (remote_commands.cpp).
-        receiveRemoteSettings(text, fromAddress);
-        return;
-    case MonitorTextKind::Text:
-        // Monitor texts are shown as sent, without the caption line's
-        // cleaning.
-        showWithEnd(*RichEdit27, text, CheckBox55->Checked());
-        return;
-    }
-}
-
-void Tvesk2e::NMUDP7DataReceived(int byteCount, const std::string&, int)
-{
-    if (!CheckBox12->Checked())
-        return;
-    const std::optional<Bytes> received = readDeciphered(*NMUDP7, PortRole::MemberMonitor, byteCount);
-    if (!received)
-        return;
-    const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(*received);
-    if (!parsed || !program_.toolWindowsCreated())
-        return;
-    TForm2& monitor = program_.eightPersonMonitorWindow();
-    const Bytes text = memberMonitorRowText(parsed->text, monitor.CheckBox1->Checked());
-
-    // The row of the first slot that holds the address, checked or not.
-    const int k = MemberTable.slotWithAddress(parsed->address);
-    if (k < 0)
-        return;
-    ui::Edit& cell = *monitor.textCells[k];
+    TForm2& monitor = w_.program().eightPersonMonitorWindow();
+    const Bytes text = memberMonitorRowText(received, monitor.CheckBox1->Checked());
+    ui::Edit& cell = *monitor.textCells[static_cast<std::size_t>(slot)];
     cell.setText(text);
-    if (CheckBox56->Checked()) {
+    if (w_.CheckBox56->Checked()) {
         cell.setSelStart(static_cast<int>(text.size()));
         cell.setSelLength(0);
     }

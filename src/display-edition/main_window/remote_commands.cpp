@@ -4,8 +4,9 @@
 // 625 among them are commands carried out when their line comes. A batch
 // can change files, the channel and the pass phrase, so only the partner
 // (and, on the dual-start channel, the other program on this PC) may send
-// one.
+// one: the station collects the batch and holds to that rule.
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
@@ -21,8 +22,6 @@ namespace mirelo::display {
 using settings::KeySpec;
 using settings::kBatchEnd;
 using settings::kBatchLine;
-using settings::kSettingsRequest;
-using settings::loggableBatchText;
 using text::intToStr;
 using text::sj;
 
@@ -30,15 +29,8 @@ namespace {
 
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
-// A batch is a few hundred lines; a sender that never closes its batch
-// must not grow it without end.
-constexpr std::size_t kMaxBatchLines = 2048;
-
 // Batches held while an application is under way.
 constexpr std::size_t kMaxDeferredBatches = 8;
-
-// The dual-start channel's other program runs on this PC.
-constexpr int kDualStartChannel = 12;
 
 bool isTrue(const Bytes& value) { return value == "true"; }
 
@@ -92,50 +84,22 @@ void vetWebCoverLines(std::vector<Bytes>& batch, const std::vector<std::string>&
 
 } // namespace
 
-bool Tvesk2e::acceptsRemoteSettingsFrom(const std::string& address) const
+// What the station collected from a peer its rule lets through.
+void MainStationView::remoteBatch(std::vector<std::string> batch)
 {
-    if (MemberTable.HasPartner && MemberTable.isPartner(address))
-        return true;
-    return channelIndex() == kDualStartChannel && address == "127.0.0.1";
-}
-
-void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAddress)
-{
-    if (!acceptsRemoteSettingsFrom(fromAddress)) {
-        // Told once per batch, by its header and its end, and never with
-        // its lines: they may carry the pass phrase.
-        if (text == kBatchEnd || text == kSettingsRequest || text == settings::batchHeaderLine())
-            AppendExplanationLog(sj("表示設定受信拒否："), sj("パートナー以外から：") + Bytes(fromAddress));
+    Tvesk2e& w = w_;
+    vetWebCoverLines(batch, w.services().host.lookupAddresses().addresses);
+    if (w.SettingsApplyDepth > 0) {
+        // An application is under way (a message box of it is open): this
+        // batch must not rewrite the memo under it.
+        if (w.DeferredBatches.size() < kMaxDeferredBatches)
+            w.DeferredBatches.push_back(std::move(batch));
+        else
+            w.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
         return;
     }
-    AppendExplanationLog(sj("表示設定受信："), loggableBatchText(text));
-    if (text == kSettingsRequest)
-        return; // this edition answers no settings request
-    if (text.starts_with(kBatchLine)) {
-        // A header starts a batch afresh: what a batch whose end was lost
-        // left behind is not applied in front of the next one.
-        if (std::string_view(text).substr(kBatchLine.size()) == settings::headerLine())
-            RemoteBatchMemo.clear();
-        if (RemoteBatchMemo.size() < kMaxBatchLines)
-            RemoteBatchMemo.push_back(text.substr(kBatchLine.size()));
-        return;
-    }
-    if (text == kBatchEnd) {
-        std::vector<Bytes> batch;
-        batch.swap(RemoteBatchMemo);
-        vetWebCoverLines(batch, services_.host.lookupAddresses().addresses);
-        if (SettingsApplyDepth > 0) {
-            // An application is under way (a message box of it is open):
-            // this batch must not rewrite the memo under it.
-            if (DeferredBatches.size() < kMaxDeferredBatches)
-                DeferredBatches.push_back(std::move(batch));
-            else
-                AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
-            return;
-        }
-        SettingsMemo->setText(settings::joinFileLines(batch));
-        ApplySettingsFromMemo();
-    }
+    w.SettingsMemo->setText(settings::joinFileLines(batch));
+    w.ApplySettingsFromMemo();
 }
 
 void Tvesk2e::SendBatchToPartner(const std::vector<Bytes>& setLines)

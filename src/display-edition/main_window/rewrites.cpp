@@ -7,6 +7,7 @@
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/rewrites.h"
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
@@ -15,14 +16,14 @@ namespace mirelo::display {
 
 using text::sj;
 
-void Tvesk2e::wireRewriteHandlers()
+void wireRewriteHandlers(Tvesk2e& w)
 {
     // The block is collected line by line as it came: rows as the box would
     // break them are no concern of it.
-    RewriteBatch->setWordWrap(false);
-    Button12->OnClick = [this]() { Button12Click(); };
-    Button13->OnClick = [this]() { Button13Click(); };
-    Button14->OnClick = [this]() { Button14Click(); };
+    w.RewriteBatch->setWordWrap(false);
+    w.Button12->OnClick = [&w]() { w.Button12Click(); };
+    w.Button13->OnClick = [&w]() { w.Button13Click(); };
+    w.Button14->OnClick = [&w]() { w.Button14Click(); };
 }
 
 // ---------------------------------------------------------------------------
@@ -71,65 +72,68 @@ void Tvesk2e::SendWordProcessorLine(const Bytes& line)
         if (TForm7* recorder = program_.runningKaraokeRecorder())
             recorder->AppendRecordLine(sj("[自分]"), rewriteRecordText(line));
     // There is no broadcast mode for rewrites: the checked members only.
-    sendToMembers(*NMUDP3, EncryptIfEnabled(sendableRewriteLine(line, CheckBox42->Checked())));
+    LanStation.sendToMembers(PortRole::Rewrite, LanStation.encipherIfOn(sendableRewriteLine(line, CheckBox42->Checked())));
 }
 
 // ---------------------------------------------------------------------------
 // Receiving
 
-void Tvesk2e::NMUDP3DataReceived(int byteCount, const std::string& fromAddress, int)
-{
-    // From any sender on the channel, whatever "入力をＬＡＮに流す。" says.
-    const std::optional<Bytes> received = readDeciphered(*NMUDP3, PortRole::Rewrite, byteCount);
-    if (!received)
-        return;
-    const Bytes text = SanitizeReceivedText(*received);
-    // A block whose end never comes must not grow for ever: its oldest
-    // lines go first.
-    while (RewriteBatch->lineCount() >= kMostRewriteBatchLines)
-        RewriteBatch->deleteLine(0);
-    RewriteBatch->addLine(text);
-    const RewriteKind kind = classifyRewrite(text);
-    if (kind != RewriteKind::End)
-        if (TForm7* recorder = program_.runningKaraokeRecorder())
-            recorder->AppendRecordLine("[" + fromAddress + "]", rewriteRecordText(text));
-    switch (kind) {
-    case RewriteKind::BlockReset: RewriteBatch->clear(); break;
-    case RewriteKind::PageEnd: showRewriteBatch(true); break;
-    case RewriteKind::End: showRewriteBatch(false); break;
-    case RewriteKind::Line: break;
-    }
-    ResetLineHistory();
-}
+namespace {
 
-void Tvesk2e::showRewriteBatch(bool exactlyItsLines)
+// The collected block into the display buffer below DisplayRows empty
+// lines, shown at once; with exactlyItsLines the screen shows just the
+// block's lines for that moment (the page end).
+void showRewriteBatch(Tvesk2e& w, bool exactlyItsLines)
 {
-    std::vector<Bytes> lines = RewriteBatch->lines();
+    std::vector<Bytes> lines = w.RewriteBatch->lines();
     // The last one is the marker that ended the block.
     if (!lines.empty())
         lines.pop_back();
-    RewriteBatch->clear();
+    w.RewriteBatch->clear();
     // The block is shown at once, not scrolled in: its lines are taken up
     // here as one, not one by one as captions (which would count them as a
     // backlog for the acceleration and the static display).
-    const bool rewriting = BufferRewriting;
-    BufferRewriting = true;
-    for (int i = 0; i < DisplayRows; ++i)
-        appendToDisplayBox({}, false);
+    const bool rewriting = w.BufferRewriting;
+    w.BufferRewriting = true;
+    for (int i = 0; i < w.DisplayRows; ++i)
+        w.appendToDisplayBox({}, false);
     // LineCount marks where the block begins: when the full box lets its
     // oldest lines go, it moves with the lines that stay.
-    LineCount = RichEdit2->lineCount();
+    w.LineCount = w.RichEdit2->lineCount();
     for (const Bytes& line : lines)
-        appendToDisplayBox(displayLineOfRewrite(line), false);
-    BufferRewriting = rewriting;
-    const int rows = DisplayRows;
+        w.appendToDisplayBox(displayLineOfRewrite(line), false);
+    w.BufferRewriting = rewriting;
+    const int rows = w.DisplayRows;
     if (exactlyItsLines)
-        DisplayRows = RichEdit2->lineCount() - LineCount;
-    LineCount = ShownLine = RichEdit2->lineCount();
-    RedrawScreen1();
-    if (Image2Mode)
-        RedrawScreen2();
-    DisplayRows = rows;
+        w.DisplayRows = w.RichEdit2->lineCount() - w.LineCount;
+    w.LineCount = w.ShownLine = w.RichEdit2->lineCount();
+    w.RedrawScreen1();
+    if (w.Image2Mode)
+        w.RedrawScreen2();
+    w.DisplayRows = rows;
+}
+
+} // namespace
+
+void MainStationView::rewrite(const std::string& fromAddress, const std::string& text)
+{
+    Tvesk2e& w = w_;
+    // A block whose end never comes must not grow for ever: its oldest
+    // lines go first.
+    while (w.RewriteBatch->lineCount() >= kMostRewriteBatchLines)
+        w.RewriteBatch->deleteLine(0);
+    w.RewriteBatch->addLine(text);
+    const RewriteKind kind = classifyRewrite(text);
+    if (kind != RewriteKind::End)
+        if (TForm7* recorder = w.program().runningKaraokeRecorder())
+            recorder->AppendRecordLine("[" + fromAddress + "]", rewriteRecordText(text));
+    switch (kind) {
+    case RewriteKind::BlockReset: w.RewriteBatch->clear(); break;
+    case RewriteKind::PageEnd: showRewriteBatch(w, true); break;
+    case RewriteKind::End: showRewriteBatch(w, false); break;
+    case RewriteKind::Line: break;
+    }
+    w.ResetLineHistory();
 }
 
 } // namespace mirelo::display

@@ -99,9 +99,9 @@ void Tvesk2e::Timer2Timer()
     RedrawScreen2();
 
     // Exactly one member found during the first five seconds: ask it.
-    if (MemberTable[0].member->Checked() && !MemberTable[1].member->Checked()) {
+    if (MemberSlots[0].member->Checked() && !MemberSlots[1].member->Checked()) {
         MemberTable.PartnerSlot = 0;
-        SendPartnerRequest(0);
+        LanStation.sendPartnerRequest(0);
     }
     ScrollTickMs = text::strToInt(Edit11->Text());
     Show();

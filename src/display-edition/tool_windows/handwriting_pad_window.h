@@ -9,7 +9,7 @@ namespace mirelo::display {
 class TFpad_input final : public ToolWindow { // HandwritingPadWindow
 public:
     TFpad_input(ui::Application& app, Services& s, Tvesk2e& main);
-    std::unique_ptr<net::UdpSocket> NMUDP1; // pen port
+    net::UdpSocket* NMUDP1 = nullptr; // pen port
     // The palette panel above the stage, with the pad's switches.
     ui::Panel* Panel1 = nullptr;
     ui::CheckBox* CheckBox1 = nullptr; // "パートナーから受信する。"

@@ -1,5 +1,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
+#include "display-edition/main_window/main_window.h"
+
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -72,8 +74,8 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
         RichEdit1->setWidth(Width());
         RichEdit1->setHeight(std::max(0, Height() - kRecorderListTop));
     };
-    NMUDP1 = makeSocket(PortRole::Karaoke, nullptr);
-    NMUDP2 = makeSocket(PortRole::CharKaraoke, nullptr);
+    NMUDP1 = &main_.LanStation.open(PortRole::Karaoke, nullptr);
+    NMUDP2 = &main_.LanStation.open(PortRole::CharKaraoke, nullptr);
 }
 
 void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)

@@ -12,8 +12,8 @@ namespace mirelo::display {
 class TForm7 final : public ToolWindow { // KaraokeRemoteWindow
 public:
     TForm7(ui::Application& app, Services& s, Tvesk2e& main);
-    std::unique_ptr<net::UdpSocket> NMUDP1; // karaoke port
-    std::unique_ptr<net::UdpSocket> NMUDP2; // character karaoke port
+    net::UdpSocket* NMUDP1 = nullptr; // karaoke port
+    net::UdpSocket* NMUDP2 = nullptr; // character karaoke port
     ui::CheckBox* CheckBox1 = nullptr;      // "記録する": the recorder
     ui::RichEdit* RichEdit1 = nullptr;      // the recorder's list
     // The two kinds of karaoke, a page each, their options on a panel at

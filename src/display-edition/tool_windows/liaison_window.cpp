@@ -14,7 +14,7 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
 {
     channelCaption_ = sj("連絡(ctrl+r)");
     setFormStyle(Style::StayOnTop);
-    NMUDP1 = makeSocket(PortRole::Liaison, nullptr);
+    NMUDP1 = &main_.LanStation.open(PortRole::Liaison);
     Edit71 = ui::Control::create<ui::Edit>(this, "Edit71");
     Edit71->setVisible(false);
     RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 0, 200, 112);
@@ -39,17 +39,9 @@ void TForm6::setBoxesColour(ui::Color c)
 
 void TForm6::BroadcastLiaisonMessage(const std::string& text)
 {
-    const std::string out = main_.EncryptIfEnabled(text);
-    if (CheckIpAddress(main_.Edit35->Text()) != 0) {
-        main_.warn(sj("自分のＩＰアドレスが間違っています。"));
-        return;
-    }
-    const std::string broadcast = classfulBroadcast(main_.Edit35->Text());
-    if (broadcast.empty())
-        return;
-    Edit71->setText(broadcast);
-    NMUDP1->setRemoteHost(broadcast);
-    NMUDP1->SendBuffer(out);
+    const std::string to = main_.LanStation.broadcastToChannel(PortRole::Liaison, main_.LanStation.encipherIfOn(text));
+    if (!to.empty())
+        Edit71->setText(to);
 }
 
 } // namespace mirelo::display

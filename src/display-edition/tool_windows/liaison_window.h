@@ -14,7 +14,7 @@ public:
     void BroadcastLiaisonMessage(const std::string& text);
     // Both boxes in one background colour.
     void setBoxesColour(ui::Color c);
-    std::unique_ptr<net::UdpSocket> NMUDP1; // liaison port
+    net::UdpSocket* NMUDP1 = nullptr; // liaison port
     ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
     // The log of messages above the input part; both boxes share font and
     // background.

@@ -8,7 +8,7 @@ namespace mirelo::display {
 class TF_rubi final : public ToolWindow { // RubySenderWindow
 public:
     TF_rubi(ui::Application& app, Services& s, Tvesk2e& main);
-    std::unique_ptr<net::UdpSocket> NMUDP1; // ruby port
+    net::UdpSocket* NMUDP1 = nullptr; // ruby port
 };
 
 } // namespace mirelo::display

@@ -33,7 +33,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     OnClose = [this]() { FormClose(); };
     // Until the slide pages are built, a page that arrives only takes the
     // screen away from live captions (the first caption line gives it back).
-    NMUDP1 = makeSocket(PortRole::Slide, [this](const std::string&, const std::string&) {
+    NMUDP1 = &main_.LanStation.open(PortRole::Slide, [this](const std::string&, const std::string&) {
         if (!main_.CheckBox33->Checked())
             SaveRealTimeSettingsForSlides();
     });

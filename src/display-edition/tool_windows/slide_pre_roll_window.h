@@ -15,7 +15,7 @@ public:
     // Closing the window gives the main window its frame back, with the
     // automatic metrics as they were when the window was opened.
     void FormClose();
-    std::unique_ptr<net::UdpSocket> NMUDP1; // slide port
+    net::UdpSocket* NMUDP1 = nullptr; // slide port
     ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する"
     ui::CheckBox* CheckBox1 = nullptr;  // "送信する"
     ui::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示する"

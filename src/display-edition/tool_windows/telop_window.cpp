@@ -1,5 +1,7 @@
 #include "display-edition/tool_windows/telop_window.h"
 
+#include "display-edition/main_window/main_window.h"
+
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -13,7 +15,7 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form15", "お知らせ(ctrl+o)")
 {
     channelCaption_ = sj("お知らせ(ctrl+o)");
-    NMUDP1 = makeSocket(PortRole::Telop, nullptr);
+    NMUDP1 = &main_.LanStation.open(PortRole::Telop, nullptr);
 
     Image2 = place<ui::Image>(this, "Image2", 0, 0, 640, 60);
     // The telop's background is white until one is chosen.

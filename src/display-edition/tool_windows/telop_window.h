@@ -10,7 +10,7 @@ namespace mirelo::display {
 class TForm15 final : public ToolWindow { // TelopWindow
 public:
     TForm15(ui::Application& app, Services& s, Tvesk2e& main);
-    std::unique_ptr<net::UdpSocket> NMUDP1; // telop port
+    net::UdpSocket* NMUDP1 = nullptr; // telop port
 
     // The telop is drawn on this image: its canvas's font and brush are the
     // telop's font and background.

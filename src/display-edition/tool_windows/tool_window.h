@@ -1,8 +1,9 @@
 #pragma once
 // The base of the display edition's tool windows, created once at start-up
-// after the main window and kept until exit. Each carries the sockets of its
-// roles; what the windows do beyond that is built window by window, one file
-// each.
+// after the main window and kept until exit. The sockets of their roles are
+// the main window's station's (suite/lan/station.h), which moves them with
+// the channel; what the windows do beyond that is built window by window,
+// one file each.
 
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
@@ -32,22 +33,14 @@ public:
     ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, std::string name, const std::string& captionUtf8);
     Tvesk2e& mainWindow() const { return main_; }
 
-    // What a channel change moves: the sockets this window made, by role.
-    const std::vector<std::pair<PortRole, net::UdpSocket*>>& roleSockets() const { return sockets_; }
     // A window whose caption names the channel shows "n : " and its channel
     // caption; the others keep theirs.
     void showChannel(const std::string& channelNumber);
 
 protected:
-    // A socket at the role's base port, with the role's drop and read limits
-    // applied before handler sees the text.
-    std::unique_ptr<net::UdpSocket> makeSocket(PortRole role, std::function<void(const std::string& text, const std::string& fromAddress)> handler);
     Services& services_;
     Tvesk2e& main_;
     // Empty for a window whose caption does not show the channel.
     std::string channelCaption_;
-
-private:
-    std::vector<std::pair<PortRole, net::UdpSocket*>> sockets_;
 };
 } // namespace mirelo::display

@@ -6,19 +6,44 @@
 
 namespace mirelo::lan {
 
-const PortSpec& portSpec(PortRole role)
+namespace {
+
+// Each plan names every base port as the suite's list does.
+constexpr bool basesAgree(std::span<const PortSpec> plan)
 {
-    for (const PortSpec& p : kPortPlan)
+    for (const PortSpec& p : plan)
+        if (p.base != basePort(p.role))
+            return false;
+    return true;
+}
+static_assert(basesAgree(kPortPlan));
+static_assert(basesAgree(kInputPortPlan));
+
+} // namespace
+
+const PortSpec* PortPlan::find(PortRole role) const
+{
+    for (const PortSpec& p : ports)
         if (p.role == role)
-            return p;
-    return kPortPlan[0];
+            return &p;
+    return nullptr;
 }
 
-int portFor(PortRole role, int channelIndex)
+int PortPlan::portFor(PortRole role, int channelIndex) const
 {
-    const PortSpec& p = portSpec(role);
-    return p.moves ? p.base + 100 * std::max(channelIndex, 0) : p.base;
+    const PortSpec* p = find(role);
+    if (!p)
+        return basePort(role);
+    return p->moves ? p->base + 100 * std::max(channelIndex, 0) : p->base;
 }
+
+const PortSpec& portSpec(PortRole role)
+{
+    const PortSpec* p = kDisplayPortPlan.find(role);
+    return p ? *p : kPortPlan[0];
+}
+
+int portFor(PortRole role, int channelIndex) { return kDisplayPortPlan.portFor(role, channelIndex); }
 
 std::string classfulBroadcast(std::string_view ownAddress)
 {

@@ -1,9 +1,13 @@
 #pragma once
-// The ports of the display edition. Every socket listens on its role's port
-// and sends to the same port number on the peer. A moving port adds 100 per
-// channel index; the probe, echo, delay report and pen ports never move.
+// The ports of the suite. Every socket listens on its role's port and sends
+// to the same port number on the peer. A role has one base port in the whole
+// suite; what an edition does with it (whether it moves with the channel,
+// how much of a datagram it reads, whether its texts are enciphered, how
+// many channels there are) is the edition's port plan. A moving port adds
+// 100 per channel index.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,7 +33,49 @@ enum class PortRole {
     Ruby,
     Pen,
     DelayReport,
+    PaletteLink,
+    Cue,
+    Palette,
+    PaletteMonitor,
+    PreRollMonitorLower,
+    PreRollMonitorUpper,
+    Correction,
 };
+
+struct RoleBase {
+    PortRole role;
+    int base;
+};
+
+// Every role of the suite with its base port, in port order.
+inline constexpr std::array<RoleBase, 26> kSuitePorts{{
+    {PortRole::Text, 6711},          {PortRole::Monitor, 6712},
+    {PortRole::Rewrite, 6713},       {PortRole::Probe, 6714},
+    {PortRole::Echo, 6715},          {PortRole::CharKaraoke, 6716},
+    {PortRole::PaletteLink, 6717},   {PortRole::Answer, 6718},
+    {PortRole::Pairing, 6719},       {PortRole::Cue, 6720},
+    {PortRole::MemberMonitor, 6721}, {PortRole::Search, 6722},
+    {PortRole::EditCommand, 6723},   {PortRole::Leave, 6724},
+    {PortRole::Liaison, 6727},       {PortRole::Karaoke, 6728},
+    {PortRole::Palette, 6730},       {PortRole::Telop, 6731},
+    {PortRole::PaletteMonitor, 6732}, {PortRole::Slide, 6733},
+    {PortRole::PreRollMonitorLower, 6734}, {PortRole::PreRollMonitorUpper, 6735},
+    {PortRole::Ruby, 6736},          {PortRole::Pen, 6737},
+    {PortRole::DelayReport, 6738},   {PortRole::Correction, 6739},
+}};
+
+// The role's base port in the suite (0 for a role the list lacks).
+constexpr int basePort(PortRole role)
+{
+    for (const RoleBase& r : kSuitePorts)
+        if (r.role == role)
+            return r.base;
+    return 0;
+}
+
+// The port a display edition started a second time on the same PC listens
+// on for its role (the dual-start channel, whatever the sender's channel).
+constexpr int dualStartPort(PortRole role) { return basePort(role) + 1200; }
 
 struct PortSpec {
     PortRole role;
@@ -39,6 +85,22 @@ struct PortSpec {
     int readSize; // most bytes read of an accepted one
     bool cipher;  // texts enciphered while the comm cipher is on
 };
+
+// An edition's ports: its roles in the order its channel change moves them,
+// and its channels.
+struct PortPlan {
+    std::span<const PortSpec> ports;
+    int channelCount;
+    // The channel index whose peer is the other program on this PC, or -1.
+    int dualStartChannel;
+
+    // The role's entry, or null for a role the edition does not have.
+    const PortSpec* find(PortRole role) const;
+    // The port of a role on a channel; a negative index counts as 0.
+    int portFor(PortRole role, int channelIndex) const;
+};
+
+// ---- the display edition
 
 // In the order ApplyChannel moves them (the fixed ports interleaved where
 // they stand in the table; they are skipped when moving).
@@ -66,13 +128,52 @@ inline constexpr std::array<PortSpec, 19> kPortPlan{{
     {PortRole::DelayReport, 6738, false, 1024, 1024, false},
 }};
 
-const PortSpec& portSpec(PortRole role);
-
 // Channel index 12 is the dual-start channel ("2重起動用", shown as 13).
 inline constexpr int kChannelCount = 13;
 inline constexpr int kDualStartChannel = 12;
 
-// The port of a role on a channel; a negative index counts as 0.
+inline constexpr PortPlan kDisplayPortPlan{kPortPlan, kChannelCount, kDualStartChannel};
+
+// ---- the input edition
+
+// Twelve channels and no dual-start channel of its own; the probe and echo
+// ports move with the channel here, the cue, delay report and correction
+// ports do not.
+inline constexpr std::array<PortSpec, 26> kInputPortPlan{{
+    {PortRole::Text, 6711, true, 1024, 1024, true},
+    {PortRole::Monitor, 6712, true, 1024, 1024, true},
+    {PortRole::Rewrite, 6713, true, 1024, 1024, true},
+    {PortRole::Probe, 6714, true, 1024, 1024, false},
+    {PortRole::Echo, 6715, true, 1024, 1024, false},
+    {PortRole::CharKaraoke, 6716, true, 256, 256, true},
+    {PortRole::PaletteLink, 6717, true, 1024, 1024, true},
+    {PortRole::Answer, 6718, true, 256, 256, false},
+    {PortRole::Pairing, 6719, true, 256, 256, false},
+    {PortRole::Cue, 6720, false, 256, 256, false},
+    {PortRole::MemberMonitor, 6721, true, 1024, 1024, true},
+    {PortRole::Search, 6722, true, 256, 256, false},
+    {PortRole::EditCommand, 6723, true, 256, 256, false},
+    {PortRole::Leave, 6724, true, 256, 256, false},
+    {PortRole::Liaison, 6727, true, 1024, 1024, true},
+    {PortRole::Karaoke, 6728, true, 256, 256, true},
+    {PortRole::Palette, 6730, true, 1024, 1024, true},
+    {PortRole::Telop, 6731, true, 1024, 1024, true},
+    {PortRole::PaletteMonitor, 6732, true, 1024, 1024, true},
+    {PortRole::Slide, 6733, true, 2048, 1024, true},
+    {PortRole::PreRollMonitorLower, 6734, true, 1024, 1024, true},
+    {PortRole::PreRollMonitorUpper, 6735, true, 1024, 1024, true},
+    {PortRole::Ruby, 6736, true, 1024, 1024, true},
+    {PortRole::Pen, 6737, false, 256, 256, false},
+    {PortRole::DelayReport, 6738, false, 1024, 1024, false},
+    {PortRole::Correction, 6739, false, 1024, 1024, true},
+}};
+
+inline constexpr PortPlan kInputEditionPortPlan{kInputPortPlan, 12, -1};
+
+// The display plan's entry of a role (the text port's for a role it lacks).
+const PortSpec& portSpec(PortRole role);
+
+// The port of a role on a channel of the display plan.
 int portFor(PortRole role, int channelIndex);
 
 // The classful broadcast address of an own address: 192.168.1.20 gives

@@ -21,4 +21,65 @@ TEST(PortPlanTest, ClassfulBroadcast)
         EXPECT_EQ(classfulBroadcast(own), expected) << own;
 }
 
+TEST(PortPlanTest, EditionPlansNameTheSuiteBasePorts)
+{
+    // A role has one base port whichever edition opens it; what differs is
+    // what moves with the channel.
+    EXPECT_EQ(basePort(PortRole::PaletteLink), 6717);
+    EXPECT_EQ(basePort(PortRole::Cue), 6720);
+    EXPECT_EQ(basePort(PortRole::Palette), 6730);
+    EXPECT_EQ(basePort(PortRole::PaletteMonitor), 6732);
+    EXPECT_EQ(basePort(PortRole::PreRollMonitorLower), 6734);
+    EXPECT_EQ(basePort(PortRole::PreRollMonitorUpper), 6735);
+    EXPECT_EQ(basePort(PortRole::Correction), 6739);
+    for (const PortPlan* plan : {&kDisplayPortPlan, &kInputEditionPortPlan})
+        for (const PortSpec& p : plan->ports)
+            EXPECT_EQ(p.base, basePort(p.role)) << p.base;
+
+    // The display plan has no role of the input edition's own windows.
+    EXPECT_EQ(kDisplayPortPlan.find(PortRole::Palette), nullptr);
+    EXPECT_EQ(kDisplayPortPlan.channelCount, 13);
+    EXPECT_EQ(kDisplayPortPlan.dualStartChannel, 12);
+    EXPECT_EQ(kInputEditionPortPlan.channelCount, 12);
+    EXPECT_EQ(kInputEditionPortPlan.dualStartChannel, -1);
+}
+
+TEST(PortPlanTest, WhatMovesWithTheChannelIsTheEditions)
+{
+    struct Case {
+        const PortPlan* plan;
+        PortRole role;
+        int channel;
+        int port;
+    };
+    const std::vector<Case> cases = {
+        {&kDisplayPortPlan, PortRole::Text, 2, 6911},
+        {&kDisplayPortPlan, PortRole::Probe, 2, 6714}, // fixed in the display
+        {&kInputEditionPortPlan, PortRole::Probe, 2, 6914},
+        {&kInputEditionPortPlan, PortRole::Palette, 2, 6930},
+        {&kInputEditionPortPlan, PortRole::Ruby, 2, 6936},
+        {&kInputEditionPortPlan, PortRole::Cue, 2, 6720},
+        {&kInputEditionPortPlan, PortRole::DelayReport, 2, 6738},
+        {&kInputEditionPortPlan, PortRole::Correction, 2, 6739},
+        {&kDisplayPortPlan, PortRole::Search, -3, 6722},
+        {&kDisplayPortPlan, PortRole::Search, 12, 7922},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.plan->portFor(c.role, c.channel), c.port) << c.port;
+    EXPECT_EQ(portFor(PortRole::Text, 3), 7011);
+}
+
+TEST(PortPlanTest, DualStartPortsAreTheBasePlus1200)
+{
+    const std::vector<std::pair<PortRole, int>> cases = {
+        {PortRole::Text, 7911},    {PortRole::Rewrite, 7913}, {PortRole::CharKaraoke, 7916},
+        {PortRole::EditCommand, 7923}, {PortRole::Karaoke, 7928}, {PortRole::Telop, 7931},
+        {PortRole::Slide, 7933},   {PortRole::Ruby, 7936},    {PortRole::Correction, 7939},
+    };
+    for (const auto& [role, port] : cases)
+        EXPECT_EQ(dualStartPort(role), port);
+    // The display edition's dual-start channel is where those land.
+    EXPECT_EQ(portFor(PortRole::Text, kDualStartChannel), dualStartPort(PortRole::Text));
+}
+
 } // namespace

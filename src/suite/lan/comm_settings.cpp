@@ -1,0 +1,86 @@
+#include "suite/lan/comm_settings.h"
+
+#include "platform/text/cp932.h"
+
+#include <optional>
+#include <string_view>
+
+namespace mirelo::lan {
+
+using text::sj;
+
+namespace {
+
+const char* const kBuiltInDefaultPassPhrase = "回線向けの内緒の合言葉だ";
+const char* const kBuiltInFallbackPassPhrase = "予備に使う符丁の文";
+constexpr std::size_t kPassPhraseBoxBytes = 254;
+
+// What the file says for one key: its value, if a usable one is there, and
+// whether the line that wins was refused for its bytes.
+struct SettingValue {
+    std::optional<std::string> value;
+    bool refused = false;
+};
+
+SettingValue settingValue(const std::string& content, std::string_view key)
+{
+    SettingValue found;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string_view line(content.data() + start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || line.substr(0, eq) != key)
+            continue;
+        const std::string_view value = line.substr(eq + 1);
+        found = {};
+        if (value.empty())
+            continue;
+        bool usable = text::isValidCp932(value);
+        for (char c : value)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                usable = false;
+        if (!usable) {
+            found.refused = true;
+            continue;
+        }
+        found.value = std::string(value.substr(0, text::safeCut(value, kPassPhraseBoxBytes)));
+    }
+    return found;
+}
+
+} // namespace
+
+CommSettings commSettingsFrom(const sys::FileRead& file)
+{
+    CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), {}};
+    if (file.outcome == sys::FileRead::Outcome::TooLarge) {
+        out.log.emplace_back(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
+                                                  text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
+                                                  sj("バイトを超えるため読み込まず、組み込みの値を使います。"));
+        return out;
+    }
+    // A missing or unreadable file leaves the built-in values.
+    if (!file.ok())
+        return out;
+    for (auto [key, phrase] : {std::pair<const char*, std::string*>{"DefaultPassPhrase", &out.defaultPassPhrase},
+                               std::pair<const char*, std::string*>{"FallbackPassPhrase", &out.fallbackPassPhrase}}) {
+        const SettingValue v = settingValue(file.bytes, key);
+        if (v.value)
+            *phrase = *v.value;
+        // The key's name only: the refused bytes may be the phrase itself.
+        if (v.refused)
+            out.log.emplace_back(sj("通信設定："),
+                                 std::string(key) + sj("の値に使えない文字があるため、組み込みの値を使います。"));
+    }
+    return out;
+}
+
+} // namespace mirelo::lan

@@ -1,0 +1,46 @@
+#pragma once
+// The installation's pass phrases, "通信設定.ini" in the program folder: a
+// text file in CP932 with one "key=value" a line:
+//
+//   DefaultPassPhrase=...   the pass phrase box's first text (and the value
+//                           the restore-defaults button puts back)
+//   FallbackPassPhrase=...  what the program writes into the box when it
+//                           finds the box empty
+//
+// Blank lines and lines beginning with ";" or "#" are comments; the last
+// line of a key wins; the value is everything after the first "=" up to the
+// line end. A missing file, a missing key or an empty value leaves the
+// built-in value. A value that is not CP932 text (a file saved in another
+// encoding, say) or holds a control byte is refused: the built-in value is
+// used and the explanation page says which key was refused. Taking such
+// bytes would give a pass phrase that no other PC types in the same way.
+// A value longer than the box holds (254 bytes) is cut there at a
+// character boundary, the same way on every PC that reads the same file.
+// A file over 64 kB is not read at all: the built-in values are used and
+// the explanation page says so. The program never writes the file. The
+// phrases are never logged or shown.
+
+#include "platform/sys/program_files.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mirelo::lan {
+
+inline constexpr const char* kCommSettingsFile = "通信設定.ini";
+// A settings file of a few lines; anything bigger is not ours.
+inline constexpr std::size_t kCommSettingsMaxBytes = 64 * 1024;
+
+struct CommSettings {
+    std::string defaultPassPhrase;  // CP932
+    std::string fallbackPassPhrase; // CP932
+    // Explanation-page lines (tag, text) about what was not taken.
+    std::vector<std::pair<std::string, std::string>> log;
+};
+
+// The phrases a read of the file gives (read with kCommSettingsMaxBytes).
+CommSettings commSettingsFrom(const sys::FileRead& file);
+
+} // namespace mirelo::lan

@@ -1,0 +1,524 @@
+#include "suite/lan/station.h"
+
+#include "suite/lan/comm_cipher.h"
+#include "suite/lan/ip_address.h"
+#include "suite/lan/membership_messages.h"
+#include "suite/lan/peer_rules.h"
+#include "suite/lan/text_line.h"
+#include "suite/settings/remote_batch.h"
+#include "suite/settings/setting_line.h"
+#include "platform/text/cp932.h"
+
+#include <utility>
+
+namespace mirelo::lan {
+
+using text::sj;
+
+namespace {
+
+const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
+
+// The gate of the texts that act on the screen (caption lines, edit
+// commands): only while input goes to the LAN, and in send-to-all mode
+// never from a sender that reads as a broadcast address.
+bool passesLanGate(const StationView& view, const std::string& fromAddress)
+{
+    if (!view.lanInput())
+        return false;
+    return !(view.sendToAll() && IsUnicastAddress(fromAddress) == 0);
+}
+
+} // namespace
+
+Station::Station(net::DatagramNetwork& network, sys::HostInfo& host, const PortPlan& plan, StationView& view,
+                 StationEvents& events)
+    : network_(network), host_(host), plan_(plan), view_(view), events_(events)
+{
+    for (int k = 0; k < kMemberSlotCount; ++k)
+        members_[static_cast<std::size_t>(k)] = StationSlot{&view_, k};
+}
+
+// ---- sockets
+
+net::UdpSocket& Station::open(PortRole role, Handler handler)
+{
+    if (!handler) {
+        using Member = void (Station::*)(const std::string&, const std::string&);
+        static const std::map<PortRole, Member> builtIn = {
+            {PortRole::Text, &Station::onText},
+            {PortRole::Monitor, &Station::onMonitor},
+            {PortRole::Rewrite, &Station::onRewrite},
+            {PortRole::Answer, &Station::onAnswer},
+            {PortRole::Pairing, &Station::onPairing},
+            {PortRole::MemberMonitor, &Station::onMemberMonitor},
+            {PortRole::Search, &Station::onSearch},
+            {PortRole::EditCommand, &Station::onEditCommand},
+            {PortRole::Leave, &Station::onLeave},
+        };
+        if (const auto it = builtIn.find(role); it != builtIn.end())
+            handler = [this, m = it->second](const std::string& t, const std::string& f) { (this->*m)(t, f); };
+    }
+    const int port = plan_.portFor(role, view_.channel());
+    auto entry = std::make_unique<Open>(Open{std::make_unique<net::UdpSocket>(network_, port), role, std::move(handler)});
+    net::UdpSocket& socket = *entry->socket;
+    socket.setRemotePort(port);
+    Open* e = entry.get();
+    socket.OnDataReceived = [this, e](int count, const std::string& from, int) {
+        try {
+            deliver(*e, count, from);
+        } catch (...) {
+            events_.datagramFailed(std::current_exception());
+        }
+    };
+    socket.OnBindError = [this](int taken, const std::string&) {
+        events_.logLine(sj("ポート使用中："), text::intToStr(taken));
+    };
+    open_.push_back(std::move(entry));
+    socket.open();
+    return socket;
+}
+
+void Station::deliver(Open& entry, int byteCount, const std::string& from)
+{
+    if (!entry.handler)
+        return;
+    const PortSpec* spec = plan_.find(entry.role);
+    const int dropAt = spec ? spec->dropAt : 1024;
+    const int readSize = spec ? spec->readSize : 1024;
+    std::optional<std::string> text = net::readLimited(*entry.socket, byteCount, dropAt, readSize);
+    if (!text)
+        return;
+    if (spec && spec->cipher && view_.cipherOn())
+        *text = decipher(*text);
+    entry.handler(*text, from);
+}
+
+net::UdpSocket* Station::socket(PortRole role) const
+{
+    for (const auto& e : open_)
+        if (e->role == role)
+            return e->socket.get();
+    return nullptr;
+}
+
+Station::Open* Station::entryOf(const net::UdpSocket& socket)
+{
+    for (auto& e : open_)
+        if (e->socket.get() == &socket)
+            return e.get();
+    return nullptr;
+}
+
+void Station::changeRole(net::UdpSocket& socket, PortRole to)
+{
+    Open* e = entryOf(socket);
+    if (!e)
+        return;
+    e->role = to;
+    const int port = plan_.portFor(to, view_.channel());
+    socket.setLocalPort(port);
+    socket.setRemotePort(port);
+}
+
+void Station::moveToChannel(int channelIndex)
+{
+    for (const PortSpec& spec : plan_.ports) {
+        if (!spec.moves)
+            continue;
+        net::UdpSocket* s = socket(spec.role);
+        if (!s)
+            continue;
+        const int port = plan_.portFor(spec.role, channelIndex);
+        s->setLocalPort(port);
+        s->setRemotePort(port);
+    }
+}
+
+// ---- sending
+
+void Station::send(PortRole role, const std::string& to, const std::string& datagram)
+{
+    net::UdpSocket* s = socket(role);
+    if (!s)
+        return;
+    s->setRemoteHost(to);
+    s->SendBuffer(datagram);
+}
+
+void Station::sendToMembers(PortRole role, const std::string& datagram)
+{
+    for (const std::string& address : members_.memberAddresses())
+        send(role, address, datagram);
+}
+
+std::string Station::broadcastToChannel(PortRole role, const std::string& datagram)
+{
+    const std::string own = view_.ownAddress();
+    if (CheckIpAddress(own) != 0) {
+        events_.warning(sj("自分のＩＰアドレスが間違っています。"));
+        return {};
+    }
+    // Nothing for a loopback own address.
+    const std::string broadcast = classfulBroadcast(own);
+    if (broadcast.empty())
+        return {};
+    send(role, broadcast, datagram);
+    return broadcast;
+}
+
+void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight)
+{
+    const std::string l = view_.timePrefixOn() ? timePrefix(inputStartMsSinceMidnight) + line : line;
+    view_.copyToLiaison(l);
+    const std::string enciphered = encipherIfOn(l);
+    if (view_.sendToAll()) {
+        broadcastToChannel(PortRole::Text, enciphered);
+        return;
+    }
+    sendToMembers(PortRole::Text, enciphered);
+}
+
+void Station::sendToPartnerMonitor(const std::string& text)
+{
+    // Pairing sets the monitor socket's remote host; until the first
+    // pairing there is no partner to send to.
+    net::UdpSocket* s = socket(PortRole::Monitor);
+    if (!s || s->RemoteHost().empty())
+        return;
+    s->SendBuffer(encipherIfOn(text));
+}
+
+// ---- cipher
+
+void Station::setPassPhrase(const std::string& phrase)
+{
+    passPhrase_ = phrase;
+    keyOffset_ = ComputeCommKeyOffset(phrase);
+}
+
+std::string Station::encipher(const std::string& plain) const
+{
+    return EncryptCommText(plain, plain.size(), passPhrase_, keyOffset_);
+}
+
+std::string Station::decipher(const std::string& received) const
+{
+    return DecryptCommText(received, received.size(), passPhrase_, keyOffset_);
+}
+
+std::string Station::encipherIfOn(const std::string& text) const
+{
+    return view_.cipherOn() ? encipher(text) : text;
+}
+
+// ---- membership
+
+void Station::logBadPeerAddress(const std::string& address)
+{
+    events_.logLine(sj("不正ＩＰ受信："), loggablePeerText(address));
+}
+
+bool Station::acceptNamedSender(const std::string& named, const std::string& fromAddress)
+{
+    if (namesItsRealSender(named, fromAddress))
+        return true;
+    logBadPeerAddress(named);
+    return false;
+}
+
+void Station::searchFrom(const std::string& address)
+{
+    if (CheckIpAddress(address) != 0) {
+        events_.warning(sj("相手のＩＰアドレスが間違っています。"));
+        return;
+    }
+    send(PortRole::Search, classfulBroadcast(address),
+         buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup));
+}
+
+void Station::searchAt(const std::string& address)
+{
+    send(PortRole::Search, address, buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup));
+}
+
+void Station::searchMembers()
+{
+    if (CheckIpAddress(view_.ownAddress()) != 0) {
+        events_.warning(sj("自分のＩＰアドレスが間違っています。"));
+        return;
+    }
+    // A new search may be answered "full" again, and that deserves a box.
+    groupFullNoticeShown = false;
+    searchFrom(view_.ownAddress());
+    const RemoteNetworks remote = view_.remoteNetworks();
+    if (!remote.search)
+        return;
+    if (remote.checkAddresses) {
+        for (std::size_t i = 0; i < remote.addresses.size() && i < 3; ++i) {
+            const std::string& a = remote.addresses[i];
+            if (!a.empty() && CheckIpAddress(a) != 0) {
+                events_.warning(sj("「パートナー」ページの「遠隔地で使う」の\n") + sj(kOrdinals[i]) +
+                                sj("のＩＰアドレスが間違っています。"));
+                return;
+            }
+        }
+    }
+    for (const std::string& a : remote.addresses) {
+        if (a.empty())
+            continue;
+        if (remote.direct)
+            searchAt(a);
+        else
+            searchFrom(a);
+    }
+}
+
+bool Station::answerOrRegister(const std::string& peer, const std::string& name, bool isRequest)
+{
+    const StationMemberTable::Answer r = members_.answerOrRegister(peer, name, isRequest);
+    if (r.answer) {
+        const std::string to = members_[static_cast<std::size_t>(r.slot)].addressText();
+        send(PortRole::Answer, to, buildSearchAnswer(view_.ownAddress(), to, view_.ownName()));
+    }
+    return r.registration != StationMemberTable::Registration::Full;
+}
+
+// Search port: a SearchRequest (address, name, "Req", group).
+void Station::onSearch(const std::string& text, const std::string& fromAddress)
+{
+    if (view_.fixedMember() || CheckIpAddress(view_.ownAddress()) != 0)
+        return;
+    const MembershipFields f(text);
+    const std::string& asker = f[0];
+    if (CheckIpAddress(asker) != 0) {
+        logBadPeerAddress(asker);
+        return;
+    }
+    if (asker == view_.ownAddress())
+        return; // our own broadcast heard back
+    if (!acceptNamedSender(asker, fromAddress))
+        return;
+    if (f.has(3) && f[3] != text::intToStr(members_.InputGroup))
+        return;
+    if (!answerOrRegister(asker, f[1], f[2] == kSearchReq))
+        send(PortRole::Answer, asker, buildGroupFullAnswer(view_.ownAddress(), asker, view_.ownName()));
+}
+
+// Answer port: SearchAnswer, GroupFullAnswer and the older generation's
+// DirectSearchRequest (sender, the address it used for us, name, kind, group).
+void Station::onAnswer(const std::string& text, const std::string& fromAddress)
+{
+    if (view_.fixedMember())
+        return;
+    const MembershipFields f(text);
+    const std::string& sender = f[0];
+    const std::string& usedForUs = f[1];
+
+    if (f[3] == kSearchFull) {
+        if (!acceptNamedSender(sender, fromAddress))
+            return;
+        // Every full member answers the same search; one box says it, the
+        // log keeps each answer.
+        if (!groupFullNoticeShown) {
+            groupFullNoticeShown = true;
+            events_.warning(f[2] + "(" + sender +
+                            sj(")です。\n今この入力班は満員です。\nどうしてもこの班に入りたい時は、連絡してください。"));
+        }
+        events_.logLine(sj("満員通知受信："), loggablePeerText(text));
+        return;
+    }
+    if (CheckIpAddress(sender) != 0) {
+        logBadPeerAddress(sender);
+        return;
+    }
+    if (CheckIpAddress(usedForUs) != 0) {
+        logBadPeerAddress(usedForUs);
+        return;
+    }
+    if (!acceptNamedSender(sender, fromAddress))
+        return;
+    // The address the peer reached us at becomes the own address.
+    if (mayMoveOwnAddressTo(usedForUs, view_.ownAddress(), host_.lookupAddresses().addresses))
+        view_.setOwnAddress(usedForUs);
+    if (sender == view_.ownAddress())
+        return;
+    if (f.has(4) && f[4] != text::intToStr(members_.InputGroup))
+        return;
+    // With every slot taken nothing is done: no full answer from here.
+    answerOrRegister(sender, f[2], f[3] == kSearchReq);
+}
+
+std::string Station::pairingMessage(int slot, std::string_view kind, std::string_view direction) const
+{
+    return buildPairingMessage(view_.ownAddress(), members_[static_cast<std::size_t>(slot)].addressText(),
+                               view_.ownName(), kind, direction);
+}
+
+void Station::sendPartnerRequest(int slot)
+{
+    send(PortRole::Pairing, members_[static_cast<std::size_t>(slot)].addressText(),
+         pairingMessage(slot, kReqPartner, kPairReq));
+}
+
+int Station::cancelPartner()
+{
+    const int former = members_.endPartnership();
+    if (former >= 0 && CheckIpAddress(members_[static_cast<std::size_t>(former)].addressText()) == 0)
+        send(PortRole::Pairing, members_[static_cast<std::size_t>(former)].addressText(),
+             pairingMessage(former, kCanPartner, kPairAns));
+    return 0;
+}
+
+void Station::dropPartnerSlot(int slot)
+{
+    StationSlot& s = members_[static_cast<std::size_t>(slot)];
+    s.showAsPartner(false);
+    members_.forgetPartner();
+    if (s.isMember())
+        send(PortRole::Pairing, s.addressText(), pairingMessage(slot, kCanPartner, kPairAns));
+}
+
+// Pairing port: PartnerRequest, PartnerAccept, PartnerCancel (sender, the
+// address it holds for us, name, kind, direction).
+void Station::onPairing(const std::string& text, const std::string& fromAddress)
+{
+    if (view_.fixedPartner())
+        return;
+    const MembershipFields f(text);
+    const std::string& sender = f[0];
+    const std::string& kind = f[3];
+    if (!acceptNamedSender(sender, fromAddress))
+        return;
+    const PairingStep step = members_.pairingStep(sender, kind);
+    if (step == PairingStep::Ignore)
+        return;
+    if (step == PairingStep::CancelFirst) {
+        members_.HasPartner = false;
+        cancelPartner();
+    }
+    for (int k : members_.checkedSlotsOf(sender)) {
+        if (kind == kReqPartner) {
+            if (net::UdpSocket* monitor = socket(PortRole::Monitor))
+                monitor->setRemoteHost(sender);
+            members_.makePartner(k);
+            events_.partnerChanged();
+            if (f[4] == kPairReq)
+                send(PortRole::Pairing, sender, pairingMessage(k, kReqPartner, kPairAns));
+        } else if (kind == kCanPartner) {
+            members_.forgetPartner();
+            events_.partnerChanged();
+        }
+    }
+    // The mark goes with the partnership, also when the partner's slot was
+    // emptied before its cancel came.
+    if (!members_.HasPartner)
+        events_.partnerChanged();
+}
+
+void Station::sendLeave()
+{
+    sendToMembers(PortRole::Leave, buildLeaveNotice(view_.ownAddress(), view_.ownName()));
+}
+
+// Leave port: a LeaveNotice (address, name, "離脱"); only the address counts.
+void Station::onLeave(const std::string& text, const std::string& fromAddress)
+{
+    if (CheckIpAddress(view_.ownAddress()) != 0 || view_.fixedMember())
+        return;
+    const MembershipFields f(text);
+    if (!acceptNamedSender(f[0], fromAddress))
+        return;
+    members_.removeMember(f[0]);
+}
+
+// ---- texts
+
+void Station::onText(const std::string& text, const std::string& fromAddress)
+{
+    if (!passesLanGate(view_, fromAddress))
+        return;
+    events_.captionLine(fromAddress, SanitizeReceivedText(text));
+}
+
+void Station::onEditCommand(const std::string& text, const std::string& fromAddress)
+{
+    if (!passesLanGate(view_, fromAddress))
+        return;
+    // Any instance on the channel may edit this display; only the three
+    // texts exactly.
+    if (const std::optional<EditCommandKind> command = parseEditCommand(text))
+        events_.editCommand(fromAddress, *command);
+}
+
+void Station::onRewrite(const std::string& text, const std::string& fromAddress)
+{
+    // From any sender on the channel, whatever the LAN input switch says.
+    events_.rewrite(fromAddress, SanitizeReceivedText(text));
+}
+
+void Station::onMonitor(const std::string& text, const std::string& fromAddress)
+{
+    const MonitorTextKind kind = classifyMonitorText(text);
+    if (kind == MonitorTextKind::RemoteSettings) {
+        // The remote-settings batch and the settings request share this port.
+        receiveRemoteSettings(text, fromAddress);
+        return;
+    }
+    events_.monitorText(kind, text);
+}
+
+void Station::onMemberMonitor(const std::string& text, const std::string&)
+{
+    if (!view_.memberMonitorOn())
+        return;
+    const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(text);
+    if (!parsed)
+        return;
+    // The row of the first slot that holds the address, checked or not.
+    const int k = members_.slotWithAddress(parsed->address);
+    if (k >= 0)
+        events_.memberMonitorText(k, parsed->text);
+}
+
+// ---- remote settings
+
+bool Station::acceptsRemoteSettingsFrom(const std::string& address) const
+{
+    if (members_.HasPartner && members_.isPartner(address))
+        return true;
+    return plan_.dualStartChannel >= 0 && view_.channel() == plan_.dualStartChannel && address == "127.0.0.1";
+}
+
+void Station::receiveRemoteSettings(const std::string& text, const std::string& fromAddress)
+{
+    using settings::kBatchEnd;
+    using settings::kBatchLine;
+    using settings::kSettingsRequest;
+    if (!acceptsRemoteSettingsFrom(fromAddress)) {
+        // Told once per batch, by its header and its end, and never with
+        // its lines: they may carry the pass phrase.
+        if (text == kBatchEnd || text == kSettingsRequest || text == settings::batchHeaderLine())
+            events_.logLine(sj("表示設定受信拒否："), sj("パートナー以外から：") + fromAddress);
+        return;
+    }
+    events_.logLine(sj("表示設定受信："), settings::loggableBatchText(text));
+    if (text == kSettingsRequest)
+        return; // no edition answers a settings request yet
+    if (text.starts_with(kBatchLine)) {
+        // A header starts a batch afresh: what a batch whose end was lost
+        // left behind is not applied in front of the next one.
+        if (std::string_view(text).substr(kBatchLine.size()) == settings::headerLine())
+            batch_.clear();
+        if (batch_.size() < kMaxBatchLines)
+            batch_.push_back(text.substr(kBatchLine.size()));
+        return;
+    }
+    if (text == kBatchEnd) {
+        std::vector<std::string> batch;
+        batch.swap(batch_);
+        events_.remoteBatch(std::move(batch));
+    }
+}
+
+} // namespace mirelo::lan

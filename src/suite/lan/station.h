@@ -1,0 +1,219 @@
+#pragma once
+// A program's place on the LAN: its sockets (one per role of its edition's
+// port plan), the member table with the partner, the comm cipher's state
+// and the collector of remote-settings batches. The receivers live here:
+// each handler is handed the bytes its port's limits let through, and the
+// form learns what arrived through typed events, never by reading a
+// socket. The form holds the station and tells it, through a StationView,
+// what its controls say.
+//
+// The rule for which peer may change this PC (move the own address, pair
+// with it, send it settings) is the station's, once for every edition.
+
+#include "suite/lan/edit_commands.h"
+#include "suite/lan/member_table.h"
+#include "suite/lan/monitor_texts.h"
+#include "suite/lan/port_plan.h"
+#include "platform/net/udp_socket.h"
+#include "platform/sys/host_info.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirelo::lan {
+
+// One slot of the member table as an edition keeps it (controls in the
+// display edition, plain fields in a test).
+class MemberSlotView {
+public:
+    virtual ~MemberSlotView() = default;
+    virtual bool isMember() const = 0;
+    virtual std::string addressText() const = 0;
+    virtual std::string nameText() const = 0;
+    virtual void setMember(bool on) = 0;
+    virtual void setAddressText(const std::string& text) = 0;
+    virtual void setNameText(const std::string& text) = 0;
+    virtual void showAsPartner(bool on) = 0;
+};
+
+// The remote networks searched besides the own one.
+struct RemoteNetworks {
+    bool search = false;  // "下のネットワークアドレスも探す"
+    bool direct = false;  // the addresses themselves, not their broadcasts
+    bool checkAddresses = false; // a bad address is told before any search
+    std::vector<std::string> addresses; // three boxes, empty ones included
+};
+
+// What the station reads of the form and the few things it sets there.
+class StationView {
+public:
+    virtual ~StationView() = default;
+    virtual std::string ownAddress() const = 0;
+    virtual void setOwnAddress(const std::string& address) = 0;
+    virtual std::string ownName() const = 0;
+    virtual bool fixedPartner() const = 0; // "ﾊﾟｰﾄﾅｰ固定"
+    virtual bool fixedMember() const = 0;  // the table held against searches
+    virtual bool lanInput() const = 0;     // input goes to the LAN
+    virtual bool sendToAll() const = 0;    // to the whole channel
+    virtual bool cipherOn() const = 0;
+    virtual bool timePrefixOn() const = 0;
+    virtual bool memberMonitorOn() const = 0;
+    // A caption line as it goes out (time prefix on, not enciphered), for
+    // the liaison window's copy to the channel while the form wants one.
+    virtual void copyToLiaison(const std::string& line) = 0;
+    virtual RemoteNetworks remoteNetworks() const = 0;
+    virtual int channel() const = 0; // index, never negative
+    virtual MemberSlotView& memberSlot(int k) = 0;
+};
+
+// What arrived, in the form's terms.
+class StationEvents {
+public:
+    virtual ~StationEvents() = default;
+    // A caption line as deciphered and cleaned, its time prefix still on.
+    virtual void captionLine(const std::string& fromAddress, const std::string& text) = 0;
+    virtual void editCommand(const std::string& fromAddress, EditCommandKind command) = 0;
+    // A text of the partner's monitor (never a settings line).
+    virtual void monitorText(MonitorTextKind kind, const std::string& text) = 0;
+    // A member's monitor text for the row of slot (0-based).
+    virtual void memberMonitorText(int slot, const std::string& text) = 0;
+    virtual void rewrite(const std::string& fromAddress, const std::string& text) = 0;
+    // A whole settings batch from a peer the partner rule lets through.
+    virtual void remoteBatch(std::vector<std::string> lines) = 0;
+    virtual void partnerChanged() = 0;
+    virtual void warning(const std::string& text) = 0;
+    // A line of the explanation page.
+    virtual void logLine(const std::string& tag, const std::string& text) = 0;
+    // An exception a handler let out.
+    virtual void datagramFailed(std::exception_ptr failure) = 0;
+};
+
+// A member table slot reached through the view.
+struct StationSlot {
+    StationView* view = nullptr;
+    int k = 0;
+    MemberSlotView& s() const { return view->memberSlot(k); }
+    bool isMember() const { return s().isMember(); }
+    std::string addressText() const { return s().addressText(); }
+    std::string nameText() const { return s().nameText(); }
+    void setMember(bool on) { s().setMember(on); }
+    void setAddressText(const std::string& t) { s().setAddressText(t); }
+    void setNameText(const std::string& t) { s().setNameText(t); }
+    void showAsPartner(bool on) { s().showAsPartner(on); }
+};
+using StationMemberTable = MemberTable<StationSlot>;
+
+class Station {
+public:
+    using Handler = std::function<void(const std::string& text, const std::string& fromAddress)>;
+
+    Station(net::DatagramNetwork& network, sys::HostInfo& host, const PortPlan& plan, StationView& view,
+            StationEvents& events);
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    const PortPlan& plan() const { return plan_; }
+    StationMemberTable& members() { return members_; }
+    const StationMemberTable& members() const { return members_; }
+
+    // ---- sockets
+    // A socket of the role at its port on the current channel. The station
+    // keeps it; a handler given here sees each datagram within the role's
+    // limits, deciphered by the role's cipher rule. A taken port is logged,
+    // and the socket still sends.
+    net::UdpSocket& open(PortRole role, Handler handler = nullptr);
+    // The socket of the role, or null while none is open.
+    net::UdpSocket* socket(PortRole role) const;
+    // The seam for a socket that serves two roles in turn: it moves to the
+    // new role's port on the current channel and its handler follows.
+    void changeRole(net::UdpSocket& socket, PortRole to);
+    // Every moving socket to its port on the channel, in the plan's order.
+    void moveToChannel(int channelIndex);
+
+    // ---- sending
+    void sendToMembers(PortRole role, const std::string& datagram);
+    // To the classful broadcast of the own address; the address, or empty
+    // when nothing was sent (a bad own address is told).
+    std::string broadcastToChannel(PortRole role, const std::string& datagram);
+    // A committed caption line: the time prefix, the liaison copy, then to
+    // the members or the whole channel.
+    void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
+    // To the partner's monitor port; nothing before the first pairing.
+    void sendToPartnerMonitor(const std::string& text);
+
+    // ---- cipher
+    void setPassPhrase(const std::string& phrase);
+    const std::string& passPhrase() const { return passPhrase_; }
+    int keyOffset() const { return keyOffset_; }
+    std::string encipher(const std::string& plain) const;
+    std::string decipher(const std::string& received) const;
+    std::string encipherIfOn(const std::string& text) const;
+
+    // ---- membership
+    void searchMembers();
+    void searchFrom(const std::string& address); // by broadcast
+    void searchAt(const std::string& address);   // that address only
+    void sendPartnerRequest(int slot);
+    int cancelPartner();
+    // The user's "パートナー" button of a slot.
+    void dropPartnerSlot(int slot);
+    void sendLeave();
+    // Set once a group-full notice was shown since the last search.
+    bool groupFullNoticeShown = false;
+
+    // ---- the peer rule
+    // Whether a settings batch from the address may change this PC: the
+    // partner's, or on the dual-start channel the other program's here.
+    bool acceptsRemoteSettingsFrom(const std::string& address) const;
+    // A monitor-port settings line (a header, "$set$...", "$end$" or a
+    // settings request) from a peer.
+    void receiveRemoteSettings(const std::string& text, const std::string& fromAddress);
+    // The lines of the batch under way, without their "$set$".
+    const std::vector<std::string>& pendingBatch() const { return batch_; }
+    void dropPendingBatch() { batch_.clear(); }
+
+private:
+    struct Open {
+        std::unique_ptr<net::UdpSocket> socket;
+        PortRole role;
+        Handler handler;
+    };
+    Open* entryOf(const net::UdpSocket& socket);
+    void deliver(Open& entry, int byteCount, const std::string& from);
+    std::string pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
+    bool acceptNamedSender(const std::string& named, const std::string& fromAddress);
+    void logBadPeerAddress(const std::string& address);
+    bool answerOrRegister(const std::string& peer, const std::string& name, bool isRequest);
+    void send(PortRole role, const std::string& to, const std::string& datagram);
+
+    void onText(const std::string& text, const std::string& from);
+    void onMonitor(const std::string& text, const std::string& from);
+    void onRewrite(const std::string& text, const std::string& from);
+    void onAnswer(const std::string& text, const std::string& from);
+    void onPairing(const std::string& text, const std::string& from);
+    void onMemberMonitor(const std::string& text, const std::string& from);
+    void onSearch(const std::string& text, const std::string& from);
+    void onEditCommand(const std::string& text, const std::string& from);
+    void onLeave(const std::string& text, const std::string& from);
+
+    net::DatagramNetwork& network_;
+    sys::HostInfo& host_;
+    const PortPlan& plan_;
+    StationView& view_;
+    StationEvents& events_;
+    StationMemberTable members_;
+    std::vector<std::unique_ptr<Open>> open_;
+    std::string passPhrase_;
+    int keyOffset_ = 0;
+    std::vector<std::string> batch_;
+};
+
+// A settings batch that never closes stops growing here.
+inline constexpr std::size_t kMaxBatchLines = 2048;
+
+} // namespace mirelo::lan

@@ -1,0 +1,290 @@
+// The station on the simulated LAN with a view of plain fields: the flows
+// every edition runs (search, answer, pairing, caption lines, remote
+// batches, channels), without a window.
+#include "suite/lan/station.h"
+
+#include "suite/lan/comm_cipher.h"
+#include "suite/lan/membership_messages.h"
+#include "suite/settings/setting_line.h"
+#include "platform/text/cp932.h"
+
+#include "../../fixtures/fake_station_view.h"
+#include "../../fixtures/simulated_lan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mirelo::testing {
+namespace {
+
+using lan::PortRole;
+using text::sj;
+
+// The main window's roles of the display plan.
+constexpr std::array kWindowRoles{PortRole::Text,   PortRole::Monitor,       PortRole::Rewrite,
+                                  PortRole::Answer, PortRole::Pairing,       PortRole::MemberMonitor,
+                                  PortRole::Search, PortRole::EditCommand,   PortRole::Leave};
+
+struct Node {
+    FakeHost host;
+    FakeView view;
+    lan::Station station;
+    Node(const FakeHost& h, const std::string& address, const std::string& name)
+        : host(h), station(*host.network, host.host, lan::kDisplayPortPlan, view, view)
+    {
+        view.own = address;
+        view.name = name;
+        for (PortRole role : kWindowRoles)
+            station.open(role);
+        station.setPassPhrase(sj("回線向けの内緒の合言葉だ"));
+    }
+};
+
+struct StationTest : ::testing::Test {
+    Lan lan;
+    FakeHost hostA{lan, "A", {"192.168.1.10/24"}};
+    FakeHost hostB{lan, "B", {"192.168.1.11/24"}};
+    Node a{hostA, "192.168.1.10", "alpha"};
+    Node b{hostB, "192.168.1.11", "beta"};
+    void run() { lan.clock.runUntilIdle(); }
+
+    // Each in the other's slot 1, checked, and held against searches.
+    void membersByHand()
+    {
+        for (auto [n, other] : {std::pair{&a, "192.168.1.11"}, std::pair{&b, "192.168.1.10"}}) {
+            n->view.fixedMemberOn = true;
+            setMemberSlots([n](int k) -> lan::MemberSlotView& { return n->view.memberSlot(k); }, {{other, true}});
+        }
+    }
+    void pair()
+    {
+        a.station.searchMembers();
+        run();
+        a.station.sendPartnerRequest(0);
+        run();
+        ASSERT_TRUE(a.station.members().HasPartner);
+        ASSERT_TRUE(b.station.members().HasPartner);
+    }
+};
+
+TEST_F(StationTest, SearchAnswerAndPairing)
+{
+    a.station.searchMembers();
+    run();
+    // B heard the broadcast and took A in; A took B in from the answer.
+    EXPECT_EQ(b.view.slots[0].address, "192.168.1.10");
+    EXPECT_EQ(b.view.slots[0].name, "alpha");
+    EXPECT_TRUE(b.view.slots[0].member);
+    EXPECT_EQ(a.view.slots[0].address, "192.168.1.11");
+    EXPECT_EQ(a.view.slots[0].name, "beta");
+    EXPECT_TRUE(a.view.slots[0].member);
+    EXPECT_FALSE(a.view.slots[1].member) << "its own broadcast heard back is no member";
+
+    a.station.sendPartnerRequest(0);
+    run();
+    for (Node* n : {&a, &b}) {
+        EXPECT_TRUE(n->station.members().HasPartner);
+        EXPECT_EQ(n->station.members().PartnerSlot, 1);
+        EXPECT_TRUE(n->view.slots[0].shownAsPartner);
+        EXPECT_GT(n->view.partnerChanges, 0);
+    }
+    // The monitor texts now go to the partner.
+    EXPECT_EQ(a.station.socket(PortRole::Monitor)->RemoteHost(), "192.168.1.11");
+
+    // A cancel ends it on both sides.
+    a.station.cancelPartner();
+    run();
+    EXPECT_FALSE(a.station.members().HasPartner);
+    EXPECT_FALSE(b.station.members().HasPartner);
+
+    // Leaving takes A out of B's table.
+    a.station.sendLeave();
+    run();
+    EXPECT_FALSE(b.view.slots[0].member);
+    EXPECT_EQ(b.view.slots[0].address, "");
+}
+
+TEST_F(StationTest, ForgedSenderIsLoggedAndChangesNothing)
+{
+    RawHost x(lan);
+    // A search request that names B's address but comes from .99.
+    x.send(lan::portFor(PortRole::Search, 0), lan::buildSearchRequest("192.168.1.11", "beta", 1), "192.168.1.10");
+    EXPECT_FALSE(a.view.slots[0].member);
+    ASSERT_EQ(a.view.log.size(), 1u);
+    EXPECT_EQ(a.view.log[0], sj("不正ＩＰ受信：") + "192.168.1.11");
+}
+
+TEST_F(StationTest, CaptionLineBothWaysWithTheCipherOnAndOff)
+{
+    membersByHand();
+    for (bool cipher : {false, true}) {
+        SCOPED_TRACE(cipher ? "cipher on" : "cipher off");
+        a.view.cipher = b.view.cipher = cipher;
+        a.view.captions.clear();
+        b.view.captions.clear();
+        lan.lan.clearSent();
+
+        a.station.sendCaptionLine(sj("こんにちは"), 0);
+        run();
+        b.station.sendCaptionLine("back", 0);
+        run();
+        ASSERT_EQ(b.view.captions.size(), 1u);
+        EXPECT_EQ(b.view.captions[0], (std::pair<std::string, std::string>{"192.168.1.10", sj("こんにちは")}));
+        ASSERT_EQ(a.view.captions.size(), 1u);
+        EXPECT_EQ(a.view.captions[0], (std::pair<std::string, std::string>{"192.168.1.11", "back"}));
+
+        const std::vector<net::SentRecord> wire = sentTo(lan, 6711);
+        ASSERT_EQ(wire.size(), 2u);
+        if (cipher)
+            EXPECT_EQ(wire[1].bytes, lan::EncryptCommText("back", 4, b.station.passPhrase(), b.station.keyOffset()));
+        else
+            EXPECT_EQ(wire[1].bytes, "back");
+    }
+
+    // Off the LAN input switch, nothing is shown.
+    b.view.captions.clear();
+    b.view.lanInputOn = false;
+    a.station.sendCaptionLine("x", 0);
+    run();
+    EXPECT_TRUE(b.view.captions.empty());
+    b.view.lanInputOn = true;
+
+    // In send-to-all mode the line goes to the channel's broadcast address.
+    a.view.sendToAllOn = true;
+    lan.lan.clearSent();
+    a.station.sendCaptionLine("y", 0);
+    run();
+    ASSERT_EQ(sentTo(lan, 6711).size(), 1u);
+    EXPECT_EQ(sentTo(lan, 6711)[0].toAddress, "192.168.1.255");
+    ASSERT_EQ(b.view.captions.size(), 1u);
+    EXPECT_EQ(b.view.captions[0].second, "y");
+    a.view.sendToAllOn = false;
+    b.view.captions.clear();
+
+    // The time prefix travels with the line; the form strips it.
+    a.view.timePrefix = true;
+    a.station.sendCaptionLine("z", (9 * 3600 + 5 * 60 + 3) * 1000 + 7);
+    run();
+    ASSERT_EQ(b.view.captions.size(), 1u);
+    EXPECT_EQ(b.view.captions[0].second, "09:05:03:007,z");
+}
+
+TEST_F(StationTest, RemoteBatchOnlyFromThePartnerAndNeverLoggedWithItsLines)
+{
+    ASSERT_NO_FATAL_FAILURE(pair());
+    const std::string header = "$set$" + settings::headerLine();
+    const std::string secret = "$set$807:" + sj("秘密の合言葉") + ":pass";
+    const std::vector<std::string> batch = {header, "$set$275:7:x", secret, "$end$"};
+
+    // A third host: dropped, told once by its header and once by its end.
+    RawHost x(lan);
+    for (const std::string& d : batch)
+        x.send(lan::portFor(PortRole::Monitor, 0), d, "192.168.1.11");
+    EXPECT_TRUE(b.view.batches.empty());
+    EXPECT_TRUE(b.station.pendingBatch().empty());
+    ASSERT_EQ(b.view.log.size(), 2u);
+    for (const std::string& l : b.view.log) {
+        EXPECT_EQ(l, sj("表示設定受信拒否：") + sj("パートナー以外から：") + "192.168.1.99");
+        EXPECT_EQ(l.find(sj("秘密")), std::string::npos);
+    }
+
+    // The partner, with the cipher on: applied whole, the pass phrase's
+    // value kept out of the log.
+    b.view.log.clear();
+    a.view.cipher = b.view.cipher = true;
+    for (const std::string& d : batch)
+        a.station.sendToPartnerMonitor(d);
+    run();
+    ASSERT_EQ(b.view.batches.size(), 1u);
+    EXPECT_EQ(b.view.batches[0],
+              (std::vector<std::string>{settings::headerLine(), "275:7:x", "807:" + sj("秘密の合言葉") + ":pass"}));
+    EXPECT_EQ(b.view.log.size(), batch.size());
+    for (const std::string& l : b.view.log)
+        EXPECT_EQ(l.find(sj("秘密")), std::string::npos) << l;
+
+    // A header starts afresh: what a batch whose end was lost left behind
+    // is not applied in front of the next one.
+    for (const std::string& d : {std::string("$set$1:lost:x"), header, std::string("$end$")})
+        a.station.sendToPartnerMonitor(d);
+    run();
+    ASSERT_EQ(b.view.batches.size(), 2u);
+    EXPECT_EQ(b.view.batches[1], (std::vector<std::string>{settings::headerLine()}));
+
+    // A batch that never ends stops growing.
+    b.view.cipher = a.view.cipher = false;
+    for (std::size_t i = 0; i < lan::kMaxBatchLines + 5; ++i)
+        a.station.sendToPartnerMonitor("$set$275:7:x");
+    run();
+    EXPECT_EQ(b.station.pendingBatch().size(), lan::kMaxBatchLines);
+}
+
+TEST_F(StationTest, ChannelChangeMovesTheMovingSockets)
+{
+    net::UdpSocket& probe = a.station.open(PortRole::Probe, nullptr);
+    a.view.channelIndex = 3;
+    a.station.moveToChannel(3);
+    EXPECT_EQ(a.station.socket(PortRole::Text)->LocalPort(), 7011);
+    EXPECT_EQ(a.station.socket(PortRole::Text)->RemotePort(), 7011);
+    EXPECT_EQ(a.station.socket(PortRole::Search)->LocalPort(), 7022);
+    EXPECT_EQ(probe.LocalPort(), 6714) << "the probe port never moves in the display plan";
+
+    // B, still on channel 1, no longer reaches A; on A's channel it does.
+    membersByHand();
+    b.station.sendCaptionLine("old channel", 0);
+    run();
+    EXPECT_TRUE(a.view.captions.empty());
+    b.view.channelIndex = 3;
+    b.station.moveToChannel(3);
+    b.station.sendCaptionLine("same channel", 0);
+    run();
+    ASSERT_EQ(a.view.captions.size(), 1u);
+    EXPECT_EQ(a.view.captions[0].second, "same channel");
+
+    // A socket that serves two roles moves between their ports.
+    net::UdpSocket& karaoke = a.station.open(PortRole::CharKaraoke, nullptr);
+    EXPECT_EQ(karaoke.LocalPort(), 7016);
+    a.station.changeRole(karaoke, PortRole::Karaoke);
+    EXPECT_EQ(karaoke.LocalPort(), 7028);
+    EXPECT_EQ(a.station.socket(PortRole::Karaoke), &karaoke);
+    EXPECT_EQ(a.station.socket(PortRole::CharKaraoke), nullptr);
+}
+
+TEST_F(StationTest, PortAlreadyTakenIsLoggedAndTheSocketStillSends)
+{
+    // A second program on B's PC: every port of its window is taken.
+    FakeView view;
+    view.own = "192.168.1.11";
+    lan::Station second(*hostB.network, hostB.host, lan::kDisplayPortPlan, view, view);
+    second.open(PortRole::Text);
+    second.open(PortRole::Search);
+    EXPECT_EQ(view.log, (std::vector<std::string>{sj("ポート使用中：") + "6711", sj("ポート使用中：") + "6722"}));
+
+    setMemberSlots([&view](int k) -> lan::MemberSlotView& { return view.memberSlot(k); }, {{"192.168.1.10", true}});
+    second.sendCaptionLine("from the second", 0);
+    run();
+    ASSERT_EQ(a.view.captions.size(), 1u);
+    EXPECT_EQ(a.view.captions[0].second, "from the second");
+}
+
+TEST_F(StationTest, PortLimitsApplyBeforeAnyHandler)
+{
+    std::vector<std::string> got;
+    net::UdpSocket& slide = a.station.open(PortRole::Slide, [&](const std::string& t, const std::string&) { got.push_back(t); });
+    RawHost x(lan);
+    // The slide port reads 1024 bytes of a datagram under 2048 and drops
+    // one of 2048; a zero byte ends the text.
+    x.send(slide.LocalPort(), std::string(1500, 'a'));
+    x.send(slide.LocalPort(), std::string(2048, 'b'));
+    x.send(slide.LocalPort(), std::string("ab\0cd", 5));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], std::string(1024, 'a'));
+    EXPECT_EQ(got[1], "ab");
+}
+
+} // namespace
+} // namespace mirelo::testing
