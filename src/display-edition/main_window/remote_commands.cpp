@@ -15,6 +15,7 @@
 #include "platform/ui/page_reach.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
+#include "suite/settings/settings_writer.h"
 
 namespace mirelo::display {
 
@@ -33,9 +34,6 @@ const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 // A batch is a few hundred lines; a sender that never closes its batch
 // must not grow it without end.
 constexpr std::size_t kMaxBatchLines = 2048;
-
-// Batches held while an application is under way.
-constexpr std::size_t kMaxDeferredBatches = 8;
 
 // The dual-start channel's other program runs on this PC.
 constexpr int kDualStartChannel = 12;
@@ -124,17 +122,7 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
         std::vector<Bytes> batch;
         batch.swap(RemoteBatchMemo);
         vetWebCoverLines(batch, services_.host.lookupAddresses().addresses);
-        if (SettingsApplyDepth > 0) {
-            // An application is under way (a message box of it is open):
-            // this batch must not rewrite the memo under it.
-            if (DeferredBatches.size() < kMaxDeferredBatches)
-                DeferredBatches.push_back(std::move(batch));
-            else
-                AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
-            return;
-        }
-        SettingsMemo->setText(settings::joinFileLines(batch));
-        ApplySettingsFromMemo();
+        applyRemoteBatch(std::move(batch));
     }
 }
 
@@ -157,8 +145,7 @@ void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
 
 Bytes Tvesk2e::currentKeyLine(int key) const
 {
-    const KeySpec* k = settings::findDisplayEditionKey(key);
-    return k ? settings::formatKeyLine(*k, keyValue(*k).value_or(Bytes{})) : Bytes{};
+    return settings::currentKeyLine(displayKeys(), settingsBinding, key);
 }
 
 void Tvesk2e::ReplyPictureMissing()
