@@ -888,10 +888,6 @@ public:
     // the file. A file named from outside is read with FollowLinks::No.
     bool LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
                           bool tellForeignBytes = true);
-    // The memo written as a settings file: atomically, readable by the
-    // owner only (it holds the pass phrase). False with the reason when it
-    // could not be written; the old file is then whole.
-    bool SaveSettingsMemoAs(const std::filesystem::path& file, std::string* error = nullptr);
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
@@ -899,12 +895,26 @@ public:
     // SettingsMemo holds the look just saved; it is kept in memory and its
     // write to the switch file is booked for when the loop is free (one
     // write for all the switches until then, and none when the file holds
-    // the same bytes already). Restore: the kept look into the
-    // SettingsMemo while it stands for the switch file; false when the
-    // file has to be read.
-    void KeepLiveLookForSlides();
-    bool RestoreKeptLiveLook();
-    void writeSlideSwitchFile();
+    // the same bytes already). Load: the kept look into the SettingsMemo
+    // while it stands for the switch file, else the file as settings files
+    // are read; false when neither is there. Flush: a write still booked is
+    // done now.
+    class LiveLook {
+    public:
+        explicit LiveLook(Tvesk2e& w) : w_(w) {}
+        void keep();
+        bool load();
+        void flush();
+
+    private:
+        void write();
+        Tvesk2e& w_;
+        SlideSwitchLook look_;
+        sys::TimerId booked_ = 0;
+        // The last write failed and the explanation page has said so.
+        bool failed_ = false;
+    };
+    LiveLook liveLook{*this};
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
     // The lines a saved file ends with: 801 and 802 (always, or only off the
@@ -936,6 +946,7 @@ public:
         ApplyStep command(int key, const std::string& value) override;
         ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override;
         // What a key carries beyond its control, once the control is set.
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
         // One key's factory value, set as the user would set it, and what
@@ -949,14 +960,12 @@ public:
     };
     SettingsForms settingsWindows{*this};
     // A key's value read off its control and set on it as the user would.
-    settings::FormBinding settingsBinding{settingsWindows};
+    settings::FormBinding settingsBinding{displayKeys(), settingsWindows};
     SettingsEffects settingsEffects{*this};
     // The application of the settings memo, and the remote batches waiting
-    // while one is under way.
+    // while one is under way: a whole batch that passed the partner rule,
+    // header first, goes to its applyBatch.
     settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, kHighestAppliedKey};
-    // A whole remote batch that passed the partner rule, header first: into
-    // the memo and applied, or kept until the application under way ends.
-    void applyRemoteBatch(std::vector<Bytes> batch);
 
     // ---- remote settings and commands (remote_commands.cpp)
     // The monitor port's batch lines, "$end$" and "$send$".
@@ -969,8 +978,6 @@ public:
     void SendBatchToPartner(const std::vector<Bytes>& setLines);
     // The same for settings lines without their "$set$".
     void sendSettingsReply(std::initializer_list<Bytes> lines);
-    // A key's line as the writer would put it down now.
-    Bytes currentKeyLine(int key) const;
     void ReplyPictureMissing();
     // The file of the program folder a bare name from outside names, when
     // it is there as a regular file of the folder itself (sys::
@@ -1165,11 +1172,6 @@ public:
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
-    // The look the switch to slides kept, its booked write, and whether the
-    // last write failed and the explanation page has said so.
-    SlideSwitchLook slideLook_;
-    sys::TimerId slideLookWrite_ = 0;
-    bool slideLookWriteFailed_ = false;
     void createControls();
     // The pages and the panels that follow the window as the form's
     // alignment would: the page control over the whole client area, the

@@ -15,7 +15,6 @@
 #include "platform/ui/page_reach.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
-#include "suite/settings/settings_writer.h"
 
 namespace mirelo::display {
 
@@ -122,7 +121,7 @@ void Tvesk2e::receiveRemoteSettings(const Bytes& text, const std::string& fromAd
         std::vector<Bytes> batch;
         batch.swap(RemoteBatchMemo);
         vetWebCoverLines(batch, services_.host.lookupAddresses().addresses);
-        applyRemoteBatch(std::move(batch));
+        settingsApplier.applyBatch(std::move(batch));
     }
 }
 
@@ -141,11 +140,6 @@ void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
     for (const Bytes& line : lines)
         setLines.push_back(Bytes(kBatchLine) + line);
     SendBatchToPartner(setLines);
-}
-
-Bytes Tvesk2e::currentKeyLine(int key) const
-{
-    return settings::currentKeyLine(displayKeys(), settingsBinding, key);
 }
 
 void Tvesk2e::ReplyPictureMissing()
@@ -174,7 +168,7 @@ bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always
     SaveSettingsToMemo();
     AppendSavedFileLines(always801And802);
     std::string error;
-    if (!SaveSettingsMemoAs(file, &error)) {
+    if (!settings::saveSettingsFile(file, SettingsMemo->lines(), &error)) {
         // Reported as every failed file is; the partner's command ends here.
         app().showException(std::make_exception_ptr(
             ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + sj(error))));
@@ -252,7 +246,7 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         break;
     case 607:
         if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({currentKeyLine(1), currentKeyLine(4), currentKeyLine(9),
+            sendSettingsReply({settingsBinding.currentLine(1), settingsBinding.currentLine(4), settingsBinding.currentLine(9),
                                sj("608:true:行数から行間を調整するのボタン")});
             return ApplyStep::End;
         }
@@ -263,8 +257,8 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         break;
     case 609:
         if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({currentKeyLine(0), currentKeyLine(1), currentKeyLine(2), currentKeyLine(3),
-                               currentKeyLine(4), currentKeyLine(5), currentKeyLine(9)});
+            sendSettingsReply({settingsBinding.currentLine(0), settingsBinding.currentLine(1), settingsBinding.currentLine(2), settingsBinding.currentLine(3),
+                               settingsBinding.currentLine(4), settingsBinding.currentLine(5), settingsBinding.currentLine(9)});
             return ApplyStep::End;
         }
         break;

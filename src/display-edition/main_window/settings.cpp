@@ -18,7 +18,6 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
-#include "suite/settings/settings_writer.h"
 
 namespace mirelo::display {
 
@@ -145,17 +144,11 @@ bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLin
     return true;
 }
 
-bool Tvesk2e::SaveSettingsMemoAs(const std::filesystem::path& file, std::string* error)
-{
-    const std::vector<Bytes> lines = SettingsMemo->lines();
-    return settings::saveSettingsFile(file, lines, error);
-}
-
 void Tvesk2e::SaveSettingsToMemo()
 {
     SettingsMemo->addLine(settings::headerLine());
     // One change of the memo for the whole set.
-    SettingsMemo->setText(SettingsMemo->Text() + settings::writtenKeyLines(displayKeys(), settingsBinding));
+    SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
 void Tvesk2e::AppendSavedFileLines(bool always801And802)
@@ -170,14 +163,6 @@ void Tvesk2e::AppendSavedFileLines(bool always801And802)
 }
 
 void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
-
-void Tvesk2e::applyRemoteBatch(std::vector<Bytes> batch)
-{
-    // While an application is under way (a message box of it is open) the
-    // batch waits: it must not rewrite the memo under it.
-    if (settingsApplier.applyBatch(std::move(batch)) == settings::SettingsApplier::Batch::Dropped)
-        AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
-}
 
 std::size_t Tvesk2e::SettingsEffects::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
 
@@ -196,6 +181,11 @@ void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::w
 Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
 {
     return w_.applyRemoteCommand(key, value);
+}
+
+void Tvesk2e::SettingsEffects::batchDropped()
+{
+    w_.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
 }
 
 void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)

@@ -51,7 +51,7 @@ bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always80
     SaveSettingsToMemo();
     AppendSavedFileLines(always801And802);
     std::string error;
-    if (SaveSettingsMemoAs(file, &error))
+    if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
         return true;
     // Shown as every failed file is; the memo keeps what it was to write.
     app().showException(std::make_exception_ptr(ui::FileError(

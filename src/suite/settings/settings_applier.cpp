@@ -45,8 +45,10 @@ void SettingsApplier::applyMemo()
 SettingsApplier::Batch SettingsApplier::applyBatch(std::vector<std::string> batch)
 {
     if (depth_ > 0) {
-        if (waiting_.size() >= kMaxWaitingBatches)
+        if (waiting_.size() >= kMaxWaitingBatches) {
+            view_.batchDropped();
             return Batch::Dropped;
+        }
         waiting_.push_back(std::move(batch));
         return Batch::Waiting;
     }

@@ -42,6 +42,9 @@ public:
     // A line that is no integer (a key, or an integer key's value) ended
     // the application there; what came before stays applied.
     virtual void stoppedAt(std::exception_ptr error) = 0;
+    // A batch came while kMaxWaitingBatches were waiting already: it is
+    // dropped.
+    virtual void batchDropped() = 0;
 
 protected:
     ~ApplierView() = default;
@@ -61,7 +64,7 @@ public:
     enum class Batch { Applied, Waiting, Dropped };
     // A whole batch (its header first): into the memo and applied, or, while
     // an application is under way, kept to follow it. At most
-    // kMaxWaitingBatches wait; one more is dropped.
+    // kMaxWaitingBatches wait; one more is dropped, and the view told.
     Batch applyBatch(std::vector<std::string> batch);
     static constexpr std::size_t kMaxWaitingBatches = 8;
 

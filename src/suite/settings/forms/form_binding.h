@@ -41,7 +41,9 @@ protected:
 
 class FormBinding final : public KeyValues {
 public:
-    explicit FormBinding(FormDirectory& forms) : forms_(forms) {}
+    FormBinding(const KeyTable& keys, FormDirectory& forms) : keys_(keys), forms_(forms) {}
+
+    const KeyTable& keys() const { return keys_; }
 
     // The window a key belongs to; null when it is not there.
     ui::Form* form(const KeySpec& k) const { return formNamed(k.window); }
@@ -61,7 +63,13 @@ public:
     // changes nothing.
     void setValue(const KeySpec& k, const std::string& value);
 
+    // The writer's lines of the table's keys as the controls hold them now
+    // (settings_writer.h), and one key's line.
+    std::string writtenLines() const { return writtenKeyLines(keys_, *this); }
+    std::string currentLine(int key) const { return currentKeyLine(keys_, *this, key); }
+
 private:
+    const KeyTable& keys_;
     FormDirectory& forms_;
     mutable std::unordered_map<std::string, ui::Control*> controls_;
 };
