@@ -43,7 +43,7 @@ struct FontBounds : PairedDisplays {
 TEST_F(FontBounds, EveryFontSizeAFileOrAPartnerSetsIsHeldAtTheMost)
 {
     std::vector<int> keys;
-    for (const settings::KeySpec& k : settings::displayEditionKeys())
+    for (const settings::KeySpec& k : display::displayKeys().keys())
         if (k.property == settings::Property::FontSize)
             keys.push_back(k.key);
     ASSERT_FALSE(keys.empty());

@@ -56,7 +56,7 @@ struct OversizeCase {
 
 TEST(ProgramFolderTest, StartupFileOverTheLimitIsRefusedUnreadAndTheExplanationPageSaysWhy)
 {
-    const std::uintmax_t limit = display::kSettingsFileReadLimit;
+    const std::uintmax_t limit = settings::kSettingsFileReadLimit;
     for (const OversizeCase& c : {OversizeCase{"one byte over", limit + 1}, OversizeCase{"300 MB", 300u << 20}}) {
         SCOPED_TRACE(c.what);
         Lan lan;
@@ -94,7 +94,7 @@ TEST(ProgramFolderTest, StartupFileAtTheLimitIsReadOnceALoad)
 {
     // Exactly at the limit, with lines ended by LF alone (as an editor
     // elsewhere saves them), the own name last.
-    const std::size_t limit = display::kSettingsFileReadLimit;
+    const std::size_t limit = settings::kSettingsFileReadLimit;
     std::string file = sj("999:＜番号付き表示設定ファイル２＞") + "\n";
     const std::string last = sj("166:限度の名前:名前") + "\n";
     const std::string filler = "900:x:" + std::string(40, 'y') + "\n";

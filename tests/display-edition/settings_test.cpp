@@ -105,16 +105,16 @@ TEST_F(OneDisplay, TheWholeSetAtStartValuesIsTwoHundredFiftyCrLfLines)
 
 TEST_F(OneDisplay, EveryWrittenKeyFindsItsControl)
 {
-    for (const settings::KeySpec& k : settings::displayEditionKeys()) {
+    for (const settings::KeySpec& k : display::displayKeys().keys()) {
         if (k.written != settings::Written::Always || k.form == settings::ValueForm::Unused)
             continue;
-        EXPECT_TRUE(w().keyValue(k).has_value()) << "key " << k.key << " " << k.window << "." << k.control;
+        EXPECT_TRUE(w().settingsBinding.valueOf(k).has_value()) << "key " << k.key << " " << k.window << "." << k.control;
     }
 }
 
 TEST_F(OneDisplay, ControlsStartWithTheTablesStartValues)
 {
-    for (const settings::KeySpec& k : settings::displayEditionKeys()) {
+    for (const settings::KeySpec& k : display::displayKeys().keys()) {
         if (!k.hasStart || k.written != settings::Written::Always)
             continue;
         // The creation and the start-up timer move these on purpose: the
@@ -126,7 +126,7 @@ TEST_F(OneDisplay, ControlsStartWithTheTablesStartValues)
                            k.key == 404 || k.key == 807 || (k.key >= 409 && k.key <= 425 && k.key != 421);
         if (moved)
             continue;
-        EXPECT_EQ(w().keyValue(k).value_or("<none>"), k.start) << "key " << k.key;
+        EXPECT_EQ(w().settingsBinding.valueOf(k).value_or("<none>"), k.start) << "key " << k.key;
     }
 }
 

@@ -128,7 +128,7 @@ TEST(SlideLookTest, FileReplacedWhileSlidesShowIsReadOnTheWayBack)
         s.slide();
         std::string bytes = s.withValue("010", text::intToStr(handMade));
         if (tooLarge)
-            bytes += std::string(display::kSettingsFileReadLimit, ' ');
+            bytes += std::string(settings::kSettingsFileReadLimit, ' ');
         std::filesystem::remove(s.switchFile);
         s.a.writeFile(kSwitchFile, bytes);
         s.line("back");

@@ -69,7 +69,7 @@ struct World : testing::FuzzDisplay {
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
         w.AppendSavedFileLines(true);
-        if (!w.SaveSettingsMemoAs(folder / "送信で保存.dp9"))
+        if (!settings::saveSettingsFile(folder / "送信で保存.dp9", w.SettingsMemo->lines()))
             fail("no settings file");
         files["送信で保存.dp9"] = testing::readBytes(folder / "送信で保存.dp9");
         files["背景.bmp"] = pictureBytes("BMP");

@@ -5,7 +5,9 @@
 // header decides, the reading stops only at a key that is not an integer,
 // and what the writer writes reads back as written.
 #include "suite/settings/setting_line.h"
+#include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
+#include "display-edition/settings/display_keys.h"
 #include "platform/text/cp932.h"
 
 #include <cstdint>
@@ -33,6 +35,26 @@ std::string readBack(std::string_view written)
     written = written.substr(0, written.find(':'));
     return std::string(written.substr(0, text::safeCut(written, kMaxFieldBytes)));
 }
+
+// The applier's walk over the lines with the display edition's keys,
+// recording what it hands over.
+struct Walk final : ApplierView {
+    std::span<const std::string> memo;
+    std::vector<int> applied; // the keys handed over, in order
+    bool header = true, stopped = false;
+    std::size_t lineCount() const override { return memo.size(); }
+    std::string line(std::size_t index) const override { return memo[index]; }
+    void takeLines(std::span<const std::string>) override { fail("a batch where none waited"); }
+    void wrongHeader() override { header = false; }
+    ApplyStep command(int, const std::string&) override { return ApplyStep::NotACommand; }
+    ApplyStep apply(const KeySpec& k, const std::string&) override
+    {
+        applied.push_back(k.key);
+        return ApplyStep::Next;
+    }
+    void stoppedAt(std::exception_ptr) override { stopped = true; }
+    void batchDropped() override { fail("a batch dropped where none came"); }
+};
 
 } // namespace
 
@@ -86,7 +108,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (text::isValidCp932(line.substr(0, line.find('\0'))) && !text::isValidCp932(e.value))
             fail("a cut split a character");
     }
-    (void)lastValueOf(lines, "166");
+    if (const std::optional<std::string> name = lastValueOf(lines, "166"); name && name->size() > kMaxFieldBytes)
+        fail("the own name past the field limit");
+
+    // The applier stops where the reader stops, and hands over only keys of
+    // the table.
+    Walk walk;
+    walk.memo = lines;
+    SettingsApplier applier(mirelo::display::displayKeys(), walk, mirelo::display::kHighestAppliedKey);
+    applier.applyMemo();
+    if (walk.header != hasHeader(lines))
+        fail("the applier's header check disagrees with the reader's");
+    if (walk.stopped != (r.status == SettingsReading::Status::MalformedLine))
+        fail("the applier stopped where the reader did not");
+    std::vector<int> expected;
+    for (const SettingEntry& e : r.entries)
+        if (e.key >= 0 && e.key <= mirelo::display::kHighestAppliedKey && mirelo::display::displayKeys().find(e.key))
+            expected.push_back(e.key);
+    if (walk.applied != expected)
+        fail("the applier handed over other keys than the reader's entries with a setting");
 
     // Every line as fields, and then as a value the writer writes.
     for (const std::string& line : lines) {

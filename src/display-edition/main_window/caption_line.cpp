@@ -29,7 +29,7 @@ void switchBackToRealTime(Tvesk2e& w)
     // the file as it is now (one put there since, or an older one when its
     // write failed). A file that is missing, unreadable or too large counts
     // as missing: the current settings stay, and the line is still shown.
-    const bool loaded = w.RestoreKeptLiveLook() || w.LoadSettingsFile(w.programFile(sj(kSlideSwitchFile)), sys::FollowLinks::No);
+    const bool loaded = w.liveLook.load();
     if (loaded) {
         if (w.CheckBox47->Checked()) {
             w.ApplyDisplaySubsetFromMemo();

@@ -27,7 +27,7 @@ void Tvesk2e::SaveDisplaySubsetToMemo()
 {
     SettingsMemo->addLine(settings::headerLine());
     for (int key : kSubsetKeys)
-        SettingsMemo->addLine(currentKeyLine(key));
+        SettingsMemo->addLine(settingsBinding.currentLine(key));
 }
 
 void Tvesk2e::ApplyDisplaySubsetFromMemo()
@@ -178,19 +178,28 @@ SlideSwitchLook::Write SlideSwitchLook::write(const std::filesystem::path& path,
     return Write::Written;
 }
 
-void Tvesk2e::KeepLiveLookForSlides()
+void Tvesk2e::LiveLook::keep()
 {
-    slideLook_.keep(SettingsMemo->lines());
+    look_.keep(w_.SettingsMemo->lines());
     // Slide pages come as fast as anyone sends them: the write waits until
     // the datagrams due now are served, and one write serves them all.
-    if (slideLookWrite_ == 0)
-        slideLookWrite_ = app().scheduler().post([this]() {
-            slideLookWrite_ = 0;
-            writeSlideSwitchFile();
+    if (booked_ == 0)
+        booked_ = w_.app().scheduler().post([this]() {
+            booked_ = 0;
+            write();
         });
 }
 
-void Tvesk2e::writeSlideSwitchFile()
+void Tvesk2e::LiveLook::flush()
+{
+    if (booked_ == 0)
+        return;
+    w_.app().scheduler().cancel(booked_);
+    booked_ = 0;
+    write();
+}
+
+void Tvesk2e::LiveLook::write()
 {
     // A folder we cannot write to must cost neither a message box per slide
     // page nor a log line per page: the page says it once, and again only
@@ -198,27 +207,31 @@ void Tvesk2e::writeSlideSwitchFile()
     // when it holds every setting: it is written whole and for its owner's
     // eyes only.
     std::string error;
-    switch (slideLook_.write(programFile(sj(kSlideSwitchFile)), &error)) {
+    switch (look_.write(w_.programFile(sj(kSlideSwitchFile)), &error)) {
     case SlideSwitchLook::Write::Unchanged:
         return;
     case SlideSwitchLook::Write::Written:
-        slideLookWriteFailed_ = false;
+        failed_ = false;
         return;
     case SlideSwitchLook::Write::Failed:
-        if (!slideLookWriteFailed_)
-            AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
-        slideLookWriteFailed_ = true;
+        if (!failed_)
+            w_.AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
+        failed_ = true;
         return;
     }
 }
 
-bool Tvesk2e::RestoreKeptLiveLook()
+bool Tvesk2e::LiveLook::load()
 {
-    const std::vector<Bytes>* look = slideLook_.standingFor(programFile(sj(kSlideSwitchFile)));
-    if (!look)
-        return false;
-    SettingsMemo->setText(settings::joinFileLines(*look));
-    return true;
+    const std::filesystem::path file = w_.programFile(sj(kSlideSwitchFile));
+    if (const std::vector<Bytes>* look = look_.standingFor(file)) {
+        w_.SettingsMemo->setText(settings::joinFileLines(*look));
+        return true;
+    }
+    // The file as it is now (one put there since, or an older one when its
+    // write failed), through the one bounded reader of settings files; a
+    // name of the program folder, so a link there is not followed.
+    return w_.LoadSettingsFile(file, sys::FollowLinks::No);
 }
 
 } // namespace mirelo::display

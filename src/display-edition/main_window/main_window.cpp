@@ -77,11 +77,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
 Tvesk2e::~Tvesk2e()
 {
     // A look whose write was still booked goes to the switch file now.
-    if (slideLookWrite_ != 0) {
-        app().scheduler().cancel(slideLookWrite_);
-        slideLookWrite_ = 0;
-        writeSlideSwitchFile();
-    }
+    liveLook.flush();
 }
 
 void Tvesk2e::createSockets()

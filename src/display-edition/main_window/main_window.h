@@ -12,7 +12,10 @@
 #include "suite/caption/tagged_frame_cache.h"
 #include "suite/caption/scroll_state.h"
 #include "suite/caption/undo.h"
-#include "suite/settings/key_table.h"
+#include "display-edition/settings/display_keys.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
+#include "suite/settings/settings_file.h"
 #include "suite/lan/port_plan.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -33,6 +36,8 @@
 #include <unordered_map>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace mirelo::display {
@@ -80,10 +85,6 @@ struct WindowCaptions {
 };
 
 inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒｖｏ";
-
-// The most a settings file may hold. The full set of settings is a few
-// hundred short lines; a file far over that is not one of ours.
-inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
 
 // A picture filled with one colour over width x height, pen and brush in it.
 void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height);
@@ -838,7 +839,7 @@ public:
 
     // ---- settings (settings.cpp)
     // Empties the settings memo and loads the settings file into it: read
-    // once, whole, and only up to kSettingsFileReadLimit bytes. A file that
+    // once, whole, and only up to settings::kSettingsFileReadLimit bytes. A file that
     // is missing or unreadable leaves the memo empty; one over the limit
     // too, and the explanation page says so. A file with bytes CP932 has no
     // character for is loaded as it is, and unless tellForeignBytes is
@@ -846,10 +847,6 @@ public:
     // the file. A file named from outside is read with FollowLinks::No.
     bool LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
                           bool tellForeignBytes = true);
-    // The memo written as a settings file: atomically, readable by the
-    // owner only (it holds the pass phrase). False with the reason when it
-    // could not be written; the old file is then whole.
-    bool SaveSettingsMemoAs(const std::filesystem::path& file, std::string* error = nullptr);
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
@@ -857,41 +854,77 @@ public:
     // SettingsMemo holds the look just saved; it is kept in memory and its
     // write to the switch file is booked for when the loop is free (one
     // write for all the switches until then, and none when the file holds
-    // the same bytes already). Restore: the kept look into the
-    // SettingsMemo while it stands for the switch file; false when the
-    // file has to be read.
-    void KeepLiveLookForSlides();
-    bool RestoreKeptLiveLook();
-    void writeSlideSwitchFile();
+    // the same bytes already). Load: the kept look into the SettingsMemo
+    // while it stands for the switch file, else the file as settings files
+    // are read; false when neither is there. Flush: a write still booked is
+    // done now.
+    class LiveLook {
+    public:
+        explicit LiveLook(Tvesk2e& w) : w_(w) {}
+        void keep();
+        bool load();
+        void flush();
+
+    private:
+        void write();
+        Tvesk2e& w_;
+        SlideSwitchLook look_;
+        sys::TimerId booked_ = 0;
+        // The last write failed and the explanation page has said so.
+        bool failed_ = false;
+    };
+    LiveLook liveLook{*this};
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
     // The lines a saved file ends with: 801 and 802 (always, or only off the
     // first channel and group), then 166.
     void AppendSavedFileLines(bool always801And802);
-    // What the applier does with one line: nothing it knows (not a
-    // command), the next line, or the end of this application.
-    enum class ApplyStep { NotACommand, Next, End };
-    ApplyStep applySetting(const settings::KeySpec& k, Bytes value);
-    void applyKeyEffects(const settings::KeySpec& k, const Bytes& value);
-    void applyInputterCount();
-    void applyScreenMode();
-    void applyInputGroup(const Bytes& value);
-    ApplyStep applyCoverPicture(const Bytes& name);
-    // The windows whose colour and font colour the page colour keys set.
-    std::vector<ui::Form*> pageColourWindows() const;
-    // The spinner beside a key's box; null for a key without one.
-    ui::UpDown* spinnerOfKey(int key) const;
-    // The key table's names bound to this edition (settings_binding.cpp):
-    // the form of a window name, the control a key names, a key's value as
-    // the writer puts it down (nothing when its control is not there), and
-    // the key's control set as the user would (raises text::ConvertError
-    // for an integer key's value that is no integer).
-    ui::Form* settingsForm(const std::string& window) const;
-    ui::Control* settingsControl(const settings::KeySpec& k) const;
-    std::optional<int> settingsMember(const settings::KeySpec& k) const;
-    void setSettingsMember(const settings::KeySpec& k, int v);
-    std::optional<Bytes> keyValue(const settings::KeySpec& k) const;
-    void setKeyValue(const settings::KeySpec& k, const Bytes& value);
+    using ApplyStep = settings::ApplyStep;
+    // The key table's form names bound to this edition's windows
+    // (settings_binding.cpp).
+    class SettingsForms final : public settings::FormDirectory {
+    public:
+        explicit SettingsForms(Tvesk2e& w) : w_(w) {}
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec& k) const override;
+        void setMember(const settings::KeySpec& k, int value) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    // The applier's side here (settings.cpp): the settings memo, the remote
+    // commands, and what a key carries beyond its control (its key
+    // effects), which the factory defaults run too (settings_commands.cpp).
+    class SettingsEffects final : public settings::ApplierView {
+    public:
+        explicit SettingsEffects(Tvesk2e& w) : w_(w) {}
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string> lines) override;
+        void wrongHeader() override;
+        ApplyStep command(int key, const std::string& value) override;
+        ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override;
+        // What a key carries beyond its control, once the control is set.
+        void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        // One key's factory value, set as the user would set it, and what
+        // the factory defaults do beyond the keys once a step is done.
+        void factoryValue(const settings::KeySpec& k);
+        void afterFactoryStep(FactoryStep step);
+
+    private:
+        void showInputterCount();
+        Tvesk2e& w_;
+    };
+    SettingsForms settingsWindows{*this};
+    // A key's value read off its control and set on it as the user would.
+    settings::FormBinding settingsBinding{displayKeys(), settingsWindows};
+    SettingsEffects settingsEffects{*this};
+    // The application of the settings memo, and the remote batches waiting
+    // while one is under way: a whole batch that passed the partner rule,
+    // header first, goes to its applyBatch.
+    settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, kHighestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
     // The monitor port's batch lines, "$end$" and "$send$".
@@ -903,8 +936,6 @@ public:
     void SendBatchToPartner(const std::vector<Bytes>& setLines);
     // The same for settings lines without their "$set$".
     void sendSettingsReply(std::initializer_list<Bytes> lines);
-    // A key's line as the writer would put it down now.
-    Bytes currentKeyLine(int key) const;
     void ReplyPictureMissing();
     // The file of the program folder a bare name from outside names, when
     // it is there as a regular file of the folder itself (sys::
@@ -923,11 +954,6 @@ public:
     // Set by the partner's pen commands for the pad's reaction to them.
     bool PenFromPartner = false;
     bool ApplyingCommandedFile = false;
-    // Applications under way (a command's file is applied inside the
-    // batch that names it), and the batches that arrived meanwhile.
-    int SettingsApplyDepth = 0;
-    std::deque<std::vector<Bytes>> DeferredBatches;
-    void applyMemoLines();
 
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
@@ -941,10 +967,6 @@ public:
     // atomically and privately; false, with the error shown, when it could
     // not be written (the old file is then whole).
     bool writeSettingsFile(const std::filesystem::path& file, bool always801And802);
-    // One key's factory value, set as the user would set it.
-    void applyFactoryValue(const settings::KeySpec& k);
-    // What the factory defaults do beyond the keys, once a step is done.
-    void afterFactoryStep(settings::FactoryStep step);
     ui::SaveDialog SaveDialog1;     // the window's shared save dialog
     ui::Button* Button21 = nullptr; // "保存"
     ui::Button* Button20 = nullptr; // "読込"
@@ -1094,11 +1116,6 @@ public:
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
-    // The look the switch to slides kept, its booked write, and whether the
-    // last write failed and the explanation page has said so.
-    SlideSwitchLook slideLook_;
-    sys::TimerId slideLookWrite_ = 0;
-    bool slideLookWriteFailed_ = false;
     void createControls();
     // The pages and the panels that follow the window as the form's
     // alignment would: the page control over the whole client area, the
@@ -1135,8 +1152,6 @@ private:
     DisplayEditionProgram& program_;
     bool datagramFailureShowing_ = false;
     TForm14* remoteSettings_ = nullptr;
-    // The controls the key table names, found once by their names.
-    mutable std::unordered_map<std::string, ui::Control*> settingsControls_;
 };
 
 // The channel index the channel box shows (no item counts as 0; channels.cpp).

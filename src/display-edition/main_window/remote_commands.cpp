@@ -29,8 +29,6 @@ namespace {
 
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
-// Batches held while an application is under way.
-constexpr std::size_t kMaxDeferredBatches = 8;
 
 bool isTrue(const Bytes& value) { return value == "true"; }
 
@@ -89,17 +87,7 @@ void MainStationView::remoteBatch(std::vector<std::string> batch)
 {
     Tvesk2e& w = w_;
     vetWebCoverLines(batch, w.services().host.lookupAddresses().addresses);
-    if (w.SettingsApplyDepth > 0) {
-        // An application is under way (a message box of it is open): this
-        // batch must not rewrite the memo under it.
-        if (w.DeferredBatches.size() < kMaxDeferredBatches)
-            w.DeferredBatches.push_back(std::move(batch));
-        else
-            w.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
-        return;
-    }
-    w.SettingsMemo->setText(settings::joinFileLines(batch));
-    w.ApplySettingsFromMemo();
+    w.settingsApplier.applyBatch(std::move(batch));
 }
 
 void Tvesk2e::SendBatchToPartner(const std::vector<Bytes>& setLines)
@@ -117,12 +105,6 @@ void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
     for (const Bytes& line : lines)
         setLines.push_back(Bytes(kBatchLine) + line);
     SendBatchToPartner(setLines);
-}
-
-Bytes Tvesk2e::currentKeyLine(int key) const
-{
-    const KeySpec* k = settings::findDisplayEditionKey(key);
-    return k ? settings::formatKeyLine(*k, keyValue(*k).value_or(Bytes{})) : Bytes{};
 }
 
 void Tvesk2e::ReplyPictureMissing()
@@ -151,7 +133,7 @@ bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always
     SaveSettingsToMemo();
     AppendSavedFileLines(always801And802);
     std::string error;
-    if (!SaveSettingsMemoAs(file, &error)) {
+    if (!settings::saveSettingsFile(file, SettingsMemo->lines(), &error)) {
         // Reported as every failed file is; the partner's command ends here.
         app().showException(std::make_exception_ptr(
             ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + sj(error))));
@@ -229,7 +211,7 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         break;
     case 607:
         if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({currentKeyLine(1), currentKeyLine(4), currentKeyLine(9),
+            sendSettingsReply({settingsBinding.currentLine(1), settingsBinding.currentLine(4), settingsBinding.currentLine(9),
                                sj("608:true:行数から行間を調整するのボタン")});
             return ApplyStep::End;
         }
@@ -240,8 +222,8 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         break;
     case 609:
         if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({currentKeyLine(0), currentKeyLine(1), currentKeyLine(2), currentKeyLine(3),
-                               currentKeyLine(4), currentKeyLine(5), currentKeyLine(9)});
+            sendSettingsReply({settingsBinding.currentLine(0), settingsBinding.currentLine(1), settingsBinding.currentLine(2), settingsBinding.currentLine(3),
+                               settingsBinding.currentLine(4), settingsBinding.currentLine(5), settingsBinding.currentLine(9)});
             return ApplyStep::End;
         }
         break;

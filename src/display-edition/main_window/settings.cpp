@@ -1,8 +1,8 @@
-// The settings memo: the writer puts every key of the key table down in the
-// table's order, and the applier goes through the memo line by line, setting
-// each key's control as the user would (its own reaction runs, only on a
-// change) and then doing what a key carries beyond its control. Remote
-// commands share the key space and are carried out when their line comes
+// The settings memo: the suite's writer puts every key of the key table down
+// in the table's order, and its applier goes through the memo line by line.
+// Here is what is this edition's: the memo, the keys that do more than set
+// their control (or something else instead), and the remote commands, which
+// share the key space and are carried out when their line comes
 // (remote_commands.cpp).
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
@@ -21,21 +21,99 @@
 
 namespace mirelo::display {
 
+using settings::ApplyStep;
 using settings::KeySpec;
-using settings::Written;
 using text::intToStr;
 using text::sj;
 
 namespace {
 
-// The keys the applier knows lie between these; anything else is ignored
-// (the header 999 among them).
-constexpr int kHighestAppliedKey = 809;
-
 void followFont(ui::Image* image, const ui::FontSpec& f)
 {
     if (image)
         image->Picture().Canvas().Font = f;
+}
+
+std::vector<ui::Form*> pageColourWindows(const Tvesk2e& w)
+{
+    // The option windows without the ruby sender, which keeps its own.
+    std::vector<ui::Form*> windows = w.optionWindows();
+    if (w.program().toolWindowsCreated())
+        std::erase(windows, static_cast<ui::Form*>(&w.program().rubySenderWindow()));
+    return windows;
+}
+
+ui::UpDown* spinnerOfKey(const Tvesk2e& w, int key)
+{
+    switch (key) {
+    case 172:
+        return w.UpDown1;
+    case 173:
+        return w.UpDown2;
+    case 275:
+        return w.UpDown3;
+    case 421:
+        return w.UpDown10;
+    case 452:
+        return w.UpDown13;
+    case 453:
+        return w.UpDown11;
+    case 454:
+        return w.UpDown12;
+    default:
+        break;
+    }
+    if (!w.program().toolWindowsCreated())
+        return nullptr;
+    TForm7& k = w.program().karaokeRemoteWindow();
+    if (key == 444)
+        return k.UpDown4;
+    if (key == 445)
+        return k.UpDown5;
+    if (key == 446)
+        return k.UpDown6;
+    return nullptr;
+}
+
+void applyScreenMode(Tvesk2e& w)
+{
+    w.Button14->setVisible(w.ScreenMode == 1);
+    if (w.ScreenMode != 0)
+        w.RichEdit2->setBounds(w.Panel6->Left(), w.Panel6->Top(), w.Panel6->Width(), w.Panel6->Height());
+    else
+        w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
+}
+
+void applyInputGroup(Tvesk2e& w, const Bytes& value)
+{
+    if (value.empty())
+        return;
+    int group = settings::integerValue(value);
+    // The senders write 1 to 26; anything else is the first group.
+    if (group < 1 || group > 26)
+        group = 1;
+    w.MemberTable.InputGroup = group;
+    if (group <= 6) {
+        w.GroupRadios[static_cast<std::size_t>(group - 1)]->setChecked(true);
+    } else {
+        w.ComboBox1->setItemIndex(group - 7);
+        w.GroupRadios[6]->setChecked(true);
+    }
+}
+
+Tvesk2e::ApplyStep applyCoverPicture(Tvesk2e& w, const Bytes& name)
+{
+    w.Label6->setCaption(name);
+    if (name == sj("読み込み無し"))
+        return ApplyStep::Next;
+    const std::optional<std::filesystem::path> file = w.existingProgramFile(name);
+    if (!file || (w.program().toolWindowsCreated() &&
+                  w.program().desktopCoverWindow().loadCoverPicture(*file, name, sys::FollowLinks::No) ==
+                      ui::PictureLoad::TooLarge)) {
+        w.ReplyPictureMissing();
+        return ApplyStep::End;
+    }
+    return ApplyStep::Next;
 }
 
 } // namespace
@@ -45,13 +123,11 @@ bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLin
     SettingsMemo->clear();
     // One read, which also tells a missing file: nothing is looked at
     // before it, and the bytes checked are the bytes loaded.
-    sys::FileRead read = sys::readWholeFile(file, kSettingsFileReadLimit, links);
+    const settings::SettingsFileRead read = settings::loadSettingsFile(file, settings::kSettingsFileReadLimit, links);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
         // Not read at all: a file planted at a settings name must cost
         // neither the memory nor the time of reading it.
-        AppendExplanationLog(sj("設定ファイル："), sj(file.filename().string()) + sj("は") +
-                                                       text::intToStr(static_cast<long long>(kSettingsFileReadLimit)) +
-                                                       sj("バイトを超えるため読み込みませんでした。"));
+        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
         return false;
     }
     if (!read.ok())
@@ -59,32 +135,20 @@ bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLin
     // The applier works on bytes: a file an older editor wrote with a pair
     // CP932 has no character for is applied line by line all the same, and
     // its bytes are kept as they are. The page says so once for the file.
-    if (tellForeignBytes && !text::isValidCp932(read.bytes))
-        AppendExplanationLog(sj("設定ファイル："), sj(file.filename().string()) +
-                                                       sj("にはCP932にないバイトがあります。そのまま読み込みました。"));
-    const std::vector<std::string> lines = settings::splitFileLines(read.bytes);
-    SettingsMemo->setText(settings::joinFileLines(lines));
+    const Bytes memoText = settings::joinFileLines(read.lines);
+    if (tellForeignBytes && !text::isValidCp932(memoText))
+        AppendExplanationLog(settings::settingsFileTag(),
+                             sj(file.filename().string()) +
+                                 sj("にはCP932にないバイトがあります。そのまま読み込みました。"));
+    SettingsMemo->setText(memoText);
     return true;
-}
-
-bool Tvesk2e::SaveSettingsMemoAs(const std::filesystem::path& file, std::string* error)
-{
-    const std::vector<Bytes> lines = SettingsMemo->lines();
-    return settings::saveSettingsFile(file, lines, error);
 }
 
 void Tvesk2e::SaveSettingsToMemo()
 {
     SettingsMemo->addLine(settings::headerLine());
-    Bytes text = SettingsMemo->Text();
-    for (const KeySpec& k : settings::displayEditionKeys()) {
-        if (k.written != Written::Always)
-            continue;
-        text += settings::formatKeyLine(k, keyValue(k).value_or(Bytes{}));
-        text += "\r\n";
-    }
     // One change of the memo for the whole set.
-    SettingsMemo->setText(text);
+    SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
 void Tvesk2e::AppendSavedFileLines(bool always801And802)
@@ -98,67 +162,43 @@ void Tvesk2e::AppendSavedFileLines(bool always801And802)
     SettingsMemo->addLine("166:" + Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
 }
 
-void Tvesk2e::ApplySettingsFromMemo()
+void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
+
+std::size_t Tvesk2e::SettingsEffects::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
+
+std::string Tvesk2e::SettingsEffects::line(std::size_t index) const
 {
-    // Counted down however the lines end, a failed picture load included:
-    // a count left up would hold every later batch back for good.
-    struct Depth {
-        int& n;
-        explicit Depth(int& depth) : n(depth) { ++n; }
-        ~Depth() { --n; }
-    };
-    {
-        Depth d(SettingsApplyDepth);
-        applyMemoLines();
-    }
-    if (SettingsApplyDepth > 0)
-        return;
-    // Batches that came while a message box of the application was open
-    // waited for it to end; now each is applied whole, in order.
-    while (!DeferredBatches.empty()) {
-        std::vector<Bytes> batch = std::move(DeferredBatches.front());
-        DeferredBatches.pop_front();
-        SettingsMemo->setText(settings::joinFileLines(batch));
-        Depth d(SettingsApplyDepth);
-        applyMemoLines();
-    }
+    return w_.SettingsMemo->line(static_cast<int>(index));
 }
 
-void Tvesk2e::applyMemoLines()
+void Tvesk2e::SettingsEffects::takeLines(std::span<const std::string> lines)
 {
-    if (SettingsMemo->lineCount() == 0 || !settings::isHeaderLine(SettingsMemo->line(0))) {
-        RichEdit3->addLine(settings::wrongVersionText());
-        return;
-    }
-    try {
-        // The count is read again before every line: a command that empties
-        // or refills the memo ends the application itself.
-        for (int i = 1; i < SettingsMemo->lineCount(); ++i) {
-            const settings::LineFields fields(SettingsMemo->line(i));
-            const int key = fields.key();
-            if (key < 0 || key > kHighestAppliedKey)
-                continue;
-            const ApplyStep command = applyRemoteCommand(key, fields.value());
-            if (command == ApplyStep::End)
-                return;
-            if (command == ApplyStep::Next)
-                continue;
-            const KeySpec* k = settings::findDisplayEditionKey(key);
-            if (!k || k->written == Written::LaterBuild || k->form == settings::ValueForm::Unused)
-                continue;
-            if (applySetting(*k, fields.value()) == ApplyStep::End)
-                return;
-        }
-    } catch (const text::ConvertError&) {
-        // The line that is no integer ends the application there; what came
-        // before stays applied, and the error is shown as every conversion
-        // error is. The caller goes on (a start-up must still settle).
-        app().showException(std::current_exception());
-    }
+    w_.SettingsMemo->setText(settings::joinFileLines(lines));
 }
 
-Tvesk2e::ApplyStep Tvesk2e::applySetting(const KeySpec& k, Bytes value)
+void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::wrongVersionText()); }
+
+Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
 {
+    return w_.applyRemoteCommand(key, value);
+}
+
+void Tvesk2e::SettingsEffects::batchDropped()
+{
+    w_.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
+}
+
+void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
+{
+    // Shown as every conversion error is. The caller goes on (a start-up
+    // must still settle).
+    w_.app().showException(error);
+}
+
+Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& line)
+{
+    Tvesk2e& w = w_;
+    Bytes value = line;
     const int key = k.key;
     switch (key) {
     case 11:
@@ -167,7 +207,7 @@ Tvesk2e::ApplyStep Tvesk2e::applySetting(const KeySpec& k, Bytes value)
     case 25:
         // The frameless, second-monitor and slide displays own these while
         // they run.
-        if (Image2Mode)
+        if (w.Image2Mode)
             return ApplyStep::Next;
         break;
     case 4:
@@ -177,53 +217,54 @@ Tvesk2e::ApplyStep Tvesk2e::applySetting(const KeySpec& k, Bytes value)
         value = intToStr(settings::integerValue(value));
         break;
     case 166:
-        if (Edit30->Text() != value)
-            warn(sj("このパソコンの「名前」が変わりました。\n新しい名前を他のパソコンに表示するために\n"
+        if (w.Edit30->Text() != value)
+            w.warn(sj("このパソコンの「名前」が変わりました。\n新しい名前を他のパソコンに表示するために\n"
                     "「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n"
                     "２）「メンバーを捜す」ボタンを押す。"));
         break;
     case 271:
-        return applyCoverPicture(value);
+        return applyCoverPicture(w, value);
     case 801:
-        ComboBox2->setItemIndex(settings::integerValue(value));
+        w.ComboBox2->setItemIndex(settings::integerValue(value));
         // Also when the index stays: the sockets and captions follow it.
-        ApplyChannel();
+        w.ApplyChannel();
         return ApplyStep::Next;
     case 802:
-        applyInputGroup(value);
+        applyInputGroup(w, value);
         return ApplyStep::Next;
     default:
         break;
     }
     if (key >= 409 && key <= 416) {
         // The label shows the number in its own colour.
-        setTagColour(key - 408, value);
+        w.setTagColour(key - 408, value);
         return ApplyStep::Next;
     }
     if ((key >= 417 && key <= 420) || (key >= 422 && key <= 425)) {
         // Only a picture that is there replaces the slot's; a missing one
         // changes nothing and says nothing.
         const int slot = key <= 420 ? key - 417 : key - 418;
-        if (!existingProgramFile(value))
+        if (!w.existingProgramFile(value))
             return ApplyStep::Next;
-        ui::Label& name = *PictureSlots[static_cast<std::size_t>(slot)].name;
+        ui::Label& name = *w.PictureSlots[static_cast<std::size_t>(slot)].name;
         const Bytes before = name.Caption();
         name.setCaption(value);
         // A picture too large is as missing: the slot keeps its name too.
-        if (LoadPictureSlot(slot) == ui::PictureLoad::TooLarge)
+        if (w.LoadPictureSlot(slot) == ui::PictureLoad::TooLarge)
             name.setCaption(before);
         return ApplyStep::Next;
     }
 
-    setKeyValue(k, value);
-    applyKeyEffects(k, value);
+    w.settingsBinding.setValue(k, value);
+    keyEffects(k, value);
     return ApplyStep::Next;
 }
 
-void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
+void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
 {
+    Tvesk2e& w = w_;
     const int key = k.key;
-    const bool toolWindows = program_.toolWindowsCreated();
+    const bool toolWindows = w.program().toolWindowsCreated();
     switch (key) {
     case 7:
     case 8:
@@ -232,40 +273,40 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 109:
     case 110: {
         // The caption screen's font lives in every surface that draws it.
-        const ui::FontSpec f = RichEdit2->font();
-        FontDialog1.Font = f;
-        followFont(Image1, f);
-        followFont(Image2, f);
+        const ui::FontSpec f = w.RichEdit2->font();
+        w.FontDialog1.Font = f;
+        followFont(w.Image1, f);
+        followFont(w.Image2, f);
         if (toolWindows)
-            followFont(program_.secondMonitorWindow().Image2, f);
+            followFont(w.program().secondMonitorWindow().Image2, f);
         if (key == 8) {
-            ColorDialog7.Color = f.Color;
+            w.ColorDialog7.Color = f.Color;
             if (toolWindows)
-                program_.handwritingPadWindow().takeTextColour(f.Color);
+                w.program().handwritingPadWindow().takeTextColour(f.Color);
         }
         if (key == 9)
-            TagRows.takeFontSize(f.Size);
+            w.TagRows.takeFontSize(f.Size);
         return;
     }
     case 10: {
-        const ui::Color c = RichEdit2->color();
-        ColorDialog1.Color = c;
-        std::vector<ui::Image*> images{Image1, Image2};
+        const ui::Color c = w.RichEdit2->color();
+        w.ColorDialog1.Color = c;
+        std::vector<ui::Image*> images{w.Image1, w.Image2};
         if (toolWindows)
-            images.push_back(program_.secondMonitorWindow().Image2);
+            images.push_back(w.program().secondMonitorWindow().Image2);
         for (ui::Image* image : images) {
-            fillPicture(image->Picture(), c, Width(), Height());
+            fillPicture(image->Picture(), c, w.Width(), w.Height());
             image->Invalidate();
         }
         if (toolWindows)
-            program_.handwritingPadWindow().takeBackgroundColour(c);
+            w.program().handwritingPadWindow().takeBackgroundColour(c);
         return;
     }
     case 11:
-        applyInputterCount();
+        showInputterCount();
         return;
     case 25:
-        applyScreenMode();
+        applyScreenMode(w);
         return;
     case 16:
     case 26:
@@ -276,8 +317,8 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
         // Each key carries one thing of the input part's font into the
         // dialog: the dialog also holds the monitor part's style bits
         // (132 to 134), which a whole copy would undo.
-        const ui::FontSpec input = RichEdit1->font();
-        ui::FontSpec& dialog = FontDialog2.Font;
+        const ui::FontSpec input = w.RichEdit1->font();
+        ui::FontSpec& dialog = w.FontDialog2.Font;
         if (key == 16)
             dialog.Size = input.Size;
         else if (key == 26)
@@ -291,24 +332,24 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
         else
             dialog.Underline = input.Underline;
         if (key == 27)
-            ColorDialog9.Color = FontDialog2.Font.Color;
+            w.ColorDialog9.Color = w.FontDialog2.Font.Color;
         return;
     }
     case 132:
     case 133:
     case 134: {
         // The dialog carries the monitor part's style bit too.
-        const ui::FontSpec monitor = RichEdit27->font();
+        const ui::FontSpec monitor = w.RichEdit27->font();
         if (key == 132)
-            FontDialog2.Font.Bold = monitor.Bold;
+            w.FontDialog2.Font.Bold = monitor.Bold;
         else if (key == 133)
-            FontDialog2.Font.Italic = monitor.Italic;
+            w.FontDialog2.Font.Italic = monitor.Italic;
         else
-            FontDialog2.Font.Underline = monitor.Underline;
+            w.FontDialog2.Font.Underline = monitor.Underline;
         return;
     }
     case 23:
-        ColorDialog2.Color = RichEdit1->color();
+        w.ColorDialog2.Color = w.RichEdit1->color();
         return;
     case 114:
     case 115:
@@ -316,7 +357,7 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 117:
     case 119:
         if (toolWindows) {
-            TForm2& m = program_.eightPersonMonitorWindow();
+            TForm2& m = w.program().eightPersonMonitorWindow();
             m.FontDialog1.Font = m.Edit1->font();
             m.LayoutMonitorRows();
         }
@@ -324,7 +365,7 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 118:
     case 120:
         if (toolWindows) {
-            TForm2& m = program_.eightPersonMonitorWindow();
+            TForm2& m = w.program().eightPersonMonitorWindow();
             if (key == 120)
                 m.ColorDialog1.Color = m.Edit1->color();
             m.ApplyMonitorColours();
@@ -333,24 +374,24 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 167:
         // The text column stands beside the name column at its new width.
         if (toolWindows)
-            program_.eightPersonMonitorWindow().AlignColumns();
+            w.program().eightPersonMonitorWindow().AlignColumns();
         return;
     case 135:
-        ColorDialog4.Color = color();
-        for (ui::Form* w : pageColourWindows())
-            w->setColor(ColorDialog4.Color);
+        w.ColorDialog4.Color = w.color();
+        for (ui::Form* page : pageColourWindows(w))
+            page->setColor(w.ColorDialog4.Color);
         return;
     case 136:
-        ColorDialog4.Color = font().Color;
-        for (ui::Form* w : pageColourWindows()) {
-            ui::FontSpec f = w->font();
-            f.Color = ColorDialog4.Color;
-            w->setFont(f);
+        w.ColorDialog4.Color = w.font().Color;
+        for (ui::Form* page : pageColourWindows(w)) {
+            ui::FontSpec f = page->font();
+            f.Color = w.ColorDialog4.Color;
+            page->setFont(f);
         }
         return;
     case 144:
-        ColorDialog4.Color = Label34->font().Color;
-        SetExplanationTextColor(ColorDialog4.Color);
+        w.ColorDialog4.Color = w.Label34->font().Color;
+        w.SetExplanationTextColor(w.ColorDialog4.Color);
         return;
     case 147:
     case 148:
@@ -359,25 +400,25 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 154:
     case 155:
         if (toolWindows) {
-            TForm6& l = program_.liaisonWindow();
+            TForm6& l = w.program().liaisonWindow();
             l.RichEdit2->setFont(l.RichEdit1->font());
             l.FontDialog1.Font = l.RichEdit1->font();
         }
         return;
     case 150:
         if (toolWindows) {
-            TForm6& l = program_.liaisonWindow();
+            TForm6& l = w.program().liaisonWindow();
             l.ColorDialog2.Color = l.RichEdit1->color();
             l.RichEdit2->setColor(l.RichEdit1->color());
         }
         return;
     case 171: {
         const int step = settings::integerValue(value);
-        UpDown4->setPosition(step);
-        if (Edit9->Text() == Edit12->Text()) {
-            ScrollStep = step;
-            LineSpacing = step;
-            StepsPerLine = 1;
+        w.UpDown4->setPosition(step);
+        if (w.Edit9->Text() == w.Edit12->Text()) {
+            w.ScrollStep = step;
+            w.LineSpacing = step;
+            w.StepsPerLine = 1;
         }
         return;
     }
@@ -391,26 +432,25 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 452:
     case 453:
     case 454:
-        if (ui::UpDown* spinner = spinnerOfKey(key))
+        if (ui::UpDown* spinner = spinnerOfKey(w, key))
             spinner->setPosition(settings::integerValue(value));
         return;
     case 177:
     case 467:
         if (toolWindows && k.words().isOn(value)) {
-            ui::Form* w = settingsForm(k.window);
-            w->BringToFront();
+            w.settingsBinding.form(k)->BringToFront();
             if (key == 467) {
-                TFpad_input& pad = program_.handwritingPadWindow();
-                pad.Image1->setWidth(Image1->Width());
-                pad.Image1->setHeight(Image1->Height());
+                TFpad_input& pad = w.program().handwritingPadWindow();
+                pad.Image1->setWidth(w.Image1->Width());
+                pad.Image1->setHeight(w.Image1->Height());
                 pad.ClearHandwriting();
             }
         }
         return;
     case 428:
         if (toolWindows && k.words().isOn(value)) {
-            PageControl1->setActivePage(TabSheet1);
-            program_.slidePreRollWindow().Timer1->setInterval(300);
+            w.PageControl1->setActivePage(w.TabSheet1);
+            w.program().slidePreRollWindow().Timer1->setInterval(300);
         }
         return;
     case 457:
@@ -418,13 +458,13 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     case 459:
     case 460: {
         // The boxes that place the second-monitor window show it too.
-        ui::Edit* box = key == 457 ? Edit46 : key == 458 ? Edit45 : key == 459 ? Edit48 : Edit47;
+        ui::Edit* box = key == 457 ? w.Edit46 : key == 458 ? w.Edit45 : key == 459 ? w.Edit48 : w.Edit47;
         box->setText(value);
         return;
     }
     case 514:
         if (toolWindows) {
-            TForm15& t = program_.telopWindow();
+            TForm15& t = w.program().telopWindow();
             const ui::Color c = t.ColorDialog1.Color;
             ui::Canvas& canvas = t.Image2->Picture().Canvas();
             canvas.Pen.Color = c;
@@ -438,104 +478,23 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
     }
 }
 
-std::vector<ui::Form*> Tvesk2e::pageColourWindows() const
+void Tvesk2e::SettingsEffects::showInputterCount()
 {
-    // The option windows without the ruby sender, which keeps its own.
-    std::vector<ui::Form*> windows = optionWindows();
-    if (program_.toolWindowsCreated())
-        std::erase(windows, static_cast<ui::Form*>(&program_.rubySenderWindow()));
-    return windows;
-}
-
-ui::UpDown* Tvesk2e::spinnerOfKey(int key) const
-{
-    switch (key) {
-    case 172:
-        return UpDown1;
-    case 173:
-        return UpDown2;
-    case 275:
-        return UpDown3;
-    case 421:
-        return UpDown10;
-    case 452:
-        return UpDown13;
-    case 453:
-        return UpDown11;
-    case 454:
-        return UpDown12;
-    default:
-        break;
-    }
-    if (!program_.toolWindowsCreated())
-        return nullptr;
-    TForm7& k = program_.karaokeRemoteWindow();
-    if (key == 444)
-        return k.UpDown4;
-    if (key == 445)
-        return k.UpDown5;
-    if (key == 446)
-        return k.UpDown6;
-    return nullptr;
-}
-
-void Tvesk2e::applyInputterCount()
-{
-    if (InputterCount != 0) {
-        Edit77->Hide();
-        Panel1->Show();
-        RichEdit27->setVisible(InputterCount != 1);
+    Tvesk2e& w = w_;
+    if (w.InputterCount != 0) {
+        w.Edit77->Hide();
+        w.Panel1->Show();
+        w.RichEdit27->setVisible(w.InputterCount != 1);
     } else {
-        Edit77->Show();
-        if (!CheckBox38->Checked())
-            Edit77->SetFocus();
-        Panel1->Hide();
+        w.Edit77->Show();
+        if (!w.CheckBox38->Checked())
+            w.Edit77->SetFocus();
+        w.Panel1->Hide();
     }
     // The display panel follows the bottom panel as the form aligns them.
-    alignDisplayPage();
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-}
-
-void Tvesk2e::applyScreenMode()
-{
-    Button14->setVisible(ScreenMode == 1);
-    if (ScreenMode != 0)
-        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
-    else
-        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
-}
-
-void Tvesk2e::applyInputGroup(const Bytes& value)
-{
-    if (value.empty())
-        return;
-    int group = settings::integerValue(value);
-    // The senders write 1 to 26; anything else is the first group.
-    if (group < 1 || group > 26)
-        group = 1;
-    MemberTable.InputGroup = group;
-    if (group <= 6) {
-        GroupRadios[static_cast<std::size_t>(group - 1)]->setChecked(true);
-    } else {
-        ComboBox1->setItemIndex(group - 7);
-        GroupRadios[6]->setChecked(true);
-    }
-}
-
-Tvesk2e::ApplyStep Tvesk2e::applyCoverPicture(const Bytes& name)
-{
-    Label6->setCaption(name);
-    if (name == sj("読み込み無し"))
-        return ApplyStep::Next;
-    const std::optional<std::filesystem::path> file = existingProgramFile(name);
-    if (!file || (program_.toolWindowsCreated() &&
-                  program_.desktopCoverWindow().loadCoverPicture(*file, name, sys::FollowLinks::No) ==
-                      ui::PictureLoad::TooLarge)) {
-        ReplyPictureMissing();
-        return ApplyStep::End;
-    }
-    return ApplyStep::Next;
+    w.alignDisplayPage();
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
 }
 
 } // namespace mirelo::display

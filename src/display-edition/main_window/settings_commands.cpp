@@ -18,7 +18,6 @@
 
 namespace mirelo::display {
 
-using settings::FactoryStep;
 using settings::KeySpec;
 using text::intToStr;
 using text::sj;
@@ -52,7 +51,7 @@ bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always80
     SaveSettingsToMemo();
     AppendSavedFileLines(always801And802);
     std::string error;
-    if (SaveSettingsMemoAs(file, &error))
+    if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
         return true;
     // Shown as every failed file is; the memo keeps what it was to write.
     app().showException(std::make_exception_ptr(ui::FileError(
@@ -105,58 +104,59 @@ void Tvesk2e::Button67Click()
         // the user.
         const HeldFlag unsettled(SettingsSettled, false);
         RealTimeDisplay = true;
-        const std::vector<const KeySpec*> order = settings::factoryOrder(settings::displayEditionKeys());
+        const std::vector<const KeySpec*> order = displayKeys().factoryOrder();
         for (std::size_t i = 0; i < order.size(); ++i) {
-            applyFactoryValue(*order[i]);
+            settingsEffects.factoryValue(*order[i]);
             if (i + 1 == order.size() || order[i + 1]->factoryStep != order[i]->factoryStep)
-                afterFactoryStep(order[i]->factoryStep);
+                settingsEffects.afterFactoryStep(factoryStepOf(*order[i]));
         }
     }
     RedrawScreen1();
     RedrawScreen2();
 }
 
-void Tvesk2e::applyFactoryValue(const KeySpec& k)
+void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
 {
-    const bool toolWindows = program_.toolWindowsCreated();
+    Tvesk2e& w = w_;
+    const bool toolWindows = w.program().toolWindowsCreated();
     switch (k.key) {
     // Places that follow the main window, which the geometry step has put
     // back already.
     case 162:
-        setKeyValue(k, intToStr(Top() + 80));
+        w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
         return;
     case 163:
-        setKeyValue(k, intToStr(Left() + 25));
+        w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
         return;
     case 178:
-        setKeyValue(k, intToStr(Top() + Panel6->Height()));
+        w.settingsBinding.setValue(k, intToStr(w.Top() + w.Panel6->Height()));
         return;
     case 179:
-        setKeyValue(k, intToStr(Left() + Panel6->Width() / 4));
+        w.settingsBinding.setValue(k, intToStr(w.Left() + w.Panel6->Width() / 4));
         return;
     case 429:
-        setKeyValue(k, intToStr(Top()));
+        w.settingsBinding.setValue(k, intToStr(w.Top()));
         return;
     case 430:
-        setKeyValue(k, intToStr(Left()));
+        w.settingsBinding.setValue(k, intToStr(w.Left()));
         return;
     case 404:
-        Edit16->setText(kDefaultWebCoverAddress);
+        w.Edit16->setText(kDefaultWebCoverAddress);
         return;
     case 807:
-        Edit1->setText(DefaultPassPhrase);
+        w.Edit1->setText(w.DefaultPassPhrase);
         return;
     case 271:
-        Label6->setCaption(k.factory);
+        w.Label6->setCaption(k.factory);
         if (toolWindows) {
-            TForm9& cover = program_.desktopCoverWindow();
-            fillPicture(Image7->Picture(), RichEdit2->color(), cover.Width(), cover.Height());
-            Image7->Invalidate();
+            TForm9& cover = w.program().desktopCoverWindow();
+            fillPicture(w.Image7->Picture(), w.RichEdit2->color(), cover.Width(), cover.Height());
+            w.Image7->Invalidate();
         }
         return;
     case 417:
         // All eight slots at once, in the display background of now.
-        ClearPictureSlots();
+        w.ClearPictureSlots();
         return;
     case 418:
     case 419:
@@ -169,51 +169,52 @@ void Tvesk2e::applyFactoryValue(const KeySpec& k)
     case 801:
         // The box's item runs nothing: the channel change follows by hand,
         // also when the channel stays, and leaves the partner.
-        ComboBox2->setItemIndex(settings::integerValue(k.factory));
-        ApplyChannel();
+        w.ComboBox2->setItemIndex(settings::integerValue(k.factory));
+        w.ApplyChannel();
         return;
     case 802:
         // "Ａ班" carries the group change out through its own reaction.
-        GroupRadios[0]->setChecked(true);
-        MemberTable.InputGroup = 1;
-        ComboBox1->setItemIndex(-1);
-        ComboBox1->setText(sj("Ｇ班"));
+        w.GroupRadios[0]->setChecked(true);
+        w.MemberTable.InputGroup = 1;
+        w.ComboBox1->setItemIndex(-1);
+        w.ComboBox1->setText(sj("Ｇ班"));
         return;
     default:
         break;
     }
     if (k.key >= 409 && k.key <= 416) {
-        setTagColour(k.key - 408, k.factory);
+        w.setTagColour(k.key - 408, k.factory);
         return;
     }
-    setKeyValue(k, k.factory);
-    applyKeyEffects(k, k.factory);
+    w.settingsBinding.setValue(k, k.factory);
+    keyEffects(k, k.factory);
     switch (k.key) {
     case 135:
         // The new colour of every page shows once the window comes back.
-        if (Visible()) {
-            Hide();
-            Show();
+        if (w.Visible()) {
+            w.Hide();
+            w.Show();
         }
         return;
     case 471:
         // The background pictures become blank ones in the display colour.
-        ClearBackground1();
-        ClearBackground2();
+        w.ClearBackground1();
+        w.ClearBackground2();
         return;
     default:
         return;
     }
 }
 
-void Tvesk2e::afterFactoryStep(FactoryStep step)
+void Tvesk2e::SettingsEffects::afterFactoryStep(FactoryStep step)
 {
-    const bool toolWindows = program_.toolWindowsCreated();
+    Tvesk2e& w = w_;
+    const bool toolWindows = w.program().toolWindowsCreated();
     switch (step) {
     case FactoryStep::Covers:
         if (toolWindows) {
-            program_.desktopCoverWindow().Hide();
-            program_.webCoverWindow().Hide();
+            w.program().desktopCoverWindow().Hide();
+            w.program().webCoverWindow().Hide();
         }
         return;
     case FactoryStep::Parts:
@@ -221,14 +222,14 @@ void Tvesk2e::afterFactoryStep(FactoryStep step)
         // button hidden, the input part as wide as the caption panel and
         // the monitor part beside the two buttons, the display box parked
         // out of sight.
-        Panel1->Show();
-        RichEdit27->Show();
-        Edit77->Hide();
-        Button14->Hide();
-        alignDisplayPage();
-        RichEdit1->setWidth(Panel6->Width());
-        RichEdit27->setWidth(Panel6->Width() - 50);
-        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+        w.Panel1->Show();
+        w.RichEdit27->Show();
+        w.Edit77->Hide();
+        w.Button14->Hide();
+        w.alignDisplayPage();
+        w.RichEdit1->setWidth(w.Panel6->Width());
+        w.RichEdit27->setWidth(w.Panel6->Width() - 50);
+        w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
         return;
     case FactoryStep::Options:
         // What no key stands for: vertical writing, page mode and the
@@ -236,25 +237,25 @@ void Tvesk2e::afterFactoryStep(FactoryStep step)
         // monitor's panels in the face colour, the recorders and the pad's
         // sending off, the pad cleared, and this window's helpers out of
         // sight.
-        CheckBox13->setChecked(false);
-        CheckBox29->setChecked(false);
-        CheckBox38->setChecked(false);
-        // Left on, the second-monitor window would stay on top, and the box
+        w.CheckBox13->setChecked(false);
+        w.CheckBox29->setChecked(false);
+        w.CheckBox38->setChecked(false);
+        // w.Left on, the second-monitor window would stay on top, and the box
         // would read "scaled" over an unscaled copy.
-        CheckBox39->setChecked(false);
-        CheckBox40->setChecked(false);
+        w.CheckBox39->setChecked(false);
+        w.CheckBox40->setChecked(false);
         if (toolWindows) {
-            TForm2& monitor = program_.eightPersonMonitorWindow();
+            TForm2& monitor = w.program().eightPersonMonitorWindow();
             for (ui::Panel* panel : {monitor.Panel1, monitor.Panel2})
                 if (panel)
                     panel->setColor(ui::clBtnFace);
             if (monitor.Splitter1)
                 monitor.Splitter1->setColor(TForm2::kSplitterGreen);
-            program_.karaokeRemoteWindow().CheckBox1->setChecked(false);
-            TFpad_input& pad = program_.handwritingPadWindow();
+            w.program().karaokeRemoteWindow().CheckBox1->setChecked(false);
+            TFpad_input& pad = w.program().handwritingPadWindow();
             pad.CheckBox3->setChecked(false);
             pad.ClearHandwriting();
-            program_.remoteSettingsWindow().Hide();
+            w.program().remoteSettingsWindow().Hide();
         }
         return;
     default:

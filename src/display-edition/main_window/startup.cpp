@@ -5,6 +5,7 @@
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
+#include "suite/settings/settings_file.h"
 
 namespace mirelo::display {
 
@@ -72,14 +73,9 @@ void Tvesk2e::LoadOwnNameFromStartupSettings()
     // The start-up timer loads the file again and tells what it holds.
     loadStartupSettings(*this, false);
     // From the last line up to the second (the first is the header): the
-    // last key 166 wins.
-    for (int i = SettingsMemo->lineCount() - 1; i >= 1; --i) {
-        const std::vector<Bytes> fields = text::splitFields(SettingsMemo->line(i), ':');
-        if (fields.size() >= 2 && fields[0] == "166") {
-            Edit30->setText(fields[1]);
-            break;
-        }
-    }
+    // last key 166 wins, read as every field is (at most 99 bytes).
+    if (const std::optional<Bytes> name = settings::lastValueOf(SettingsMemo->lines(), "166"))
+        Edit30->setText(*name);
 }
 
 void Tvesk2e::Timer2Timer()

@@ -67,7 +67,7 @@ void TForm3::SaveRealTimeSettingsForSlides()
     // The switch comes from whoever sends a slide datagram, as often as
     // they like: the look is kept in memory for the way back, and the
     // switch file written once the datagrams due now are served.
-    main_.KeepLiveLookForSlides();
+    main_.liveLook.keep();
 }
 
 } // namespace mirelo::display

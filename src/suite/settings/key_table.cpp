@@ -31,23 +31,32 @@ std::string formatKeyLine(const KeySpec& entry, std::string_view value)
     return formatLine(entry.key, value, entry.comment);
 }
 
-// Only keys this edition reads have an entry: 030 is a placeholder and the
-// later build's keys are no settings here, so both come back as null, the
-// same as any number the table does not hold.
-const KeySpec* findDisplayEditionKey(int key)
+KeyTable::KeyTable(std::vector<KeySpec> keys) : keys_(std::move(keys))
 {
-    const auto keys = displayEditionKeys();
-    const auto it = std::find_if(keys.begin(), keys.end(), [key](const KeySpec& k) { return k.key == key; });
-    if (it == keys.end() || it->form == ValueForm::Unused || it->written == Written::LaterBuild)
-        return nullptr;
-    return &*it;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const KeySpec& k = keys_[i];
+        if (k.form != ValueForm::Unused && k.written != Written::LaterBuild)
+            readable_.emplace_back(k.key, i);
+    }
+    // The first entry of a key wins, as a walk in table order would find it.
+    std::stable_sort(readable_.begin(), readable_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-std::vector<const KeySpec*> factoryOrder(std::span<const KeySpec> keys)
+const KeySpec* KeyTable::find(int key) const
+{
+    const auto it = std::lower_bound(readable_.begin(), readable_.end(), key,
+                                     [](const auto& entry, int k) { return entry.first < k; });
+    if (it == readable_.end() || it->first != key)
+        return nullptr;
+    return &keys_[it->second];
+}
+
+std::vector<const KeySpec*> KeyTable::factoryOrder() const
 {
     std::vector<const KeySpec*> out;
-    for (const KeySpec& k : keys)
-        if (k.factoryStep != FactoryStep::None)
+    for (const KeySpec& k : keys_)
+        if (k.factoryStep != kNotReset)
             out.push_back(&k);
     std::stable_sort(out.begin(), out.end(),
                      [](const KeySpec* a, const KeySpec* b) { return a->factoryStep < b->factoryStep; });

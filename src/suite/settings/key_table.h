@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirelo::settings {
@@ -55,27 +56,10 @@ enum class Written {
     Never,      // read but never written (064)
 };
 
-// The steps of the factory defaults ("初期値に戻す"), in the order they
-// run; within a step the keys go in the table's order. Each step sets its
-// keys as the user would, so their reactions run, and the order keeps a
-// later reaction from undoing an earlier value: the covers come down
-// before anything is redrawn, the step box (whose reaction rewrites the
-// steps per line) comes before the scroll speed, the monitor and input
-// rows (whose reaction lays both parts out anew) before the parts' own
-// sizes, and the channel change, which leaves the partner and searches
-// anew, only once everything else is in place.
-enum class FactoryStep {
-    None,     // not reset: the key keeps its value
-    Covers,   // the desktop covers
-    Geometry, // the main window's size and place
-    Screen,   // rows, spacing and step, the caption screen's font and colours
-    PartRows, // the rows of the monitor and input parts
-    Parts,    // the sizes, fonts and colours of the input and monitor parts
-    Scroll,   // the scroll speed
-    Options,  // the other options of the main window and the tool windows
-    Channel,  // the channel and the input group
-    Cipher,   // the comm cipher and its pass phrase
-};
+// The factory defaults ("初期値に戻す") run in steps of the edition's own,
+// numbered from 1 in the order they run; 0 is a key they leave alone.
+// Within a step the keys go in the table's order.
+inline constexpr int kNotReset = 0;
 
 // One key, with its texts in CP932.
 struct KeySpec {
@@ -105,12 +89,13 @@ struct KeySpec {
     bool hasStart = false;
     Written written = Written::Always;
     // The value the factory defaults give the key, as the writer would
-    // write it, and the step that gives it (None: the key is left alone).
+    // write it, and the edition's step that gives it (kNotReset: the key is
+    // left alone).
     // factoryByEdition: the value is the edition's to work out (a place
     // relative to the main window, the deployment's web page or pass
     // phrase, the cleared picture slots), and factory is empty.
     std::string factory;
-    FactoryStep factoryStep = FactoryStep::None;
+    int factoryStep = kNotReset;
     bool factoryByEdition = false;
 
     bool isSwitch() const { return form == ValueForm::Switch; }
@@ -123,14 +108,26 @@ struct KeySpec {
 // the bare "030:未使用".
 std::string formatKeyLine(const KeySpec& spec, std::string_view value);
 
-// The display edition's keys in the writer's order, the appended and
-// never-written keys (064, 801, 802, 166) after them. Built once.
-std::span<const KeySpec> displayEditionKeys();
-// The display edition's entry of a key; null for a key without a setting.
-const KeySpec* findDisplayEditionKey(int key);
+// An edition's keys in the writer's order, the appended and never-written
+// keys after them.
+class KeyTable {
+public:
+    KeyTable() = default;
+    explicit KeyTable(std::vector<KeySpec> keys);
 
-// The keys the factory defaults reset, in the order they reset them: step
-// by step, each step in the table's order.
-std::vector<const KeySpec*> factoryOrder(std::span<const KeySpec> keys);
+    std::span<const KeySpec> keys() const { return keys_; }
+    // The entry of a key the edition reads; null for any other number. A
+    // placeholder (030) and the later build's keys are in the table for the
+    // writer's order only and come back as null too.
+    const KeySpec* find(int key) const;
+    // The keys the factory defaults reset, in the order they reset them:
+    // step by step, each step in the table's order.
+    std::vector<const KeySpec*> factoryOrder() const;
+
+private:
+    std::vector<KeySpec> keys_;
+    // Indexes into keys_ of the keys find() gives, sorted by key.
+    std::vector<std::pair<int, std::size_t>> readable_;
+};
 
 } // namespace mirelo::settings

@@ -85,9 +85,21 @@ std::optional<std::string> lastValueOf(std::span<const std::string> lines, std::
     return std::nullopt;
 }
 
-SettingsFileRead loadSettingsFile(const std::filesystem::path& path, std::size_t limit)
+const std::string& settingsFileTag()
 {
-    sys::FileRead file = sys::readWholeFile(path, limit);
+    static const std::string tag = text::sj("設定ファイル：");
+    return tag;
+}
+
+std::string overLimitText(const std::filesystem::path& file, std::size_t limit)
+{
+    return text::sj(file.filename().string()) + text::sj("は") + text::intToStr(static_cast<long long>(limit)) +
+           text::sj("バイトを超えるため読み込みませんでした。");
+}
+
+SettingsFileRead loadSettingsFile(const std::filesystem::path& path, std::size_t limit, sys::FollowLinks links)
+{
+    sys::FileRead file = sys::readWholeFile(path, limit, links);
     SettingsFileRead read;
     read.outcome = file.outcome;
     read.error = std::move(file.error);

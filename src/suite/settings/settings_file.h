@@ -69,8 +69,13 @@ SettingsReading readSettings(std::string_view fileBytes);
 std::optional<std::string> lastValueOf(std::span<const std::string> lines, std::string_view keyField);
 
 // A settings file holds a few hundred short lines; far more is no settings
-// file.
-inline constexpr std::size_t kSettingsFileReadLimit = 256 * 1024;
+// file, and it is not read at all (the README promises 1 MiB).
+inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
+
+// The explanation page's tag for a settings file it tells about, and its
+// text for one over the limit that was not read, in CP932.
+const std::string& settingsFileTag();
+std::string overLimitText(const std::filesystem::path& file, std::size_t limit = kSettingsFileReadLimit);
 
 struct SettingsFileRead {
     sys::FileRead::Outcome outcome = sys::FileRead::Outcome::Missing;
@@ -79,9 +84,12 @@ struct SettingsFileRead {
     bool ok() const { return outcome == sys::FileRead::Outcome::Read; }
 };
 
-// Reads a settings file's lines (the header is not checked here: a wrong
-// one is for the reader to report).
-SettingsFileRead loadSettingsFile(const std::filesystem::path& path, std::size_t limit = kSettingsFileReadLimit);
+// Reads a settings file's lines in one read of at most limit bytes (the
+// header is not checked here: a wrong one is for the reader to report). A
+// file over the limit is TooLarge and gives no lines. A file whose name
+// comes from outside is read with FollowLinks::No.
+SettingsFileRead loadSettingsFile(const std::filesystem::path& path, std::size_t limit = kSettingsFileReadLimit,
+                                  sys::FollowLinks links = sys::FollowLinks::Yes);
 // Writes lines as the whole file, atomically and readable by its owner
 // only: the file carries the comm pass phrase.
 bool saveSettingsFile(const std::filesystem::path& path, std::span<const std::string> lines,

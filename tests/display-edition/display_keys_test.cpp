@@ -1,4 +1,4 @@
-#include "suite/settings/key_table.h"
+#include "display-edition/settings/display_keys.h"
 
 #include "platform/text/cp932.h"
 
@@ -39,7 +39,7 @@ std::vector<int> writtenOrder()
 std::vector<int> keysWritten(std::initializer_list<Written> kinds)
 {
     std::vector<int> keys;
-    for (const KeySpec& k : displayEditionKeys())
+    for (const KeySpec& k : display::displayKeys().keys())
         if (std::find(kinds.begin(), kinds.end(), k.written) != kinds.end())
             keys.push_back(k.key);
     return keys;
@@ -47,7 +47,7 @@ std::vector<int> keysWritten(std::initializer_list<Written> kinds)
 
 const KeySpec& entry(int key)
 {
-    for (const KeySpec& k : displayEditionKeys())
+    for (const KeySpec& k : display::displayKeys().keys())
         if (k.key == key)
             return k;
     throw std::logic_error("no key " + std::to_string(key));
@@ -74,7 +74,7 @@ TEST(DisplayEditionKeys, TheLaterBuildsKeysSitAtTheirPlacesInTheOrder)
 
 TEST(DisplayEditionKeys, ReadOnlyKeysFollowTheWrittenOnesWithTheOwnNameLast)
 {
-    const auto keys = displayEditionKeys();
+    const auto keys = display::displayKeys().keys();
     ASSERT_GE(keys.size(), 4u);
     const std::vector<std::pair<int, Written>> tail = {
         {64, Written::Never}, {801, Written::Appended}, {802, Written::Appended}, {166, Written::Appended}};
@@ -89,9 +89,9 @@ TEST(DisplayEditionKeys, ReadOnlyKeysFollowTheWrittenOnesWithTheOwnNameLast)
 TEST(DisplayEditionKeys, EachKeyOnceAndFoundOnlyWhereThisEditionReadsIt)
 {
     std::set<int> seen;
-    for (const KeySpec& k : displayEditionKeys()) {
+    for (const KeySpec& k : display::displayKeys().keys()) {
         EXPECT_TRUE(seen.insert(k.key).second) << "twice: " << k.key;
-        const KeySpec* found = findDisplayEditionKey(k.key);
+        const KeySpec* found = display::displayKeys().find(k.key);
         if (k.form == ValueForm::Unused || k.written == Written::LaterBuild) {
             EXPECT_EQ(found, nullptr) << k.key;
         } else {
@@ -99,7 +99,7 @@ TEST(DisplayEditionKeys, EachKeyOnceAndFoundOnlyWhereThisEditionReadsIt)
         }
     }
     for (int key : {30, 810, 822, 999, 600, 616, 900, -1, 36, 126})
-        EXPECT_EQ(findDisplayEditionKey(key), nullptr) << key;
+        EXPECT_EQ(display::displayKeys().find(key), nullptr) << key;
 }
 
 // 118 keys of the main window's own list, 127 of the tool windows' (the
@@ -108,7 +108,7 @@ TEST(DisplayEditionKeys, EachKeyOnceAndFoundOnlyWhereThisEditionReadsIt)
 TEST(DisplayEditionKeys, WrittenKeysSplitBetweenMainAndToolWindows)
 {
     int main = 0, tools = 0, unused = 0;
-    for (const KeySpec& k : displayEditionKeys()) {
+    for (const KeySpec& k : display::displayKeys().keys()) {
         if (k.written != Written::Always)
             continue;
         if (k.form == ValueForm::Unused)
@@ -127,7 +127,7 @@ TEST(DisplayEditionKeys, WrittenKeysSplitBetweenMainAndToolWindows)
 // words, a text that CP932 cannot hold, a colon that would cut the line.
 TEST(DisplayEditionKeys, EveryEntryCanBeWrittenAndReadBack)
 {
-    for (const KeySpec& k : displayEditionKeys()) {
+    for (const KeySpec& k : display::displayKeys().keys()) {
         SCOPED_TRACE(k.key);
         if (k.isSwitch()) {
             EXPECT_FALSE(k.onWord.empty());
@@ -288,12 +288,12 @@ TEST(DisplayEditionKeys, StartValuesBeforeAnySettingsApply)
 TEST(DisplayEditionKeys, EveryKeyButThreeHasAFactoryValueOfItsForm)
 {
     std::vector<int> left;
-    for (const KeySpec& k : displayEditionKeys()) {
+    for (const KeySpec& k : display::displayKeys().keys()) {
         if (k.written == Written::LaterBuild || k.written == Written::Never || k.key == 166) {
-            EXPECT_EQ(k.factoryStep, FactoryStep::None) << k.key;
+            EXPECT_EQ(display::factoryStepOf(k), display::FactoryStep::None) << k.key;
             continue;
         }
-        if (k.factoryStep == FactoryStep::None) {
+        if (display::factoryStepOf(k) == display::FactoryStep::None) {
             left.push_back(k.key);
             continue;
         }
@@ -313,7 +313,7 @@ TEST(DisplayEditionKeys, EveryKeyButThreeHasAFactoryValueOfItsForm)
 
 TEST(DisplayEditionKeys, FactoryDefaultsGoStepByStepInTheTablesOrderWithinAStep)
 {
-    const std::vector<const KeySpec*> order = factoryOrder(displayEditionKeys());
+    const std::vector<const KeySpec*> order = display::displayKeys().factoryOrder();
     ASSERT_EQ(order.size(), 245u);
     auto at = [&order](int key) {
         const auto it = std::find_if(order.begin(), order.end(), [key](const KeySpec* k) { return k->key == key; });

@@ -6,7 +6,7 @@
 //
 // The rows are typed in UTF-8 as the texts read; they become CP932 KeySpecs
 // once, on first use.
-#include "suite/settings/key_table.h"
+#include "display-edition/settings/display_keys.h"
 
 #include "platform/text/cp932.h"
 #include "platform/values/system_colours.h"
@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace mirelo::settings {
+namespace mirelo::display {
+
+using namespace settings;
 
 namespace {
 
@@ -544,23 +546,23 @@ KeySpec toKeySpec(const Row& row)
     out.hasStart = row.hasStart;
     out.written = row.written;
     out.factory = factoryText(row.factory);
-    out.factoryStep = row.factoryStep;
+    out.factoryStep = static_cast<int>(row.factoryStep);
     out.factoryByEdition = row.factoryByEdition;
     return out;
 }
 
 } // namespace
 
-std::span<const KeySpec> displayEditionKeys()
+const KeyTable& displayKeys()
 {
-    static const std::vector<KeySpec> keys = [] {
+    static const KeyTable keys = [] {
         std::vector<KeySpec> out;
         out.reserve(std::size(kRows));
         for (const Row& row : kRows)
             out.push_back(toKeySpec(row));
-        return out;
+        return KeyTable(std::move(out));
     }();
     return keys;
 }
 
-} // namespace mirelo::settings
+} // namespace mirelo::display

@@ -1,0 +1,88 @@
+#include "suite/settings/settings_applier.h"
+
+#include "suite/settings/setting_line.h"
+
+#include "platform/text/cp932.h"
+
+namespace mirelo::settings {
+
+namespace {
+
+// Counted down however the lines end, a failed picture load included: a
+// count left up would hold every later batch back for good.
+struct Depth {
+    int& n;
+    explicit Depth(int& depth) : n(depth) { ++n; }
+    ~Depth() { --n; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+};
+
+} // namespace
+
+SettingsApplier::SettingsApplier(const KeyTable& keys, ApplierView& view, int highestKey)
+    : keys_(keys), view_(view), highestKey_(highestKey)
+{
+}
+
+void SettingsApplier::applyMemo()
+{
+    {
+        const Depth d(depth_);
+        applyLines();
+    }
+    if (depth_ > 0)
+        return;
+    while (!waiting_.empty()) {
+        const std::vector<std::string> batch = std::move(waiting_.front());
+        waiting_.pop_front();
+        view_.takeLines(batch);
+        const Depth d(depth_);
+        applyLines();
+    }
+}
+
+SettingsApplier::Batch SettingsApplier::applyBatch(std::vector<std::string> batch)
+{
+    if (depth_ > 0) {
+        if (waiting_.size() >= kMaxWaitingBatches) {
+            view_.batchDropped();
+            return Batch::Dropped;
+        }
+        waiting_.push_back(std::move(batch));
+        return Batch::Waiting;
+    }
+    view_.takeLines(batch);
+    applyMemo();
+    return Batch::Applied;
+}
+
+void SettingsApplier::applyLines()
+{
+    if (view_.lineCount() == 0 || !isHeaderLine(view_.line(0))) {
+        view_.wrongHeader();
+        return;
+    }
+    try {
+        for (std::size_t i = 1; i < view_.lineCount(); ++i) {
+            const LineFields fields(view_.line(i));
+            const int key = fields.key();
+            if (key < 0 || key > highestKey_)
+                continue;
+            const ApplyStep command = view_.command(key, fields.value());
+            if (command == ApplyStep::End)
+                return;
+            if (command == ApplyStep::Next)
+                continue;
+            const KeySpec* k = keys_.find(key);
+            if (!k)
+                continue;
+            if (view_.apply(*k, fields.value()) == ApplyStep::End)
+                return;
+        }
+    } catch (const text::ConvertError&) {
+        view_.stoppedAt(std::current_exception());
+    }
+}
+
+} // namespace mirelo::settings
