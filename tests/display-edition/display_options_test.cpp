@@ -188,10 +188,10 @@ TEST_F(DisplayOptions, AChosenDisplayFontReachesEveryPlaceAndACancelChangesNothi
 
     // Cancelled: the font stays everywhere, and the screen starts over
     // with nothing pending.
-    w().ShownLine = 3;
+    w().Screen.scroll().ShownLine = 3;
     w().Button1->Click();
     EXPECT_EQ(w().RichEdit2->font(), before);
-    EXPECT_EQ(w().ShownLine, w().RichEdit2->lineCount());
+    EXPECT_EQ(w().Screen.scroll().ShownLine, w().RichEdit2->lineCount());
 
     a.dialogs.fontAnswers.push_back(chosen);
     w().Button1->Click();

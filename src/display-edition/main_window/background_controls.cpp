@@ -172,23 +172,4 @@ void Tvesk2e::CompositeOverlay()
     c.StretchDraw(screen, Image3->Picture());
 }
 
-void Tvesk2e::scrollHandwritingWithText()
-{
-    if (!Image2Mode || SubStep == 0 || !program_.toolWindowsCreated())
-        return;
-    TFpad_input& pad = program_.handwritingPadWindow();
-    if (!pad.CheckBox4->Checked())
-        return;
-    ui::Bitmap& stage = pad.Image1->Picture();
-    ui::Canvas& c = stage.Canvas();
-    const int w = stage.Width(), h = stage.Height(), step = ScrollStep;
-    c.CopyRect(ui::Rect{0, 0, w, h - step}, c, ui::Rect{0, step, w, h});
-    const ui::BrushStyle style = c.Brush.Style;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.FillRect(ui::Rect{0, h - step, w, h});
-    c.Brush.Style = style;
-    HandwritingRect.Top -= step;
-    HandwritingRect.Bottom -= step;
-}
-
 } // namespace mirelo::display

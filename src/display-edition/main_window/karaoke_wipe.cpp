@@ -16,8 +16,8 @@ void paintOn(Tvesk2e& w, ui::Image& target)
 {
     TForm7& karaoke = w.program().karaokeRemoteWindow();
     const caption::KaraokeWipe wipe =
-        caption::karaokeWipe(w.KaraokeLine, w.ShownLine, w.DisplayRows, w.LineStartSpacing,
-                             w.SubStep * w.LineStartStep, w.Width(), karaoke.TrackBar1->Position());
+        caption::karaokeWipe(w.KaraokeLine, w.Screen.scroll().ShownLine, w.Screen.scroll().DisplayRows, w.Screen.scroll().LineStartSpacing,
+                             w.Screen.scroll().SubStep * w.Screen.scroll().LineStartStep, w.Width(), karaoke.TrackBar1->Position());
     caption::paintKaraokeWipe(target.Picture(), wipe, karaoke.ColorDialog1.Color, w.RichEdit2->color());
 }
 

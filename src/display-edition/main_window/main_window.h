@@ -6,10 +6,7 @@
 
 #include "suite/lan/member_table.h"
 #include "display-edition/main_window/slide_switch_look.h"
-#include "suite/caption/display_buffer.h"
-#include "suite/caption/frame_cache.h"
-#include "suite/caption/tagged_frame_cache.h"
-#include "suite/caption/scroll_state.h"
+#include "suite/caption/caption_screen.h"
 #include "suite/caption/undo.h"
 #include "suite/settings/key_table.h"
 #include "suite/lan/port_plan.h"
@@ -86,6 +83,43 @@ inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
 // A picture filled with one colour over width x height, pen and brush in it.
 void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height);
 
+class Tvesk2e;
+
+// What the caption screen reads of the main window: its switches, the
+// second surface, the tagged rows' settings and the work around a frame
+// (scroll_engine.cpp).
+class DisplayScreenView final : public caption::ScreenView {
+public:
+    explicit DisplayScreenView(Tvesk2e& w) : w_(w) {}
+    bool verticalWriting() const override;
+    caption::Outline outline() const override;
+    bool staticDisplay() const override;
+    bool accelerates() const override;
+    bool pageMode() const override;
+    bool joinNonEmpty() const override;
+    bool tags() const override;
+    bool lineBreakRule() const override;
+    bool foldsAtColumns() const override;
+    int foldColumns() const override;
+    bool background() const override;
+    bool framed() const override;
+    bool secondMonitor() const override;
+    bool redrawsAfterUndo() const override;
+    ui::Image& sideSurface() const override;
+    bool sideSurfaceFillsWindow() const override;
+    caption::TaggedRowSettings taggedSettings() const override;
+    int pictureWidthBlanks() const override;
+    void composeBackground() override;
+    // The pad's stage and the cut sheet's place move up with the text.
+    void beforeFrame() override;
+    void afterFrame() override;
+    void showStep(int step) override;
+    void linesDropped(int rows) override;
+
+private:
+    Tvesk2e& w_;
+};
+
 // A switch held at one value while its owner lives and turned to the other
 // however the owner ends, a line that raises included.
 class HeldFlag {
@@ -100,9 +134,7 @@ private:
     bool after_;
 };
 
-// The caption screen's scroll state and the display buffer's histories are
-// the suite's types; the window holds their members under their own names.
-class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {
+class Tvesk2e final : public ui::Form {
 public:
     Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
     ~Tvesk2e() override;
@@ -301,26 +333,12 @@ public:
     void DrawPageMode1();
     void DrawPageModeSub();
     void CheckBox29Click();
-    // The image the tick draws the caption screen on.
-    ui::Image& captionSurface() const;
     // The Image2 side of the caption screen: the second-monitor window's
     // image while "2ndモニターＷに表示する" is on, else the main Image2.
     ui::Image& image2Target() const;
-    // The texts of the rows 0..g.rows: empty outside the buffer.
-    std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
-    // The display font and the outline as the switches stand now.
-    caption::RowStyle rowStyle() const;
     // Tagged rows: what they read at this frame (colour table, pictures,
-    // cells, ruby, character karaoke), whether they draw the rows, the tag
-    // carried from the line above the screen, and the picture cells
-    // measured on a target's canvas.
+    // cells, ruby, character karaoke).
     caption::TaggedRowSettings taggedRowSettings();
-    bool tagsDrawRows() const;
-    bool lineAboveScreenEndsWithTag() const;
-    void measureTagCells(const ui::Image& target);
-    // The tag state across rows and frames, and the picture cells.
-    caption::TagRowState TagRows;
-    caption::TagCells TagCellSizes;
     // Background pictures (background_controls.cpp): a cleared picture is a
     // blank one in the display background colour, and the current one too.
     void ClearBackground1();
@@ -346,17 +364,6 @@ public:
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
-    // The box's text length, measured only after changes of unknown size.
-    std::size_t displayBoxLength();
-    // Room for growth more bytes within the box's limit: the oldest lines
-    // go when it would pass it.
-    void makeRoomInDisplayBox(std::size_t growth);
-    // The text appended by the common rule, within the box's limit;
-    // joinNonEmpty is "空行のみ改行". Every append to the box goes here.
-    void appendToDisplayBox(const Bytes& text, bool joinNonEmpty);
-    // The first caption line after a slide page: blank rows below the old
-    // lines, which do not scroll again.
-    void BlankCaptionScreen();
     // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();
@@ -366,10 +373,11 @@ public:
     void ResetLineHistory();
     void CheckBox8Click();
     void Button44Click();
-    // (LineHistory, AppendLengthHistory, PreviousTextLength and
-    // LengthHistoryPaused are caption::DisplayBuffer's; the scroll state,
-    // ScrollTickMs to HoldPending, caption::ScrollState's. ScrollTickMs stays
-    // 0, no scrolling, until the start-up timer reads Edit11.)
+    // The caption screen: the display buffer's histories (LineHistory to
+    // LengthHistoryPaused), the scroll state (ScrollTickMs to HoldPending;
+    // ScrollTickMs stays 0, no scrolling, until the start-up timer reads
+    // Edit11), the frame caches and the tag state of its rows.
+    caption::CaptionScreen Screen;
     int InputterCount = 2;
     int RewriteRowCount = 6;
     int KaraokeLine = 20;
@@ -593,15 +601,6 @@ public:
     void NMUDP9DataReceived(int byteCount, const std::string& fromAddress, int fromPort);
     void CheckBox35Click();
     void CheckBox36Click();
-    // The newest recorded change cut off the display box and its length
-    // entry popped; false when there was none to cut.
-    bool removeNewestChange();
-    // The screen at the end of the buffer at once, after an undo, while
-    // "再描画する（従来と同じ）" asks for it.
-    void redrawAfterUndo();
-    // The display box's text from edit.start on replaced, its length kept
-    // known.
-    void editDisplayBoxTail(const caption::TailEdit& edit);
     ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
     ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
 
@@ -707,8 +706,6 @@ public:
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
     void CompositeOverlay();
-    // The pad's stage and the cut sheet's place move up with the text.
-    void scrollHandwritingWithText();
     // "背景１読込" and "背景２読込": which picture, its image and label, and
     // whether a load of a picture of another kind still turns the
     // background on (picture 1 does).
@@ -1175,16 +1172,8 @@ private:
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
     void createMonitorControls();
-    // One frame of the scroll into the target image: fill (or the
-    // background picture, into Image1) and the rows of the buffer where the
-    // geometry puts them (scroll_engine.cpp).
-    void composeRows(ui::Image& target, const caption::RowGeometry& g, bool overBackground = false);
-    // The tick's frame, through the frame cache.
-    void composeTickFrame(ui::Image& target, const caption::RowGeometry& g);
-    caption::ScrollFrameCache ScrollFrames;
-    caption::TaggedFrameCache TaggedFrames;
-    void copyImage1Onto(ui::Image& target);
-    void drawPageModeOn(ui::Image& target);
+    // What the caption screen reads of this window (scroll_engine.cpp).
+    DisplayScreenView screenView_{*this};
     // Handlers of the member table, groups and pairing (membership.cpp).
     void wireMembershipHandlers();
     void createSockets();

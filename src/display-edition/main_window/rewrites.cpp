@@ -40,8 +40,8 @@ void Tvesk2e::Button13Click()
     }
     // The second monitor shows the smooth screen beside the word-processor
     // screen: "再" redraws both.
-    LineCount = ShownLine = RichEdit2->lineCount();
-    SubStep = 0;
+    Screen.scroll().LineCount = Screen.scroll().ShownLine = RichEdit2->lineCount();
+    Screen.scroll().SubStep = 0;
     RedrawScreen1();
     RedrawScreen2();
     RichEdit1->SetFocus();
@@ -55,13 +55,13 @@ void Tvesk2e::Button13Click()
 
 void Tvesk2e::Button14Click()
 {
-    const std::vector<Bytes> block = rewriteBlock(LineCount, RewriteRowCount, RichEdit2->lineCount(),
+    const std::vector<Bytes> block = rewriteBlock(Screen.scroll().LineCount, RewriteRowCount, RichEdit2->lineCount(),
                                                   [this](int i) { return RichEdit2->line(i); });
     for (const Bytes& line : block)
         SendWordProcessorLine(line);
     ResetLineHistory();
     if (!CheckBox38->Checked())
-        ShownLine = LineCount + RewriteRowCount;
+        Screen.scroll().ShownLine = Screen.scroll().LineCount + RewriteRowCount;
     RichEdit1->SetFocus();
 }
 
@@ -112,24 +112,24 @@ void Tvesk2e::showRewriteBatch(bool exactlyItsLines)
     // The block is shown at once, not scrolled in: its lines are taken up
     // here as one, not one by one as captions (which would count them as a
     // backlog for the acceleration and the static display).
-    const bool rewriting = BufferRewriting;
-    BufferRewriting = true;
-    for (int i = 0; i < DisplayRows; ++i)
-        appendToDisplayBox({}, false);
+    const bool rewriting = Screen.scroll().BufferRewriting;
+    Screen.scroll().BufferRewriting = true;
+    for (int i = 0; i < Screen.scroll().DisplayRows; ++i)
+        Screen.append({}, false);
     // LineCount marks where the block begins: when the full box lets its
     // oldest lines go, it moves with the lines that stay.
-    LineCount = RichEdit2->lineCount();
+    Screen.scroll().LineCount = RichEdit2->lineCount();
     for (const Bytes& line : lines)
-        appendToDisplayBox(displayLineOfRewrite(line), false);
-    BufferRewriting = rewriting;
-    const int rows = DisplayRows;
+        Screen.append(displayLineOfRewrite(line), false);
+    Screen.scroll().BufferRewriting = rewriting;
+    const int rows = Screen.scroll().DisplayRows;
     if (exactlyItsLines)
-        DisplayRows = RichEdit2->lineCount() - LineCount;
-    LineCount = ShownLine = RichEdit2->lineCount();
+        Screen.scroll().DisplayRows = RichEdit2->lineCount() - Screen.scroll().LineCount;
+    Screen.scroll().LineCount = Screen.scroll().ShownLine = RichEdit2->lineCount();
     RedrawScreen1();
-    if (Image2Mode)
+    if (Screen.scroll().Image2Mode)
         RedrawScreen2();
-    DisplayRows = rows;
+    Screen.scroll().DisplayRows = rows;
 }
 
 } // namespace mirelo::display

@@ -167,7 +167,7 @@ Tvesk2e::ApplyStep Tvesk2e::applySetting(const KeySpec& k, Bytes value)
     case 25:
         // The frameless, second-monitor and slide displays own these while
         // they run.
-        if (Image2Mode)
+        if (Screen.scroll().Image2Mode)
             return ApplyStep::Next;
         break;
     case 4:
@@ -244,7 +244,7 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
                 program_.handwritingPadWindow().takeTextColour(f.Color);
         }
         if (key == 9)
-            TagRows.takeFontSize(f.Size);
+            Screen.tagRows().takeFontSize(f.Size);
         return;
     }
     case 10: {
@@ -375,9 +375,9 @@ void Tvesk2e::applyKeyEffects(const KeySpec& k, const Bytes& value)
         const int step = settings::integerValue(value);
         UpDown4->setPosition(step);
         if (Edit9->Text() == Edit12->Text()) {
-            ScrollStep = step;
-            LineSpacing = step;
-            StepsPerLine = 1;
+            Screen.scroll().ScrollStep = step;
+            Screen.scroll().LineSpacing = step;
+            Screen.scroll().StepsPerLine = 1;
         }
         return;
     }
@@ -499,8 +499,8 @@ void Tvesk2e::applyInputterCount()
 
 void Tvesk2e::applyScreenMode()
 {
-    Button14->setVisible(ScreenMode == 1);
-    if (ScreenMode != 0)
+    Button14->setVisible(Screen.scroll().ScreenMode == 1);
+    if (Screen.scroll().ScreenMode != 0)
         RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
     else
         RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());

@@ -117,11 +117,11 @@ std::optional<int> Tvesk2e::settingsMember(const KeySpec& k) const
     const std::string& m = k.control;
     if (k.window == "Tvesk2e") {
         if (m == "BaseStep")
-            return BaseStep;
+            return Screen.scroll().BaseStep;
         if (m == "InputterCount")
             return InputterCount;
         if (m == "ScreenMode")
-            return ScreenMode;
+            return Screen.scroll().ScreenMode;
         if (m == "ColorDialog6")
             return ColorDialog6.Color;
         if (m == "ColorDialog8")
@@ -155,7 +155,7 @@ void Tvesk2e::setSettingsMember(const KeySpec& k, int v)
         else if (m == "InputterCount")
             InputterCount = v;
         else if (m == "ScreenMode")
-            ScreenMode = v;
+            Screen.scroll().ScreenMode = v;
         else if (m == "ColorDialog6")
             ColorDialog6.Color = v;
         else if (m == "ColorDialog8")

@@ -118,7 +118,7 @@ void Tvesk2e::CheckBox32Click()
     // Tags switched on start from the plain colour, not from whatever a
     // tagged row left when they were last on.
     if (CheckBox32->Checked())
-        TagRows.restart(taggedRowSettings().plainState());
+        Screen.tagRows().restart(Screen.taggedRowSettings().plainState());
     // The undo repaint redraws rows plain: it goes, also when the tags were
     // refused, and says so once the window is up.
     if (CheckBox16->Checked()) {
