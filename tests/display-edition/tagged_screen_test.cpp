@@ -49,7 +49,7 @@ TEST(TaggedScreenTest, ColourTagsChooseTheTableEntryAndTakeNoRoom)
 {
     TaggedDisplay d;
     auto& w = d.w();
-    ASSERT_EQ(w.tagColour(1), kRed);
+    ASSERT_EQ(display::tagColour(w, 1), kRed);
     const int bottom = w.Screen.scroll().DisplayRows - 1;
     w.ShowReceivedText(sj("`1■■`0■■"));
     d.settle();

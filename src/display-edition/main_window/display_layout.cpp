@@ -36,16 +36,14 @@ void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& bo
 
 } // namespace
 
-int Tvesk2e::screenWidth() const { return services_.screens.primary().width; }
-
 int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
 
-int Tvesk2e::displayFontPixelHeight() const
+int displayFontPixelHeight(const Tvesk2e& w)
 {
     // Points at 96 DPI; a negative size in our font layer is already a pixel
     // height. At least one pixel, since the metrics divide by it.
     // Worked out wide: a size from a settings file may be any int.
-    const long long size = RichEdit2->font().Size;
+    const long long size = w.RichEdit2->font().Size;
     const long long px = size > 0 ? size * 96 / 72 : -size;
     return static_cast<int>(std::clamp<long long>(px, 1, std::numeric_limits<int>::max()));
 }
@@ -57,8 +55,8 @@ void Tvesk2e::InitDisplayLayout()
     Screen.scroll().SubStep = 0;
     RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
 
-    sizeScreenImage(*Image1, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
-    sizeScreenImage(*Image2, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
     Memo3->setFont(RichEdit2->font());
 
     Screen.scroll().DisplayRows = strToInt(Edit8->Text());
@@ -94,7 +92,7 @@ void Tvesk2e::InitDisplayLayout()
     KaraokeLine = 20;
     OutlineWidth = strToInt(Edit21->Text());
     SavedAutoAdjust = false;
-    writeFactoryTagColours();
+    writeFactoryTagColours(*this);
     ClearPictureSlots();
     // The tags start from the plain state, their picture cells measured on
     // Image1.
@@ -112,7 +110,7 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
 {
     if (!CheckBox67->Checked() || !SettingsSettled)
         return;
-    const int h = displayFontPixelHeight();
+    const int h = displayFontPixelHeight(*this);
     // The box is moved up for the resize (so it rebreaks its rows against the
     // panel it stands for) and parked again afterwards.
     const int parkedTop = RichEdit2->Top();

@@ -23,25 +23,25 @@ void paintOn(Tvesk2e& w, ui::Image& target)
 
 } // namespace
 
-bool Tvesk2e::karaokeLineModeShowing() const
+bool karaokeLineModeShowing(const Tvesk2e& w)
 {
-    return program_.toolWindowsCreated() && program_.karaokeRemoteWindow().CheckBox58->Checked();
+    return w.program().toolWindowsCreated() && w.program().karaokeRemoteWindow().CheckBox58->Checked();
 }
 
-bool Tvesk2e::karaokeCharModeShowing() const
+bool karaokeCharModeShowing(const Tvesk2e& w)
 {
-    return program_.toolWindowsCreated() && program_.karaokeRemoteWindow().CheckBox2->Checked();
+    return w.program().toolWindowsCreated() && w.program().karaokeRemoteWindow().CheckBox2->Checked();
 }
 
 void Tvesk2e::PaintKaraokeOverlay()
 {
-    if (karaokeLineModeShowing())
+    if (karaokeLineModeShowing(*this))
         paintOn(*this, *Image1);
 }
 
 void Tvesk2e::PaintKaraokeOverlaySub()
 {
-    if (karaokeLineModeShowing())
+    if (karaokeLineModeShowing(*this))
         paintOn(*this, image2Target());
 }
 

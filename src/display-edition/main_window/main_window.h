@@ -336,9 +336,6 @@ public:
     // The Image2 side of the caption screen: the second-monitor window's
     // image while "2ndモニターＷに表示する" is on, else the main Image2.
     ui::Image& image2Target() const;
-    // Tagged rows: what they read at this frame (colour table, pictures,
-    // cells, ruby, character karaoke).
-    caption::TaggedRowSettings taggedRowSettings();
     // Background pictures (background_controls.cpp): a cleared picture is a
     // blank one in the display background colour, and the current one too.
     void ClearBackground1();
@@ -354,10 +351,7 @@ public:
     // Outline (the outline renderers read these at every frame).
     void CheckBox9Click();
     void Edit21Change();
-    // The font's pixel height the metrics work with (points at 96 DPI).
-    int displayFontPixelHeight() const;
     // The primary screen's size, which the screen images are made to cover.
-    int screenWidth() const;
     int screenHeight() const;
     // The display buffer (RichEdit2) and its histories.
     void RichEdit2Change();
@@ -430,12 +424,10 @@ public:
     // The colour buttons of entries 1..8 (Button23Click, Button28Click,
     // Button33Click, Button34Click, Button35Click, Button43Click,
     // Button46Click, Button48Click).
-    void tagColourButtonClick(int n);
     void Button65Click();
     // The slot buttons a..h as 0..7 (Button37Click, Button38Click,
     // Button40Click, Button42Click, Button51Click, Button54Click,
     // Button63Click, Button64Click).
-    void pictureSlotButtonClick(int slot);
     // Loads the file named by the slot's name label from ProgramFolder.
     ui::PictureLoad LoadPictureSlot(int slot);
     void LoadPictureSlotA() { LoadPictureSlot(0); }
@@ -454,13 +446,9 @@ public:
     // it in that colour. A text that is not an integer raises the
     // conversion error and changes nothing.
     void setTagColour(int n, const Bytes& decimal);
-    void writeFactoryTagColours();
     // What the tagged rows read (never raising): the last good integer of
     // entry n (1..8), the slot's picture (0..7, null while empty), the cell
     // width in full-width blanks.
-    int tagColour(int n) const;
-    const ui::Bitmap* pictureSlot(int i) const;
-    int pictureWidthBlanks() const { return PictureWidthBlanks; }
     struct TagColourEntry {
         ui::Button* button = nullptr;
         ui::Label* label = nullptr; // caption: the colour number in decimal
@@ -498,10 +486,6 @@ public:
     bool takeTagSwitch();
     // What the tagged rows read (never raising): ruby on, and the last good
     // ruby font size, indent and raise.
-    bool rubyOn() const { return CheckBox34->Checked(); }
-    int rubySize() const { return RubySize; }
-    int rubyIndent() const { return RubyIndent; }
-    int rubyRaise() const { return RubyRaise; }
     int RubyRowOffset = 0;
     int RubySize = 18;
     int RubyIndent = 5;
@@ -709,7 +693,6 @@ public:
     // "背景１読込" and "背景２読込": which picture, its image and label, and
     // whether a load of a picture of another kind still turns the
     // background on (picture 1 does).
-    void loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind);
     // The open dialog for a bitmap or a JPEG, starting in the program
     // folder; false when cancelled.
     bool choosePictureFile();
@@ -1136,8 +1119,6 @@ public:
     // ---- karaoke colouring of the caption screen (karaoke_wipe.cpp)
     // Whether the karaoke remote's line mode, or its character mode, shows
     // on this screen.
-    bool karaokeLineModeShowing() const;
-    bool karaokeCharModeShowing() const;
     void PaintKaraokeOverlay();
     void PaintKaraokeOverlaySub();
 
@@ -1167,7 +1148,6 @@ private:
     // Controls and handlers of the caption screen (display_controls.cpp).
     void createDisplayControls();
     void createBackgroundControls();
-    void clearBackground(ui::Image& picture, ui::Label& label);
     // Controls and handlers of the input part and the fold (input_controls.cpp).
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
@@ -1187,5 +1167,18 @@ private:
     // The controls the key table names, found once by their names.
     mutable std::unordered_map<std::string, ui::Control*> settingsControls_;
 };
+
+// What the caption screen reads of the window beyond its switches: the font's
+// pixel height the metrics work with (points at 96 DPI; display_layout.cpp),
+// the factory colours of the tag table, the last good integer of entry n
+// (1..8) and slot i's picture (0..7, null while empty; tag_options.cpp), and
+// whether the karaoke remote's line mode, or its character mode, shows on
+// this screen (karaoke_wipe.cpp).
+int displayFontPixelHeight(const Tvesk2e& w);
+void writeFactoryTagColours(Tvesk2e& w);
+int tagColour(const Tvesk2e& w, int n);
+const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i);
+bool karaokeLineModeShowing(const Tvesk2e& w);
+bool karaokeCharModeShowing(const Tvesk2e& w);
 
 } // namespace mirelo::display

@@ -46,10 +46,10 @@ caption::TaggedRowSettings DisplayScreenView::taggedSettings() const
 {
     caption::TaggedRowSettings s;
     for (int n = 1; n <= 8; ++n)
-        s.colours[static_cast<std::size_t>(n - 1)] = w_.tagColour(n);
+        s.colours[static_cast<std::size_t>(n - 1)] = tagColour(w_, n);
     for (int i = 0; i < 8; ++i)
-        s.pictures[static_cast<std::size_t>(i)] = w_.pictureSlot(i);
-    s.ruby = caption::RubyOptions{w_.rubyOn(), w_.rubySize(), w_.rubyIndent(), w_.rubyRaise()};
+        s.pictures[static_cast<std::size_t>(i)] = pictureSlot(w_, i);
+    s.ruby = caption::RubyOptions{w_.CheckBox34->Checked(), w_.RubySize, w_.RubyIndent, w_.RubyRaise};
     if (w_.program().toolWindowsCreated()) {
         TForm7& karaoke = w_.program().karaokeRemoteWindow();
         if (karaoke.CheckBox2->Checked()) {
@@ -63,7 +63,7 @@ caption::TaggedRowSettings DisplayScreenView::taggedSettings() const
     return s;
 }
 
-int DisplayScreenView::pictureWidthBlanks() const { return w_.pictureWidthBlanks(); }
+int DisplayScreenView::pictureWidthBlanks() const { return w_.PictureWidthBlanks; }
 void DisplayScreenView::composeBackground() { w_.CompositeOverlay(); }
 void DisplayScreenView::beforeFrame()
 {
@@ -90,7 +90,7 @@ void DisplayScreenView::afterFrame()
 {
     // The karaoke wipe over the rows just drawn; on the framed screen only
     // over horizontal rows.
-    if (!w_.karaokeLineModeShowing())
+    if (!karaokeLineModeShowing(w_))
         return;
     if (!w_.Screen.scroll().Image2Mode) {
         if (!w_.CheckBox13->Checked())
@@ -105,8 +105,6 @@ void DisplayScreenView::linesDropped(int rows) { w_.KaraokeLine -= rows; }
 
 // ---------------------------------------------------------------------------
 // The handlers
-
-caption::TaggedRowSettings Tvesk2e::taggedRowSettings() { return Screen.taggedRowSettings(); }
 
 ui::Image& Tvesk2e::image2Target() const
 {

@@ -26,8 +26,8 @@ void Tvesk2e::TrimDisplayBuffer()
     }
     Timer5->setInterval(caption::kTrimCheckMs);
     // The karaoke line's screen row, kept across the renumbering.
-    const bool lineMode = karaokeLineModeShowing();
-    const bool charMode = karaokeCharModeShowing();
+    const bool lineMode = karaokeLineModeShowing(*this);
+    const bool charMode = karaokeCharModeShowing(*this);
     const int karaokeRow = KaraokeLine + Screen.scroll().DisplayRows - Screen.scroll().ShownLine;
     if (!Screen.trim())
         return;
