@@ -107,7 +107,7 @@ struct World {
         lan.lan.clearSent();
         w().RichEdit2->setText(all);
         w().ResetLineHistory();
-        w().restAt(w().RichEdit2->lineCount());
+        w().Screen.scroll().restAt(w().RichEdit2->lineCount());
         lan.clock.advance(100); // the rest tick
         qtLoop();
     }

@@ -65,12 +65,12 @@ TEST(CaptionLineTest, ALineSentByALandsInBsBufferByteForByte)
         EXPECT_EQ(t.sentTo(6711)[0].bytes, line);
         EXPECT_EQ(t.lastOfB(), line);
         EXPECT_EQ(t.wb().RichEdit2->Text().size(), before + line.size() + 2);
-        EXPECT_EQ(t.wb().LineHistory[0], line);
+        EXPECT_EQ(t.wb().Screen.buffer().LineHistory[0], line);
     }
     // An empty line travels as the mark and is shown empty.
     t.send(kEmptyMark);
     EXPECT_EQ(t.lastOfB(), "");
-    EXPECT_EQ(t.wb().LineHistory[0], kEmptyMark);
+    EXPECT_EQ(t.wb().Screen.buffer().LineHistory[0], kEmptyMark);
 }
 
 TEST(CaptionLineTest, CipherAtBothEndsOneEndOrWithAnotherPassPhrase)
@@ -137,7 +137,7 @@ TEST(CaptionLineTest, TimePrefixSwitchesAtSenderReceiverOrBoth)
     EXPECT_EQ(t.wa().LanStation.decipher(t.sentTo(6711)[0].bytes),
               "00:00:00:000," + kEmptyMark);
     EXPECT_EQ(t.lastOfB(), "");
-    EXPECT_EQ(t.wb().LineHistory[0], kEmptyMark);
+    EXPECT_EQ(t.wb().Screen.buffer().LineHistory[0], kEmptyMark);
 }
 
 TEST(CaptionLineTest, ReceiverCleansWhatArrivesPlainOrEnciphered)
@@ -296,15 +296,15 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
     t.send("first");
     EXPECT_TRUE(w.RealTimeDisplay);
     EXPECT_EQ(w.SettingsMemo->line(1), "123:marker:x");
-    ASSERT_EQ(w.RichEdit2->lineCount(), before + w.DisplayRows + 1);
-    for (int i = 0; i < w.DisplayRows; ++i)
+    ASSERT_EQ(w.RichEdit2->lineCount(), before + w.Screen.scroll().DisplayRows + 1);
+    for (int i = 0; i < w.Screen.scroll().DisplayRows; ++i)
         EXPECT_EQ(w.RichEdit2->line(before + i), "");
-    EXPECT_EQ(w.ShownLine, before + w.DisplayRows) << "the old lines do not scroll again";
+    EXPECT_EQ(w.Screen.scroll().ShownLine, before + w.Screen.scroll().DisplayRows) << "the old lines do not scroll again";
     EXPECT_EQ(t.lastOfB(), "first");
 
     w.SettingsMemo->clear();
     t.send("second");
-    EXPECT_EQ(w.RichEdit2->lineCount(), before + w.DisplayRows + 2);
+    EXPECT_EQ(w.RichEdit2->lineCount(), before + w.Screen.scroll().DisplayRows + 2);
     EXPECT_EQ(w.SettingsMemo->Text(), "");
 
     // Without a switch file the settings stay, the screen is still cleared.
@@ -312,7 +312,7 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
     std::filesystem::remove(file);
     t.send("third");
     EXPECT_TRUE(w.RealTimeDisplay);
-    EXPECT_EQ(w.RichEdit2->lineCount(), before + 2 * w.DisplayRows + 3);
+    EXPECT_EQ(w.RichEdit2->lineCount(), before + 2 * w.Screen.scroll().DisplayRows + 3);
 
     // "スライドを受信しない": the slide port leaves live captions alone.
     w.CheckBox33->setChecked(true);

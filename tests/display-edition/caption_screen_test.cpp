@@ -31,7 +31,7 @@ struct ScreenDisplay {
     void settle()
     {
         for (int n = 0; w().Timer1->Interval() != 0 && n < 10000; ++n)
-            lan.clock.advance(w().ScrollTickMs);
+            lan.clock.advance(w().Screen.scroll().ScrollTickMs);
     }
     // Pixels of the colour in the band y0 <= y < y1 of an image.
     static int pixelsIn(const ui::Image& image, ui::Color colour, int y0, int y1, int x0 = 0, int x1 = 600)
@@ -54,7 +54,7 @@ TEST(CaptionScreenTest, OutlinedRowsStandInTheEdgeColourAtTheGivenWidthAndNoneAt
     w.EdgeColour = kEdge;
     w.ShowReceivedText(kInk);
     d.settle();
-    const int rows = w.DisplayRows, spacing = w.LineSpacing;
+    const int rows = w.Screen.scroll().DisplayRows, spacing = w.Screen.scroll().LineSpacing;
     const int bottom = (rows - 1) * spacing;
     EXPECT_EQ(ScreenDisplay::pixelsIn(*w.Image1, kEdge, 0, (rows + 1) * spacing), 0) << "outline off";
 
@@ -83,7 +83,7 @@ TEST(CaptionScreenTest, OutlinedRowsStandInTheEdgeColourAtTheGivenWidthAndNoneAt
     w.Edit21->setText("2");
     w.ShowReceivedText(kInk);
     for (int i = 0; i < 10; ++i)
-        d.lan.clock.advance(w.ScrollTickMs);
+        d.lan.clock.advance(w.Screen.scroll().ScrollTickMs);
     EXPECT_GT(ScreenDisplay::pixelsIn(*w.Image1, kEdge, bottom, bottom + spacing + 20), 100);
 }
 
@@ -100,15 +100,15 @@ TEST(CaptionScreenTest, EveryTickFrameIsWhatDrawingItAfreshGives)
         int compared = 0;
         while (w.Timer1->Interval() != 0) {
             // The parameters are the line's once it began.
-            const bool midLine = w.SubStep != 0;
-            const caption::RowGeometry g = w.tickFrame(vertical);
-            const std::vector<std::string> rows = w.rowTexts(g);
-            d.lan.clock.advance(w.ScrollTickMs);
+            const bool midLine = w.Screen.scroll().SubStep != 0;
+            const caption::RowGeometry g = w.Screen.scroll().tickFrame(vertical);
+            const std::vector<std::string> rows = w.Screen.rowTexts(g);
+            d.lan.clock.advance(w.Screen.scroll().ScrollTickMs);
             if (!midLine)
                 continue;
             ui::Bitmap fresh(w.Image1->Picture().Width(), w.Image1->Picture().Height());
             caption::fillFrame(fresh, w.RichEdit2->color());
-            caption::drawRows(fresh, g, rows, w.rowStyle());
+            caption::drawRows(fresh, g, rows, w.Screen.rowStyle());
             ASSERT_TRUE(fresh.image() == w.Image1->Picture().image()) << "sub-step " << g.subStep;
             ++compared;
         }
@@ -124,17 +124,17 @@ TEST(CaptionScreenTest, PageModeWritesFromTheTopWithTheRuleUnderTheNewestLineAnd
     auto& w = d.w();
     w.RichEdit2->clear();
     d.settle();
-    w.restAt(0);
+    w.Screen.scroll().restAt(0);
     w.CheckBox29->setChecked(true);
     const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
-    const int spacing = w.LineSpacing;
-    ASSERT_EQ(w.DisplayRows, 6);
+    const int spacing = w.Screen.scroll().LineSpacing;
+    ASSERT_EQ(w.Screen.scroll().DisplayRows, 6);
     ASSERT_EQ(w.RichEdit2->font().Size, 36);
     for (int i = 0; i < 14; ++i) {
         w.ShowReceivedText(i == 13 ? kInk : std::string("line"));
         EXPECT_EQ(w.Timer1->Interval(), 0) << "page mode does not scroll";
     }
-    EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
     // 14 lines on 6 rows: the newest on row 2, the rule along the top of
     // row 3, 36 / 8 = 4 pixels thick, from x = 10 to the width less 10.
     ASSERT_EQ(w.RichEdit2->lineCount(), 14);
@@ -203,13 +203,13 @@ TEST(CaptionScreenTest, WithTheSecondMonitorSwitchTheImage2SideIsTheSecondMonito
     display::TFsub_disp& second = d.a.program->secondMonitorWindow();
     const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     w.CheckBox38->setChecked(true);
-    w.Image2Mode = true;
+    w.Screen.scroll().Image2Mode = true;
     const QImage mainImage2 = w.Image2->Picture().image().copy();
 
     w.ShowReceivedText(kInk);
     d.settle();
-    const int bottom = (w.DisplayRows - 1) * w.LineSpacing;
-    EXPECT_GT(ScreenDisplay::pixelsIn(*second.Image2, ink, bottom, bottom + w.LineSpacing), 1000);
+    const int bottom = (w.Screen.scroll().DisplayRows - 1) * w.Screen.scroll().LineSpacing;
+    EXPECT_GT(ScreenDisplay::pixelsIn(*second.Image2, ink, bottom, bottom + w.Screen.scroll().LineSpacing), 1000);
     EXPECT_TRUE(w.Image2->Picture().image() == mainImage2) << "the frameless screen is not drawn";
     // The repaint gives it the main Image2's size.
     w.Image2->setWidth(500);
@@ -218,12 +218,12 @@ TEST(CaptionScreenTest, WithTheSecondMonitorSwitchTheImage2SideIsTheSecondMonito
     w.RedrawScreen2();
     EXPECT_EQ(second.Image2->Width(), 500);
     EXPECT_EQ(second.Image2->Height(), 300);
-    EXPECT_GT(ScreenDisplay::pixelsIn(*second.Image2, ink, bottom, bottom + w.LineSpacing), 1000);
+    EXPECT_GT(ScreenDisplay::pixelsIn(*second.Image2, ink, bottom, bottom + w.Screen.scroll().LineSpacing), 1000);
 
     // Page mode draws there as well.
     w.CheckBox29->setChecked(true);
     w.ShowReceivedText("x");
-    EXPECT_EQ(second.Image2->Picture().Canvas().Pixels(300, w.LineSpacing * (w.RichEdit2->lineCount() % w.DisplayRows + 1)),
+    EXPECT_EQ(second.Image2->Picture().Canvas().Pixels(300, w.Screen.scroll().LineSpacing * (w.RichEdit2->lineCount() % w.Screen.scroll().DisplayRows + 1)),
               ink)
         << "the rule";
 }

@@ -38,9 +38,9 @@ TEST(DisplayBufferTest, StartsWithTheDesignedLinesAndEmptyHistories)
     EXPECT_EQ(d.box().lineCount(), 21);
     EXPECT_EQ(d.box().line(0), sj("文先頭　"));
     EXPECT_EQ(d.box().MaxLength(), 655360);
-    EXPECT_EQ(d.w().PreviousTextLength, static_cast<int>(initialBufferText().size()));
-    EXPECT_EQ(d.w().AppendLengthHistory, (caption::LengthHistoryEntries{}));
-    EXPECT_EQ(d.w().LineHistory, (caption::LineHistoryEntries{}));
+    EXPECT_EQ(d.w().Screen.buffer().PreviousTextLength, static_cast<int>(initialBufferText().size()));
+    EXPECT_EQ(d.w().Screen.buffer().AppendLengthHistory, (caption::LengthHistoryEntries{}));
+    EXPECT_EQ(d.w().Screen.buffer().LineHistory, (caption::LineHistoryEntries{}));
 }
 
 TEST(DisplayBufferTest, EveryChangeIsRecordedOnceWithItsGrowth)
@@ -52,34 +52,34 @@ TEST(DisplayBufferTest, EveryChangeIsRecordedOnceWithItsGrowth)
     w.ShowReceivedText(kEmptyMark);
     w.AppendDisplayLine("abc");
     // One entry per change: a line grows the text by its length and CR LF.
-    EXPECT_EQ(w.AppendLengthHistory[0], 5);
-    EXPECT_EQ(w.AppendLengthHistory[1], 2);
-    EXPECT_EQ(w.AppendLengthHistory[2], static_cast<int>(line.size()) + 2);
-    EXPECT_EQ(w.AppendLengthHistory[3], 0);
-    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
-    EXPECT_EQ(w.LineHistory[0], "abc");
-    EXPECT_EQ(w.LineHistory[1], kEmptyMark) << "the received text as it came";
-    EXPECT_EQ(w.LineHistory[2], line);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 5);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[1], 2);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[2], static_cast<int>(line.size()) + 2);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[3], 0);
+    EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(d.box().Text().size()));
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], "abc");
+    EXPECT_EQ(w.Screen.buffer().LineHistory[1], kEmptyMark) << "the received text as it came";
+    EXPECT_EQ(w.Screen.buffer().LineHistory[2], line);
     EXPECT_EQ(d.box().lineCount(), 24);
     EXPECT_EQ(d.box().line(22), "");
     EXPECT_EQ(d.box().Text().substr(d.box().Text().size() - 5), "abc\r\n");
 
     // Paused, trimming or held: the change leaves the history alone.
-    w.LengthHistoryPaused = true;
+    w.Screen.buffer().LengthHistoryPaused = true;
     d.box().addLine("x");
-    EXPECT_EQ(w.AppendLengthHistory[0], 5);
-    w.LengthHistoryPaused = false;
-    for (bool* flag : {&w.BufferRewriting, &w.ScrollHold}) {
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 5);
+    w.Screen.buffer().LengthHistoryPaused = false;
+    for (bool* flag : {&w.Screen.scroll().BufferRewriting, &w.Screen.scroll().ScrollHold}) {
         *flag = true;
         d.box().addLine("y");
         *flag = false;
-        EXPECT_EQ(w.AppendLengthHistory[0], 5);
+        EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 5);
     }
     // The next recorded change takes everything since the last record.
-    w.LengthHistoryPaused = true;
+    w.Screen.buffer().LengthHistoryPaused = true;
     w.ShowReceivedText("zz"); // clears the pause before it appends
-    EXPECT_FALSE(w.LengthHistoryPaused);
-    EXPECT_EQ(w.AppendLengthHistory[0], 3 + 3 + 3 + 4);
+    EXPECT_FALSE(w.Screen.buffer().LengthHistoryPaused);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 3 + 3 + 3 + 4);
 }
 
 TEST(DisplayBufferTest, EmptyLineOnlyJoinsNonEmptyTextsToTheLastLine)
@@ -89,17 +89,17 @@ TEST(DisplayBufferTest, EmptyLineOnlyJoinsNonEmptyTextsToTheLastLine)
     w.CheckBox8->setChecked(true);
     const std::string before = d.box().Text();
     w.ShowReceivedText("first");
-    EXPECT_EQ(w.AppendLengthHistory[0], 5) << "a joined text grows the text by its length";
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 5) << "a joined text grows the text by its length";
     w.ShowReceivedText("second");
     w.ShowReceivedText(kEmptyMark);
-    EXPECT_EQ(w.AppendLengthHistory[0], 2);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 2);
     w.ShowReceivedText("third");
     EXPECT_EQ(d.box().lineCount(), 22);
     EXPECT_EQ(d.box().line(20), "firstsecond");
     EXPECT_EQ(d.box().line(21), "third");
     EXPECT_EQ(d.box().Text(), before.substr(0, before.size() - 2) + "firstsecond\r\nthird\r\n");
-    EXPECT_EQ(w.LineHistory[0], "third");
-    EXPECT_EQ(w.LineHistory[1], kEmptyMark);
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], "third");
+    EXPECT_EQ(w.Screen.buffer().LineHistory[1], kEmptyMark);
 }
 
 TEST(DisplayBufferTest, FoldingHandsTheTextOnAsOnePieceWithoutTheEmptyMark)
@@ -108,10 +108,10 @@ TEST(DisplayBufferTest, FoldingHandsTheTextOnAsOnePieceWithoutTheEmptyMark)
     auto& w = d.w();
     w.CheckBox45->setChecked(true);
     w.ShowReceivedText(kEmptyMark);
-    EXPECT_EQ(w.LineHistory[0], "") << "the fold gets the empty text";
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], "") << "the fold gets the empty text";
     EXPECT_EQ(d.lastLine(), "");
     w.ShowReceivedText("abc");
-    EXPECT_EQ(w.LineHistory[0], "abc");
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], "abc");
     EXPECT_EQ(d.lastLine(), "abc");
 }
 
@@ -123,7 +123,7 @@ TEST(DisplayBufferTest, LongLinesTakeSeveralRowsOfTheBox)
         longLine += sj("長い");
     d.w().ShowReceivedText(longLine);
     EXPECT_GT(d.box().lineCount(), 22) << "broken into rows as the box shows them";
-    EXPECT_EQ(d.w().AppendLengthHistory[0], static_cast<int>(longLine.size()) + 2);
+    EXPECT_EQ(d.w().Screen.buffer().AppendLengthHistory[0], static_cast<int>(longLine.size()) + 2);
     // Joining goes to the end of the paragraph, its last row.
     d.w().CheckBox8->setChecked(true);
     d.w().ShowReceivedText("tail");
@@ -144,7 +144,7 @@ void fillBox(OneDisplay& d, std::size_t free)
     full += std::string(target - full.size() - 2, 'y') + "\r\n";
     d.box().setText(full);
     d.w().ResetLineHistory();
-    d.w().restAt(d.box().lineCount());
+    d.w().Screen.scroll().restAt(d.box().lineCount());
 }
 
 // The box's text starts with a whole line of those.
@@ -165,18 +165,18 @@ TEST(DisplayBufferTest, AFullBoxLetsItsOldestLinesGoSoThatEveryNewLineIsShown)
     EXPECT_TRUE(startsWithAWholeLine(t)) << "whole lines only";
     EXPECT_EQ(t.substr(t.size() - 20), "12345678\r\n" + sj("新しい行") + "\r\n");
     // The histories and the scroll go on as if nothing had gone.
-    EXPECT_EQ(w.LineHistory[0], sj("新しい行"));
-    EXPECT_EQ(w.LineHistory[1], "12345678");
-    EXPECT_EQ(w.AppendLengthHistory[0], 10);
-    EXPECT_EQ(w.AppendLengthHistory[1], 10);
-    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(t.size()));
-    EXPECT_EQ(w.LineCount, d.box().lineCount());
-    ASSERT_EQ(w.pendingLines(), 2);
-    EXPECT_EQ(d.box().line(w.ShownLine), "12345678") << "the next line to come in is still the same";
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], sj("新しい行"));
+    EXPECT_EQ(w.Screen.buffer().LineHistory[1], "12345678");
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 10);
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[1], 10);
+    EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(t.size()));
+    EXPECT_EQ(w.Screen.scroll().LineCount, d.box().lineCount());
+    ASSERT_EQ(w.Screen.scroll().pendingLines(), 2);
+    EXPECT_EQ(d.box().line(w.Screen.scroll().ShownLine), "12345678") << "the next line to come in is still the same";
     d.lan.clock.advance(5000);
     EXPECT_EQ(w.Timer1->Interval(), 0);
-    EXPECT_EQ(w.ShownLine, d.box().lineCount());
-    EXPECT_EQ(d.box().line(w.lineOfRow(w.DisplayRows - 1)), sj("新しい行")) << "in the bottom row";
+    EXPECT_EQ(w.Screen.scroll().ShownLine, d.box().lineCount());
+    EXPECT_EQ(d.box().line(w.Screen.scroll().lineOfRow(w.Screen.scroll().DisplayRows - 1)), sj("新しい行")) << "in the bottom row";
 
     // Joined texts and folded pieces go through the same limit.
     fillBox(d, 3);
@@ -195,7 +195,7 @@ TEST(DisplayBufferTest, AFullBoxLetsItsOldestLinesGoSoThatEveryNewLineIsShown)
     EXPECT_LE(d.box().Text().size(), 655360u);
     EXPECT_EQ(d.box().line(d.box().lineCount() - 2), "abcd");
     EXPECT_EQ(d.lastLine(), "efgh");
-    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
+    EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(d.box().Text().size()));
 }
 
 TEST(DisplayBufferTest, TheBlankRowsAfterASlidePageStayWithinTheLimit)
@@ -213,7 +213,7 @@ TEST(DisplayBufferTest, TheBlankRowsAfterASlidePageStayWithinTheLimit)
         d.lan.clock.runUntilIdle();
         EXPECT_LE(d.box().Text().size(), 655360u) << i;
         EXPECT_EQ(d.lastLine(), "abc") << i;
-        EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
+        EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(d.box().Text().size()));
     }
 }
 
@@ -224,7 +224,7 @@ TEST(DisplayBufferTest, TheRecordedLengthFollowsEveryKindOfChangeOfTheBox)
     OneDisplay d;
     auto& w = d.w();
     auto expectInStep = [&](const char* what) {
-        EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size())) << what;
+        EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(d.box().Text().size())) << what;
     };
     w.ShowReceivedText("abc");
     expectInStep("a line");
@@ -248,7 +248,7 @@ TEST(DisplayBufferTest, TheRecordedLengthFollowsEveryKindOfChangeOfTheBox)
     w.Button44->Click();
     w.ShowReceivedText("after the clear");
     expectInStep("a line after the clear");
-    w.LengthHistoryPaused = true;
+    w.Screen.buffer().LengthHistoryPaused = true;
     d.box().addLine("paused");
     w.ShowReceivedText("unpaused");
     expectInStep("a line after a paused change");
@@ -259,12 +259,12 @@ TEST(DisplayBufferTest, ResetEmptiesBothHistoriesAndTakesTheCurrentLength)
     OneDisplay d;
     auto& w = d.w();
     w.ShowReceivedText("abc");
-    w.LengthHistoryPaused = true;
+    w.Screen.buffer().LengthHistoryPaused = true;
     w.ResetLineHistory();
-    EXPECT_EQ(w.LineHistory, (caption::LineHistoryEntries{}));
-    EXPECT_EQ(w.AppendLengthHistory, (caption::LengthHistoryEntries{}));
-    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(d.box().Text().size()));
-    EXPECT_FALSE(w.LengthHistoryPaused);
+    EXPECT_EQ(w.Screen.buffer().LineHistory, (caption::LineHistoryEntries{}));
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory, (caption::LengthHistoryEntries{}));
+    EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(d.box().Text().size()));
+    EXPECT_FALSE(w.Screen.buffer().LengthHistoryPaused);
 }
 
 TEST(DisplayBufferTest, EmptyLineOnlyAddsLinesOnlyWhenFewerThanTwentyAreTaken)
@@ -283,17 +283,17 @@ TEST(DisplayBufferTest, EmptyLineOnlyAddsLinesOnlyWhenFewerThanTwentyAreTaken)
     d.box().setWidth(2000);
     w.CheckBox8->setChecked(false);
     d.box().setText("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
-    w.LineCount = 7;
-    w.SubStep = 3;
-    w.LengthHistoryPaused = true;
+    w.Screen.scroll().LineCount = 7;
+    w.Screen.scroll().SubStep = 3;
+    w.Screen.buffer().LengthHistoryPaused = true;
     w.CheckBox8->setChecked(true);
     EXPECT_EQ(d.box().lineCount(), 28);
     EXPECT_EQ(d.box().line(7), sj("＜空行のみ改行のための行追加しました＞"));
     EXPECT_EQ(d.box().line(27), "");
-    EXPECT_EQ(w.LineCount, 28);
-    EXPECT_EQ(w.ShownLine, 28);
-    EXPECT_EQ(w.SubStep, 0);
-    EXPECT_FALSE(w.LengthHistoryPaused);
+    EXPECT_EQ(w.Screen.scroll().LineCount, 28);
+    EXPECT_EQ(w.Screen.scroll().ShownLine, 28);
+    EXPECT_EQ(w.Screen.scroll().SubStep, 0);
+    EXPECT_FALSE(w.Screen.buffer().LengthHistoryPaused);
     // Switching it off does nothing to the box.
     w.CheckBox8->setChecked(false);
     EXPECT_EQ(d.box().lineCount(), 28);
@@ -304,7 +304,7 @@ TEST(DisplayBufferTest, ClearButtonLeavesTheHeadLineAndTwentyEmptyLines)
     OneDisplay d;
     auto& w = d.w();
     w.ShowReceivedText("abc");
-    w.ShownLine = 5;
+    w.Screen.scroll().ShownLine = 5;
     w.Button44->Click();
     EXPECT_EQ(d.box().lineCount(), 21);
     EXPECT_EQ(d.box().line(0), sj("文先頭"));
@@ -312,11 +312,11 @@ TEST(DisplayBufferTest, ClearButtonLeavesTheHeadLineAndTwentyEmptyLines)
     for (int i = 0; i < 20; ++i)
         expected += "\r\n";
     EXPECT_EQ(d.box().Text(), expected);
-    EXPECT_EQ(w.ShownLine, 21);
+    EXPECT_EQ(w.Screen.scroll().ShownLine, 21);
     // Not a reset: the clear's own changes are recorded like any others.
-    EXPECT_EQ(w.LineHistory[0], "abc");
-    EXPECT_EQ(w.AppendLengthHistory[0], 2);
-    EXPECT_EQ(w.PreviousTextLength, static_cast<int>(expected.size()));
+    EXPECT_EQ(w.Screen.buffer().LineHistory[0], "abc");
+    EXPECT_EQ(w.Screen.buffer().AppendLengthHistory[0], 2);
+    EXPECT_EQ(w.Screen.buffer().PreviousTextLength, static_cast<int>(expected.size()));
 }
 
 } // namespace

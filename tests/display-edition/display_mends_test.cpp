@@ -44,7 +44,7 @@ struct DisplayMends : SettledDisplay {
     void settle()
     {
         for (int n = 0; w().Timer1->Interval() != 0 && n < 100000; ++n)
-            lan.clock.advance(w().ScrollTickMs);
+            lan.clock.advance(w().Screen.scroll().ScrollTickMs);
     }
     void tagsOn()
     {
@@ -55,7 +55,7 @@ struct DisplayMends : SettledDisplay {
     }
     int inRow(int r, ui::Color colour)
     {
-        return pixelsOf(*w().Image1, colour, r * w().LineSpacing, (r + 1) * w().LineSpacing);
+        return pixelsOf(*w().Image1, colour, r * w().Screen.scroll().LineSpacing, (r + 1) * w().Screen.scroll().LineSpacing);
     }
     display::TFpad_input& pad() { return p().handwritingPadWindow(); }
     void applySettings(const std::vector<std::string>& lines)
@@ -90,29 +90,29 @@ TEST_F(DisplayMends, PlainTextOfTaggedRowsTakesANewFontColourAndKeepsItPastTheTo
     ASSERT_NE(old, kNewInk);
     w().ShowReceivedText(sj("■■■"));
     settle();
-    ASSERT_GT(inRow(w().DisplayRows - 1, old), 500);
+    ASSERT_GT(inRow(w().Screen.scroll().DisplayRows - 1, old), 500);
 
     a.dialogs.colorAnswers.push_back(kNewInk);
     w().Button49->Click();
     w().ShowReceivedText(sj("■■■"));
     settle();
-    EXPECT_GT(inRow(w().DisplayRows - 1, kNewInk), 500);
+    EXPECT_GT(inRow(w().Screen.scroll().DisplayRows - 1, kNewInk), 500);
     EXPECT_EQ(pixelsOf(*w().Image1, old), 0) << "every plain row in the new colour";
 
     // The rows that were on the screen before have scrolled off: the colour
     // handed on from the top row is still the new one.
-    for (int i = 0; i < w().DisplayRows + 2; ++i)
+    for (int i = 0; i < w().Screen.scroll().DisplayRows + 2; ++i)
         w().ShowReceivedText(sj("■■■"));
     settle();
-    for (int r = 0; r < w().DisplayRows; ++r) {
+    for (int r = 0; r < w().Screen.scroll().DisplayRows; ++r) {
         EXPECT_GT(inRow(r, kNewInk), 500) << r;
         EXPECT_EQ(inRow(r, old), 0) << r;
     }
     // A colour tag still takes over, and "0" goes back to the new colour.
     w().ShowReceivedText(sj("`1■■`0■■"));
     settle();
-    EXPECT_GT(inRow(w().DisplayRows - 1, kRed), 500);
-    EXPECT_GT(inRow(w().DisplayRows - 1, kNewInk), 500);
+    EXPECT_GT(inRow(w().Screen.scroll().DisplayRows - 1, kRed), 500);
+    EXPECT_GT(inRow(w().Screen.scroll().DisplayRows - 1, kNewInk), 500);
 }
 
 TEST_F(DisplayMends, ANewFontFromTheDialogColoursTheTaggedRowsAtOnce)
@@ -248,7 +248,7 @@ TEST_F(DisplayMends, AnUndoInTheWordProcessorScreenRedrawsTheSecondMonitor)
     w().Button68->Click();
     QApplication::processEvents();
     ASSERT_TRUE(w().CheckBox38->Checked());
-    ASSERT_EQ(w().ScreenMode, 1);
+    ASSERT_EQ(w().Screen.scroll().ScreenMode, 1);
     ASSERT_TRUE(w().CheckBox16->Checked());
     const ui::Image& second = *p().secondMonitorWindow().Image2;
     const ui::Color ink = ui::colourToRgb(w().RichEdit2->font().Color);

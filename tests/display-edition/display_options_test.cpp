@@ -54,7 +54,7 @@ TEST_F(DisplayOptions, PictureSlotsLoadOnlyTheFourExactExtensions)
         writePicture(c.name, c.format);
         w().ClearPictureSlots();
         choose(0, folder() / c.name);
-        const ui::Bitmap* p = w().pictureSlot(0);
+        const ui::Bitmap* p = display::pictureSlot(w(), 0);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Width(), c.loads ? 7 : 73);
         // The name label shows the bare name either way.
@@ -70,33 +70,33 @@ TEST_F(DisplayOptions, PictureSlotsReadTheProgramFolderOnly)
     choose(1, folder() / "sub" / "x.bmp");
     EXPECT_EQ(w().PictureSlots[1].name->Caption(), sj("消去"));
     EXPECT_EQ(a.dialogs.countContaining(sj("ファイルが見つかりません。")), 1);
-    EXPECT_EQ(w().pictureSlot(1)->Width(), 73);
+    EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
 
     // A name with a folder part, as a settings line could give it, loads
     // nothing.
     w().PictureSlots[1].name->setCaption("sub/x.bmp");
     w().LoadPictureSlotB();
-    EXPECT_EQ(w().pictureSlot(1)->Width(), 73);
+    EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
     w().PictureSlots[1].name->setCaption("../x.bmp");
     w().LoadPictureSlotB();
-    EXPECT_EQ(w().pictureSlot(1)->Width(), 73);
+    EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
 
     // The same bare name in the program folder is the one read, whatever
     // folder was browsed.
     writePicture("x.bmp", "BMP");
     choose(1, folder() / "sub" / "x.bmp");
-    EXPECT_EQ(w().pictureSlot(1)->Width(), 7);
+    EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 7);
 }
 
 TEST_F(DisplayOptions, AnUndecodablePictureIsReportedAndTheSlotKeepsItsPicture)
 {
     writePicture("good.jpg", "JPG");
     choose(2, folder() / "good.jpg");
-    ASSERT_EQ(w().pictureSlot(2)->Width(), 7);
+    ASSERT_EQ(display::pictureSlot(w(), 2)->Width(), 7);
     a.writeFile("bad.bmp", "not a bitmap at all");
     choose(2, folder() / "bad.bmp");
     EXPECT_EQ(errors(), 1);
-    EXPECT_EQ(w().pictureSlot(2)->Width(), 7);
+    EXPECT_EQ(display::pictureSlot(w(), 2)->Width(), 7);
     EXPECT_EQ(w().PictureSlots[2].name->Caption(), "bad.bmp");
     // A cancelled dialog changes nothing.
     w().PictureSlots[2].button->Click();
@@ -165,16 +165,16 @@ TEST_F(DisplayOptions, SpinnersDoNotBoundTypedValuesAndBadNumbersKeepTheLastGood
     EXPECT_THROW(w().setTagColour(3, "red"), text::ConvertError);
     EXPECT_EQ(errors(), 5);
     EXPECT_EQ(w().OutlineWidth, 99);
-    EXPECT_EQ(w().rubySize(), 18);
-    EXPECT_EQ(w().rubyIndent(), 5);
-    EXPECT_EQ(w().rubyRaise(), 20);
-    EXPECT_EQ(w().pictureWidthBlanks(), 2);
-    EXPECT_EQ(w().tagColour(3), 65535);
+    EXPECT_EQ(w().RubySize, 18);
+    EXPECT_EQ(w().RubyIndent, 5);
+    EXPECT_EQ(w().RubyRaise, 20);
+    EXPECT_EQ(w().PictureWidthBlanks, 2);
+    EXPECT_EQ(display::tagColour(w(), 3), 65535);
     EXPECT_EQ(w().TagColourTable[2].label->Caption(), "65535");
     EXPECT_EQ(w().UpDown13->Position(), 18);
 
     w().Edit22->setText("-2000");
-    EXPECT_EQ(w().rubyRaise(), -2000);
+    EXPECT_EQ(w().RubyRaise, -2000);
     EXPECT_EQ(w().UpDown12->Position(), -999);
 }
 
@@ -188,10 +188,10 @@ TEST_F(DisplayOptions, AChosenDisplayFontReachesEveryPlaceAndACancelChangesNothi
 
     // Cancelled: the font stays everywhere, and the screen starts over
     // with nothing pending.
-    w().ShownLine = 3;
+    w().Screen.scroll().ShownLine = 3;
     w().Button1->Click();
     EXPECT_EQ(w().RichEdit2->font(), before);
-    EXPECT_EQ(w().ShownLine, w().RichEdit2->lineCount());
+    EXPECT_EQ(w().Screen.scroll().ShownLine, w().RichEdit2->lineCount());
 
     a.dialogs.fontAnswers.push_back(chosen);
     w().Button1->Click();
@@ -207,7 +207,7 @@ TEST_F(DisplayOptions, AChosenDisplayFontReachesEveryPlaceAndACancelChangesNothi
     // "全" gives the font's colour to every colour tag.
     w().Button65->Click();
     for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(w().tagColour(n), 0x0000FF);
+        EXPECT_EQ(display::tagColour(w(), n), 0x0000FF);
 
     // The colour alone: cancelled changes nothing, chosen goes to the font
     // dialog and the screens.
@@ -227,11 +227,11 @@ TEST_F(DisplayOptions, ColourButtonsTakeTheirDialogsChoiceOnlyOnOk)
     // A tag colour: the dialog opens on the last colour chosen in it.
     a.dialogs.colorAnswers.push_back(0x123456);
     w().TagColourTable[4].button->Click();
-    EXPECT_EQ(w().tagColour(5), 0x123456);
+    EXPECT_EQ(display::tagColour(w(), 5), 0x123456);
     EXPECT_EQ(w().TagColourTable[4].label->font().Color, 0x123456);
     w().TagColourTable[0].button->Click(); // cancelled
     EXPECT_EQ(a.dialogs.colorsAsked.back(), 0x123456);
-    EXPECT_EQ(w().tagColour(1), 255);
+    EXPECT_EQ(display::tagColour(w(), 1), 255);
 
     // The display background fills the three screen images at once.
     a.dialogs.colorAnswers.push_back(0x202020);

@@ -69,14 +69,14 @@ struct EditCommands : ::testing::Test, MembersByHand {
     // background.
     static bool screenShowsNoLine(display::Tvesk2e& w)
     {
-        for (int i = 0; i <= w.DisplayRows; ++i) {
-            const int line = w.lineOfRow(i);
+        for (int i = 0; i <= w.Screen.scroll().DisplayRows; ++i) {
+            const int line = w.Screen.scroll().lineOfRow(i);
             if (line >= 0 && line < w.RichEdit2->lineCount() && !w.RichEdit2->line(line).empty())
                 return false;
         }
         const ui::Canvas& canvas = w.Image1->Picture().Canvas();
         const ui::Color bg = w.RichEdit2->color();
-        for (int y = 0; y < w.DisplayRows * w.LineSpacing; y += 2)
+        for (int y = 0; y < w.Screen.scroll().DisplayRows * w.Screen.scroll().LineSpacing; y += 2)
             for (int px = 0; px < 400; px += 2)
                 if (canvas.Pixels(px, y) != bg)
                     return false;
@@ -96,7 +96,7 @@ TEST_F(EditCommands, UndoTakesTheNewestLineOffEveryDisplayAndBackIntoTheInput)
     f9();
     EXPECT_EQ(textOf(wa()), beforeA);
     EXPECT_EQ(input().Text(), "second");
-    EXPECT_EQ(wa().LineHistory[0], "first");
+    EXPECT_EQ(wa().Screen.buffer().LineHistory[0], "first");
     // One plain "undo" to each checked member, in slot order.
     const auto sent = commandsSent();
     ASSERT_EQ(sent.size(), 2u);
@@ -106,10 +106,10 @@ TEST_F(EditCommands, UndoTakesTheNewestLineOffEveryDisplayAndBackIntoTheInput)
     EXPECT_EQ(sent[1].bytes, "undo");
     EXPECT_EQ(textOf(wb()), beforeB);
     EXPECT_EQ(textOf(wc()), beforeC);
-    EXPECT_EQ(wb().LineHistory[0], "first");
+    EXPECT_EQ(wb().Screen.buffer().LineHistory[0], "first");
     // "再描画する（従来と同じ）": the screen rests at the buffer's end at once.
-    EXPECT_EQ(wa().ShownLine, wa().RichEdit2->lineCount());
-    EXPECT_EQ(wa().LineCount, wa().ShownLine);
+    EXPECT_EQ(wa().Screen.scroll().ShownLine, wa().RichEdit2->lineCount());
+    EXPECT_EQ(wa().Screen.scroll().LineCount, wa().Screen.scroll().ShownLine);
     EXPECT_EQ(wa().Timer1->Interval(), 0);
     EXPECT_EQ(wa().RichEdit2->SelStart(), static_cast<int>(beforeA.size()));
 
@@ -212,13 +212,13 @@ TEST_F(EditCommands, ClsClearsEveryScreenAndNoUndoFollowsIt)
         EXPECT_EQ(sent[1].bytes, "cls");
         for (auto* w : {&wa(), &wb(), &wc()}) {
             EXPECT_TRUE(screenShowsNoLine(*w)) << joinMode;
-            EXPECT_EQ(w->LineHistory[0], "");
-            EXPECT_EQ(w->AppendLengthHistory[0], 0);
+            EXPECT_EQ(w->Screen.buffer().LineHistory[0], "");
+            EXPECT_EQ(w->Screen.buffer().AppendLengthHistory[0], 0);
         }
         // The buffer keeps its lines; under "空行のみ改行" one empty line
         // more, for the texts to come to join.
         EXPECT_EQ(wb().RichEdit2->lineCount(), linesB + (joinMode ? 1 : 0));
-        EXPECT_EQ(wb().ShownLine, linesB + wb().DisplayRows);
+        EXPECT_EQ(wb().Screen.scroll().ShownLine, linesB + wb().Screen.scroll().DisplayRows);
 
         const std::string afterCls = textOf(wa());
         lan.lan.clearSent();
@@ -229,7 +229,7 @@ TEST_F(EditCommands, ClsClearsEveryScreenAndNoUndoFollowsIt)
 
         // The next line fills the cleared screen from its top row.
         commit("next");
-        EXPECT_EQ(wb().lineOfRow(0), wb().RichEdit2->lineCount() - 1);
+        EXPECT_EQ(wb().Screen.scroll().lineOfRow(0), wb().RichEdit2->lineCount() - 1);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(EditCommands, DelRemovesOneWholeCharacterOnEveryDisplay)
     for (auto* w : {&wa(), &wb(), &wc()}) {
         EXPECT_EQ(lastLine(*w), sj("字幕"));
         EXPECT_EQ(textOf(*w).substr(textOf(*w).size() - 2), "\r\n");
-        EXPECT_EQ(w->PreviousTextLength, static_cast<int>(textOf(*w).size()));
+        EXPECT_EQ(w->Screen.buffer().PreviousTextLength, static_cast<int>(textOf(*w).size()));
     }
     const auto sent = commandsSent();
     ASSERT_EQ(sent.size(), 2u);
@@ -326,12 +326,12 @@ TEST_F(EditCommands, OnlyTheExactTextsWithinThePortsLimitsEditADisplay)
     wb().ShowReceivedText("target");
     lan.clock.runUntilIdle();
     const std::string before = textOf(wb());
-    const int shown = wb().ShownLine;
+    const int shown = wb().Screen.scroll().ShownLine;
     for (const std::string& other : {std::string("UNDO"), std::string("cls "), std::string("Del"),
                                      std::string(" del"), std::string("undo\r\n"), std::string("cls,")}) {
         fromX(other);
         EXPECT_EQ(textOf(wb()), before) << other;
-        EXPECT_EQ(wb().ShownLine, shown) << other;
+        EXPECT_EQ(wb().Screen.scroll().ShownLine, shown) << other;
     }
     // 256 bytes or more are dropped; what is read ends at its first zero.
     fromX("del" + std::string(253, '\0'));

@@ -81,15 +81,15 @@ TEST(FloodTest, TwentyThousandLinesInARowLeaveTheNewestOnScreenAndSearchesAnswer
 
     // The scroll has taken every line up and is on its way to the newest:
     // once the flood has ended it comes in and the screen rests on it.
-    EXPECT_EQ(w.LineCount, w.RichEdit2->lineCount());
-    EXPECT_LE(w.pendingLines(), w.DisplayRows);
+    EXPECT_EQ(w.Screen.scroll().LineCount, w.RichEdit2->lineCount());
+    EXPECT_LE(w.Screen.scroll().pendingLines(), w.Screen.scroll().DisplayRows);
     EXPECT_NE(w.Timer1->Interval(), 0);
-    lan.clock.advance(w.DisplayRows * 31 * 30 + 1000);
+    lan.clock.advance(w.Screen.scroll().DisplayRows * 31 * 30 + 1000);
     EXPECT_EQ(w.Timer1->Interval(), 0);
-    EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
     std::string onScreen;
-    for (int row = 0; row < w.DisplayRows; ++row)
-        onScreen += w.RichEdit2->line(w.lineOfRow(row));
+    for (int row = 0; row < w.Screen.scroll().DisplayRows; ++row)
+        onScreen += w.RichEdit2->line(w.Screen.scroll().lineOfRow(row));
     EXPECT_NE(onScreen.find(floodLine(kFloodLines - 1)), std::string::npos) << "the newest line is on the screen";
 }
 

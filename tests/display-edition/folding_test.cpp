@@ -22,8 +22,8 @@ TEST_F(FoldingStation, FoldedPiecesAreDisplayLinesEachInTheHistory)
     w().Edit20->setText("4");
     w().ShowReceivedText(sj("aあいう"));
     EXPECT_EQ(lastLines(2), (Lines{sj("aあい"), sj("う")}));
-    EXPECT_EQ(w().LineHistory[0], sj("う"));
-    EXPECT_EQ(w().LineHistory[1], sj("aあい"));
+    EXPECT_EQ(w().Screen.buffer().LineHistory[0], sj("う"));
+    EXPECT_EQ(w().Screen.buffer().LineHistory[1], sj("aあい"));
 
     const int before = w().RichEdit2->lineCount();
     w().ShowReceivedText(sj("$改行$"));
@@ -114,7 +114,7 @@ TEST_F(FoldingStation, NoWrapOptionSwitchesTagsWrapAndRule)
     EXPECT_TRUE(w().RichEdit2->WordWrap());
     EXPECT_FALSE(w().CheckBox45->Checked());
     EXPECT_FALSE(w().CheckBox51->Checked());
-    EXPECT_EQ(w().ShownLine, w().RichEdit2->lineCount());
+    EXPECT_EQ(w().Screen.scroll().ShownLine, w().RichEdit2->lineCount());
 }
 
 TEST_F(FoldingStation, ColumnFoldingSwitchesOnTheTagsAndTheNoWrapOption)

@@ -23,7 +23,7 @@ TEST_F(SettledDisplay, EveryIntFontSizeGivesALayoutPixelHeightThatGrowsWithIt)
         ui::FontSpec f = w().RichEdit2->font();
         f.Size = c.size;
         w().RichEdit2->setFont(f);
-        EXPECT_EQ(w().displayFontPixelHeight(), c.pixels) << c.size;
+        EXPECT_EQ(display::displayFontPixelHeight(w()), c.pixels) << c.size;
     }
     EXPECT_EQ(caption::fontHeightOf(9), -12);
     EXPECT_EQ(caption::fontHeightOf(-7), -7);

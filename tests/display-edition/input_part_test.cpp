@@ -72,7 +72,7 @@ TEST_F(InputPart, EnterCommitsToOwnDisplayAndMembers)
     type(sj("こんにちは"));
     enter();
     EXPECT_EQ(lastLineOf(wa()), sj("こんにちは"));
-    EXPECT_EQ(wa().LineHistory[0], sj("こんにちは"));
+    EXPECT_EQ(wa().Screen.buffer().LineHistory[0], sj("こんにちは"));
     EXPECT_EQ(textsSent(), std::vector<std::string>{sj("こんにちは")});
     EXPECT_EQ(lastLineOf(wb()), sj("こんにちは"));
     EXPECT_EQ(input().Text(), "");
@@ -170,7 +170,7 @@ TEST_F(InputPart, SendToAllWithoutLocalEchoLeavesOwnDisplay)
     const std::string before = wa().RichEdit2->Text();
     EXPECT_FALSE(wa().SendInputLine("abc"));
     EXPECT_EQ(wa().RichEdit2->Text(), before);
-    EXPECT_EQ(wa().LineHistory[0], "");
+    EXPECT_EQ(wa().Screen.buffer().LineHistory[0], "");
     lan.clock.runUntilIdle();
     bool broadcast = false;
     for (const net::SentRecord& r : lan.lan.sent())

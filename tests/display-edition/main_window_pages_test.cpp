@@ -243,7 +243,7 @@ TEST(MainWindowPagesTest, LineSpacingButtonTurnsAutomaticMetricsOffAndSpacesTheR
     w.Edit8->setText("4");
     w.Button9->Click();
     EXPECT_FALSE(w.CheckBox67->Checked());
-    EXPECT_EQ(w.LineSpacing, w.Panel6->Height() / 4);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, w.Panel6->Height() / 4);
     EXPECT_EQ(w.Edit12->Text(), text::intToStr(w.Panel6->Height() / 4));
 }
 

@@ -98,14 +98,14 @@ TEST_F(NamedFiles, APlantedLinkIsAMissingFileAtEveryPlace)
          },
          [&] { return b().Edit16->Text() == "w.html"; }, true},
         {"key 417", "t.bmp", picture(), [&](const std::string& n) { aSendsBatch({"417:" + n + ":x"}); },
-         [&] { return b().PictureSlots[0].name->Caption() == "t.bmp" && b().pictureSlot(0)->Width() == 7; },
+         [&] { return b().PictureSlots[0].name->Caption() == "t.bmp" && display::pictureSlot(b(), 0)->Width() == 7; },
          false},
         {"picture slot button", "u.bmp", picture(),
          [&](const std::string& n) {
              bStation.dialogs.fileAnswers.push_back(folder() / n);
              b().PictureSlots[1].button->Click();
          },
-         [&] { return b().pictureSlot(1)->Width() == 7; }, false},
+         [&] { return display::pictureSlot(b(), 1)->Width() == 7; }, false},
         {"web cover", "v.html", "<html></html>",
          [&](const std::string& n) {
              b().CheckBox20->setChecked(false);

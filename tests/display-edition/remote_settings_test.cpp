@@ -74,7 +74,7 @@ TEST_F(RemoteSettings, EachButtonChangesThePartnersDisplay)
          }, f.Button1,
          [&] { return b().Edit9->Text() == "4" && b().Edit43->Text() == "7"; }},
         {"step at once", [&] { f.Edit1->setText("3"); }, f.Button2,
-         [&] { return b().ScrollStep == 3 && b().BaseStep == 3; }},
+         [&] { return b().Screen.scroll().ScrollStep == 3 && b().Screen.scroll().BaseStep == 3; }},
         {"display font and background",
          [&] {
              aStation.dialogs.colorAnswers = {0x0000FF, 0x102030};

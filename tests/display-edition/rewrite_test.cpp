@@ -51,15 +51,15 @@ struct Rewrites : ::testing::Test, MembersByHand {
     static std::vector<std::string> screenRows(const display::Tvesk2e& w)
     {
         std::vector<std::string> rows;
-        for (int i = 0; i < w.DisplayRows; ++i)
-            rows.push_back(w.RichEdit2->line(w.lineOfRow(i)));
+        for (int i = 0; i < w.Screen.scroll().DisplayRows; ++i)
+            rows.push_back(w.RichEdit2->line(w.Screen.scroll().lineOfRow(i)));
         return rows;
     }
     // Whether the band of row i of Image1 holds any ink.
     static bool rowHasInk(const display::Tvesk2e& w, int i)
     {
         const ui::Canvas& canvas = w.Image1->Picture().Canvas();
-        for (int y = i * w.LineSpacing; y < (i + 1) * w.LineSpacing; ++y)
+        for (int y = i * w.Screen.scroll().LineSpacing; y < (i + 1) * w.Screen.scroll().LineSpacing; ++y)
             for (int px = 0; px < 600; ++px)
                 if (canvas.Pixels(px, y) != w.RichEdit2->color())
                     return true;
@@ -72,7 +72,7 @@ TEST_F(Rewrites, SendSendsTheSixRowsAndTheEndToEachMemberAndTheyShowThemAtOnce)
     const std::vector<std::string> lines = {"one", "two", "", "four", "five", "six"};
     show(wa(), {"before"});
     show(wa(), lines);
-    ASSERT_EQ(wa().DisplayRows, 6);
+    ASSERT_EQ(wa().Screen.scroll().DisplayRows, 6);
     const int bLines = wb().RichEdit2->lineCount();
 
     wa().Button12->Click();
@@ -89,9 +89,9 @@ TEST_F(Rewrites, SendSendsTheSixRowsAndTheEndToEachMemberAndTheyShowThemAtOnce)
         EXPECT_EQ(sent[i].bytes, block[i / 2]) << i;
     }
     // The sender's histories start afresh; its own screen stays the box.
-    EXPECT_EQ(wa().AppendLengthHistory[0], 0);
-    EXPECT_EQ(wa().LineHistory[0], "");
-    EXPECT_EQ(wa().ShownLine, wa().LineCount + 6);
+    EXPECT_EQ(wa().Screen.buffer().AppendLengthHistory[0], 0);
+    EXPECT_EQ(wa().Screen.buffer().LineHistory[0], "");
+    EXPECT_EQ(wa().Screen.scroll().ShownLine, wa().Screen.scroll().LineCount + 6);
 
     // Each receiver: six empty rows and the six lines, shown at rest
     // without a scroll, the step as it was.
@@ -101,10 +101,10 @@ TEST_F(Rewrites, SendSendsTheSixRowsAndTheEndToEachMemberAndTheyShowThemAtOnce)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(w.RichEdit2->line(bLines + i), "");
         EXPECT_EQ(screenRows(w), lines);
-        EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
-        EXPECT_EQ(w.LineCount, w.ShownLine);
+        EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
+        EXPECT_EQ(w.Screen.scroll().LineCount, w.Screen.scroll().ShownLine);
         EXPECT_EQ(w.Timer1->Interval(), 0);
-        EXPECT_FALSE(w.Accelerating);
+        EXPECT_FALSE(w.Screen.scroll().Accelerating);
         EXPECT_EQ(w.Edit9->Text(), "2");
         EXPECT_TRUE(rowHasInk(w, 0));
         EXPECT_FALSE(rowHasInk(w, 2)) << "the empty line";
@@ -116,7 +116,7 @@ TEST_F(Rewrites, SendSendsTheSixRowsAndTheEndToEachMemberAndTheyShowThemAtOnce)
 TEST_F(Rewrites, SendWithFewerBufferLinesThanRowsSendsTheMissingRowsEmpty)
 {
     wa().RichEdit2->setText("x\r\ny\r\n");
-    ASSERT_EQ(wa().LineCount, 2);
+    ASSERT_EQ(wa().Screen.scroll().LineCount, 2);
     wa().Button12->Click();
     wa().Button14->Click();
     lan.clock.runUntilIdle();
@@ -129,7 +129,7 @@ TEST_F(Rewrites, SendWithFewerBufferLinesThanRowsSendsTheMissingRowsEmpty)
 
 TEST_F(Rewrites, ResetThreeLinesAndPageEndShowExactlyThoseLinesAndTheRowsComeBack)
 {
-    ASSERT_EQ(wb().DisplayRows, 6);
+    ASSERT_EQ(wb().Screen.scroll().DisplayRows, 6);
     for (const char* t : {"stale", "`*", "one", "two", "three", "`@"})
         fromX(t);
     auto& w = wb();
@@ -142,9 +142,9 @@ TEST_F(Rewrites, ResetThreeLinesAndPageEndShowExactlyThoseLinesAndTheRowsComeBac
     // Three rows of text from the top, nothing below them.
     for (int i = 0; i <= 6; ++i)
         EXPECT_EQ(rowHasInk(w, i), i < 3) << "row " << i;
-    EXPECT_EQ(w.DisplayRows, 6);
-    EXPECT_EQ(w.ShownLine, n);
-    EXPECT_EQ(w.LineCount, n);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 6);
+    EXPECT_EQ(w.Screen.scroll().ShownLine, n);
+    EXPECT_EQ(w.Screen.scroll().LineCount, n);
     EXPECT_EQ(w.RewriteBatch->lineCount(), 0);
 
     // Lines of a block whose end never came go with the next block.
@@ -230,7 +230,7 @@ TEST_F(Rewrites, WaPutsTheBoxOverTheScreenAndSaiGoesBack)
     auto& w = wa();
     const int width = w.Panel6->Width();
     w.Button12->Click();
-    EXPECT_EQ(w.ScreenMode, 1);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 1);
     EXPECT_EQ(w.RichEdit2->Top(), w.Panel6->Top());
     EXPECT_EQ(w.RichEdit2->Width(), width);
     EXPECT_EQ(w.RichEdit2->Height(), w.Panel6->Height());
@@ -242,16 +242,16 @@ TEST_F(Rewrites, WaPutsTheBoxOverTheScreenAndSaiGoesBack)
     // Lines that come meanwhile do not scroll: the box shows them.
     w.ShowReceivedText("new");
     EXPECT_EQ(w.Timer1->Interval(), 0);
-    EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
 
     w.Button13->Click();
-    EXPECT_EQ(w.ScreenMode, 0);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
     EXPECT_GT(w.RichEdit2->Top(), w.Panel6->Height());
     EXPECT_TRUE(w.RichEdit2->ReadOnly());
     EXPECT_FALSE(w.Button14->Visible());
     EXPECT_EQ(w.RichEdit27->Left(), 50);
-    EXPECT_EQ(w.LineCount, w.RichEdit2->lineCount());
-    EXPECT_EQ(w.ShownLine, w.LineCount);
+    EXPECT_EQ(w.Screen.scroll().LineCount, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.Screen.scroll().LineCount);
     EXPECT_EQ(a.dialogs.shown.size(), 0u);
 
     // While the second monitor shows the screen, "再" redraws instead and
@@ -260,8 +260,8 @@ TEST_F(Rewrites, WaPutsTheBoxOverTheScreenAndSaiGoesBack)
     w.Button12->Click();
     w.ShowReceivedText("more");
     w.Button13->Click();
-    EXPECT_EQ(w.ScreenMode, 1);
-    EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 1);
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
     EXPECT_EQ(w.Timer1->Interval(), 0);
     EXPECT_EQ(a.dialogs.countContaining(sj("「スムーズ画面」に戻るには")), 1);
 }

@@ -20,8 +20,8 @@ std::string floodLine(int n) { return sj("字幕の一行がここに入りま�
 bool onScreen(display::Tvesk2e& w, const std::string& text)
 {
     std::string shown;
-    for (int row = 0; row <= w.DisplayRows; ++row) {
-        const int line = w.lineOfRow(row);
+    for (int row = 0; row <= w.Screen.scroll().DisplayRows; ++row) {
+        const int line = w.Screen.scroll().lineOfRow(row);
         if (line >= 0 && line < w.RichEdit2->lineCount())
             shown += w.RichEdit2->line(line);
     }
@@ -51,7 +51,7 @@ struct FloodedDisplay {
             for (int k = 0; k < perMs; ++k) {
                 flooder->sendTo("192.168.1.10", kTextPort, floodLine(sent++), nullptr);
                 lan.clock.runUntilIdle();
-                most = std::max(most, w().pendingLines());
+                most = std::max(most, w().Screen.scroll().pendingLines());
             }
             lan.clock.advance(1);
         }
@@ -79,16 +79,16 @@ TEST(ScrollFloodTest, FloodLeavesNoMoreThanAScreenfulWaitingAndTheNewestLineCome
         w.CheckBox5->setChecked(acceleration);
         int sent = 0;
         const int most = d.flood(5000, 2, sent);
-        EXPECT_LE(most, w.DisplayRows);
-        EXPECT_GT(w.DisplayRows, 0);
+        EXPECT_LE(most, w.Screen.scroll().DisplayRows);
+        EXPECT_GT(w.Screen.scroll().DisplayRows, 0);
         EXPECT_NE(w.Timer1->Interval(), 0) << "the flood scrolls";
         // At most a screenful scrolls in after the last line, each line over
         // its steps and one more tick, and the rest tick.
-        const long screenful = static_cast<long>(w.DisplayRows) * (w.StepsPerLine + 1) * w.ScrollTickMs;
+        const long screenful = static_cast<long>(w.Screen.scroll().DisplayRows) * (w.Screen.scroll().StepsPerLine + 1) * w.Screen.scroll().ScrollTickMs;
         const long rest = d.msUntilRest(60000);
-        EXPECT_LE(rest, screenful + 2 * w.ScrollTickMs) << w.DisplayRows << " rows, " << w.StepsPerLine
-                                                        << " steps a line, " << w.ScrollTickMs << " ms a tick";
-        EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+        EXPECT_LE(rest, screenful + 2 * w.Screen.scroll().ScrollTickMs) << w.Screen.scroll().DisplayRows << " rows, " << w.Screen.scroll().StepsPerLine
+                                                        << " steps a line, " << w.Screen.scroll().ScrollTickMs << " ms a tick";
+        EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
         EXPECT_TRUE(onScreen(w, floodLine(sent - 1))) << "the newest line is on the screen";
     }
 }
@@ -102,7 +102,7 @@ TEST(ScrollFloodTest, ScreenfulOrFewerWaitingScrollsEveryLineAndMoreLetsTheOlder
     FloodedDisplay d;
     auto& w = d.w();
     w.CheckBox5->setChecked(false);
-    const int rows = w.DisplayRows;
+    const int rows = w.Screen.scroll().DisplayRows;
     ASSERT_GT(rows, 1);
     for (int extra : {0, 1, 40}) {
         SCOPED_TRACE(extra);
@@ -110,13 +110,13 @@ TEST(ScrollFloodTest, ScreenfulOrFewerWaitingScrollsEveryLineAndMoreLetsTheOlder
         for (int i = 0; i < rows + extra; ++i)
             d.flooder->sendTo("192.168.1.10", kTextPort, "l" + std::to_string(i), nullptr);
         d.lan.clock.runUntilIdle();
-        EXPECT_EQ(w.pendingLines(), rows);
-        EXPECT_EQ(w.ShownLine, before + extra);
-        EXPECT_EQ(w.SubStep, 0);
+        EXPECT_EQ(w.Screen.scroll().pendingLines(), rows);
+        EXPECT_EQ(w.Screen.scroll().ShownLine, before + extra);
+        EXPECT_EQ(w.Screen.scroll().SubStep, 0);
         const long rest = d.msUntilRest(120000);
-        EXPECT_GE(rest, static_cast<long>(rows) * w.StepsPerLine * w.ScrollTickMs);
-        EXPECT_LE(rest, static_cast<long>(rows) * (w.StepsPerLine + 1) * w.ScrollTickMs + 2 * w.ScrollTickMs);
-        EXPECT_EQ(w.ShownLine, w.RichEdit2->lineCount());
+        EXPECT_GE(rest, static_cast<long>(rows) * w.Screen.scroll().StepsPerLine * w.Screen.scroll().ScrollTickMs);
+        EXPECT_LE(rest, static_cast<long>(rows) * (w.Screen.scroll().StepsPerLine + 1) * w.Screen.scroll().ScrollTickMs + 2 * w.Screen.scroll().ScrollTickMs);
+        EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
     }
 }
 

@@ -49,9 +49,9 @@ struct ParamDisplay {
     {
         Trace t;
         while (scrolling() && t.ticks < 100000) {
-            const int subStep = w().SubStep;
+            const int subStep = w().Screen.scroll().SubStep;
             tick();
-            t.offsets.push_back(subStep * w().LineStartStep);
+            t.offsets.push_back(subStep * w().Screen.scroll().LineStartStep);
             ++t.ticks;
         }
         return t;
@@ -114,8 +114,8 @@ TEST(ScrollParametersTest, TickTracesFollowTheParametersAndTheSwitches)
         const ParamDisplay::Trace t = d.runUntilIdle();
         EXPECT_EQ(t.ticks, c.ticks);
         EXPECT_EQ(t.offsets, c.offsets);
-        EXPECT_EQ(w.pendingLines(), 0);
-        EXPECT_EQ(w.SubStep, 0);
+        EXPECT_EQ(w.Screen.scroll().pendingLines(), 0);
+        EXPECT_EQ(w.Screen.scroll().SubStep, 0);
     }
 
     // Static display: the screen holds exactly the change, from row 0.
@@ -123,8 +123,8 @@ TEST(ScrollParametersTest, TickTracesFollowTheParametersAndTheSwitches)
     auto& w = d.w();
     w.CheckBox84->setChecked(true);
     d.add(1);
-    EXPECT_EQ(w.DisplayRows, 1);
-    EXPECT_EQ(w.RichEdit2->line(w.lineOfRow(0)), "line 0");
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 1);
+    EXPECT_EQ(w.RichEdit2->line(w.Screen.scroll().lineOfRow(0)), "line 0");
 }
 
 TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay)
@@ -134,16 +134,16 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         ParamDisplay d;
         auto& w = d.w();
         w.Edit9->setText("60");
-        EXPECT_EQ(w.ScrollStep, 60);
-        EXPECT_EQ(w.LineSpacing, 60);
-        EXPECT_EQ(w.StepsPerLine, 1);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 60);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, 60);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 1);
         EXPECT_EQ(w.Edit10->Text(), "1");
-        EXPECT_EQ(w.BaseStep, 60);
+        EXPECT_EQ(w.Screen.scroll().BaseStep, 60);
         EXPECT_EQ(w.UpDown4->Position(), 60);
         // Above the spacing: cut to it, and the edit says so.
         w.Edit9->setText("75");
         EXPECT_EQ(w.Edit9->Text(), "60");
-        EXPECT_EQ(w.ScrollStep, 60);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 60);
     }
     {
         SCOPED_TRACE("3 between two lines, then the spacing 50");
@@ -152,13 +152,13 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         d.add(1);
         d.runUntilIdle();
         w.Edit9->setText("3");
-        EXPECT_EQ(w.ScrollStep, 3);
-        EXPECT_EQ(w.StepsPerLine, 20);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 3);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 20);
         EXPECT_EQ(w.Edit10->Text(), "20");
-        EXPECT_EQ(w.BaseStep, 3);
+        EXPECT_EQ(w.Screen.scroll().BaseStep, 3);
         w.Edit12->setText("50");
-        EXPECT_EQ(w.LineSpacing, 50);
-        EXPECT_EQ(w.StepsPerLine, 16);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, 50);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 16);
         EXPECT_EQ(w.Edit10->Text(), "16");
         EXPECT_EQ(w.UpDown9->Position(), 50);
     }
@@ -169,12 +169,12 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         d.add(1);
         for (int i = 0; i < 5; ++i)
             d.tick();
-        ASSERT_EQ(w.SubStep, 5);
+        ASSERT_EQ(w.Screen.scroll().SubStep, 5);
         w.Edit9->setText("5");
         EXPECT_EQ(w.Edit9->Text(), "5");
-        EXPECT_EQ(w.ScrollStep, 2);
-        EXPECT_EQ(w.StepsPerLine, 30);
-        EXPECT_EQ(w.BaseStep, 2);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 2);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 30);
+        EXPECT_EQ(w.Screen.scroll().BaseStep, 2);
         EXPECT_EQ(w.Edit10->Text(), "30");
         // The line goes on as it began: offsets 10 .. 60, then the rest.
         const ParamDisplay::Trace t = d.runUntilIdle();
@@ -189,12 +189,12 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         EXPECT_FALSE(w.CheckBox8->Checked()) << "static display switches 空行のみ改行 off";
         d.add(2);
         d.runUntilIdle();
-        EXPECT_EQ(w.DisplayRows, 1);
+        EXPECT_EQ(w.Screen.scroll().DisplayRows, 1);
         w.CheckBox84->setChecked(false);
-        EXPECT_EQ(w.DisplayRows, 6);
-        EXPECT_EQ(w.LineSpacing, 60);
-        EXPECT_EQ(w.ScrollStep, 5);
-        EXPECT_EQ(w.StepsPerLine, 12);
+        EXPECT_EQ(w.Screen.scroll().DisplayRows, 6);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, 60);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 5);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 12);
     }
     {
         SCOPED_TRACE("static display off after a step change between lines");
@@ -205,9 +205,9 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         d.add(3);
         d.runUntilIdle();
         w.CheckBox84->setChecked(false);
-        EXPECT_EQ(w.DisplayRows, 6);
-        EXPECT_EQ(w.ScrollStep, 3);
-        EXPECT_EQ(w.StepsPerLine, 20);
+        EXPECT_EQ(w.Screen.scroll().DisplayRows, 6);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 3);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 20);
         d.add(1);
         EXPECT_EQ(d.runUntilIdle().offsets, offsetsOf(1, 20, 3));
     }
@@ -219,24 +219,24 @@ TEST(ScrollParametersTest, StepEditCasesBetweenLinesHalfWayAndAfterStaticDisplay
         f.Size = 36; // 48 pixels
         w.RichEdit2->setFont(f);
         w.CheckBox67->setChecked(true);
-        ASSERT_EQ(w.LineSpacing, 48);
+        ASSERT_EQ(w.Screen.scroll().LineSpacing, 48);
         // A spacing typed meanwhile is the font's again at the next step
         // change, and the step is taken against that.
         w.Edit12->setText("60");
         w.Edit9->setText("3");
         EXPECT_EQ(w.Edit12->Text(), "48");
-        EXPECT_EQ(w.LineSpacing, 48);
-        EXPECT_EQ(w.ScrollStep, 3);
-        EXPECT_EQ(w.StepsPerLine, 16);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, 48);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 3);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 16);
         EXPECT_EQ(w.Edit10->Text(), "16");
         // Below the typed spacing but not below the font's: the step of the
         // spacing, one tick a line.
         w.Edit12->setText("60");
         w.Edit9->setText("50");
         EXPECT_EQ(w.Edit9->Text(), "48");
-        EXPECT_EQ(w.LineSpacing, 48);
-        EXPECT_EQ(w.ScrollStep, 48);
-        EXPECT_EQ(w.StepsPerLine, 1);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, 48);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, 48);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, 1);
     }
 }
 
@@ -265,12 +265,12 @@ TEST(ScrollParametersTest, ZeroAndNegativeSpacingStepAndTickNeverStallOrHangTheS
         w.Edit12->setText(c.spacing);
         w.Edit9->setText(c.step);
         w.Edit11->setText(c.tick);
-        EXPECT_EQ(w.ScrollStep, c.scrollStep);
-        EXPECT_EQ(w.LineSpacing, c.lineSpacing);
-        EXPECT_EQ(w.StepsPerLine, c.stepsPerLine);
+        EXPECT_EQ(w.Screen.scroll().ScrollStep, c.scrollStep);
+        EXPECT_EQ(w.Screen.scroll().LineSpacing, c.lineSpacing);
+        EXPECT_EQ(w.Screen.scroll().StepsPerLine, c.stepsPerLine);
         EXPECT_EQ(w.Edit9->Text(), c.stepShown);
         EXPECT_EQ(w.Edit12->Text(), c.spacing) << "the spacing edit keeps what was typed";
-        EXPECT_GE(w.ScrollTickMs, 1);
+        EXPECT_GE(w.Screen.scroll().ScrollTickMs, 1);
         d.add(1);
         EXPECT_EQ(d.runUntilIdle().ticks, c.ticksForALine);
         EXPECT_TRUE(d.a.dialogs.shown.empty());
@@ -281,7 +281,7 @@ TEST(ScrollParametersTest, ZeroAndNegativeSpacingStepAndTickNeverStallOrHangTheS
     ParamDisplay d;
     d.w().Edit11->setText("0");
     EXPECT_EQ(d.w().Edit11->Text(), "1");
-    EXPECT_EQ(d.w().ScrollTickMs, 1);
+    EXPECT_EQ(d.w().Screen.scroll().ScrollTickMs, 1);
     EXPECT_EQ(d.w().UpDown5->Position(), 1);
 }
 
@@ -295,18 +295,18 @@ TEST(ScrollParametersTest, TextsThatAreNoIntegersShowTheConversionErrorOnceAndKe
         const char* text;
         int errors; // 0: an empty text that the edit ignores
     } cases[] = {
-        {&W::Edit8, &W::UpDown8, [](const W& w) { return w.DisplayRows; }, "abc", 1},
+        {&W::Edit8, &W::UpDown8, [](const W& w) { return w.Screen.scroll().DisplayRows; }, "abc", 1},
         {&W::Edit8, &W::UpDown8, [](const W& w) { return w.RewriteRowCount; }, "", 1},
-        {&W::Edit12, &W::UpDown9, [](const W& w) { return w.LineSpacing; }, "6O", 1},
-        {&W::Edit12, &W::UpDown9, [](const W& w) { return w.StepsPerLine; }, "", 1},
-        {&W::Edit9, &W::UpDown4, [](const W& w) { return w.ScrollStep; }, "1.5", 1},
-        {&W::Edit9, &W::UpDown4, [](const W& w) { return w.ScrollStep; }, "", 0},
-        {&W::Edit11, &W::UpDown5, [](const W& w) { return w.ScrollTickMs; }, "３０", 1},
-        {&W::Edit11, &W::UpDown5, [](const W& w) { return w.ScrollTickMs; }, "", 0},
-        {&W::Edit43, &W::UpDown6, [](const W& w) { return w.AccelThreshold; }, "five", 1},
-        {&W::Edit43, &W::UpDown6, [](const W& w) { return w.AccelThreshold; }, "", 0},
-        {&W::Edit44, &W::UpDown7, [](const W& w) { return w.AccelFactor; }, "99999999999", 1},
-        {&W::Edit44, &W::UpDown7, [](const W& w) { return w.AccelFactor; }, "", 0},
+        {&W::Edit12, &W::UpDown9, [](const W& w) { return w.Screen.scroll().LineSpacing; }, "6O", 1},
+        {&W::Edit12, &W::UpDown9, [](const W& w) { return w.Screen.scroll().StepsPerLine; }, "", 1},
+        {&W::Edit9, &W::UpDown4, [](const W& w) { return w.Screen.scroll().ScrollStep; }, "1.5", 1},
+        {&W::Edit9, &W::UpDown4, [](const W& w) { return w.Screen.scroll().ScrollStep; }, "", 0},
+        {&W::Edit11, &W::UpDown5, [](const W& w) { return w.Screen.scroll().ScrollTickMs; }, "３０", 1},
+        {&W::Edit11, &W::UpDown5, [](const W& w) { return w.Screen.scroll().ScrollTickMs; }, "", 0},
+        {&W::Edit43, &W::UpDown6, [](const W& w) { return w.Screen.scroll().AccelThreshold; }, "five", 1},
+        {&W::Edit43, &W::UpDown6, [](const W& w) { return w.Screen.scroll().AccelThreshold; }, "", 0},
+        {&W::Edit44, &W::UpDown7, [](const W& w) { return w.Screen.scroll().AccelFactor; }, "99999999999", 1},
+        {&W::Edit44, &W::UpDown7, [](const W& w) { return w.Screen.scroll().AccelFactor; }, "", 0},
     };
     for (const auto& c : cases) {
         ParamDisplay d;
@@ -336,8 +336,8 @@ TEST(ScrollParametersTest, TextsThatAreNoIntegersShowTheConversionErrorOnceAndKe
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
     EXPECT_EQ(d.conversionErrors("x"), 1);
     EXPECT_EQ(w.Edit9->Text(), "2");
-    EXPECT_EQ(w.ScrollStep, 2);
-    EXPECT_EQ(w.StepsPerLine, 30);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 2);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 30);
 }
 
 TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
@@ -349,16 +349,16 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     w.Edit12->setText(huge);
     EXPECT_EQ(w.Edit8->Text(), huge);
     EXPECT_EQ(w.Edit12->Text(), huge);
-    EXPECT_EQ(w.DisplayRows, 9999);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9999);
     EXPECT_EQ(w.RewriteRowCount, 9999);
-    EXPECT_EQ(w.LineSpacing, 9999);
-    EXPECT_EQ(w.StepsPerLine, 9999 / 2);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 9999);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 9999 / 2);
     EXPECT_EQ(w.UpDown8->Position(), 9999);
     EXPECT_EQ(w.UpDown9->Position(), 9999);
     w.Edit9->setText(huge);
     EXPECT_EQ(w.Edit9->Text(), "9999");
-    EXPECT_EQ(w.ScrollStep, 9999);
-    EXPECT_EQ(w.StepsPerLine, 1);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 9999);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 1);
     // The largest screen still draws every frame and a line comes in.
     d.add(1);
     EXPECT_EQ(d.runUntilIdle().ticks, 3);
@@ -370,12 +370,12 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     w.Edit12->setText("60");
     w.Edit9->setText("2");
     w.Edit44->setText(huge);
-    EXPECT_EQ(w.AccelFactor, INT_MAX);
+    EXPECT_EQ(w.Screen.scroll().AccelFactor, INT_MAX);
     EXPECT_EQ(w.UpDown7->Position(), 100);
     d.add(7);
-    EXPECT_TRUE(w.Accelerating);
+    EXPECT_TRUE(w.Screen.scroll().Accelerating);
     EXPECT_EQ(w.Edit9->Text(), "60");
-    EXPECT_EQ(w.ScrollStep, 60);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 60);
     EXPECT_EQ(d.runUntilIdle().ticks, 6 * 2 + 1) << "seven lines on six rows: a screenful scrolls";
 
     // Steps per line read back from their mirror never outgrow the spacing.
@@ -383,13 +383,13 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     e.w().Edit10->setText(huge);
     e.w().CheckBox84->setChecked(true);
     e.w().CheckBox84->setChecked(false);
-    EXPECT_EQ(e.w().StepsPerLine, 30);
+    EXPECT_EQ(e.w().Screen.scroll().StepsPerLine, 30);
     e.add(1);
     EXPECT_EQ(e.runUntilIdle().ticks, 32);
 
     // A huge tick is a slow scroll, not a stalled one: the timer runs.
     e.w().Edit11->setText(huge);
-    EXPECT_EQ(e.w().ScrollTickMs, INT_MAX);
+    EXPECT_EQ(e.w().Screen.scroll().ScrollTickMs, INT_MAX);
     e.add(1);
     EXPECT_EQ(e.w().Timer1->Interval(), INT_MAX);
 }
@@ -406,13 +406,13 @@ TEST(ScrollParametersTest, ASpinnerClickWritesItsPositionIntoItsEditWhoseHandler
         std::function<int(const W&)> member;
         int value;
     } cases[] = {
-        {&W::UpDown8, &W::Edit8, Dir::Up, "7", [](const W& w) { return w.DisplayRows; }, 7},
-        {&W::UpDown9, &W::Edit12, Dir::Down, "59", [](const W& w) { return w.LineSpacing; }, 59},
-        {&W::UpDown4, &W::Edit9, Dir::Up, "3", [](const W& w) { return w.StepsPerLine; }, 20},
-        {&W::UpDown5, &W::Edit11, Dir::Up, "31", [](const W& w) { return w.ScrollTickMs; }, 31},
-        {&W::UpDown6, &W::Edit43, Dir::Down, "4", [](const W& w) { return w.AccelThreshold; }, 4},
-        {&W::UpDown7, &W::Edit44, Dir::Up, "3", [](const W& w) { return w.AccelFactor; }, 3},
-        {&W::UpDown7, &W::Edit44, Dir::Down, "2", [](const W& w) { return w.AccelFactor; }, 2}, // its least
+        {&W::UpDown8, &W::Edit8, Dir::Up, "7", [](const W& w) { return w.Screen.scroll().DisplayRows; }, 7},
+        {&W::UpDown9, &W::Edit12, Dir::Down, "59", [](const W& w) { return w.Screen.scroll().LineSpacing; }, 59},
+        {&W::UpDown4, &W::Edit9, Dir::Up, "3", [](const W& w) { return w.Screen.scroll().StepsPerLine; }, 20},
+        {&W::UpDown5, &W::Edit11, Dir::Up, "31", [](const W& w) { return w.Screen.scroll().ScrollTickMs; }, 31},
+        {&W::UpDown6, &W::Edit43, Dir::Down, "4", [](const W& w) { return w.Screen.scroll().AccelThreshold; }, 4},
+        {&W::UpDown7, &W::Edit44, Dir::Up, "3", [](const W& w) { return w.Screen.scroll().AccelFactor; }, 3},
+        {&W::UpDown7, &W::Edit44, Dir::Down, "2", [](const W& w) { return w.Screen.scroll().AccelFactor; }, 2}, // its least
     };
     for (const auto& c : cases) {
         ParamDisplay d;
@@ -431,7 +431,7 @@ TEST(ScrollParametersTest, ASpinnerClickWritesItsPositionIntoItsEditWhoseHandler
     ASSERT_NE(up, nullptr);
     up->click();
     EXPECT_EQ(w.Edit8->Text(), "7");
-    EXPECT_EQ(w.DisplayRows, 7);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 7);
 
     // A typed value beyond the spinner's range stays in the edit and counts
     // (within the scroll's bounds); the spinner holds its end, and a click
@@ -439,15 +439,15 @@ TEST(ScrollParametersTest, ASpinnerClickWritesItsPositionIntoItsEditWhoseHandler
     w.Edit8->setText("20000");
     EXPECT_EQ(w.Edit8->Text(), "20000");
     EXPECT_EQ(w.UpDown8->Position(), 9999);
-    EXPECT_EQ(w.DisplayRows, 9999);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9999);
     w.UpDown8->Click(Dir::Down);
     EXPECT_EQ(w.Edit8->Text(), "9998");
-    EXPECT_EQ(w.DisplayRows, 9998);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9998);
     w.Edit43->setText("0");
-    EXPECT_EQ(w.AccelThreshold, 0);
+    EXPECT_EQ(w.Screen.scroll().AccelThreshold, 0);
     EXPECT_EQ(w.UpDown6->Position(), 1);
     w.Edit44->setText("500");
-    EXPECT_EQ(w.AccelFactor, 500);
+    EXPECT_EQ(w.Screen.scroll().AccelFactor, 500);
     EXPECT_EQ(w.UpDown7->Position(), 100);
     EXPECT_TRUE(d.a.dialogs.shown.empty());
 }
@@ -463,7 +463,7 @@ TEST(ScrollParametersTest, RowsAndSpacingRepaintWhileTheSecondMonitorIsShown)
     w.Edit8->setText("5");
     w.Edit12->setText("50");
     EXPECT_TRUE(d.scrolling());
-    EXPECT_EQ(w.SubStep, 5);
+    EXPECT_EQ(w.Screen.scroll().SubStep, 5);
 
     // With it, each repaints the rest position at once.
     for (ui::Edit* edit : {w.Edit8, w.Edit12}) {
@@ -475,7 +475,7 @@ TEST(ScrollParametersTest, RowsAndSpacingRepaintWhileTheSecondMonitorIsShown)
         ASSERT_TRUE(d.scrolling());
         edit->setText("40");
         EXPECT_FALSE(d.scrolling());
-        EXPECT_EQ(w.SubStep, 0);
+        EXPECT_EQ(w.Screen.scroll().SubStep, 0);
         w.CheckBox38->setChecked(false);
     }
 }

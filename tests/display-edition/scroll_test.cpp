@@ -23,7 +23,7 @@ struct ScrollDisplay {
     }
     display::Tvesk2e& w() { return a.w(); }
     bool scrolling() { return w().Timer1->Interval() != 0; }
-    void tick() { lan.clock.advance(w().ScrollTickMs); }
+    void tick() { lan.clock.advance(w().Screen.scroll().ScrollTickMs); }
     // Ticks until the timer stops; the count of ticks it took.
     int ticksUntilIdle()
     {
@@ -53,30 +53,30 @@ TEST(ScrollTest, ReceivedLineScrollsInOverItsStepsThenStandsInTheBottomRowAndThe
 {
     ScrollDisplay d;
     auto& w = d.w();
-    ASSERT_EQ(w.ScrollTickMs, 30);
+    ASSERT_EQ(w.Screen.scroll().ScrollTickMs, 30);
     ASSERT_FALSE(d.scrolling());
-    const int rows = w.DisplayRows, spacing = w.LineSpacing; // 6 and 60 as designed
-    ASSERT_EQ(w.StepsPerLine, 30);
+    const int rows = w.Screen.scroll().DisplayRows, spacing = w.Screen.scroll().LineSpacing; // 6 and 60 as designed
+    ASSERT_EQ(w.Screen.scroll().StepsPerLine, 30);
 
     w.ShowReceivedText(kInk);
     EXPECT_EQ(w.Timer1->Interval(), 30);
-    EXPECT_EQ(w.LineCount - w.ShownLine, 1);
+    EXPECT_EQ(w.Screen.scroll().LineCount - w.Screen.scroll().ShownLine, 1);
 
     // Half way (15 ticks drawn offsets 0..14 steps): the line is entering
     // below the bottom row, 28 pixels up from row `rows`.
     for (int i = 0; i < 15; ++i)
         d.tick();
-    EXPECT_EQ(w.SubStep, 15);
+    EXPECT_EQ(w.Screen.scroll().SubStep, 15);
     EXPECT_GT(d.inkInBand(rows * spacing - 28, rows * spacing), 0);
 
     // 31 ticks at offsets 0..30 steps, then one rest tick stops the timer.
     for (int i = 15; i < 31; ++i)
         d.tick();
-    EXPECT_EQ(w.ShownLine, w.LineCount);
+    EXPECT_EQ(w.Screen.scroll().ShownLine, w.Screen.scroll().LineCount);
     EXPECT_TRUE(d.scrolling());
     d.tick();
     EXPECT_FALSE(d.scrolling());
-    EXPECT_EQ(w.SubStep, 0);
+    EXPECT_EQ(w.Screen.scroll().SubStep, 0);
 
     EXPECT_GT(d.inkInBand((rows - 1) * spacing, rows * spacing), 200) << "the new line in the bottom row";
     EXPECT_EQ(d.inkInBand(rows * spacing, (rows + 1) * spacing), 0) << "nothing below it";
@@ -92,21 +92,21 @@ TEST(ScrollTest, TrimAndHoldDoNotStartTheScrollAndAHoldKeepsTheChangeForItsRelea
 {
     ScrollDisplay d;
     auto& w = d.w();
-    for (bool* flag : {&w.BufferRewriting, &w.ScrollHold}) {
-        SCOPED_TRACE(flag == &w.ScrollHold ? "hold" : "trim");
-        const int taken = w.LineCount;
+    for (bool* flag : {&w.Screen.scroll().BufferRewriting, &w.Screen.scroll().ScrollHold}) {
+        SCOPED_TRACE(flag == &w.Screen.scroll().ScrollHold ? "hold" : "trim");
+        const int taken = w.Screen.scroll().LineCount;
         *flag = true;
         w.ShowReceivedText("x");
         EXPECT_FALSE(d.scrolling());
-        EXPECT_EQ(w.LineCount, taken);
-        EXPECT_EQ(w.HoldPending, flag == &w.ScrollHold);
+        EXPECT_EQ(w.Screen.scroll().LineCount, taken);
+        EXPECT_EQ(w.Screen.scroll().HoldPending, flag == &w.Screen.scroll().ScrollHold);
         *flag = false;
     }
     // Released with a change pending: the change is taken up.
-    w.HoldPending = false;
+    w.Screen.scroll().HoldPending = false;
     w.StartScrollForNewLines();
     EXPECT_TRUE(d.scrolling());
-    EXPECT_EQ(w.LineCount, w.RichEdit2->lineCount());
+    EXPECT_EQ(w.Screen.scroll().LineCount, w.RichEdit2->lineCount());
 }
 
 TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNothingPending)
@@ -120,20 +120,20 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     for (int i = 0; i < 7; ++i)
         w.ShowReceivedText("line" + std::to_string(i));
     // The seventh change found 6 > 5 pending with no tick run yet.
-    EXPECT_TRUE(w.Accelerating);
+    EXPECT_TRUE(w.Screen.scroll().Accelerating);
     EXPECT_EQ(w.Edit9->Text(), "4");
-    EXPECT_EQ(w.ScrollStep, 4);
-    EXPECT_EQ(w.StepsPerLine, 15);
-    EXPECT_EQ(w.BaseStep, 2);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 4);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 15);
+    EXPECT_EQ(w.Screen.scroll().BaseStep, 2);
     // Seven waiting are more than the six rows: the oldest passes by.
     EXPECT_EQ(d.ticksUntilIdle(), 6 * 16 + 1) << "each line in 16 ticks instead of 31";
 
     // The next change with nothing pending returns to the base step.
     w.ShowReceivedText("calm");
-    EXPECT_FALSE(w.Accelerating);
+    EXPECT_FALSE(w.Screen.scroll().Accelerating);
     EXPECT_EQ(w.Edit9->Text(), "2");
-    EXPECT_EQ(w.ScrollStep, 2);
-    EXPECT_EQ(w.StepsPerLine, 30);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 2);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 30);
     d.ticksUntilIdle();
 
     // A burst arriving while a line is half way: acceleration is noted and
@@ -143,10 +143,10 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
         d.tick();
     for (int i = 0; i < 6; ++i)
         w.ShowReceivedText("more" + std::to_string(i));
-    EXPECT_TRUE(w.Accelerating);
+    EXPECT_TRUE(w.Screen.scroll().Accelerating);
     EXPECT_EQ(w.Edit9->Text(), "4");
-    EXPECT_EQ(w.ScrollStep, 2);
-    EXPECT_EQ(w.StepsPerLine, 30);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 2);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 30);
 
     // Switched off, the same burst scrolls at the base step.
     d.ticksUntilIdle();
@@ -155,7 +155,7 @@ TEST(ScrollTest, ManyPendingLinesBetweenTwoLinesDoubleTheStepUntilAChangeFindsNo
     w.CheckBox5->setChecked(false);
     for (int i = 0; i < 7; ++i)
         w.ShowReceivedText("slow" + std::to_string(i));
-    EXPECT_FALSE(w.Accelerating);
+    EXPECT_FALSE(w.Screen.scroll().Accelerating);
     EXPECT_EQ(d.ticksUntilIdle(), 6 * 31 + 1);
 }
 
@@ -170,8 +170,8 @@ TEST(ScrollTest, AStepAboveASpacingBelowOneEndsAtOnePixel)
     w.Edit12->setText("0");
     w.Edit9->setText("5");
     EXPECT_EQ(w.Edit9->Text(), "1");
-    EXPECT_EQ(w.ScrollStep, 1);
-    EXPECT_EQ(w.StepsPerLine, 1);
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, 1);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 1);
     w.ShowReceivedText("still scrolls");
     EXPECT_EQ(d.ticksUntilIdle(), 2 + 1);
 }
@@ -182,13 +182,13 @@ TEST(ScrollTest, StaticDisplayShowsTheChangeFromTheTopInOneFrame)
     auto& w = d.w();
     w.CheckBox84->setChecked(true);
     w.ShowReceivedText(kInk);
-    EXPECT_EQ(w.DisplayRows, 1);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 1);
     EXPECT_EQ(d.ticksUntilIdle(), 1);
     EXPECT_GT(d.inkInBand(0, 48), 200) << "row 0";
     EXPECT_EQ(d.inkInBand(60, 120), 0);
     // Switched off, the rows come from the edit again.
     w.CheckBox84->setChecked(false);
-    EXPECT_EQ(w.DisplayRows, 6);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 6);
 }
 
 TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
@@ -198,11 +198,11 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     ASSERT_TRUE(w.CheckBox67->Checked());
     w.Panel6->setHeight(400);
     w.AutoAdjustDisplayMetrics();
-    EXPECT_EQ(w.DisplayRows, 8);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 8);
     EXPECT_EQ(w.Edit8->Text(), "8");
-    EXPECT_EQ(w.LineSpacing, 48);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 48);
     EXPECT_EQ(w.Edit12->Text(), "48");
-    EXPECT_EQ(w.StepsPerLine, 24);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 24);
     EXPECT_EQ(w.Edit10->Text(), "24");
     EXPECT_EQ(w.RichEdit2->Width(), w.Panel6->Width());
     EXPECT_EQ(w.RichEdit2->Height(), 400);
@@ -212,17 +212,17 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     w.CheckBox67->setChecked(false);
     w.Edit9->setText("3");
     w.AutoLineSpacing();
-    EXPECT_EQ(w.LineSpacing, 50);
-    EXPECT_EQ(w.StepsPerLine, 16);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 50);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 16);
     w.CheckBox67->setChecked(true);
     w.AutoLineSpacing();
-    EXPECT_EQ(w.LineSpacing, 48);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 48);
     EXPECT_EQ(w.Edit12->Text(), "48");
 
     // Vertical writing: the rows across the panel's width, the box as wide
     // as the panel is high, and the advice about vertical fonts.
     w.CheckBox13->setChecked(true);
-    EXPECT_EQ(w.DisplayRows, w.Panel6->Width() / 48);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, w.Panel6->Width() / 48);
     EXPECT_EQ(w.RichEdit2->Width(), 400);
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
 
@@ -230,7 +230,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     w.SettingsSettled = false;
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
-    EXPECT_EQ(w.DisplayRows, w.Panel6->Width() / 48);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, w.Panel6->Width() / 48);
 }
 
 TEST(ScrollTest, VerticalWritingSwitchesTheTagsOff)
@@ -278,7 +278,7 @@ TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)
         auto& w = d.w();
         std::string error;
         const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        w.Image2Mode = frameless;
+        w.Screen.scroll().Image2Mode = frameless;
         ui::Image& screen = frameless ? *w.Image2 : *w.Image1;
         // What the slide page left on the screen.
         ui::Canvas& c = screen.Picture().Canvas();

@@ -177,7 +177,7 @@ TEST_F(SettingsCommands, FactoryDefaultsThenSaveGiveTheFactoryValuesOfEveryKey)
         const int key = f.key();
         if (key == 6) {
             // The running step is not reset: it is the step the box holds.
-            EXPECT_EQ(f.value(), text::intToStr(w().BaseStep));
+            EXPECT_EQ(f.value(), text::intToStr(w().Screen.scroll().BaseStep));
             continue;
         }
         const auto it = expected.find(key);

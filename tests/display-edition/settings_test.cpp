@@ -239,13 +239,13 @@ TEST_F(OneDisplay, TheStepCommandSetsStepsPerLineAndRefusesAStepBelowOne)
     w().CheckBox67->setChecked(false);
     w().Edit12->setText("60");
     apply({"620:4:x"});
-    EXPECT_EQ(w().StepsPerLine, 15);
-    EXPECT_EQ(w().ScrollStep, 4);
-    EXPECT_EQ(w().BaseStep, 4);
+    EXPECT_EQ(w().Screen.scroll().StepsPerLine, 15);
+    EXPECT_EQ(w().Screen.scroll().ScrollStep, 4);
+    EXPECT_EQ(w().Screen.scroll().BaseStep, 4);
     EXPECT_EQ(w().Edit9->Text(), "4");
     apply({"620:0:x", "620:-3:x"});
-    EXPECT_EQ(w().StepsPerLine, 15);
-    EXPECT_EQ(w().ScrollStep, 4);
+    EXPECT_EQ(w().Screen.scroll().StepsPerLine, 15);
+    EXPECT_EQ(w().Screen.scroll().ScrollStep, 4);
 }
 
 TEST_F(OneDisplay, TheSpinnerKeysSetOnlyTheirOwnBoxAndSpinner)

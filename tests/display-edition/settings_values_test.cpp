@@ -76,7 +76,7 @@ void expectDrawnInSystemColours(display::Tvesk2e& w, Lan& lan)
     w.CheckBox67->setChecked(false);
     w.ShowReceivedText(sj("■■■■■"));
     for (int n = 0; w.Timer1->Interval() != 0 && n < 10000; ++n)
-        lan.clock.advance(w.ScrollTickMs);
+        lan.clock.advance(w.Screen.scroll().ScrollTickMs);
     const int white = pixelsOf(*w.Image1, 0xFFFFFF);
     const int black = pixelsOf(*w.Image1, 0x000000);
     EXPECT_GT(white, w.Image1->Width() * w.Image1->Height() / 2) << "a white screen";

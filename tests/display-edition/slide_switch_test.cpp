@@ -120,7 +120,7 @@ TEST(SlideSwitchTest, SlidePageStopsTheScrollAndBlanksBothCaptionScreens)
     auto& w = s.w();
     s.x->sendTo("192.168.1.10", 6711, sj("■■■■■■"), nullptr);
     s.lan.clock.runUntilIdle();
-    s.lan.clock.advance(w.ScrollTickMs * 5);
+    s.lan.clock.advance(w.Screen.scroll().ScrollTickMs * 5);
     ASSERT_NE(w.Timer1->Interval(), 0) << "the line is scrolling in";
     s.x->sendTo("192.168.1.10", 6733, "slide page", nullptr);
     s.lan.clock.runUntilIdle();

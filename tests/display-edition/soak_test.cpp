@@ -52,7 +52,7 @@ TEST(SoakTest, TwentyThousandLinesFromThreeSendersArriveInOrderAndTrimsKeepTheBu
     auto inner = w.RichEdit2->OnChange;
     w.RichEdit2->OnChange = [&] {
         inner();
-        if (w.BufferRewriting)
+        if (w.Screen.scroll().BufferRewriting)
             return;
         const std::string last = w.RichEdit2->line(w.RichEdit2->lineCount() - 1);
         const int k = last.size() > 1 ? last[1] - '0' : -1;
@@ -62,18 +62,18 @@ TEST(SoakTest, TwentyThousandLinesFromThreeSendersArriveInOrderAndTrimsKeepTheBu
         }
         ++next[static_cast<std::size_t>(k)];
         maxLines = std::max(maxLines, w.RichEdit2->lineCount());
-        maxBytes = std::max(maxBytes, w.displayBoxLength());
+        maxBytes = std::max(maxBytes, w.Screen.boxLength());
     };
     auto inner5 = w.Timer5->OnTimer;
     w.Timer5->OnTimer = [&] {
         // What a trim leaves: the marker, the empty lines, the rows and one.
-        const int rested = caption::trimmedLineCount(caption::trimKeptLines(w.DisplayRows, caption::kTrimLineLimit));
+        const int rested = caption::trimmedLineCount(caption::trimKeptLines(w.Screen.scroll().DisplayRows, caption::kTrimLineLimit));
         const bool before = w.RichEdit2->line(0) == caption::trimMarkerLine() && w.RichEdit2->lineCount() == rested;
         inner5();
         if (!before && w.RichEdit2->line(0) == caption::trimMarkerLine()) {
             ++trims;
             EXPECT_EQ(w.RichEdit2->lineCount(), rested);
-            EXPECT_EQ(w.ShownLine, rested);
+            EXPECT_EQ(w.Screen.scroll().ShownLine, rested);
         }
     };
 

@@ -31,14 +31,14 @@ struct TaggedDisplay {
     void settle()
     {
         for (int n = 0; w().Timer1->Interval() != 0 && n < 100000; ++n)
-            lan.clock.advance(w().ScrollTickMs);
+            lan.clock.advance(w().Screen.scroll().ScrollTickMs);
     }
     // Pixels of the colour in row r of Image1 (at rest).
     int inRow(int r, ui::Color colour)
     {
         const ui::Canvas& c = w().Image1->Picture().Canvas();
         int n = 0;
-        for (int y = r * w().LineSpacing; y < (r + 1) * w().LineSpacing; ++y)
+        for (int y = r * w().Screen.scroll().LineSpacing; y < (r + 1) * w().Screen.scroll().LineSpacing; ++y)
             for (int x = 0; x < 600; ++x)
                 n += c.Pixels(x, y) == colour;
         return n;
@@ -49,8 +49,8 @@ TEST(TaggedScreenTest, ColourTagsChooseTheTableEntryAndTakeNoRoom)
 {
     TaggedDisplay d;
     auto& w = d.w();
-    ASSERT_EQ(w.tagColour(1), kRed);
-    const int bottom = w.DisplayRows - 1;
+    ASSERT_EQ(display::tagColour(w, 1), kRed);
+    const int bottom = w.Screen.scroll().DisplayRows - 1;
     w.ShowReceivedText(sj("`1■■`0■■"));
     d.settle();
     EXPECT_GT(d.inRow(bottom, kRed), 1000) << "the first two blocks in colour 1";
@@ -70,11 +70,11 @@ TEST(TaggedScreenTest, AColourSetInALineThatScrolledOffStaysInForceBelowIt)
     // A line ending in a backquote: the next line's "2" is the tag.
     w.ShowReceivedText(sj("■`"));
     w.ShowReceivedText(sj("2■■"));
-    for (int i = 0; i < w.DisplayRows + 2; ++i)
+    for (int i = 0; i < w.Screen.scroll().DisplayRows + 2; ++i)
         w.ShowReceivedText(sj("■■■"));
     d.settle();
     // Both tagged lines are above the screen now; every row is blue.
-    for (int r = 0; r < w.DisplayRows; ++r) {
+    for (int r = 0; r < w.Screen.scroll().DisplayRows; ++r) {
         EXPECT_GT(d.inRow(r, kBlue), 500) << r;
         EXPECT_EQ(d.inRow(r, ui::colourToRgb(w.RichEdit2->font().Color)), 0) << r;
     }
@@ -83,7 +83,7 @@ TEST(TaggedScreenTest, AColourSetInALineThatScrolledOffStaysInForceBelowIt)
     w.CheckBox32->setChecked(true);
     w.ShowReceivedText(sj("■■■"));
     d.settle();
-    EXPECT_GT(d.inRow(w.DisplayRows - 1, ui::colourToRgb(w.RichEdit2->font().Color)), 500);
+    EXPECT_GT(d.inRow(w.Screen.scroll().DisplayRows - 1, ui::colourToRgb(w.RichEdit2->font().Color)), 500);
 }
 
 TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndItsFirstCharacters)
@@ -91,20 +91,20 @@ TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndIts
     TaggedDisplay d;
     auto& w = d.w();
     display::TForm7& karaoke = d.a.program->karaokeRemoteWindow();
-    for (int i = 0; i < w.DisplayRows; ++i)
+    for (int i = 0; i < w.Screen.scroll().DisplayRows; ++i)
         w.ShowReceivedText(sj("■■■■"));
     d.settle();
     // The karaoke line counts one past the row it colours in part: with
     // it at the row below the screen, the bottom row gets its first two
     // characters and the rows above it are wholly coloured.
-    w.KaraokeLine = w.ShownLine;
+    w.KaraokeLine = w.Screen.scroll().ShownLine;
     karaoke.Edit6->setText("2");
     karaoke.CheckBox2->setChecked(true);
     w.RedrawScreen1();
     const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
-    EXPECT_GT(d.inRow(w.DisplayRows - 2, kRed), 1000);
-    EXPECT_EQ(d.inRow(w.DisplayRows - 2, ink), 0);
-    const int red = d.inRow(w.DisplayRows - 1, kRed), plain = d.inRow(w.DisplayRows - 1, ink);
+    EXPECT_GT(d.inRow(w.Screen.scroll().DisplayRows - 2, kRed), 1000);
+    EXPECT_EQ(d.inRow(w.Screen.scroll().DisplayRows - 2, ink), 0);
+    const int red = d.inRow(w.Screen.scroll().DisplayRows - 1, kRed), plain = d.inRow(w.Screen.scroll().DisplayRows - 1, ink);
     EXPECT_GT(red, 500);
     EXPECT_NEAR(red, plain, plain / 5) << "two of four characters";
 
@@ -113,7 +113,7 @@ TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndIts
     karaoke.Edit6->setText("x");
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
     w.RedrawScreen1();
-    EXPECT_EQ(d.inRow(w.DisplayRows - 1, kRed), red);
+    EXPECT_EQ(d.inRow(w.Screen.scroll().DisplayRows - 1, kRed), red);
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
 }
 

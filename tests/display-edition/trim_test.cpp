@@ -31,7 +31,7 @@ struct Trim : ::testing::Test {
         for (const std::string& l : lines)
             t += l + "\r\n";
         w().RichEdit2->setText(t);
-        w().restAt(w().RichEdit2->lineCount());
+        w().Screen.scroll().restAt(w().RichEdit2->lineCount());
         w().RedrawScreen1();
     }
     void fill(int count, const std::string& prefix = "line ")
@@ -68,7 +68,7 @@ TEST_F(Trim, AThousandLinesOrTenThousandBytesAreTrimmedAndNotOneLess)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fill(c.lines);
-        ASSERT_EQ(w().displayBoxLength(), w().RichEdit2->Text().size());
+        ASSERT_EQ(w().Screen.boxLength(), w().RichEdit2->Text().size());
         untilCheck();
         EXPECT_EQ(trimmed(), c.trims);
     }
@@ -86,9 +86,9 @@ TEST_F(Trim, SixRowsLeaveTheMarkerTenEmptyLinesAndTheLastSevenWithTheScreenAsItW
         EXPECT_EQ(box.line(i), "") << i;
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(box.line(11 + i), "line " + std::to_string(993 + i));
-    EXPECT_EQ(w().ShownLine, 18);
-    EXPECT_EQ(w().LineCount, 18);
-    EXPECT_EQ(w().SubStep, 0);
+    EXPECT_EQ(w().Screen.scroll().ShownLine, 18);
+    EXPECT_EQ(w().Screen.scroll().LineCount, 18);
+    EXPECT_EQ(w().Screen.scroll().SubStep, 0);
     EXPECT_TRUE(w().Image1->Picture().image() == before.image()) << "the screen is unchanged";
     EXPECT_EQ(w().Timer5->Interval(), caption::kTrimCheckMs);
 
@@ -139,17 +139,17 @@ TEST_F(Trim, AClearedScreenStaysClear)
     w().ClearScreen();
     untilCheck();
     ASSERT_TRUE(trimmed());
-    for (int i = 0; i <= w().DisplayRows; ++i)
-        EXPECT_GE(w().lineOfRow(i), w().RichEdit2->lineCount()) << "row " << i;
+    for (int i = 0; i <= w().Screen.scroll().DisplayRows; ++i)
+        EXPECT_GE(w().Screen.scroll().lineOfRow(i), w().RichEdit2->lineCount()) << "row " << i;
     const ui::Canvas& c = w().Image1->Picture().Canvas();
-    for (int y = 0; y < w().DisplayRows * w().LineSpacing; y += 2)
+    for (int y = 0; y < w().Screen.scroll().DisplayRows * w().Screen.scroll().LineSpacing; y += 2)
         for (int x = 0; x < 600; x += 2)
             ASSERT_EQ(c.Pixels(x, y), w().RichEdit2->color()) << x << "," << y;
     // The next line comes in on the top row.
     w().ShowReceivedText("after");
     for (int n = 0; w().Timer1->Interval() != 0 && n < 1000; ++n)
         lan.clock.advance(30);
-    EXPECT_EQ(w().RichEdit2->line(w().lineOfRow(0)), "after");
+    EXPECT_EQ(w().RichEdit2->line(w().Screen.scroll().lineOfRow(0)), "after");
 }
 
 TEST_F(Trim, TheKaraokeLineStaysOnItsRow)
@@ -159,10 +159,10 @@ TEST_F(Trim, TheKaraokeLineStaysOnItsRow)
         SCOPED_TRACE(mode->Name());
         mode->setChecked(true);
         fill(1000);
-        w().KaraokeLine = w().ShownLine - w().DisplayRows + 3;
+        w().KaraokeLine = w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows + 3;
         untilCheck();
         ASSERT_TRUE(trimmed());
-        EXPECT_EQ(w().KaraokeLine - (w().ShownLine - w().DisplayRows), 3);
+        EXPECT_EQ(w().KaraokeLine - (w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows), 3);
         EXPECT_EQ(w().RichEdit2->line(w().KaraokeLine), "line 997");
         mode->setChecked(false);
     }

@@ -131,7 +131,7 @@ TEST_F(WholeSession, TenMinutesOfCaptioningLeaveTheSameTextOnEveryShowingDisplay
         SCOPED_TRACE(i);
         EXPECT_EQ(w(i).RichEdit2->Text(), text);
         // The screen has caught up: nothing waits to scroll in.
-        EXPECT_EQ(w(i).ShownLine, w(i).RichEdit2->lineCount());
+        EXPECT_EQ(w(i).Screen.scroll().ShownLine, w(i).RichEdit2->lineCount());
         EXPECT_TRUE(st[i]->dialogs.shown.empty());
     }
 }

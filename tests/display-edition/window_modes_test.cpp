@@ -40,7 +40,7 @@ struct Display {
     void settle()
     {
         for (int n = 0; w().Timer1->Interval() != 0 && n < 10000; ++n)
-            lan.clock.advance(w().ScrollTickMs);
+            lan.clock.advance(w().Screen.scroll().ScrollTickMs);
     }
     void key(ui::Control& c, int qtKey, const QString& text = {})
     {
@@ -120,7 +120,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     // The display panel takes the rest of the page, the box parked below.
     EXPECT_EQ(w.Panel6->Height() + w.Panel1->Height(), w.pageClientHeight());
     EXPECT_EQ(w.RichEdit2->Top(), w.screenHeight() + 20);
-    EXPECT_EQ(w.ScreenMode, 0);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
 
     w.Edit6->setText("0");
     EXPECT_EQ(w.RichEdit27->Height(), 0);
@@ -210,7 +210,7 @@ TEST(FramelessTest, F1TwiceGoesFramelessAndBackWithTheAutoAdjustSwitchAsItWas)
         EXPECT_FALSE(w.Image1->Visible());
         EXPECT_TRUE(w.Image2->Visible());
         EXPECT_TRUE(w.BorderNone());
-        EXPECT_TRUE(w.Image2Mode);
+        EXPECT_TRUE(w.Screen.scroll().Image2Mode);
         EXPECT_FALSE(w.CheckBox67->Checked()) << "off while frameless";
         EXPECT_EQ(w.SavedAutoAdjust, autoAdjust);
         EXPECT_TRUE(w.CheckBox10->Checked()) << "the colour key comes back after the switch";
@@ -221,7 +221,7 @@ TEST(FramelessTest, F1TwiceGoesFramelessAndBackWithTheAutoAdjustSwitchAsItWas)
         EXPECT_TRUE(w.Image1->Visible());
         EXPECT_FALSE(w.Image2->Visible());
         EXPECT_FALSE(w.BorderNone());
-        EXPECT_FALSE(w.Image2Mode);
+        EXPECT_FALSE(w.Screen.scroll().Image2Mode);
         EXPECT_EQ(w.CheckBox67->Checked(), autoAdjust);
         EXPECT_FALSE(w.SavedAutoAdjust);
         EXPECT_TRUE(f.d().shown.empty()) << "the warning switch is off";
@@ -241,7 +241,7 @@ TEST(FramelessTest, TheNoticesNameTheKeysAndTheWordProcessorScreenRefuses)
     f.d().clear();
 
     // On the word-processor screen only the refusal.
-    w.ScreenMode = 1;
+    w.Screen.scroll().ScreenMode = 1;
     f.press(Qt::Key_F1);
     EXPECT_TRUE(w.PageControl1->Visible());
     EXPECT_FALSE(w.BorderNone());
@@ -250,9 +250,9 @@ TEST(FramelessTest, TheNoticesNameTheKeysAndTheWordProcessorScreenRefuses)
 
     // F2 brings the smooth screen back, the step at its base.
     w.Edit9->setText("5");
-    w.BaseStep = 3;
+    w.Screen.scroll().BaseStep = 3;
     f.press(Qt::Key_F2);
-    EXPECT_EQ(w.ScreenMode, 0);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
     EXPECT_EQ(w.Edit9->Text(), "3");
 }
 
@@ -269,9 +269,9 @@ TEST(FramelessTest, F3FitsRowsSpacingAndStepsToTheWindow)
     ASSERT_EQ(w.Height(), 600);
 
     f.press(Qt::Key_F3);
-    EXPECT_EQ(w.DisplayRows, 10);
-    EXPECT_EQ(w.LineSpacing, 54);
-    EXPECT_EQ(w.StepsPerLine, 27);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 10);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 54);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 27);
     EXPECT_EQ(w.Edit8->Text(), "10");
     EXPECT_EQ(w.Edit12->Text(), "54");
     EXPECT_EQ(w.Edit10->Text(), "27");
@@ -281,8 +281,8 @@ TEST(FramelessTest, F3FitsRowsSpacingAndStepsToTheWindow)
     f.press(Qt::Key_F1);
     ASSERT_FALSE(w.CheckBox67->Checked());
     f.press(Qt::Key_F3);
-    EXPECT_EQ(w.DisplayRows, 11);
-    EXPECT_EQ(w.LineSpacing, 54);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 11);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 54);
     EXPECT_EQ(w.Edit8->Text(), "11");
 }
 
@@ -297,14 +297,14 @@ TEST(FramelessTest, F3WithAutoAdjustOffSaysSoAndChangesNothing)
     f.d().clear();
     f.press(Qt::Key_F3);
     EXPECT_EQ(f.d().count(sj("「表示１」ページの「行間を自動調整する」のチェックが入ってません。  ")), 1);
-    EXPECT_EQ(w.DisplayRows, 4);
-    EXPECT_EQ(w.LineSpacing, 70);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 4);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, 70);
     // Framed with the switch off: going frameless keeps it off.
     f.press(Qt::Key_F1);
     f.d().clear();
     f.press(Qt::Key_F3);
     EXPECT_EQ(f.d().count(sj("「表示１」ページの「行間を自動調整する」のチェックが入ってません。  ")), 1);
-    EXPECT_EQ(w.DisplayRows, 4);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, 4);
 }
 
 TEST(FramelessTest, SettingsChooseDisplayOnlyAndThePartnersCommandsToggleTheFrame)
@@ -474,7 +474,7 @@ TEST(BackgroundTest, TheFramelessScreenShowsThePictureUnderTheTextAndTheFramedOn
     w.Button41->Click();
     w.ShowReceivedText(kInk);
     f.settle();
-    const int bottom = (w.DisplayRows - 1) * w.LineSpacing;
+    const int bottom = (w.Screen.scroll().DisplayRows - 1) * w.Screen.scroll().LineSpacing;
     const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color); // as drawn
     EXPECT_EQ(pixelsIn(w.Image1->Picture(), kBlue, 0, 0, 600, 400), 0) << "framed: no picture";
 
@@ -483,7 +483,7 @@ TEST(BackgroundTest, TheFramelessScreenShowsThePictureUnderTheTextAndTheFramedOn
     f.settle();
     const ui::Bitmap& screen = w.Image2->Picture();
     EXPECT_GT(pixelsIn(screen, kBlue, 0, 0, 600, 400), 100000) << "the picture stretched over the screen";
-    EXPECT_GT(pixelsIn(screen, ink, 0, bottom, 600, bottom + w.LineSpacing), 1000) << "the text over it";
+    EXPECT_GT(pixelsIn(screen, ink, 0, bottom, 600, bottom + w.Screen.scroll().LineSpacing), 1000) << "the text over it";
     EXPECT_EQ(pixelsIn(screen, w.RichEdit2->color(), 0, 0, 600, 400), 0) << "no text cell covers the picture";
     // Off, the screen is plain at its next drawing.
     w.CheckBox15->setChecked(false);
@@ -534,13 +534,13 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
 
     // A right click starts nothing, and its release ends nothing.
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, width - 10, 50);
-    EXPECT_FALSE(w.ScrollHold);
+    EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     w.Image2MouseUp(ui::MouseButton::Right, ui::MouseShift{}, width - 10, 50);
     EXPECT_FALSE(w.RightClickMark);
 
     const ui::MouseShift left{{}, true, false, false};
     w.Image2MouseDown(ui::MouseButton::Left, left, width - 10, 50);
-    EXPECT_TRUE(w.ScrollHold) << "the scroll waits for the placement";
+    EXPECT_TRUE(w.Screen.scroll().ScrollHold) << "the scroll waits for the placement";
     EXPECT_EQ(w.HandwritingRect, (ui::Rect{width - 100, 50, width, 130}));
     ASSERT_EQ(f.a.screens.pointerMoves.size(), 1u);
     EXPECT_EQ(f.a.screens.pointerMoves[0], (app::ScreenPoint{40 + width - 100, 30 + 50}));
@@ -564,11 +564,11 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
 
     // The release takes the screen under the sheet and lets the scroll go.
     w.ShowReceivedText(kInk);
-    EXPECT_TRUE(w.HoldPending);
+    EXPECT_TRUE(w.Screen.scroll().HoldPending);
     w.Image2MouseUp(ui::MouseButton::Left, ui::MouseShift{}, 10, 20);
     EXPECT_EQ(w.HandwritingRect, (ui::Rect{10, 20, 110, 100}));
-    EXPECT_FALSE(w.ScrollHold);
-    EXPECT_FALSE(w.HoldPending);
+    EXPECT_FALSE(w.Screen.scroll().ScrollHold);
+    EXPECT_FALSE(w.Screen.scroll().HoldPending);
     EXPECT_NE(w.Timer1->Interval(), 0) << "the lines held meanwhile come in";
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, w.SavedPadPenWidth);
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Mode, ui::PenMode::Copy);
@@ -590,7 +590,7 @@ TEST(SecondMonitorTest, RefusedInDisplayOnlyUseWithTheWindowOpenAndEmpty)
     EXPECT_TRUE(d.second().Visible());
     EXPECT_FALSE(w.CheckBox38->Checked());
     EXPECT_EQ(w.InputterCount, 0) << "nothing was switched off either";
-    EXPECT_FALSE(w.Image2Mode);
+    EXPECT_FALSE(w.Screen.scroll().Image2Mode);
     EXPECT_TRUE(w.Button16->Visible());
     EXPECT_EQ(d.a.dialogs.countContaining(sj("表示専用（「０人」）では「２ｎｄモニター用表示」は使えません。")), 1);
     d.settle();
@@ -605,8 +605,8 @@ TEST(SecondMonitorTest, SwitchingOffLeavesTheWindowOpenWithTwoInputtersAndNoTran
     w.Button15->Click();
     w.Button68->Click();
     ASSERT_TRUE(w.CheckBox38->Checked());
-    EXPECT_TRUE(w.Image2Mode);
-    EXPECT_EQ(w.ScreenMode, 1) << "this window keeps the text to correct";
+    EXPECT_TRUE(w.Screen.scroll().Image2Mode);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 1) << "this window keeps the text to correct";
     EXPECT_TRUE(w.Button14->Visible());
     EXPECT_FALSE(w.Button16->Visible());
     EXPECT_FALSE(w.Label27->Visible());
@@ -618,8 +618,8 @@ TEST(SecondMonitorTest, SwitchingOffLeavesTheWindowOpenWithTwoInputtersAndNoTran
     EXPECT_EQ(w.InputterCount, 2) << "two, though there was one";
     EXPECT_FALSE(w.CheckBox10->Checked());
     EXPECT_FALSE(w.CheckBox11->Checked());
-    EXPECT_FALSE(w.Image2Mode);
-    EXPECT_EQ(w.ScreenMode, 0);
+    EXPECT_FALSE(w.Screen.scroll().Image2Mode);
+    EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
     EXPECT_FALSE(w.Button14->Visible());
     EXPECT_TRUE(w.Button16->Visible());
     EXPECT_TRUE(d.second().Visible());
@@ -628,7 +628,7 @@ TEST(SecondMonitorTest, SwitchingOffLeavesTheWindowOpenWithTwoInputtersAndNoTran
     w.CheckBox38->setChecked(true);
     d.second().Close();
     EXPECT_FALSE(w.CheckBox38->Checked());
-    EXPECT_FALSE(w.Image2Mode);
+    EXPECT_FALSE(w.Screen.scroll().Image2Mode);
     EXPECT_FALSE(d.second().Visible());
 }
 

@@ -240,7 +240,7 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     EXPECT_FALSE(w().PageControl1->Visible());
     EXPECT_FALSE(w().Image1->Visible());
     EXPECT_TRUE(w().Image2->Visible());
-    EXPECT_TRUE(w().Image2Mode);
+    EXPECT_TRUE(w().Screen.scroll().Image2Mode);
     EXPECT_TRUE(w().BorderNone());
     EXPECT_EQ(w().InputterCount, 0);
     EXPECT_EQ(w().Timer1->Interval(), 0);
@@ -254,7 +254,7 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     slide.Close();
     EXPECT_FALSE(slide.Visible());
     EXPECT_TRUE(w().PageControl1->Visible());
-    EXPECT_FALSE(w().Image2Mode);
+    EXPECT_FALSE(w().Screen.scroll().Image2Mode);
     EXPECT_FALSE(w().BorderNone());
     EXPECT_TRUE(w().CheckBox67->Checked());
 }
@@ -339,7 +339,7 @@ TEST_F(Handwriting, AReleaseEndsThePlacementCopyingTheScreenAreaIntoTheCutSheet)
         stage.Pen.Width = 4;
         stage.Pen.Mode = ui::PenMode::NotXor;
         stage.Brush.Style = ui::BrushStyle::Clear;
-        w.ScrollHold = true;
+        w.Screen.scroll().ScrollHold = true;
         w.Image2MouseUp(ui::MouseButton::Left, {}, c.x, c.y);
         EXPECT_EQ(w.HandwritingRect.Left, c.placed.Left);
         EXPECT_EQ(w.HandwritingRect.Top, c.placed.Top);
@@ -355,7 +355,7 @@ TEST_F(Handwriting, AReleaseEndsThePlacementCopyingTheScreenAreaIntoTheCutSheet)
         EXPECT_EQ(stage.Brush.Style, ui::BrushStyle::Solid);
         EXPECT_EQ(stage.Pen.Width, 3);
         EXPECT_EQ(pad().Image2->Picture().Canvas().Pen.Width, 3);
-        EXPECT_FALSE(w.ScrollHold);
+        EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     }
 }
 
@@ -367,13 +367,13 @@ TEST_F(Handwriting, ARightClickReleaseDrawsNothingAndClearsTheMark)
     pad().Image2->setBounds(0, 0, 30, 20);
     w.HandwritingRect = ui::Rect{10, 10, 10, 10};
     w.RightClickMark = true;
-    w.ScrollHold = w.HoldPending = true;
+    w.Screen.scroll().ScrollHold = w.Screen.scroll().HoldPending = true;
     w.Image2MouseUp(ui::MouseButton::Right, {}, 50, 50);
     EXPECT_EQ(pad().Image2->Width(), 30);
     EXPECT_EQ(w.HandwritingRect.Right, 10);
     EXPECT_FALSE(w.RightClickMark);
-    EXPECT_FALSE(w.ScrollHold);
-    EXPECT_FALSE(w.HoldPending);
+    EXPECT_FALSE(w.Screen.scroll().ScrollHold);
+    EXPECT_FALSE(w.Screen.scroll().HoldPending);
 }
 
 TEST_F(Handwriting, APlacementsEndStartsTheHeldLinesAndTellsThePartnerToGoOn)
@@ -381,9 +381,9 @@ TEST_F(Handwriting, APlacementsEndStartsTheHeldLinesAndTellsThePartnerToGoOn)
     display::Tvesk2e& w = a();
     pad().CheckBox4->setChecked(true);
     pad().CheckBox3->setChecked(true); // the pad sends to the partner
-    w.ScrollHold = true;
+    w.Screen.scroll().ScrollHold = true;
     w.ShowReceivedText(sj("待っていた行"));
-    ASSERT_TRUE(w.HoldPending);
+    ASSERT_TRUE(w.Screen.scroll().HoldPending);
     ASSERT_EQ(w.Timer1->Interval(), 0);
     lan.lan.clearSent();
 
@@ -401,12 +401,12 @@ TEST_F(Handwriting, AReleaseWithoutAPlacementEndsAPartnersHoldButLeavesTheHeldLi
 {
     display::Tvesk2e& w = a();
     pad().CheckBox4->setChecked(false);
-    w.ScrollHold = true;
+    w.Screen.scroll().ScrollHold = true;
     w.ShowReceivedText(sj("止めた行"));
-    ASSERT_TRUE(w.HoldPending);
+    ASSERT_TRUE(w.Screen.scroll().HoldPending);
     w.Image2MouseUp(ui::MouseButton::Left, {}, 20, 20);
-    EXPECT_FALSE(w.ScrollHold);
-    EXPECT_FALSE(w.HoldPending);
+    EXPECT_FALSE(w.Screen.scroll().ScrollHold);
+    EXPECT_FALSE(w.Screen.scroll().HoldPending);
     EXPECT_EQ(w.Timer1->Interval(), 0) << "the held line does not start yet";
     w.ShowReceivedText(sj("次の行"));
     EXPECT_NE(w.Timer1->Interval(), 0);

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = main.RichEdit2->Text();
     if (!testing::wholeCharacters(text))
         w.fail("a cut left half a character in the display box");
-    if (main.displayBoxLength() != text.size())
+    if (main.Screen.boxLength() != text.size())
         w.fail("the display box's length cache lost a change");
     return 0;
 }

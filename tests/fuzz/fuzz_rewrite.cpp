@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.program().karaokeRemoteWindow().CheckBox1->setChecked((first & 0x02) != 0);
     if ((first & 0x04) != 0)
         main.ShowWordProcessorScreen();
-    else if (main.ScreenMode == 1)
+    else if (main.Screen.scroll().ScreenMode == 1)
         main.ShowSmoothScreen();
-    main.Image2Mode = (first & 0x08) != 0;
-    const int rows = main.DisplayRows;
+    main.Screen.scroll().Image2Mode = (first & 0x08) != 0;
+    const int rows = main.Screen.scroll().DisplayRows;
 
     auto send = [&](const std::string& t) {
         std::string bytes = t;
@@ -102,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         send(std::string(lan::kRewriteBlockReset));
     if (main.RewriteBatch->lineCount() > lan::kMostRewriteBatchLines)
         w.fail("the collected block grew past its bound");
-    if (main.DisplayRows != rows)
+    if (main.Screen.scroll().DisplayRows != rows)
         w.fail("a block left the row count changed");
     // A marker counts when it reaches the receiver as it was sent: enciphered
     // exactly while the cipher switch is on.
     const bool markerRead = ((first & 0x01) != 0) == ((first & 0x80) != 0);
-    if (markerRead && (marker == 1 || marker == 2) && (main.LineCount != main.RichEdit2->lineCount() || main.ShownLine != main.LineCount))
+    if (markerRead && (marker == 1 || marker == 2) && (main.Screen.scroll().LineCount != main.RichEdit2->lineCount() || main.Screen.scroll().ShownLine != main.Screen.scroll().LineCount))
         w.fail("a shown block did not leave the screen at the buffer's end");
     if ((first & 0x40) != 0) {
         w.lan.lan.clearSent();
@@ -117,13 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (r.toPort == main.NMUDP3->LocalPort() && r.bytes.size() >= lan::kRewriteDropAt)
                 w.fail("a rewrite was sent that its receiver drops");
     }
-    main.Image2Mode = false;
+    main.Screen.scroll().Image2Mode = false;
     w.forget();
 
     const std::string text = main.RichEdit2->Text();
     if (text.size() > static_cast<std::size_t>(main.RichEdit2->MaxLength()))
         w.fail("the display box passed its limit");
-    if (main.displayBoxLength() != text.size())
+    if (main.Screen.boxLength() != text.size())
         w.fail("the display box's length cache lost a change");
     return 0;
 }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (main.RichEdit2->Text().size() > static_cast<std::size_t>(main.RichEdit2->MaxLength()) + 64 * 1024)
         w.fail("the display buffer outgrew its box");
-    if (main.PreviousTextLength != static_cast<int>(main.RichEdit2->Text().size()))
+    if (main.Screen.buffer().PreviousTextLength != static_cast<int>(main.RichEdit2->Text().size()))
         w.fail("the length history lost a change");
     return 0;
 }

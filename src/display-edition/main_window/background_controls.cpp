@@ -15,6 +15,52 @@ using text::sj;
 
 namespace {
 
+void clearBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label)
+{
+    // A blank picture of the built-in one's size in the background colour;
+    // where it is composed under the rows it is stretched to the screen.
+    ui::Bitmap blank = w.Image4->Picture();
+    caption::fillFrame(blank, w.RichEdit2->color());
+    picture.Picture() = blank;
+    w.Image3->Picture() = blank;
+    picture.Invalidate();
+    label.setCaption(sj("消去"));
+}
+
+void loadBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
+{
+    if (!w.choosePictureFile())
+        return;
+    // The name shows at once; its extension decides the kind. A background
+    // may come from any folder.
+    const Bytes name = ui::chosenFileName(w.OpenDialog1.Path);
+    label.setCaption(name);
+    // Decoded aside first: a file that is missing or does not decode raises
+    // (the application reports it), and both pictures keep what they had.
+    ui::Bitmap loaded;
+    const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None;
+    if (isPicture && w.loadPicture(loaded, w.OpenDialog1.Path, sys::FollowLinks::Yes) == ui::PictureLoad::TooLarge)
+        throw ui::pictureTooLargeError(name);
+    if (isPicture) {
+        w.Image3->Picture() = loaded;
+        picture.Picture() = loaded;
+        picture.Invalidate();
+    }
+    if (!isPicture && !switchOnWhateverTheKind)
+        return;
+    if (!w.CheckBox15->Checked())
+        w.CheckBox15->setChecked(true);
+    else if (switchOnWhateverTheKind && w.CheckBox38->Checked()) {
+        w.RedrawScreen1();
+        w.RedrawScreen2();
+    }
+}
+
+} // namespace
+
+
+namespace {
+
 // The built-in picture, also the size a blank background takes.
 constexpr int kBlankWidth = 73;
 constexpr int kBlankHeight = 53;
@@ -69,21 +115,9 @@ void Tvesk2e::createBackgroundControls()
     CheckBox15->OnClick = [this]() { CheckBox15Click(); };
 }
 
-void Tvesk2e::clearBackground(ui::Image& picture, ui::Label& label)
-{
-    // A blank picture of the built-in one's size in the background colour;
-    // where it is composed under the rows it is stretched to the screen.
-    ui::Bitmap blank = Image4->Picture();
-    caption::fillFrame(blank, RichEdit2->color());
-    picture.Picture() = blank;
-    Image3->Picture() = blank;
-    picture.Invalidate();
-    label.setCaption(sj("消去"));
-}
+void Tvesk2e::ClearBackground1() { clearBackground(*this, *Image5, *Label152); }
 
-void Tvesk2e::ClearBackground1() { clearBackground(*Image5, *Label152); }
-
-void Tvesk2e::ClearBackground2() { clearBackground(*Image6, *Label182); }
+void Tvesk2e::ClearBackground2() { clearBackground(*this, *Image6, *Label182); }
 
 bool Tvesk2e::choosePictureFile()
 {
@@ -92,38 +126,9 @@ bool Tvesk2e::choosePictureFile()
     return OpenDialog1.Execute(services_.dialogs);
 }
 
-void Tvesk2e::loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
-{
-    if (!choosePictureFile())
-        return;
-    // The name shows at once; its extension decides the kind. A background
-    // may come from any folder.
-    const Bytes name = ui::chosenFileName(OpenDialog1.Path);
-    label.setCaption(name);
-    // Decoded aside first: a file that is missing or does not decode raises
-    // (the application reports it), and both pictures keep what they had.
-    ui::Bitmap loaded;
-    const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None;
-    if (isPicture && loadPicture(loaded, OpenDialog1.Path, sys::FollowLinks::Yes) == ui::PictureLoad::TooLarge)
-        throw ui::pictureTooLargeError(name);
-    if (isPicture) {
-        Image3->Picture() = loaded;
-        picture.Picture() = loaded;
-        picture.Invalidate();
-    }
-    if (!isPicture && !switchOnWhateverTheKind)
-        return;
-    if (!CheckBox15->Checked())
-        CheckBox15->setChecked(true);
-    else if (switchOnWhateverTheKind && CheckBox38->Checked()) {
-        RedrawScreen1();
-        RedrawScreen2();
-    }
-}
+void Tvesk2e::Button41Click() { loadBackground(*this, *Image5, *Label152, true); }
 
-void Tvesk2e::Button41Click() { loadBackground(*Image5, *Label152, true); }
-
-void Tvesk2e::Button94Click() { loadBackground(*Image6, *Label182, false); }
+void Tvesk2e::Button94Click() { loadBackground(*this, *Image6, *Label182, false); }
 
 void Tvesk2e::Button93Click()
 {
@@ -170,25 +175,6 @@ void Tvesk2e::CompositeOverlay()
         }
     }
     c.StretchDraw(screen, Image3->Picture());
-}
-
-void Tvesk2e::scrollHandwritingWithText()
-{
-    if (!Image2Mode || SubStep == 0 || !program_.toolWindowsCreated())
-        return;
-    TFpad_input& pad = program_.handwritingPadWindow();
-    if (!pad.CheckBox4->Checked())
-        return;
-    ui::Bitmap& stage = pad.Image1->Picture();
-    ui::Canvas& c = stage.Canvas();
-    const int w = stage.Width(), h = stage.Height(), step = ScrollStep;
-    c.CopyRect(ui::Rect{0, 0, w, h - step}, c, ui::Rect{0, step, w, h});
-    const ui::BrushStyle style = c.Brush.Style;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.FillRect(ui::Rect{0, h - step, w, h});
-    c.Brush.Style = style;
-    HandwritingRect.Top -= step;
-    HandwritingRect.Bottom -= step;
 }
 
 } // namespace mirelo::display

@@ -45,7 +45,7 @@ void switchBackToRealTime(Tvesk2e& w)
     }
     // Blank rows push the old lines off the screen, none of them scrolls
     // again, and the screen is cleared at once.
-    w.BlankCaptionScreen();
+    w.Screen.blank();
 }
 
 } // namespace

@@ -123,21 +123,21 @@ void Tvesk2e::Button1Click()
         ColorDialog7.Color = f.Color;
         // Plain text of tagged rows, and rows inside a ruby, take the new
         // colour and size, whatever tags above the screen had set.
-        TagRows.takeFontColour(f.Color);
-        TagRows.takeFontSize(f.Size);
+        Screen.tagRows().takeFontColour(f.Color);
+        Screen.tagRows().takeFontSize(f.Size);
         warn(sj("指定が表示に反映されない時は、「再」ボタン(枠なしは、F2キー)を押してください。\n\n") + sj(kFontPaletteNote));
         Memo3->setFont(f);
     }
     // Also after a cancel: the screen starts over on the font it has, with
     // nothing left pending.
     AutoAdjustDisplayMetrics();
-    if (Accelerating) {
-        Accelerating = false;
-        Edit9->setText(intToStr(BaseStep));
+    if (Screen.scroll().Accelerating) {
+        Screen.scroll().Accelerating = false;
+        Edit9->setText(intToStr(Screen.scroll().BaseStep));
     }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
-    SubStep = 0;
+    Screen.scroll().LineCount = RichEdit2->lineCount();
+    Screen.scroll().ShownLine = Screen.scroll().LineCount;
+    Screen.scroll().SubStep = 0;
     RedrawScreen1();
     RedrawScreen2();
     // A pad that writes in the text colour writes in the one shown.
@@ -155,7 +155,7 @@ void Tvesk2e::Button49Click()
     for (ui::Image* image : {Image1, Image2, program_.secondMonitorWindow().Image2})
         image->Picture().Canvas().Font.Color = c;
     FontDialog1.Font.Color = c;
-    TagRows.takeFontColour(c);
+    Screen.tagRows().takeFontColour(c);
     warn(sj(kColourPaletteNote));
     takeFontColour(*Memo3, c);
     TFpad_input& pad = program_.handwritingPadWindow();

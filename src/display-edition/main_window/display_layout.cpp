@@ -36,16 +36,14 @@ void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& bo
 
 } // namespace
 
-int Tvesk2e::screenWidth() const { return services_.screens.primary().width; }
-
 int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
 
-int Tvesk2e::displayFontPixelHeight() const
+int displayFontPixelHeight(const Tvesk2e& w)
 {
     // Points at 96 DPI; a negative size in our font layer is already a pixel
     // height. At least one pixel, since the metrics divide by it.
     // Worked out wide: a size from a settings file may be any int.
-    const long long size = RichEdit2->font().Size;
+    const long long size = w.RichEdit2->font().Size;
     const long long px = size > 0 ? size * 96 / 72 : -size;
     return static_cast<int>(std::clamp<long long>(px, 1, std::numeric_limits<int>::max()));
 }
@@ -53,33 +51,33 @@ int Tvesk2e::displayFontPixelHeight() const
 void Tvesk2e::InitDisplayLayout()
 {
     setBounds(0, 0, 640, 480);
-    ShownLine = RichEdit2->lineCount();
-    SubStep = 0;
+    Screen.scroll().ShownLine = RichEdit2->lineCount();
+    Screen.scroll().SubStep = 0;
     RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
 
-    sizeScreenImage(*Image1, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
-    sizeScreenImage(*Image2, screenWidth() + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
     Memo3->setFont(RichEdit2->font());
 
-    DisplayRows = strToInt(Edit8->Text());
-    LineSpacing = strToInt(Edit12->Text());
-    ScrollStep = strToInt(Edit9->Text());
-    StepsPerLine = strToInt(Edit10->Text());
+    Screen.scroll().DisplayRows = strToInt(Edit8->Text());
+    Screen.scroll().LineSpacing = strToInt(Edit12->Text());
+    Screen.scroll().ScrollStep = strToInt(Edit9->Text());
+    Screen.scroll().StepsPerLine = strToInt(Edit10->Text());
 
     Memo3->setWidth(Panel6->Width());
     Memo3->clear();
-    ScreenMode = 0;
+    Screen.scroll().ScreenMode = 0;
     InputterCount = 2;
     RewriteRowCount = strToInt(Edit8->Text());
     // (The input part's input method mode and composition colours belong to
     // the input part, which is not built.)
-    AccelThreshold = strToInt(Edit43->Text());
-    AccelFactor = strToInt(Edit44->Text());
-    BaseStep = ScrollStep;
-    Accelerating = false;
+    Screen.scroll().AccelThreshold = strToInt(Edit43->Text());
+    Screen.scroll().AccelFactor = strToInt(Edit44->Text());
+    Screen.scroll().BaseStep = Screen.scroll().ScrollStep;
+    Screen.scroll().Accelerating = false;
 
     SettingsSettled = false;
-    Image2Mode = false;
+    Screen.scroll().Image2Mode = false;
     Edit77->setVisible(false);
     ResizeEventsToSkip = 0;
     ResetLineHistory();
@@ -94,18 +92,17 @@ void Tvesk2e::InitDisplayLayout()
     KaraokeLine = 20;
     OutlineWidth = strToInt(Edit21->Text());
     SavedAutoAdjust = false;
-    writeFactoryTagColours();
+    writeFactoryTagColours(*this);
     ClearPictureSlots();
     // The tags start from the plain state, their picture cells measured on
     // Image1.
-    measureTagCells(*Image1);
-    TagRows.restart(taggedRowSettings().plainState());
-    TagCarry = false;
-    TagCarryNext = false;
-    BufferRewriting = false;
+    Screen.measureTagCells(*Image1);
+    Screen.tagRows().restart(Screen.taggedRowSettings().plainState());
+    Screen.scroll().TagCarry = false;
+    Screen.scroll().TagCarryNext = false;
+    Screen.scroll().BufferRewriting = false;
     RealTimeDisplay = true;
-    ScrollHold = false;
-    HoldPending = false;
+    Screen.releaseScroll(false);
     StartupDone = false;
 }
 
@@ -113,7 +110,7 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
 {
     if (!CheckBox67->Checked() || !SettingsSettled)
         return;
-    const int h = displayFontPixelHeight();
+    const int h = displayFontPixelHeight(*this);
     // The box is moved up for the resize (so it rebreaks its rows against the
     // panel it stands for) and parked again afterwards.
     const int parkedTop = RichEdit2->Top();
@@ -122,57 +119,57 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
         RichEdit2->setWidth(Panel6->Width());
         RichEdit2->setHeight(Panel6->Height());
         RichEdit2->setTop(parkedTop);
-        DisplayRows = Panel6->Height() / h;
-        Edit8->setText(intToStr(DisplayRows));
-        LineSpacing = h;
+        Screen.scroll().DisplayRows = Panel6->Height() / h;
+        Edit8->setText(intToStr(Screen.scroll().DisplayRows));
+        Screen.scroll().LineSpacing = h;
         Edit12->setText(intToStr(h));
     } else {
         RichEdit2->setTop(Top());
         RichEdit2->setWidth(Panel6->Height());
         RichEdit2->setHeight(Panel6->Height());
         RichEdit2->setTop(parkedTop);
-        LineSpacing = h;
+        Screen.scroll().LineSpacing = h;
         Edit12->setText(intToStr(h));
-        DisplayRows = Panel6->Width() / h;
-        Edit8->setText(intToStr(DisplayRows));
+        Screen.scroll().DisplayRows = Panel6->Width() / h;
+        Edit8->setText(intToStr(Screen.scroll().DisplayRows));
     }
-    takeSpacing(LineSpacing);
-    Edit10->setText(intToStr(StepsPerLine));
+    Screen.scroll().takeSpacing(Screen.scroll().LineSpacing);
+    Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
     RedrawScreen1();
 }
 
 void Tvesk2e::AutoLineSpacing()
 {
     // A row count below 1 would divide by zero: it counts as one row.
-    const int rows = std::max(1, DisplayRows);
+    const int rows = std::max(1, Screen.scroll().DisplayRows);
     // (The display page is not built; the display panel stands for it.)
-    LineSpacing = (CheckBox13->Checked() ? Panel6->Width() : Panel6->Height()) / rows;
-    Edit12->setText(intToStr(LineSpacing));
-    if (ScrollStep >= LineSpacing) {
-        Edit9->setText(intToStr(LineSpacing));
-        ScrollStep = LineSpacing;
+    Screen.scroll().LineSpacing = (CheckBox13->Checked() ? Panel6->Width() : Panel6->Height()) / rows;
+    Edit12->setText(intToStr(Screen.scroll().LineSpacing));
+    if (Screen.scroll().ScrollStep >= Screen.scroll().LineSpacing) {
+        Edit9->setText(intToStr(Screen.scroll().LineSpacing));
+        Screen.scroll().ScrollStep = Screen.scroll().LineSpacing;
     }
-    takeSpacing(LineSpacing);
-    Edit10->setText(intToStr(StepsPerLine));
+    Screen.scroll().takeSpacing(Screen.scroll().LineSpacing);
+    Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
     if (CheckBox67->Checked()) {
-        LineSpacing = ScrollStep * StepsPerLine;
-        Edit12->setText(intToStr(LineSpacing));
+        Screen.scroll().LineSpacing = Screen.scroll().ScrollStep * Screen.scroll().StepsPerLine;
+        Edit12->setText(intToStr(Screen.scroll().LineSpacing));
     }
     // Back to the smooth screen.
     Button12->setCaption(sj("ワ"));
     RichEdit1->setColor(ColorDialog2.Color);
     RichEdit1->setTabStop(true);
-    ScreenMode = 0;
+    Screen.scroll().ScreenMode = 0;
     RichEdit2->setReadOnly(true);
-    Accelerating = false;
-    Edit9->setText(intToStr(BaseStep));
+    Screen.scroll().Accelerating = false;
+    Edit9->setText(intToStr(Screen.scroll().BaseStep));
     RichEdit2->setTop(screenHeight() + 20);
     RichEdit2->setLeft(0);
     if (CheckBox13->Checked()) {
         RichEdit2->setWidth(Panel6->Height());
         RichEdit2->setHeight(Panel6->Height());
     }
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
     ShowSmoothScreenControls();
     // The smooth screen runs on the second monitor: this window keeps the
@@ -187,11 +184,11 @@ void Tvesk2e::LayoutDisplayArea()
     const int height = Panel6->Height();
     RichEdit2->setWidth(width);
     RichEdit2->setHeight(height);
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
     RedrawScreen2();
-    RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, height);
+    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight() + 20, width, height);
     Memo3->setWidth(width);
     Memo3->setHeight(height);
     PageControl1->setActivePage(TabSheet1);
@@ -230,10 +227,10 @@ void Tvesk2e::LayoutOnResize()
     Edit4->setText(intToStr(Height()));
     Edit2->setText(intToStr(Width()));
     const int width = CheckBox13->Checked() ? Panel6->Height() : Panel6->Width();
-    RichEdit2->setBounds(0, ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
+    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
     Memo3->setWidth(width);
     Memo3->setHeight(Panel6->Height());
-    const int room = ScreenMode == 1 ? 75 : 50;
+    const int room = Screen.scroll().ScreenMode == 1 ? 75 : 50;
     if (InputterCount == 1) {
         RichEdit1->setWidth(Panel6->Width() - room);
     } else {
@@ -252,8 +249,8 @@ void Tvesk2e::LayoutOnResize()
                 Edit77->SetFocus();
         }
     }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
+    Screen.scroll().LineCount = RichEdit2->lineCount();
+    Screen.scroll().ShownLine = Screen.scroll().LineCount;
 }
 
 void Tvesk2e::CheckBox13Click()

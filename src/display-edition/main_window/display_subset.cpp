@@ -97,7 +97,7 @@ void Tvesk2e::ApplyDisplaySubsetFromMemo()
             case 12:
                 // Never written here, but a file made by hand may carry it;
                 // the frameless display keeps its panel as it is.
-                if (!Image2Mode)
+                if (!Screen.scroll().Image2Mode)
                     Panel1->setHeight(settings::integerValue(value));
                 break;
             case 274:

@@ -38,52 +38,6 @@ void caretTo(ui::Memo& box, std::size_t position)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The display box
-
-void Tvesk2e::editDisplayBoxTail(const caption::TailEdit& edit)
-{
-    // One change of a known size, so the box is not measured for it.
-    const std::size_t length = displayBoxLength();
-    if (edit.start > length)
-        return;
-    DisplayBoxLength.expect(static_cast<long long>(edit.insert.size()) - static_cast<long long>(length - edit.start));
-    RichEdit2->setSelStart(static_cast<int>(edit.start));
-    RichEdit2->setSelLength(static_cast<int>(length - edit.start));
-    RichEdit2->setSelText(edit.insert);
-    DisplayBoxLength.cancelExpectation();
-}
-
-bool Tvesk2e::removeNewestChange()
-{
-    // The cut is no change to be taken back in its turn: it is not recorded,
-    // and the next commit or received line records again.
-    LengthHistoryPaused = true;
-    const int growth = AppendLengthHistory[0];
-    if (growth <= 0)
-        return false;
-    const std::optional<caption::TailEdit> cut =
-        caption::newestChangeCut(RichEdit2->Text(), growth, CheckBox8->Checked());
-    if (!cut)
-        return false;
-    caption::popHistory(AppendLengthHistory, caption::kLengthHistoryPopDepth);
-    editDisplayBoxTail(*cut);
-    PreviousTextLength = static_cast<int>(displayBoxLength());
-    return true;
-}
-
-void Tvesk2e::redrawAfterUndo()
-{
-    // The word-processor screen shows the box itself; the second-monitor
-    // window still shows the caption screen then, which must lose the line.
-    if ((ScreenMode == 1 && !CheckBox38->Checked()) || !CheckBox16->Checked())
-        return;
-    restAt(RichEdit2->lineCount());
-    RedrawScreen1();
-    if (Image2Mode)
-        RedrawScreen2();
-}
-
-// ---------------------------------------------------------------------------
 // Undo
 
 void Tvesk2e::UndoLastInput(bool after)
@@ -91,7 +45,7 @@ void Tvesk2e::UndoLastInput(bool after)
     recordEditCommand(program_, sj("[自分]"), EditCommandKind::Undo);
     // The newest line as it went into the display; an empty line's mark
     // goes back as an empty text.
-    const Bytes h = LineHistory[0] == emptyLineToken() ? Bytes() : LineHistory[0];
+    const Bytes h = Screen.buffer().LineHistory[0] == emptyLineToken() ? Bytes() : Screen.buffer().LineHistory[0];
     auto putBack = [this, &h, after] {
         RichEdit1->setText(caption::inputWithTakenBack(RichEdit1->Text(), h, after,
                                                        {CheckBox35->Checked(), CheckBox36->Checked()}));
@@ -104,55 +58,24 @@ void Tvesk2e::UndoLastInput(bool after)
         putBack();
         return;
     }
-    if (!removeNewestChange())
+    if (!Screen.removeNewestChange())
         return;
     putBack();
-    caption::popHistory(LineHistory);
+    caption::popHistory(Screen.buffer().LineHistory);
     if (CheckBox22->Checked())
         LanStation.sendToMembers(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
-    caretTo(*RichEdit2, displayBoxLength());
-    redrawAfterUndo();
+    caretTo(*RichEdit2, Screen.boxLength());
+    Screen.redrawAfterUndo();
 }
 
-void Tvesk2e::ApplyReceivedUndo()
-{
-    if (!removeNewestChange())
-        return;
-    caption::popHistory(LineHistory);
-    caretTo(*RichEdit2, displayBoxLength());
-    redrawAfterUndo();
-}
+void Tvesk2e::ApplyReceivedUndo() { Screen.applyReceivedUndo(); }
 
 // ---------------------------------------------------------------------------
 // "cls" and "del"
 
-void Tvesk2e::ClearScreen()
-{
-    // The buffer keeps its lines; the screen shows none of them until new
-    // ones come, which then fill it from the top. Under "空行のみ改行" the
-    // texts to come need an empty line of their own to join.
-    if (CheckBox8->Checked()) {
-        appendToDisplayBox({}, false);
-        ShownLine = RichEdit2->lineCount() + DisplayRows - 1;
-    } else {
-        ShownLine = RichEdit2->lineCount() + DisplayRows;
-    }
-    // Reset after that line, which is no caption line: no undo can follow
-    // a cleared screen.
-    ResetLineHistory();
-    RedrawScreen1();
-    RedrawScreen2();
-}
+void Tvesk2e::ClearScreen() { Screen.clear(); }
 
-void Tvesk2e::DeleteLastDisplayedChar()
-{
-    if (const std::optional<caption::TailEdit> cut = caption::lastCharacterCut(RichEdit2->Text()))
-        editDisplayBoxTail(*cut);
-    // Reset after the cut, so that neither it nor anything before it can be
-    // taken back: the lengths recorded no longer match the text.
-    ResetLineHistory();
-    RichEdit2->setSelLength(0);
-}
+void Tvesk2e::DeleteLastDisplayedChar() { Screen.deleteLastCharacter(); }
 
 // ---------------------------------------------------------------------------
 // The edit-command port

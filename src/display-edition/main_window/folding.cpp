@@ -1,7 +1,6 @@
-// The main window's side of column folding and the line-break rule: the fold
-// of a caption text into display lines of its display box, the rule over the
-// box's latest rows, and the two options that switch the box's own wrap and
-// the rule. The counting and the rule themselves are the suite's.
+// The main window's side of column folding and the line-break rule: the
+// options that switch the box's own wrap and the rule. The fold and the rule
+// over the box's rows are the caption screen's.
 #include "suite/caption/column_folding.h"
 
 #include "display-edition/main_window/main_window.h"
@@ -11,44 +10,9 @@ namespace mirelo::display {
 
 using text::sj;
 
-namespace {
+void Tvesk2e::FoldLineToColumns(const Bytes& text) { Screen.foldToColumns(text); }
 
-// The display box's rows as the lines of the rule. A row of a wrapped line
-// is only a part of that line, and writing it may break the line anew.
-class BoxLines final : public caption::DisplayLines {
-public:
-    explicit BoxLines(ui::Memo& box) : box_(box) {}
-    int count() const override { return box_.lineCount(); }
-    std::string line(int i) const override { return box_.line(i); }
-    void setLine(int i, const std::string& s) override
-    {
-        if (box_.line(i) != s)
-            box_.setLine(i, s);
-    }
-    void deleteLine(int i) override { box_.deleteLine(i); }
-
-private:
-    ui::Memo& box_;
-};
-
-} // namespace
-
-void Tvesk2e::FoldLineToColumns(const Bytes& text)
-{
-    // Read with each fold; a count that is not a number stops the commit
-    // with the conversion error before anything is shown.
-    const int n = text::strToInt(Edit20->Text());
-    const int lines = RichEdit2->lineCount();
-    const Bytes last = lines > 0 ? RichEdit2->line(lines - 1) : Bytes();
-    for (const Bytes& piece : caption::foldPieces(last, text, n, CheckBox8->Checked()))
-        AppendDisplayLine(piece);
-}
-
-void Tvesk2e::ApplyKinsokuToDisplayLines()
-{
-    BoxLines l{*RichEdit2};
-    caption::applyKinsoku(l, DisplayRows);
-}
+void Tvesk2e::ApplyKinsokuToDisplayLines() { Screen.applyLineBreakRule(); }
 
 void Tvesk2e::CheckBox37Click()
 {
@@ -68,8 +32,8 @@ void Tvesk2e::CheckBox37Click()
         CheckBox46->setChecked(false);
         CheckBox51->setChecked(false);
     }
-    LineCount = RichEdit2->lineCount();
-    ShownLine = LineCount;
+    Screen.scroll().LineCount = RichEdit2->lineCount();
+    Screen.scroll().ShownLine = Screen.scroll().LineCount;
     RedrawScreen1();
     RedrawScreen2();
 }

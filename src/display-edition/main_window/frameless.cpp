@@ -53,15 +53,15 @@ void Tvesk2e::ShowBareScreen()
     PageControl1->setVisible(false);
     Image1->setVisible(false);
     Image2->setVisible(true);
-    Image2Mode = true;
+    Screen.scroll().Image2Mode = true;
     Timer1->setInterval(0);
-    SubStep = 0;
+    Screen.scroll().SubStep = 0;
     setBorderNone(true);
 }
 
 bool Tvesk2e::ToggleFrameless()
 {
-    if (ScreenMode != 0) {
+    if (Screen.scroll().ScreenMode != 0) {
         warn(sj("ワープロ画面の時は、「枠なし」にできません。"));
         return true;
     }
@@ -77,7 +77,7 @@ bool Tvesk2e::ToggleFrameless()
             RichEdit2->setWidth(Panel6->Width());
             RichEdit2->setHeight(Panel6->Height());
         }
-        restAt(RichEdit2->lineCount());
+        Screen.scroll().restAt(RichEdit2->lineCount());
         AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
@@ -91,10 +91,10 @@ bool Tvesk2e::ToggleFrameless()
         PageControl1->setVisible(true);
         Image1->setVisible(true);
         Image2->setVisible(false);
-        Image2Mode = false;
+        Screen.scroll().Image2Mode = false;
         Timer1->setInterval(0);
-        SubStep = 0;
-        ShownLine = LineCount;
+        Screen.scroll().SubStep = 0;
+        Screen.scroll().ShownLine = Screen.scroll().LineCount;
         setBorderNone(false);
         PageControl1->setActivePage(TabSheet1);
         RichEdit2->setTop(Panel6->Top());
@@ -116,14 +116,14 @@ void Tvesk2e::ShowWithFrame()
     PageControl1->setVisible(true);
     Image1->setVisible(true);
     image2Target().setVisible(false);
-    Image2Mode = false;
+    Screen.scroll().Image2Mode = false;
     Timer1->setInterval(0);
-    SubStep = 0;
+    Screen.scroll().SubStep = 0;
     ResizeEventsToSkip = 1;
     setBorderNone(false);
     RichEdit2->setTop(Panel6->Top());
     RichEdit2->setLeft(Panel6->Left());
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     RichEdit2->setTop(screenHeight() + 20);
     RichEdit2->setLeft(0);
     AutoAdjustDisplayMetrics();
@@ -135,15 +135,15 @@ void Tvesk2e::ShowWithFrame()
 
 void Tvesk2e::RefreshFramelessScreen()
 {
-    ScreenMode = 0;
-    Accelerating = false;
-    Edit9->setText(intToStr(BaseStep));
+    Screen.scroll().ScreenMode = 0;
+    Screen.scroll().Accelerating = false;
+    Edit9->setText(intToStr(Screen.scroll().BaseStep));
     if (CheckBox13->Checked()) {
         LayoutDisplayArea();
     } else {
         RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
     }
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
     ShowSmoothScreenControls();
@@ -161,7 +161,7 @@ bool Tvesk2e::AutoAdjustFramelessMetrics()
         // The reference the turned box is as tall as: the window on the bare
         // screen, the display panel framed.
         int referenceHeight = Height();
-        if (!Image2Mode) {
+        if (!Screen.scroll().Image2Mode) {
             LayoutDisplayArea();
             referenceHeight = Panel6->Height();
         }
@@ -172,17 +172,17 @@ bool Tvesk2e::AutoAdjustFramelessMetrics()
         RichEdit2->setTop(screenHeight() + 20);
     }
     const std::optional<caption::ScrollMetrics> m =
-        caption::framelessMetrics(Width(), Height(), points, ScrollStep, vertical, Image2Mode);
+        caption::framelessMetrics(Width(), Height(), points, Screen.scroll().ScrollStep, vertical, Screen.scroll().Image2Mode);
     // Not one turned row fits a window this narrow: the metrics stay.
     if (!m)
         return true;
-    DisplayRows = m->rows;
-    LineSpacing = m->spacing;
-    StepsPerLine = m->stepsPerLine;
+    Screen.scroll().DisplayRows = m->rows;
+    Screen.scroll().LineSpacing = m->spacing;
+    Screen.scroll().StepsPerLine = m->stepsPerLine;
     Edit8->setText(intToStr(m->rows));
     Edit12->setText(intToStr(m->spacing));
     Edit10->setText(intToStr(m->stepsPerLine));
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
     return true;

@@ -34,7 +34,7 @@ void Tvesk2e::LayoutInputArea()
     // a number leaves the layout as it was.
     const int m = text::strToInt(Edit6->Text());
     const int n = text::strToInt(Edit96->Text());
-    const bool wordProcessor = ScreenMode == 1;
+    const bool wordProcessor = Screen.scroll().ScreenMode == 1;
     const caption::InputAreaLayout l = caption::layoutInputArea(caption::fontHeightOf(RichEdit1->font().Size), m, n,
                                                                 InputterCount, wordProcessor, Panel6->Width());
 

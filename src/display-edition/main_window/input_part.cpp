@@ -146,8 +146,8 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     ResetInputCharSize();
     if (!CheckBox29->Checked() && Timer1->Interval() == 0) {
         // A tick that is not a number stops the commit here.
-        ScrollTickMs = text::strToInt(Edit11->Text());
-        Timer1->setInterval(ScrollTickMs);
+        Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
+        Timer1->setInterval(Screen.scroll().ScrollTickMs);
     }
     CommitInputPart();
     key = 0;
@@ -164,7 +164,7 @@ bool Tvesk2e::SendInputLine(const Bytes& line)
         return true;
     }
     Bytes text = SanitizeReceivedText(line);
-    LengthHistoryPaused = false;
+    Screen.buffer().LengthHistoryPaused = false;
     const bool ownEcho = !(CheckBox73->Checked() && !CheckBox41->Checked());
     if (ownEcho) {
         if (CheckBox45->Checked())

@@ -16,32 +16,32 @@ void paintOn(Tvesk2e& w, ui::Image& target)
 {
     TForm7& karaoke = w.program().karaokeRemoteWindow();
     const caption::KaraokeWipe wipe =
-        caption::karaokeWipe(w.KaraokeLine, w.ShownLine, w.DisplayRows, w.LineStartSpacing,
-                             w.SubStep * w.LineStartStep, w.Width(), karaoke.TrackBar1->Position());
+        caption::karaokeWipe(w.KaraokeLine, w.Screen.scroll().ShownLine, w.Screen.scroll().DisplayRows, w.Screen.scroll().LineStartSpacing,
+                             w.Screen.scroll().SubStep * w.Screen.scroll().LineStartStep, w.Width(), karaoke.TrackBar1->Position());
     caption::paintKaraokeWipe(target.Picture(), wipe, karaoke.ColorDialog1.Color, w.RichEdit2->color());
 }
 
 } // namespace
 
-bool Tvesk2e::karaokeLineModeShowing() const
+bool karaokeLineModeShowing(const Tvesk2e& w)
 {
-    return program_.toolWindowsCreated() && program_.karaokeRemoteWindow().CheckBox58->Checked();
+    return w.program().toolWindowsCreated() && w.program().karaokeRemoteWindow().CheckBox58->Checked();
 }
 
-bool Tvesk2e::karaokeCharModeShowing() const
+bool karaokeCharModeShowing(const Tvesk2e& w)
 {
-    return program_.toolWindowsCreated() && program_.karaokeRemoteWindow().CheckBox2->Checked();
+    return w.program().toolWindowsCreated() && w.program().karaokeRemoteWindow().CheckBox2->Checked();
 }
 
 void Tvesk2e::PaintKaraokeOverlay()
 {
-    if (karaokeLineModeShowing())
+    if (karaokeLineModeShowing(*this))
         paintOn(*this, *Image1);
 }
 
 void Tvesk2e::PaintKaraokeOverlaySub()
 {
-    if (karaokeLineModeShowing())
+    if (karaokeLineModeShowing(*this))
         paintOn(*this, image2Target());
 }
 

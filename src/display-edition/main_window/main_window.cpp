@@ -22,6 +22,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram
     createControls();
     createCaptionControls();
     createDisplayControls();
+    Screen.attach({RichEdit2, Timer1, Image1, Image2}, screenView_);
     createBackgroundControls();
     createInputControls();
     createMonitorControls();

@@ -7,10 +7,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/lan/station.h"
 #include "display-edition/main_window/slide_switch_look.h"
-#include "suite/caption/display_buffer.h"
-#include "suite/caption/frame_cache.h"
-#include "suite/caption/tagged_frame_cache.h"
-#include "suite/caption/scroll_state.h"
+#include "suite/caption/caption_screen.h"
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
 #include "suite/settings/forms/form_binding.h"
@@ -89,6 +86,43 @@ inline constexpr const char* kMainWindowCaption = "Ｍｉｒｅｌｏ　Ａｒ�
 // A picture filled with one colour over width x height, pen and brush in it.
 void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height);
 
+class Tvesk2e;
+
+// What the caption screen reads of the main window: its switches, the
+// second surface, the tagged rows' settings and the work around a frame
+// (scroll_engine.cpp).
+class DisplayScreenView final : public caption::ScreenView {
+public:
+    explicit DisplayScreenView(Tvesk2e& w) : w_(w) {}
+    bool verticalWriting() const override;
+    caption::Outline outline() const override;
+    bool staticDisplay() const override;
+    bool accelerates() const override;
+    bool pageMode() const override;
+    bool joinNonEmpty() const override;
+    bool tags() const override;
+    bool lineBreakRule() const override;
+    bool foldsAtColumns() const override;
+    int foldColumns() const override;
+    bool background() const override;
+    bool framed() const override;
+    bool secondMonitor() const override;
+    bool redrawsAfterUndo() const override;
+    ui::Image& sideSurface() const override;
+    bool sideSurfaceFillsWindow() const override;
+    caption::TaggedRowSettings taggedSettings() const override;
+    int pictureWidthBlanks() const override;
+    void composeBackground() override;
+    // The pad's stage and the cut sheet's place move up with the text.
+    void beforeFrame() override;
+    void afterFrame() override;
+    void showStep(int step) override;
+    void linesDropped(int rows) override;
+
+private:
+    Tvesk2e& w_;
+};
+
 // A switch held at one value while its owner lives and turned to the other
 // however the owner ends, a line that raises included.
 class HeldFlag {
@@ -103,9 +137,7 @@ private:
     bool after_;
 };
 
-// The caption screen's scroll state and the display buffer's histories are
-// the suite's types; the window holds their members under their own names.
-class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {
+class Tvesk2e final : public ui::Form {
 public:
     Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
     ~Tvesk2e() override;
@@ -263,26 +295,9 @@ public:
     void DrawPageMode1();
     void DrawPageModeSub();
     void CheckBox29Click();
-    // The image the tick draws the caption screen on.
-    ui::Image& captionSurface() const;
     // The Image2 side of the caption screen: the second-monitor window's
     // image while "2ndモニターＷに表示する" is on, else the main Image2.
     ui::Image& image2Target() const;
-    // The texts of the rows 0..g.rows: empty outside the buffer.
-    std::vector<Bytes> rowTexts(const caption::RowGeometry& g) const;
-    // The display font and the outline as the switches stand now.
-    caption::RowStyle rowStyle() const;
-    // Tagged rows: what they read at this frame (colour table, pictures,
-    // cells, ruby, character karaoke), whether they draw the rows, the tag
-    // carried from the line above the screen, and the picture cells
-    // measured on a target's canvas.
-    caption::TaggedRowSettings taggedRowSettings();
-    bool tagsDrawRows() const;
-    bool lineAboveScreenEndsWithTag() const;
-    void measureTagCells(const ui::Image& target);
-    // The tag state across rows and frames, and the picture cells.
-    caption::TagRowState TagRows;
-    caption::TagCells TagCellSizes;
     // Background pictures (background_controls.cpp): a cleared picture is a
     // blank one in the display background colour, and the current one too.
     void ClearBackground1();
@@ -298,27 +313,13 @@ public:
     // Outline (the outline renderers read these at every frame).
     void CheckBox9Click();
     void Edit21Change();
-    // The font's pixel height the metrics work with (points at 96 DPI).
-    int displayFontPixelHeight() const;
     // The primary screen's size, which the screen images are made to cover.
-    int screenWidth() const;
     int screenHeight() const;
     // The display buffer (RichEdit2) and its histories.
     void RichEdit2Change();
     void StartScrollForNewLines();
     void ShowReceivedText(const Bytes& text);
     void AppendDisplayLine(const Bytes& piece);
-    // The box's text length, measured only after changes of unknown size.
-    std::size_t displayBoxLength();
-    // Room for growth more bytes within the box's limit: the oldest lines
-    // go when it would pass it.
-    void makeRoomInDisplayBox(std::size_t growth);
-    // The text appended by the common rule, within the box's limit;
-    // joinNonEmpty is "空行のみ改行". Every append to the box goes here.
-    void appendToDisplayBox(const Bytes& text, bool joinNonEmpty);
-    // The first caption line after a slide page: blank rows below the old
-    // lines, which do not scroll again.
-    void BlankCaptionScreen();
     // Column folding and the line-break rule (folding.cpp).
     void FoldLineToColumns(const Bytes& text);
     void ApplyKinsokuToDisplayLines();
@@ -328,10 +329,11 @@ public:
     void ResetLineHistory();
     void CheckBox8Click();
     void Button44Click();
-    // (LineHistory, AppendLengthHistory, PreviousTextLength and
-    // LengthHistoryPaused are caption::DisplayBuffer's; the scroll state,
-    // ScrollTickMs to HoldPending, caption::ScrollState's. ScrollTickMs stays
-    // 0, no scrolling, until the start-up timer reads Edit11.)
+    // The caption screen: the display buffer's histories (LineHistory to
+    // LengthHistoryPaused), the scroll state (ScrollTickMs to HoldPending;
+    // ScrollTickMs stays 0, no scrolling, until the start-up timer reads
+    // Edit11), the frame caches and the tag state of its rows.
+    caption::CaptionScreen Screen;
     int InputterCount = 2;
     int RewriteRowCount = 6;
     int KaraokeLine = 20;
@@ -384,12 +386,10 @@ public:
     // The colour buttons of entries 1..8 (Button23Click, Button28Click,
     // Button33Click, Button34Click, Button35Click, Button43Click,
     // Button46Click, Button48Click).
-    void tagColourButtonClick(int n);
     void Button65Click();
     // The slot buttons a..h as 0..7 (Button37Click, Button38Click,
     // Button40Click, Button42Click, Button51Click, Button54Click,
     // Button63Click, Button64Click).
-    void pictureSlotButtonClick(int slot);
     // Loads the file named by the slot's name label from ProgramFolder.
     ui::PictureLoad LoadPictureSlot(int slot);
     void LoadPictureSlotA() { LoadPictureSlot(0); }
@@ -408,13 +408,9 @@ public:
     // it in that colour. A text that is not an integer raises the
     // conversion error and changes nothing.
     void setTagColour(int n, const Bytes& decimal);
-    void writeFactoryTagColours();
     // What the tagged rows read (never raising): the last good integer of
     // entry n (1..8), the slot's picture (0..7, null while empty), the cell
     // width in full-width blanks.
-    int tagColour(int n) const;
-    const ui::Bitmap* pictureSlot(int i) const;
-    int pictureWidthBlanks() const { return PictureWidthBlanks; }
     struct TagColourEntry {
         ui::Button* button = nullptr;
         ui::Label* label = nullptr; // caption: the colour number in decimal
@@ -452,10 +448,6 @@ public:
     bool takeTagSwitch();
     // What the tagged rows read (never raising): ruby on, and the last good
     // ruby font size, indent and raise.
-    bool rubyOn() const { return CheckBox34->Checked(); }
-    int rubySize() const { return RubySize; }
-    int rubyIndent() const { return RubyIndent; }
-    int rubyRaise() const { return RubyRaise; }
     int RubyRowOffset = 0;
     int RubySize = 18;
     int RubyIndent = 5;
@@ -553,15 +545,6 @@ public:
     void SendUndo();
     void CheckBox35Click();
     void CheckBox36Click();
-    // The newest recorded change cut off the display box and its length
-    // entry popped; false when there was none to cut.
-    bool removeNewestChange();
-    // The screen at the end of the buffer at once, after an undo, while
-    // "再描画する（従来と同じ）" asks for it.
-    void redrawAfterUndo();
-    // The display box's text from edit.start on replaced, its length kept
-    // known.
-    void editDisplayBoxTail(const caption::TailEdit& edit);
     ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
     ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
 
@@ -667,12 +650,9 @@ public:
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
     void CompositeOverlay();
-    // The pad's stage and the cut sheet's place move up with the text.
-    void scrollHandwritingWithText();
     // "背景１読込" and "背景２読込": which picture, its image and label, and
     // whether a load of a picture of another kind still turns the
     // background on (picture 1 does).
-    void loadBackground(ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind);
     // The open dialog for a bitmap or a JPEG, starting in the program
     // folder; false when cancelled.
     bool choosePictureFile();
@@ -1105,8 +1085,6 @@ public:
     // ---- karaoke colouring of the caption screen (karaoke_wipe.cpp)
     // Whether the karaoke remote's line mode, or its character mode, shows
     // on this screen.
-    bool karaokeLineModeShowing() const;
-    bool karaokeCharModeShowing() const;
     void PaintKaraokeOverlay();
     void PaintKaraokeOverlaySub();
 
@@ -1131,21 +1109,12 @@ private:
     // Controls and handlers of the caption screen (display_controls.cpp).
     void createDisplayControls();
     void createBackgroundControls();
-    void clearBackground(ui::Image& picture, ui::Label& label);
     // Controls and handlers of the input part and the fold (input_controls.cpp).
     void createInputControls();
     // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
     void createMonitorControls();
-    // One frame of the scroll into the target image: fill (or the
-    // background picture, into Image1) and the rows of the buffer where the
-    // geometry puts them (scroll_engine.cpp).
-    void composeRows(ui::Image& target, const caption::RowGeometry& g, bool overBackground = false);
-    // The tick's frame, through the frame cache.
-    void composeTickFrame(ui::Image& target, const caption::RowGeometry& g);
-    caption::ScrollFrameCache ScrollFrames;
-    caption::TaggedFrameCache TaggedFrames;
-    void copyImage1Onto(ui::Image& target);
-    void drawPageModeOn(ui::Image& target);
+    // What the caption screen reads of this window (scroll_engine.cpp).
+    DisplayScreenView screenView_{*this};
     void createSockets();
 
     Services& services_;
@@ -1164,5 +1133,17 @@ void wireRewriteHandlers(Tvesk2e& w);
 void createDelayControls(Tvesk2e& w);
 // The receiver of a delay port (probe, echo, delay report; delay.cpp).
 lan::Station::Handler delayPortHandler(Tvesk2e& w, PortRole role);
+// What the caption screen reads of the window beyond its switches: the font's
+// pixel height the metrics work with (points at 96 DPI; display_layout.cpp),
+// the factory colours of the tag table, the last good integer of entry n
+// (1..8) and slot i's picture (0..7, null while empty; tag_options.cpp), and
+// whether the karaoke remote's line mode, or its character mode, shows on
+// this screen (karaoke_wipe.cpp).
+int displayFontPixelHeight(const Tvesk2e& w);
+void writeFactoryTagColours(Tvesk2e& w);
+int tagColour(const Tvesk2e& w, int n);
+const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i);
+bool karaokeLineModeShowing(const Tvesk2e& w);
+bool karaokeCharModeShowing(const Tvesk2e& w);
 
 } // namespace mirelo::display

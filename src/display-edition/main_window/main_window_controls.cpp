@@ -197,7 +197,7 @@ void Tvesk2e::alignControls()
     alignDisplayPage();
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.
-    const int room = ScreenMode == 1 ? 75 : 50;
+    const int room = Screen.scroll().ScreenMode == 1 ? 75 : 50;
     if (InputterCount == 1) {
         RichEdit1->setWidth(Panel6->Width() - room);
     } else {

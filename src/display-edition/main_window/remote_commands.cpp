@@ -150,8 +150,8 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
     switch (key) {
     case 600:
         if (isTrue(value)) {
-            Accelerating = false;
-            Edit9->setText(intToStr(BaseStep));
+            Screen.scroll().Accelerating = false;
+            Edit9->setText(intToStr(Screen.scroll().BaseStep));
             if (PageControl1->ActivePage() == TabSheet1)
                 AutoAdjustFramelessMetrics();
         }
@@ -317,17 +317,10 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         // (and divide by it).
         if (step < 1)
             break;
-        const int bounded = caption::boundedStep(step);
-        ScrollStep = bounded;
-        LineSpacing = caption::boundedSpacing(text::strToInt(Edit12->Text()));
-        StepsPerLine = caption::stepsPerLine(LineSpacing, ScrollStep);
-        LineStartSteps = StepsPerLine;
-        LineStartSpacing = LineSpacing;
-        LineStartStep = ScrollStep;
-        Edit9->setText(intToStr(step));
-        UpDown4->setPosition(step);
-        Accelerating = false;
-        BaseStep = bounded;
+        Screen.commandStep(caption::boundedStep(step), caption::boundedSpacing(text::strToInt(Edit12->Text())), [&] {
+            Edit9->setText(intToStr(step));
+            UpDown4->setPosition(step);
+        });
         break;
     }
     case 621:
@@ -346,19 +339,14 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         break;
     case 624:
         if (isTrue(value)) {
-            ScrollHold = true;
-            LineCount = RichEdit2->lineCount();
-            ShownLine = LineCount;
+            Screen.holdScroll();
             RedrawScreen1();
             RedrawScreen2();
         }
         break;
     case 625:
         if (isTrue(value)) {
-            if (HoldPending)
-                StartScrollForNewLines();
-            ScrollHold = false;
-            HoldPending = false;
+            Screen.releaseScroll();
         }
         break;
     default:

@@ -41,8 +41,8 @@ void Tvesk2e::Button13Click()
     }
     // The second monitor shows the smooth screen beside the word-processor
     // screen: "再" redraws both.
-    LineCount = ShownLine = RichEdit2->lineCount();
-    SubStep = 0;
+    Screen.scroll().LineCount = Screen.scroll().ShownLine = RichEdit2->lineCount();
+    Screen.scroll().SubStep = 0;
     RedrawScreen1();
     RedrawScreen2();
     RichEdit1->SetFocus();
@@ -56,13 +56,13 @@ void Tvesk2e::Button13Click()
 
 void Tvesk2e::Button14Click()
 {
-    const std::vector<Bytes> block = rewriteBlock(LineCount, RewriteRowCount, RichEdit2->lineCount(),
+    const std::vector<Bytes> block = rewriteBlock(Screen.scroll().LineCount, RewriteRowCount, RichEdit2->lineCount(),
                                                   [this](int i) { return RichEdit2->line(i); });
     for (const Bytes& line : block)
         SendWordProcessorLine(line);
     ResetLineHistory();
     if (!CheckBox38->Checked())
-        ShownLine = LineCount + RewriteRowCount;
+        Screen.scroll().ShownLine = Screen.scroll().LineCount + RewriteRowCount;
     RichEdit1->SetFocus();
 }
 
@@ -93,24 +93,24 @@ void showRewriteBatch(Tvesk2e& w, bool exactlyItsLines)
     // The block is shown at once, not scrolled in: its lines are taken up
     // here as one, not one by one as captions (which would count them as a
     // backlog for the acceleration and the static display).
-    const bool rewriting = w.BufferRewriting;
-    w.BufferRewriting = true;
-    for (int i = 0; i < w.DisplayRows; ++i)
-        w.appendToDisplayBox({}, false);
+    const bool rewriting = w.Screen.scroll().BufferRewriting;
+    w.Screen.scroll().BufferRewriting = true;
+    for (int i = 0; i < w.Screen.scroll().DisplayRows; ++i)
+        w.Screen.append({}, false);
     // LineCount marks where the block begins: when the full box lets its
     // oldest lines go, it moves with the lines that stay.
-    w.LineCount = w.RichEdit2->lineCount();
+    w.Screen.scroll().LineCount = w.RichEdit2->lineCount();
     for (const Bytes& line : lines)
-        w.appendToDisplayBox(displayLineOfRewrite(line), false);
-    w.BufferRewriting = rewriting;
-    const int rows = w.DisplayRows;
+        w.Screen.append(displayLineOfRewrite(line), false);
+    w.Screen.scroll().BufferRewriting = rewriting;
+    const int rows = w.Screen.scroll().DisplayRows;
     if (exactlyItsLines)
-        w.DisplayRows = w.RichEdit2->lineCount() - w.LineCount;
-    w.LineCount = w.ShownLine = w.RichEdit2->lineCount();
+        w.Screen.scroll().DisplayRows = w.RichEdit2->lineCount() - w.Screen.scroll().LineCount;
+    w.Screen.scroll().LineCount = w.Screen.scroll().ShownLine = w.RichEdit2->lineCount();
     w.RedrawScreen1();
-    if (w.Image2Mode)
+    if (w.Screen.scroll().Image2Mode)
         w.RedrawScreen2();
-    w.DisplayRows = rows;
+    w.Screen.scroll().DisplayRows = rows;
 }
 
 } // namespace

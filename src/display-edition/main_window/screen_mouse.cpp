@@ -138,8 +138,7 @@ void Tvesk2e::Image2MouseUp(ui::MouseButton, ui::MouseShift, int x, int y)
         pad->ResumeScrollAfterHandwriting();
     }
     RightClickMark = false;
-    ScrollHold = false;
-    HoldPending = false;
+    Screen.releaseScroll(false);
 }
 
 } // namespace mirelo::display

@@ -13,7 +13,7 @@ using caption::kButtonRoomWordProcessor;
 
 void Tvesk2e::ShowWordProcessorScreen()
 {
-    ScreenMode = 1;
+    Screen.scroll().ScreenMode = 1;
     Timer1->setInterval(0);
     RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
     if (CheckBox13->Checked()) {
@@ -34,19 +34,19 @@ void Tvesk2e::ShowWordProcessorScreen()
 
 void Tvesk2e::ShowSmoothScreen()
 {
-    ScreenMode = 0;
+    Screen.scroll().ScreenMode = 0;
     Image1->setVisible(true);
     Button12->setCaption(text::sj("ワ"));
     RichEdit1->setColor(ColorDialog2.Color);
     RichEdit1->setTabStop(true);
-    if (Accelerating) {
-        Accelerating = false;
-        Edit9->setText(text::intToStr(BaseStep));
+    if (Screen.scroll().Accelerating) {
+        Screen.scroll().Accelerating = false;
+        Edit9->setText(text::intToStr(Screen.scroll().BaseStep));
     }
     RichEdit2->setReadOnly(true);
     RichEdit2->setBounds(0, screenHeight() + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
                          Panel6->Height());
-    restAt(RichEdit2->lineCount());
+    Screen.scroll().restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
     ShowSmoothScreenControls();

@@ -22,8 +22,8 @@ using text::strToInt;
 void Tvesk2e::Edit8Change()
 {
     if (!Edit8->Text().empty()) {
-        DisplayRows = boundedRows(strToInt(Edit8->Text()));
-        RewriteRowCount = DisplayRows;
+        Screen.scroll().DisplayRows = boundedRows(strToInt(Edit8->Text()));
+        RewriteRowCount = Screen.scroll().DisplayRows;
         if (CheckBox38->Checked()) {
             RedrawScreen1();
             RedrawScreen2();
@@ -45,7 +45,7 @@ void Tvesk2e::Edit9Change()
     // The spacing is at least 1, so a step cut to it is never one this
     // handler turns into 1 again.
     int s = boundedSpacing(strToInt(Edit12->Text()));
-    if (v < s && SubStep == 0 && CheckBox67->Checked() && SettingsSettled) {
+    if (v < s && Screen.scroll().SubStep == 0 && CheckBox67->Checked() && SettingsSettled) {
         // The metrics set the spacing from the font first: the step is
         // taken against the spacing they leave, which the spacing edit
         // shows.
@@ -53,16 +53,16 @@ void Tvesk2e::Edit9Change()
         s = boundedSpacing(strToInt(Edit12->Text()));
     }
     if (v >= s) {
-        takeStepOfSpacing(s);
+        Screen.scroll().takeStepOfSpacing(s);
         Edit10->setText("1");
         Edit9->setText(intToStr(s));
-    } else if (SubStep == 0) {
+    } else if (Screen.scroll().SubStep == 0) {
         // Only between two lines: a line half way keeps the step it began
         // with (and so do the members the renderers read).
-        takeStep(v, s);
-        Edit10->setText(intToStr(StepsPerLine));
+        Screen.scroll().takeStep(v, s);
+        Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
     }
-    followBaseStep();
+    Screen.scroll().followBaseStep();
     ui::followEdit(*UpDown4, *Edit9);
 }
 
@@ -82,14 +82,14 @@ void Tvesk2e::Edit11Change()
         return;
     }
     // A running scroll takes it at its next tick.
-    ScrollTickMs = v;
+    Screen.scroll().ScrollTickMs = v;
     ui::followEdit(*UpDown5, *Edit11);
 }
 
 void Tvesk2e::Edit12Change()
 {
-    takeSpacing(boundedSpacing(strToInt(Edit12->Text())));
-    Edit10->setText(intToStr(StepsPerLine));
+    Screen.scroll().takeSpacing(boundedSpacing(strToInt(Edit12->Text())));
+    Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
     if (CheckBox38->Checked()) {
         RedrawScreen1();
         RedrawScreen2();
@@ -101,7 +101,7 @@ void Tvesk2e::Edit43Change()
 {
     if (Edit43->Text().empty())
         return;
-    AccelThreshold = strToInt(Edit43->Text());
+    Screen.scroll().AccelThreshold = strToInt(Edit43->Text());
     ui::followEdit(*UpDown6, *Edit43);
 }
 
@@ -111,7 +111,7 @@ void Tvesk2e::Edit44Change()
         return;
     // Any factor is safe: the accelerated step is cut at int's end and then
     // at the spacing.
-    AccelFactor = strToInt(Edit44->Text());
+    Screen.scroll().AccelFactor = strToInt(Edit44->Text());
     ui::followEdit(*UpDown7, *Edit44);
 }
 
@@ -130,7 +130,7 @@ void Tvesk2e::Button83Click()
     // The step edit's handler takes the step of the spacing.
     Edit9->setText(Edit12->Text());
     // Every line then comes in with one tick.
-    takeStepOfSpacing(s);
+    Screen.scroll().takeStepOfSpacing(s);
 }
 
 void Tvesk2e::CheckBox84Click()
@@ -143,10 +143,10 @@ void Tvesk2e::CheckBox84Click()
     // parameters come back from their edits, the steps per line no more
     // than the spacing holds, since the step edit may show a step taken
     // while a line was half way that its mirror never followed.
-    DisplayRows = boundedRows(strToInt(Edit8->Text()));
-    LineSpacing = boundedSpacing(strToInt(Edit12->Text()));
-    ScrollStep = boundedStep(strToInt(Edit9->Text()));
-    StepsPerLine = boundedStepsPerLine(strToInt(Edit10->Text()), LineSpacing, ScrollStep);
+    Screen.scroll().DisplayRows = boundedRows(strToInt(Edit8->Text()));
+    Screen.scroll().LineSpacing = boundedSpacing(strToInt(Edit12->Text()));
+    Screen.scroll().ScrollStep = boundedStep(strToInt(Edit9->Text()));
+    Screen.scroll().StepsPerLine = boundedStepsPerLine(strToInt(Edit10->Text()), Screen.scroll().LineSpacing, Screen.scroll().ScrollStep);
 }
 
 void Tvesk2e::CheckBox16Click()

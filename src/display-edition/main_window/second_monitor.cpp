@@ -124,15 +124,15 @@ void Tvesk2e::CheckBox38Click()
         Label27->setVisible(false);
         if (TFsub_disp* second = program_.secondMonitorWindowIfMade())
             second->Show();
-        Image2Mode = true;
+        Screen.scroll().Image2Mode = true;
         Timer1->setInterval(0);
-        SubStep = 0;
+        Screen.scroll().SubStep = 0;
         if (CheckBox13->Checked()) {
-            ShownLine = LineCount;
+            Screen.scroll().ShownLine = Screen.scroll().LineCount;
             RichEdit2->setWidth(Height());
             RichEdit2->setHeight(Height());
         } else {
-            restAt(RichEdit2->lineCount());
+            Screen.scroll().restAt(RichEdit2->lineCount());
             RichEdit2->setWidth(Panel6->Width());
             RichEdit2->setHeight(Panel6->Height());
         }
@@ -148,15 +148,15 @@ void Tvesk2e::CheckBox38Click()
     CheckBox10->setChecked(false);
     CheckBox11->setChecked(false);
     Timer1->setInterval(0);
-    SubStep = 0;
+    Screen.scroll().SubStep = 0;
     if (CheckBox13->Checked()) {
-        ShownLine = LineCount;
+        Screen.scroll().ShownLine = Screen.scroll().LineCount;
         RichEdit2->setWidth(Panel6->Height());
     } else {
         RichEdit2->setWidth(Panel6->Width());
     }
     RichEdit2->setHeight(Panel6->Height());
-    Image2Mode = false;
+    Screen.scroll().Image2Mode = false;
     // Two inputters again, whatever there were.
     InputterCount = 2;
     layOutForInputters();

@@ -77,8 +77,8 @@ ui::UpDown* spinnerOfKey(const Tvesk2e& w, int key)
 
 void applyScreenMode(Tvesk2e& w)
 {
-    w.Button14->setVisible(w.ScreenMode == 1);
-    if (w.ScreenMode != 0)
+    w.Button14->setVisible(w.Screen.scroll().ScreenMode == 1);
+    if (w.Screen.scroll().ScreenMode != 0)
         w.RichEdit2->setBounds(w.Panel6->Left(), w.Panel6->Top(), w.Panel6->Width(), w.Panel6->Height());
     else
         w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
@@ -207,7 +207,7 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
     case 25:
         // The frameless, second-monitor and slide displays own these while
         // they run.
-        if (w.Image2Mode)
+        if (w.Screen.scroll().Image2Mode)
             return ApplyStep::Next;
         break;
     case 4:
@@ -285,7 +285,7 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
                 w.program().handwritingPadWindow().takeTextColour(f.Color);
         }
         if (key == 9)
-            w.TagRows.takeFontSize(f.Size);
+            w.Screen.tagRows().takeFontSize(f.Size);
         return;
     }
     case 10: {
@@ -416,9 +416,9 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
         const int step = settings::integerValue(value);
         w.UpDown4->setPosition(step);
         if (w.Edit9->Text() == w.Edit12->Text()) {
-            w.ScrollStep = step;
-            w.LineSpacing = step;
-            w.StepsPerLine = 1;
+            w.Screen.scroll().ScrollStep = step;
+            w.Screen.scroll().LineSpacing = step;
+            w.Screen.scroll().StepsPerLine = 1;
         }
         return;
     }

@@ -57,11 +57,11 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
     DisplayEditionProgram& program = w.program();
     if (k.window == "Tvesk2e") {
         if (m == "BaseStep")
-            return w.BaseStep;
+            return w.Screen.scroll().BaseStep;
         if (m == "InputterCount")
             return w.InputterCount;
         if (m == "ScreenMode")
-            return w.ScreenMode;
+            return w.Screen.scroll().ScreenMode;
         if (m == "ColorDialog6")
             return w.ColorDialog6.Color;
         if (m == "ColorDialog8")
@@ -97,7 +97,7 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
         else if (m == "InputterCount")
             w.InputterCount = v;
         else if (m == "ScreenMode")
-            w.ScreenMode = v;
+            w.Screen.scroll().ScreenMode = v;
         else if (m == "ColorDialog6")
             w.ColorDialog6.Color = v;
         else if (m == "ColorDialog8")

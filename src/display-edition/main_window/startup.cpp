@@ -99,7 +99,7 @@ void Tvesk2e::Timer2Timer()
         MemberTable.PartnerSlot = 0;
         LanStation.sendPartnerRequest(0);
     }
-    ScrollTickMs = text::strToInt(Edit11->Text());
+    Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
     Show();
     StartupDone = true;
     UpdateCommKeyOffset();

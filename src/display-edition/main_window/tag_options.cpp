@@ -59,6 +59,40 @@ constexpr int kThumbHeight = 49;
 
 } // namespace
 
+namespace {
+
+void tagColourButtonClick(Tvesk2e& w, int n)
+{
+    // One dialog for the eight buttons: it opens on the last colour chosen.
+    if (!w.ColorDialog3.Execute(w.services().dialogs))
+        return;
+    w.setTagColour(n, intToStr(w.ColorDialog3.Color));
+}
+
+void pictureSlotButtonClick(Tvesk2e& w, int slot)
+{
+    if (!w.choosePictureFile())
+        return;
+    Tvesk2e::PictureSlot& s = w.PictureSlots[static_cast<std::size_t>(slot)];
+    const Bytes before = s.name->Caption();
+    // Only the bare name counts: the file read is always the program
+    // folder's, whatever folder was browsed.
+    const Bytes name = ui::chosenFileName(w.OpenDialog1.Path);
+    s.name->setCaption(name);
+    if (w.existingProgramFile(name)) {
+        if (w.LoadPictureSlot(slot) == ui::PictureLoad::TooLarge) {
+            s.name->setCaption(before);
+            throw ui::pictureTooLargeError(name);
+        }
+        return;
+    }
+    s.name->setCaption(before);
+    w.warn(sj("ファイルが見つかりません。\n\n画ファイルはＭｉｒｅｌｏと同じフォルダーに置く必要があります。\n\n"
+            "他のフォルダーは参照はできますが、読み込みできません。"));
+}
+
+} // namespace
+
 void Tvesk2e::createTagControls()
 {
     ui::TabSheet* page = TabDisplay3;
@@ -73,9 +107,9 @@ void Tvesk2e::createTagControls()
         e.button = place<ui::Button>(colours, d.button, x, 18, 40, 22, sj(d.caption));
         e.label = place<ui::Label>(colours, d.label, x, 44, 70, 14, Bytes());
         const int n = static_cast<int>(k) + 1;
-        e.button->OnClick = [this, n]() { tagColourButtonClick(n); };
+        e.button->OnClick = [this, n]() { tagColourButtonClick(*this, n); };
     }
-    writeFactoryTagColours();
+    writeFactoryTagColours(*this);
     Button65 = place<ui::Button>(page, "Button65", 4, 134, 60, 22, sj("全"));
 
     auto* pictures = place<ui::GroupBox>(page, "GroupBox41", 4, 160, 620, 150, sj("画"));
@@ -88,7 +122,7 @@ void Tvesk2e::createTagControls()
         s.image->setStretch(true);
         s.name = place<ui::Label>(pictures, d.label, x, 96, 70, 14, sj("読込無し"));
         const int slot = static_cast<int>(i);
-        s.button->OnClick = [this, slot]() { pictureSlotButtonClick(slot); };
+        s.button->OnClick = [this, slot]() { pictureSlotButtonClick(*this, slot); };
     }
     Button50 = place<ui::Button>(pictures, "Button50", 8, 118, 60, 24, sj("消去"));
 
@@ -118,7 +152,7 @@ void Tvesk2e::CheckBox32Click()
     // Tags switched on start from the plain colour, not from whatever a
     // tagged row left when they were last on.
     if (CheckBox32->Checked())
-        TagRows.restart(taggedRowSettings().plainState());
+        Screen.tagRows().restart(Screen.taggedRowSettings().plainState());
     // The undo repaint redraws rows plain: it goes, also when the tags were
     // refused, and says so once the window is up.
     if (CheckBox16->Checked()) {
@@ -146,33 +180,25 @@ void Tvesk2e::setTagColour(int n, const Bytes& decimal)
     e.label->setFont(f);
 }
 
-void Tvesk2e::writeFactoryTagColours()
+void writeFactoryTagColours(Tvesk2e& w)
 {
     for (std::size_t k = 0; k < kTagColours.size(); ++k)
-        setTagColour(static_cast<int>(k) + 1, intToStr(kTagColours[k].factory));
+        w.setTagColour(static_cast<int>(k) + 1, intToStr(kTagColours[k].factory));
 }
 
-int Tvesk2e::tagColour(int n) const
+int tagColour(const Tvesk2e& w, int n)
 {
-    if (n < 1 || n > static_cast<int>(TagColourTable.size()))
-        return RichEdit2->font().Color;
-    return TagColourTable[static_cast<std::size_t>(n - 1)].colour;
+    if (n < 1 || n > static_cast<int>(w.TagColourTable.size()))
+        return w.RichEdit2->font().Color;
+    return w.TagColourTable[static_cast<std::size_t>(n - 1)].colour;
 }
 
-const ui::Bitmap* Tvesk2e::pictureSlot(int i) const
+const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i)
 {
-    if (i < 0 || i >= static_cast<int>(PictureSlots.size()))
+    if (i < 0 || i >= static_cast<int>(w.PictureSlots.size()))
         return nullptr;
-    const ui::Bitmap& b = PictureSlots[static_cast<std::size_t>(i)].image->Picture();
+    const ui::Bitmap& b = w.PictureSlots[static_cast<std::size_t>(i)].image->Picture();
     return b.Empty() ? nullptr : &b;
-}
-
-void Tvesk2e::tagColourButtonClick(int n)
-{
-    // One dialog for the eight buttons: it opens on the last colour chosen.
-    if (!ColorDialog3.Execute(services_.dialogs))
-        return;
-    setTagColour(n, intToStr(ColorDialog3.Color));
 }
 
 void Tvesk2e::Button65Click()
@@ -181,27 +207,6 @@ void Tvesk2e::Button65Click()
         setTagColour(static_cast<int>(k) + 1, intToStr(FontDialog1.Font.Color));
 }
 
-void Tvesk2e::pictureSlotButtonClick(int slot)
-{
-    if (!choosePictureFile())
-        return;
-    PictureSlot& s = PictureSlots[static_cast<std::size_t>(slot)];
-    const Bytes before = s.name->Caption();
-    // Only the bare name counts: the file read is always the program
-    // folder's, whatever folder was browsed.
-    const Bytes name = ui::chosenFileName(OpenDialog1.Path);
-    s.name->setCaption(name);
-    if (existingProgramFile(name)) {
-        if (LoadPictureSlot(slot) == ui::PictureLoad::TooLarge) {
-            s.name->setCaption(before);
-            throw ui::pictureTooLargeError(name);
-        }
-        return;
-    }
-    s.name->setCaption(before);
-    warn(sj("ファイルが見つかりません。\n\n画ファイルはＭｉｒｅｌｏと同じフォルダーに置く必要があります。\n\n"
-            "他のフォルダーは参照はできますが、読み込みできません。"));
-}
 
 ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
 {

@@ -97,8 +97,7 @@ void TFpad_input::ClearCutSheet()
 
 void TFpad_input::StopScrollForHandwriting()
 {
-    main_.ScrollHold = true;
-    main_.restAt(main_.RichEdit2->lineCount());
+    main_.Screen.holdScroll();
     main_.RedrawScreen1();
     main_.RedrawScreen2();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
@@ -107,10 +106,7 @@ void TFpad_input::StopScrollForHandwriting()
 
 void TFpad_input::ResumeScrollAfterHandwriting()
 {
-    if (main_.HoldPending)
-        main_.StartScrollForNewLines();
-    main_.ScrollHold = false;
-    main_.HoldPending = false;
+    main_.Screen.releaseScroll();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
         main_.sendSettingsReply({sj("625:true:「手書き」ウインドのスクロール停止命令")});
 }

@@ -1,0 +1,613 @@
+#include "suite/caption/caption_screen.h"
+
+#include "suite/caption/column_folding.h"
+#include "suite/caption/display_trim.h"
+#include "suite/caption/frameless_screen.h"
+#include "suite/caption/page_mode.h"
+#include "suite/caption/scroll_frame.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace mirelo::caption {
+
+namespace {
+
+const char* const kMarkEmptyLine = "$改行$";
+
+// The display box's rows as the lines of the rule. A row of a wrapped line
+// is only a part of that line, and writing it may break the line anew.
+class BoxLines final : public DisplayLines {
+public:
+    explicit BoxLines(ui::Memo& box) : box_(box) {}
+    int count() const override { return box_.lineCount(); }
+    std::string line(int i) const override { return box_.line(i); }
+    void setLine(int i, const std::string& s) override
+    {
+        if (box_.line(i) != s)
+            box_.setLine(i, s);
+    }
+    void deleteLine(int i) override { box_.deleteLine(i); }
+
+private:
+    ui::Memo& box_;
+};
+
+void caretTo(ui::Memo& box, std::size_t position)
+{
+    box.setSelStart(static_cast<int>(position));
+    box.setSelLength(0);
+}
+
+const std::string kNoRow;
+
+} // namespace
+
+void CaptionScreen::attach(const ScreenParts& parts, ScreenView& view)
+{
+    box_ = parts.box;
+    tick_ = parts.tick;
+    main_ = parts.main;
+    side_ = parts.side;
+    view_ = &view;
+    rowsTaken_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// The rows the screen draws
+
+void CaptionScreen::takeRows(int from)
+{
+    // The rows from the line above the screen to the box's end: what the
+    // frames to come draw, pending lines included.
+    rowsFirst_ = std::max(0, from);
+    rowsCount_ = box_->lineCount();
+    rows_.clear();
+    for (int i = rowsFirst_; i < rowsCount_; ++i)
+        rows_.push_back(box_->line(i));
+    rowsWidth_ = box_->clientWidth();
+    rowsWrap_ = box_->WordWrap();
+    rowsFont_ = box_->font();
+    rowsTaken_ = true;
+}
+
+void CaptionScreen::takeRowsOfScreen() { takeRows(scroll_.ShownLine - scroll_.DisplayRows - 1); }
+
+void CaptionScreen::checkRows()
+{
+    // The box breaks its rows anew at another width or font without a
+    // change of its text (a resize, a switch of screens, the start-up).
+    if (rowsTaken_ &&
+        (box_->clientWidth() != rowsWidth_ || box_->WordWrap() != rowsWrap_ || !(box_->font() == rowsFont_)))
+        rowsTaken_ = false;
+}
+
+const std::string& CaptionScreen::row(int i)
+{
+    if (!rowsTaken_ || (i >= 0 && i < rowsFirst_))
+        takeRows(std::min(i, scroll_.ShownLine - scroll_.DisplayRows - 1));
+    return i >= rowsFirst_ && i < rowsCount_ ? rows_[static_cast<std::size_t>(i - rowsFirst_)] : kNoRow;
+}
+
+int CaptionScreen::rowCount()
+{
+    if (!rowsTaken_)
+        takeRowsOfScreen();
+    return rowsCount_;
+}
+
+void CaptionScreen::boxLayoutChanged() { rowsTaken_ = false; }
+
+// ---------------------------------------------------------------------------
+// The display box
+
+void CaptionScreen::boxChanged()
+{
+    // Every change counts for the box's length and its rows, taken up or
+    // not.
+    buffer_.DisplayBoxLength.changed();
+    rowsTaken_ = false;
+    // A trim rewrites the box in pieces, and a held scroll picks the new
+    // lines up when it is released.
+    if (scroll_.BufferRewriting)
+        return;
+    if (scroll_.ScrollHold) {
+        scroll_.HoldPending = true;
+        return;
+    }
+    startScrollForNewLines();
+    // The rows the ticks to come draw, taken now.
+    takeRowsOfScreen();
+}
+
+std::size_t CaptionScreen::boxLength()
+{
+    return buffer_.DisplayBoxLength.get([this] { return box_->Text().size(); });
+}
+
+void CaptionScreen::makeRoom(std::size_t growth)
+{
+    // The box holds at most its MaxLength, and a new caption line must
+    // always be shown: when it would not fit, the oldest lines go first,
+    // with room to spare so that a flood does not drop at every line.
+    const int max = box_->MaxLength();
+    if (max <= 0 || boxLength() + growth <= static_cast<std::size_t>(max))
+        return;
+    const std::string all = box_->Text();
+    const std::size_t cut = oldestLinesToDrop(all, growth, static_cast<std::size_t>(max), kDisplayBoxRoomAfterDrop);
+    if (cut == 0)
+        return;
+    const int rowsBefore = box_->lineCount();
+    // Not a caption change: it starts no scroll and no length entry, and
+    // the next entry counts from the shorter text. The undo's cuts at the
+    // end of the text stay as they were.
+    const bool rewriting = scroll_.BufferRewriting;
+    scroll_.BufferRewriting = true;
+    buffer_.DisplayBoxLength.expect(-static_cast<long long>(cut));
+    // The lines go off the front as one cut: the box keeps the rest as it
+    // is, where setting the rest as a new text would break all of it into
+    // rows again.
+    box_->setSelStart(0);
+    box_->setSelLength(static_cast<int>(cut));
+    box_->setSelText({});
+    buffer_.DisplayBoxLength.cancelExpectation();
+    scroll_.BufferRewriting = rewriting;
+    buffer_.PreviousTextLength -= static_cast<int>(cut);
+    // Every line index kept moves with the rows that went, so the same
+    // lines stay shown and pending.
+    const int dropped = rowsBefore - box_->lineCount();
+    scroll_.linesDropped(dropped);
+    view_->linesDropped(dropped);
+}
+
+void CaptionScreen::append(const std::string& text, bool joinNonEmpty)
+{
+    makeRoom(appendStep(text, joinNonEmpty, box_->lineCount()).growth);
+    // The common rule: a new last line, or with "空行のみ改行" a non-empty
+    // text joined to the current last line. One change of the box either
+    // way, whose size is known, so the box is not measured for it.
+    const int n = box_->lineCount();
+    const AppendStep step = appendStep(text, joinNonEmpty, n);
+    buffer_.DisplayBoxLength.expect(static_cast<long long>(step.growth));
+    if (step.join)
+        box_->setLine(n - 1, box_->line(n - 1) + text);
+    else
+        box_->addLine(text);
+    buffer_.DisplayBoxLength.cancelExpectation();
+}
+
+void CaptionScreen::showReceivedText(const std::string& text)
+{
+    buffer_.LengthHistoryPaused = false;
+    const bool emptyLine = text == text::sj(kMarkEmptyLine);
+    if (view_->foldsAtColumns()) {
+        foldToColumns(emptyLine ? std::string() : text);
+        return;
+    }
+    buffer_.pushLine(text);
+    append(emptyLine ? std::string() : text, view_->joinNonEmpty());
+}
+
+void CaptionScreen::appendLine(const std::string& piece)
+{
+    buffer_.pushLine(piece);
+    append(piece, view_->joinNonEmpty());
+}
+
+void CaptionScreen::foldToColumns(const std::string& text)
+{
+    // Read with each fold; a count that is not a number stops the commit
+    // with the conversion error before anything is shown.
+    const int n = view_->foldColumns();
+    const int lines = box_->lineCount();
+    const std::string last = lines > 0 ? box_->line(lines - 1) : std::string();
+    for (const std::string& piece : foldPieces(last, text, n, view_->joinNonEmpty()))
+        appendLine(piece);
+}
+
+void CaptionScreen::applyLineBreakRule()
+{
+    // The rule edits the box's own rows, which a change then takes again.
+    BoxLines l{*box_};
+    applyKinsoku(l, scroll_.DisplayRows);
+}
+
+void CaptionScreen::blank()
+{
+    // Blank rows push the old lines off the screen, and none of them
+    // scrolls again.
+    for (int i = 0; i < scroll_.DisplayRows; ++i)
+        append({}, false);
+    scroll_.ShownLine = box_->lineCount();
+    // The slide page leaves the screen at once, before the first tick draws
+    // the line that follows.
+    fillFrame(surface().Picture(), box_->color());
+}
+
+void CaptionScreen::resetLineHistory() { buffer_.resetHistories(static_cast<int>(boxLength())); }
+
+void CaptionScreen::editTail(const TailEdit& edit)
+{
+    // One change of a known size, so the box is not measured for it.
+    const std::size_t length = boxLength();
+    if (edit.start > length)
+        return;
+    buffer_.DisplayBoxLength.expect(static_cast<long long>(edit.insert.size()) -
+                                    static_cast<long long>(length - edit.start));
+    box_->setSelStart(static_cast<int>(edit.start));
+    box_->setSelLength(static_cast<int>(length - edit.start));
+    box_->setSelText(edit.insert);
+    buffer_.DisplayBoxLength.cancelExpectation();
+}
+
+// ---------------------------------------------------------------------------
+// The buffer's edit commands
+
+bool CaptionScreen::removeNewestChange()
+{
+    // The cut is no change to be taken back in its turn: it is not recorded,
+    // and the next commit or received line records again.
+    buffer_.LengthHistoryPaused = true;
+    const int growth = buffer_.AppendLengthHistory[0];
+    if (growth <= 0)
+        return false;
+    const std::optional<TailEdit> cut = newestChangeCut(box_->Text(), growth, view_->joinNonEmpty());
+    if (!cut)
+        return false;
+    popHistory(buffer_.AppendLengthHistory, kLengthHistoryPopDepth);
+    editTail(*cut);
+    buffer_.PreviousTextLength = static_cast<int>(boxLength());
+    return true;
+}
+
+void CaptionScreen::redrawAfterUndo()
+{
+    // The word-processor screen shows the box itself; the second-monitor
+    // window still shows the caption screen then, which must lose the line.
+    if ((scroll_.ScreenMode == 1 && !view_->secondMonitor()) || !view_->redrawsAfterUndo())
+        return;
+    scroll_.restAt(box_->lineCount());
+    redrawMain();
+    if (scroll_.Image2Mode)
+        redrawSide();
+}
+
+void CaptionScreen::applyReceivedUndo()
+{
+    if (!removeNewestChange())
+        return;
+    popHistory(buffer_.LineHistory);
+    caretTo(*box_, boxLength());
+    redrawAfterUndo();
+}
+
+void CaptionScreen::clear()
+{
+    // The buffer keeps its lines; the screen shows none of them until new
+    // ones come, which then fill it from the top. Under "空行のみ改行" the
+    // texts to come need an empty line of their own to join.
+    if (view_->joinNonEmpty()) {
+        append({}, false);
+        scroll_.ShownLine = box_->lineCount() + scroll_.DisplayRows - 1;
+    } else {
+        scroll_.ShownLine = box_->lineCount() + scroll_.DisplayRows;
+    }
+    // Reset after that line, which is no caption line: no undo can follow
+    // a cleared screen.
+    resetLineHistory();
+    redrawMain();
+    redrawSide();
+}
+
+void CaptionScreen::deleteLastCharacter()
+{
+    if (const std::optional<TailEdit> cut = lastCharacterCut(box_->Text()))
+        editTail(*cut);
+    // Reset after the cut, so that neither it nor anything before it can be
+    // taken back: the lengths recorded no longer match the text.
+    resetLineHistory();
+    box_->setSelLength(0);
+}
+
+// ---------------------------------------------------------------------------
+// What the frames are drawn from
+
+ui::Image& CaptionScreen::surface() const { return scroll_.Image2Mode ? view_->sideSurface() : *main_; }
+
+RowStyle CaptionScreen::rowStyle() const
+{
+    // The display box's font and colour are the caption screen's; the edge
+    // as the outline switch, width and colour say at this frame.
+    return RowStyle{box_->font(), view_->outline()};
+}
+
+std::vector<std::string> CaptionScreen::rowTexts(const RowGeometry& g)
+{
+    // Lines outside the buffer are empty rows.
+    std::vector<std::string> rows;
+    checkRows();
+    if (g.rows >= 0) {
+        const int count = g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows;
+        rows.resize(static_cast<std::size_t>(count) + 1);
+        for (int i = 0; i <= count; ++i)
+            rows[static_cast<std::size_t>(i)] = row(scroll_.lineOfRow(i));
+    }
+    return rows;
+}
+
+TaggedRowSettings CaptionScreen::taggedRowSettings() const
+{
+    TaggedRowSettings s = view_->taggedSettings();
+    s.style = rowStyle();
+    s.cells = tagCells_;
+    return s;
+}
+
+bool CaptionScreen::tagsDrawRows() const
+{
+    // Tags and vertical writing exclude each other; vertical rows are plain.
+    return view_->tags() && !view_->verticalWriting();
+}
+
+bool CaptionScreen::lineAboveScreenEndsWithTag()
+{
+    const int line = scroll_.ShownLine - scroll_.DisplayRows - 1;
+    return line >= 0 && line < rowCount() && endsWithTagMark(row(line));
+}
+
+void CaptionScreen::measureTagCells(const ui::Image& target)
+{
+    tagCells_ = tagCellsOn(target.Picture().Canvas(), view_->pictureWidthBlanks(), view_->taggedSettings().ruby.size,
+                           box_->font().Size);
+}
+
+void CaptionScreen::composeRows(ui::Image& target, const RowGeometry& g, bool overBackground)
+{
+    // Over the background the rows are drawn with a clear brush: no text
+    // cell covers the picture.
+    if (overBackground) {
+        view_->composeBackground();
+        target.Picture().Canvas().Brush.Style = ui::BrushStyle::Clear;
+    } else {
+        fillFrame(target.Picture(), box_->color());
+    }
+    if (tagsDrawRows())
+        drawTaggedRows(target.Picture(), g, rowTexts(g), scroll_.ShownLine, scroll_.TagCarry, taggedRowSettings(),
+                       tagRows_);
+    else
+        drawRows(target.Picture(), g, rowTexts(g), rowStyle());
+}
+
+void CaptionScreen::composeTickFrame(ui::Image& target, const RowGeometry& g)
+{
+    // Within a line the rows only move, so the cache draws them once per
+    // line and copies each tick's frame out of what it drew: the same
+    // pixels as drawing the frame afresh.
+    if (tagsDrawRows()) {
+        scroll_.TagCarry = scroll_.TagCarryNext;
+        taggedFrames_.compose(target.Picture(), g, rowTexts(g), scroll_.ShownLine, scroll_.TagCarry,
+                              taggedRowSettings(), tagRows_, box_->color());
+        scrollFrames_.clear();
+        return;
+    }
+    scrollFrames_.compose(target.Picture(), g, rowTexts(g), rowStyle(), box_->color());
+    taggedFrames_.clear();
+}
+
+void CaptionScreen::copyMainOnto(ui::Image& target)
+{
+    // Each from (0, 0) to its control's width and height: stretched onto a
+    // second monitor's image that fills its window.
+    copyScreenImage(target.Picture(), target.Width(), target.Height(), main_->Picture(), main_->Width(),
+                    main_->Height());
+}
+
+// ---------------------------------------------------------------------------
+// The scroll
+
+void CaptionScreen::tick()
+{
+    if (scroll_.SubStep == 0) {
+        // A line begins: the line-break rule tidies the newest display
+        // lines, and the parameters in force are taken for the whole line.
+        if (view_->lineBreakRule())
+            applyLineBreakRule();
+        scroll_.takeLineStartParameters();
+        // A tag begun at the end of the line above the screen goes on in
+        // the top row.
+        if (view_->tags())
+            scroll_.TagCarryNext = lineAboveScreenEndsWithTag();
+    }
+    view_->beforeFrame();
+    // The frame goes to the main image on the framed window, else to the
+    // side: the second monitor's image or the frameless screen, composed in
+    // the main image over the background picture when that shows.
+    const bool vertical = view_->verticalWriting();
+    if (scroll_.Image2Mode && view_->background()) {
+        if (tagsDrawRows())
+            scroll_.TagCarry = scroll_.TagCarryNext;
+        composeRows(*main_, scroll_.tickFrame(vertical), true);
+        copyMainOnto(view_->sideSurface());
+    } else {
+        composeTickFrame(surface(), scroll_.tickFrame(vertical));
+    }
+    view_->afterFrame();
+    tick_->setInterval(scroll_.advance());
+}
+
+void CaptionScreen::startScrollForNewLines()
+{
+    const int lines = box_->lineCount();
+    if (!buffer_.LengthHistoryPaused)
+        buffer_.recordChange(static_cast<int>(boxLength()));
+    if (view_->staticDisplay())
+        scroll_.showChangeAtOnce(lines);
+    if (scroll_.ScreenMode == 1 && !view_->secondMonitor()) {
+        // The word-processor screen does not scroll; on the second monitor
+        // the smooth screen goes on beside it.
+        scroll_.ShownLine = lines;
+    } else if (view_->pageMode()) {
+        drawPage();
+    } else {
+        if (view_->accelerates()) {
+            // The step edit's own handler decides when the step comes into
+            // force: only between two lines.
+            if (const std::optional<int> step = scroll_.accelerate())
+                view_->showStep(*step);
+        }
+        if (tick_->Interval() == 0) {
+            if (view_->joinNonEmpty()) {
+                redrawMain();
+                if (scroll_.Image2Mode)
+                    redrawSide();
+            }
+            tick_->setInterval(scroll_.ScrollTickMs);
+        }
+    }
+    scroll_.takeChange(lines);
+}
+
+void CaptionScreen::redrawMain()
+{
+    tick_->setInterval(0);
+    scroll_.SubStep = 0;
+    if (view_->pageMode()) {
+        drawPage();
+        return;
+    }
+    if (view_->tags()) {
+        measureTagCells(*main_);
+        scroll_.TagCarry = lineAboveScreenEndsWithTag();
+    }
+    scroll_.takeLineStartParameters();
+    // The background picture shows on the frameless screen and on the
+    // second monitor, both composed here.
+    composeRows(*main_, scroll_.tickFrame(view_->verticalWriting()),
+                view_->background() && (!view_->framed() || view_->secondMonitor()));
+}
+
+void CaptionScreen::redrawSide()
+{
+    tick_->setInterval(0);
+    scroll_.SubStep = 0;
+    if (view_->pageMode()) {
+        drawPage();
+        return;
+    }
+    ui::Image& target = view_->sideSurface();
+    const bool second = &target != side_;
+    if (second && !view_->sideSurfaceFillsWindow()) {
+        // The second monitor's screen shows as much as the frameless one.
+        target.setWidth(side_->Width());
+        target.setHeight(side_->Height());
+    }
+    // The background picture was composed into the main image, which the
+    // frameless screen and the second monitor then show.
+    const bool composed = view_->background() && (second || !view_->framed());
+    if (view_->tags() && (second || !composed)) {
+        measureTagCells(target);
+        scroll_.TagCarry = lineAboveScreenEndsWithTag();
+    }
+    if (composed) {
+        copyMainOnto(target);
+        return;
+    }
+    // Horizontal rows at rest are drawn afresh; vertical ones are copied
+    // from what the main repaint left in the main image.
+    if (view_->verticalWriting()) {
+        fillFrame(target.Picture(), box_->color());
+        copyMainOnto(target);
+    } else {
+        composeRows(target, RowGeometry{scroll_.DisplayRows, scroll_.LineSpacing, scroll_.ScrollStep, 0, false});
+    }
+}
+
+// Page mode: no scroll; lines are written from the top row down and start
+// again at the top once the bottom row was used.
+void CaptionScreen::drawPage()
+{
+    scroll_.ShownLine = box_->lineCount();
+    if (!scroll_.Image2Mode) {
+        fillFrame(main_->Picture(), box_->color());
+        drawPageOn(*main_);
+    } else if (view_->background()) {
+        // The page over the background, composed in the main image.
+        view_->composeBackground();
+        main_->Picture().Canvas().Brush.Style = ui::BrushStyle::Clear;
+        drawPageOn(*main_);
+        copyMainOnto(view_->sideSurface());
+    } else {
+        ui::Image& side = view_->sideSurface();
+        fillFrame(side.Picture(), box_->color());
+        drawPageOn(side);
+    }
+}
+
+void CaptionScreen::drawPageOn(ui::Image& target)
+{
+    checkRows();
+    drawPageMode(
+        target.Picture(), [this](int line) { return row(line); }, scroll_.ShownLine, scroll_.DisplayRows,
+        scroll_.LineSpacing, rowStyle());
+}
+
+void CaptionScreen::holdScroll()
+{
+    scroll_.ScrollHold = true;
+    scroll_.restAt(box_->lineCount());
+}
+
+void CaptionScreen::releaseScroll(bool startPending)
+{
+    if (startPending && scroll_.HoldPending)
+        startScrollForNewLines();
+    scroll_.ScrollHold = false;
+    scroll_.HoldPending = false;
+}
+
+void CaptionScreen::commandStep(int step, int spacing, const std::function<void()>& showInEdits)
+{
+    // In force at once, not from the next line: the line under way goes on
+    // with the new step too.
+    scroll_.takeStep(step, spacing);
+    scroll_.takeLineStartParameters();
+    showInEdits();
+    scroll_.Accelerating = false;
+    scroll_.BaseStep = step;
+}
+
+bool CaptionScreen::trim()
+{
+    const int lines = box_->lineCount();
+    const std::size_t length = boxLength();
+    if (!needsTrim(lines, length))
+        return false;
+    const int n = trimKeptLines(scroll_.DisplayRows, lines);
+    std::vector<std::string> kept;
+    kept.reserve(static_cast<std::size_t>(n));
+    for (int i = lines - n; i < lines; ++i)
+        kept.push_back(box_->line(i));
+    scroll_.BufferRewriting = true;
+    box_->setText(trimmedText(kept));
+    scroll_.BufferRewriting = false;
+
+    if (view_->tags())
+        tagRows_.TopRowEndState.colour = tagRows_.CarriedState.colour;
+    buffer_.LengthHistoryPaused = false;
+    // The newest changes still lie at the end of the text, which only lost
+    // its head: the next change's growth counts from the shorter text, as
+    // when the full box lets its oldest lines go.
+    buffer_.PreviousTextLength -= static_cast<int>(length) - static_cast<int>(boxLength());
+    // A screen cleared by "cls" shows the rows below the buffer's end, and
+    // must still show nothing: the rows keep their distance from the end.
+    const int belowEnd = std::max(0, scroll_.ShownLine - lines);
+    scroll_.LineCount = box_->lineCount();
+    scroll_.ShownLine = scroll_.LineCount + belowEnd;
+    scroll_.SubStep = 0;
+    return true;
+}
+
+} // namespace mirelo::caption
