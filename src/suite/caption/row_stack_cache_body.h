@@ -116,14 +116,16 @@ bool RowStackCache<Painter>::update(const std::vector<Row>& rows, const Painter&
     const auto at = [](const std::vector<Row>& v, int i) -> const Row& { return v[static_cast<std::size_t>(i)]; };
     const int len = length();
 
-    // Each new row's reach: kept from the row it was (in place, or moved on
-    // by one line), else measured when first needed.
+    // Each new row's reach: that of the row it was (in place, or moved on
+    // by one line), else measured when first needed. Every row is measured
+    // below, so the old one is measured now, once for both.
     std::vector<Reach> reach(rows.size());
     for (int i = 0; i <= last; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
         if (at(rows, i) == at(rows_, i))
-            reach[static_cast<std::size_t>(i)] = reach_[static_cast<std::size_t>(i)];
+            reach[k] = measured(reach_[k], at(rows_, i), painter);
         else if (i < last && at(rows, i) == at(rows_, i + 1))
-            reach[static_cast<std::size_t>(i)] = reach_[static_cast<std::size_t>(i + 1)];
+            reach[k] = measured(reach_[k + 1], at(rows_, i + 1), painter);
     }
     // Every pixel along the direction of motion that a row can touch.
     bool known = true;
