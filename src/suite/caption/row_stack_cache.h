@@ -10,12 +10,15 @@
 // pixels rasterises the same, so the copy is the very frame that drawing it
 // afresh would give, pixel for pixel.
 //
-// When the next line begins, the rows move on by one buffer line. The stack
-// is a ring along the direction of motion: moving the rows by one spacing
-// turns the ring's start and moves no pixel, and only the bands that the
-// rows leaving, coming in or changing can touch are drawn again. A line
-// start thus costs a few rows, and a tick one copy of its window (in two
-// pieces where the window wraps round the ring's end).
+// When the next line begins, the rows move on by one buffer line, and only
+// the bands that the rows leaving, coming in or changing can touch are
+// drawn again: a line start costs a few rows, and a tick one copy of its
+// window. In horizontal writing the stack is a ring of pixel lines: moving
+// the rows by one spacing turns the ring's start and moves no pixel, and a
+// window across the ring's end is copied in two blocks of whole lines. In
+// vertical writing a ring's window would split every pixel line in two,
+// which copies markedly slower on every tick than moving the stack once a
+// line, so there the stack's content is moved and its start stays put.
 //
 // What draws the rows is the cache's parameter, a row painter:
 //

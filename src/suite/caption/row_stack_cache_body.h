@@ -174,9 +174,14 @@ bool RowStackCache<Painter>::update(const std::vector<Row>& rows, const Painter&
         return false;
 
     // Moving the rows on turns the ring: the stack's line s now holds what
-    // its line s + spacing held (s - spacing in vertical writing).
-    if (moved)
-        start_ = l.vertical ? (start_ - l.spacing % len + len) % len : (start_ + l.spacing) % len;
+    // its line s + spacing held. In vertical writing the stack's content is
+    // moved right by one spacing instead (see the header).
+    if (moved && !l.vertical) {
+        start_ = (start_ + l.spacing) % len;
+    } else if (moved) {
+        ui::Canvas& c = stack_.Canvas();
+        c.CopyRect(ui::Rect{l.spacing, 0, len, l.height}, c, ui::Rect{0, 0, len - l.spacing, l.height});
+    }
     const RowGeometry atRest{l.rowCount, l.spacing, l.step, 0, l.vertical};
     for (const StackSpan& b : bands) {
         // The band as the whole stack drawn afresh would hold it: a fill
