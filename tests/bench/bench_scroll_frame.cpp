@@ -9,7 +9,8 @@
 // tick uses it (every sub-step of a line, the rows moving on by one line
 // when the next line begins); and the same screen with backquote tags
 // (colours, a picture, ruby) in every other line, drawn afresh and through
-// the tagged frame cache.
+// the tagged frame cache. And a repaint at rest that changes nothing, drawn
+// afresh and through the caches.
 #include "suite/caption/frame_cache.h"
 #include "suite/caption/scroll_frame.h"
 #include "suite/caption/scroll_state.h"
@@ -220,6 +221,8 @@ void BM_HdOutlinedRowsCached(benchmark::State& state)
     runHd(state, [&](ui::Bitmap& frame, const caption::RowGeometry& g, const std::vector<std::string>& rows) {
         cache.compose(frame, g, rows, style, ui::clBlack);
     });
+    state.counters["renders"] = static_cast<double>(cache.renders());
+    state.counters["updates"] = static_cast<double>(cache.updates());
 }
 BENCHMARK(BM_HdOutlinedRowsCached)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
 
@@ -301,8 +304,78 @@ void BM_HdTaggedRowsCached(benchmark::State& state)
                            int shown, bool carry, HdTagged& t) {
         cache.compose(frame, g, rows, shown, carry, t.settings, t.state, ui::clBlack);
     });
+    state.counters["renders"] = static_cast<double>(cache.renders());
+    state.counters["updates"] = static_cast<double>(cache.updates());
 }
 BENCHMARK(BM_HdTaggedRowsCached)->Unit(benchmark::kMicrosecond);
+
+// A repaint that changes nothing the rows show (an expose, the same frame
+// at rest again): drawn afresh, and through the frame caches, which see
+// that their inputs did not change and copy the frame out of the stack.
+template <typename Draw>
+void runRepaint(benchmark::State& state, Draw draw)
+{
+    ui::Bitmap frame(kHdWidth, kHdHeight);
+    draw(frame);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        draw(frame);
+        benchmark::DoNotOptimize(frame.image().constBits());
+    }
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                            static_cast<double>(state.iterations());
+    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+}
+
+void BM_HdRepaintOutlined(benchmark::State& state)
+{
+    const caption::RowStyle style = hdStyle(true);
+    const std::vector<std::string> rows = hdRows(100);
+    const caption::RowGeometry g{kHdRows, kHdSpacing, kHdStep, 0, false};
+    runRepaint(state, [&](ui::Bitmap& frame) {
+        caption::fillFrame(frame, ui::clBlack);
+        caption::drawRows(frame, g, rows, style);
+    });
+}
+BENCHMARK(BM_HdRepaintOutlined)->Unit(benchmark::kMicrosecond);
+
+void BM_HdRepaintOutlinedCached(benchmark::State& state)
+{
+    const caption::RowStyle style = hdStyle(true);
+    const std::vector<std::string> rows = hdRows(100);
+    const caption::RowGeometry g{kHdRows, kHdSpacing, kHdStep, 0, false};
+    caption::ScrollFrameCache cache;
+    runRepaint(state, [&](ui::Bitmap& frame) { cache.compose(frame, g, rows, style, ui::clBlack); });
+    state.counters["renders"] = static_cast<double>(cache.renders() + cache.updates());
+}
+BENCHMARK(BM_HdRepaintOutlinedCached)->Unit(benchmark::kMicrosecond);
+
+void BM_HdRepaintTagged(benchmark::State& state)
+{
+    HdTagged t;
+    const std::vector<std::string> rows = hdTaggedRows(100);
+    const caption::RowGeometry g{kHdRows, kHdSpacing, kHdStep, 0, false};
+    const bool carry = caption::endsWithTagMark(hdTaggedLine(100 - kHdRows - 1));
+    runRepaint(state, [&](ui::Bitmap& frame) {
+        caption::fillFrame(frame, ui::clBlack);
+        caption::drawTaggedRows(frame, g, rows, 100, carry, t.settings, t.state);
+    });
+}
+BENCHMARK(BM_HdRepaintTagged)->Unit(benchmark::kMicrosecond);
+
+void BM_HdRepaintTaggedCached(benchmark::State& state)
+{
+    HdTagged t;
+    const std::vector<std::string> rows = hdTaggedRows(100);
+    const caption::RowGeometry g{kHdRows, kHdSpacing, kHdStep, 0, false};
+    const bool carry = caption::endsWithTagMark(hdTaggedLine(100 - kHdRows - 1));
+    caption::TaggedFrameCache cache;
+    runRepaint(state, [&](ui::Bitmap& frame) {
+        cache.compose(frame, g, rows, 100, carry, t.settings, t.state, ui::clBlack);
+    });
+    state.counters["renders"] = static_cast<double>(cache.renders() + cache.updates());
+}
+BENCHMARK(BM_HdRepaintTaggedCached)->Unit(benchmark::kMicrosecond);
 
 // The baseline itself, timed as the frames above are: near 1 when the run
 // is steady.

@@ -1,81 +1,64 @@
 #pragma once
-// The scroll's frames, composed from one drawing per line instead of one per
-// tick.
-//
-// Within one line the rows of a frame are a rigid stack that only moves by
-// SubStep * step pixels: upwards in horizontal writing, to the right in
-// vertical writing. So the cache draws the fill and every row once, at
-// sub-step 0, into a bitmap one spacing taller (or wider) than the frame,
-// and each tick copies the frame's window out of it. Text moved by whole
-// pixels rasterises the same, so the copy is the very frame that drawing it
-// afresh would give, pixel for pixel.
-//
-// When the next line begins, the rows move on by one buffer line: the stack
-// is moved by one spacing and only the bands that the rows leaving, coming
-// in or changing can touch are drawn again, so a line start costs a few rows
-// instead of the whole screen.
+// The scroll's frames of plain or outlined rows, composed from one drawing
+// per line instead of one per tick: the row stack cache (row_stack_cache.h)
+// with the row painter of drawRows.
 
+#include "suite/caption/row_stack_cache.h"
 #include "suite/caption/scroll_frame.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace mirelo::caption {
 
+// Rows as drawRows draws them, plain or outlined as the style says.
+class StyledRowPainter {
+public:
+    using Row = std::string;
+    using Key = RowStyle;
+
+    StyledRowPainter(const std::vector<std::string>& rows, const RowStyle& style) : rows_(rows), style_(style) {}
+
+    Key key() const { return style_; }
+    bool vertical(const RowGeometry& g) const { return g.vertical; }
+    // Missing entries are empty rows, and vertical writing draws no more
+    // than its row table.
+    std::vector<Row> rows(const RowGeometry& g) const;
+    // The text drawn once on a probe, its outline copies aside.
+    std::optional<StackSpan> reach(const Row& text, bool vertical, long long stackPixels) const;
+    void draw(ui::Bitmap& into, const RowGeometry& atRest, const std::vector<Row>& rows, const std::vector<char>* only,
+              int dx, int dy) const;
+    void drawFresh(ui::Bitmap& target, const RowGeometry& g, ui::Color background) const;
+    // Once the outline is on the rows leave the brush clear.
+    ui::BrushStyle brushAfter() const { return style_.outline.on ? ui::BrushStyle::Clear : ui::BrushStyle::Solid; }
+
+private:
+    const std::vector<std::string>& rows_;
+    const RowStyle& style_;
+};
+
+extern template class RowStackCache<StyledRowPainter>;
+
 class ScrollFrameCache {
 public:
     // The target as fillFrame(target, background) followed by
-    // drawRows(target, g, rows, style) leaves it: the same pixels and the
-    // same pen, brush and font (the pen position is not kept). Anything that
-    // changes the picture (the row texts, the rows, spacing, step and
-    // writing direction, the style, the background, the target's size)
-    // draws the stack again, in part when only row texts changed or the rows
-    // moved on by one line; a frame the stack cannot serve (an offset beyond
-    // one spacing, a spacing larger than the frame, a pen mode whose fill
-    // depends on what the target held) is drawn afresh.
+    // drawRows(target, g, rows, style) leaves it (see RowStackCache).
     void compose(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
-                 const RowStyle& style, ui::Color background);
+                 const RowStyle& style, ui::Color background)
+    {
+        cache_.compose(target, g, StyledRowPainter(rows, style), background);
+    }
     // Frees the stack; the next frame draws it again.
-    void clear();
+    void clear() { cache_.clear(); }
 
-    // How many times the whole stack has been drawn, how many times it was
-    // brought up to date in part, and the bytes it holds now.
-    std::size_t renders() const { return renders_; }
-    std::size_t updates() const { return updates_; }
-    std::size_t heldBytes() const;
+    std::size_t renders() const { return cache_.renders(); }
+    std::size_t updates() const { return cache_.updates(); }
+    std::size_t heldBytes() const { return cache_.heldBytes(); }
 
 private:
-    // Everything but the row texts.
-    struct Layout {
-        int rowCount = 0, spacing = 0, step = 0;
-        bool vertical = false;
-        RowStyle style;
-        ui::Color background = 0;
-        int width = 0, height = 0;
-        bool operator==(const Layout&) const = default;
-    };
-
-    // A range along the direction the rows move, in pixels.
-    struct Span {
-        int from = 0, to = 0;
-    };
-
-    void render();
-    bool update(const std::vector<std::string>& rows);
-    // The pixels a row's text can touch along the direction the rows move,
-    // relative to the row's origin (the outline copies aside); none when
-    // the text reaches further than a measurement can tell.
-    std::optional<Span> reachOf(const std::string& text);
-
-    ui::Bitmap stack_;
-    Layout layout_;
-    std::vector<std::string> rows_; // as drawn: one entry a row
-    std::unordered_map<std::string, std::optional<Span>> reach_;
-    bool valid_ = false;
-    std::size_t renders_ = 0, updates_ = 0;
+    RowStackCache<StyledRowPainter> cache_;
 };
 
 } // namespace mirelo::caption
