@@ -4,7 +4,6 @@
 // presentation, the mouse cursor hidden by clicks on the caption screen,
 // the explanation page saved, and one colour for the explanatory texts.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"

@@ -3,7 +3,6 @@
 // clearing them, the built-in arrow, the background switch, and the base
 // layer they give the composed screen.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,6 @@
 // Only one cover is on at a time: switching one on switches the others off
 // through their own handlers.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"

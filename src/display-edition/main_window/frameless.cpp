@@ -5,7 +5,6 @@
 // frameless screen rules.
 #include "suite/caption/frameless_screen.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "display-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,6 @@
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"

@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
 #include "suite/lan/member_table.h"
+#include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
@@ -13,6 +14,7 @@
 #include "suite/caption/undo.h"
 #include "suite/settings/key_table.h"
 #include "suite/lan/port_plan.h"
+#include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
@@ -41,7 +43,6 @@ namespace mirelo::display {
 using namespace mirelo::lan;
 using app::Services;
 
-class DisplayEditionProgram;
 class TForm14;
 
 using Bytes = std::string;
@@ -104,15 +105,15 @@ private:
 // the suite's types; the window holds their members under their own names.
 class Tvesk2e final : public ui::Form, public caption::ScrollState, public caption::DisplayBuffer {
 public:
-    Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
+    Tvesk2e(ui::Application& app, Services& services, Siblings& program);
     ~Tvesk2e() override;
 
-    DisplayEditionProgram& program() const { return program_; }
+    // The windows beside this one, as the program hands them in.
+    Siblings& program() const { return program_; }
     Services& services() const { return services_; }
     // Tool windows are created after the main window; the program hands the
     // remote-settings window over once it exists.
-    void setRemoteSettingsWindow(TForm14* w) { remoteSettings_ = w; }
-    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
+    TForm14* remoteSettings_ = nullptr;
 
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
@@ -137,12 +138,11 @@ public:
     // instead, which refuses anything but a bare file name.
     std::filesystem::path programFile(const Bytes& cp932Name) const;
     // A line of the explanation page: date-time:tag text.
-    void AppendExplanationLog(const Bytes& tag, const Bytes& text);
-    // Drops the explanation page's first count lines in one edit.
-    void dropFirstExplanationLines(int count);
-    // An exception that escaped a datagram handler: shown as the
-    // application shows it, but never while another such box is open.
-    void reportDatagramFailure(std::exception_ptr failure);
+    void AppendExplanationLog(const Bytes& tag, const Bytes& text) { Explanation->append(tag, text); }
+    // The explanation page (RichEdit3) and the report of an exception that
+    // escaped a datagram handler, made with the page.
+    std::optional<app::ExplanationLog> Explanation;
+    std::optional<app::DatagramFailureReport> DatagramFailures;
 
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupDone = false;
@@ -819,9 +819,6 @@ public:
     // ---- window switching, the tool-window buttons and the end of a
     // handwriting placement (window_switching.cpp)
     void createWindowSwitchingControls();
-    // The hidden menus: this window's ten items, and the first eight on
-    // each tool window that carries them (once all tool windows exist).
-    void addHiddenMenusToToolWindows();
     void hkey_mainClick();
     void hkey_fkeymemoClick();
     void hkeyrenraku1Click();
@@ -1192,11 +1189,13 @@ private:
                                                void (Tvesk2e::*handler)(int, const std::string&, int));
 
     Services& services_;
-    DisplayEditionProgram& program_;
-    bool datagramFailureShowing_ = false;
-    TForm14* remoteSettings_ = nullptr;
+    Siblings& program_;
     // The controls the key table names, found once by their names.
     mutable std::unordered_map<std::string, ui::Control*> settingsControls_;
 };
+
+// The hidden menus: the main window's ten items, and the first eight on
+// each tool window that carries them (once all tool windows exist).
+void addHiddenMenusToToolWindows(Tvesk2e& w);
 
 } // namespace mirelo::display

@@ -6,6 +6,7 @@
 // monitor_controls.cpp).
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
+#include "suite/caption/input_area.h"
 
 #include "platform/text/cp932.h"
 
@@ -197,13 +198,10 @@ void Tvesk2e::alignControls()
     alignDisplayPage();
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.
-    const int room = ScreenMode == 1 ? 75 : 50;
-    if (InputterCount == 1) {
-        RichEdit1->setWidth(Panel6->Width() - room);
-    } else {
-        RichEdit1->setWidth(Panel6->Width());
-        RichEdit27->setWidth(Panel6->Width() - room);
-    }
+    const caption::InputAreaWidths widths = caption::inputAreaWidths(InputterCount, ScreenMode == 1, Panel6->Width());
+    RichEdit1->setWidth(widths.input);
+    if (widths.monitor)
+        RichEdit27->setWidth(*widths.monitor);
 }
 
 void Tvesk2e::alignDisplayPage()

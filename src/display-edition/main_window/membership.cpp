@@ -4,7 +4,6 @@
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/membership_messages.h"
 #include "suite/lan/peer_rules.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
 

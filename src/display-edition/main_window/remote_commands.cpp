@@ -6,7 +6,6 @@
 // (and, on the dual-start channel, the other program on this PC) may send
 // one.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"

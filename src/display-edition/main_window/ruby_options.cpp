@@ -4,7 +4,6 @@
 // wrap at the right edge, the split at a column count). Every switch of the
 // chain runs its own handler when it changes, so one click may cascade.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/ruby_sender_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"

@@ -5,7 +5,6 @@
 // cut sheet under a rubber band, the pointer kept on the screen.
 #include "suite/caption/frameless_screen.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 
@@ -17,7 +16,7 @@ namespace {
 constexpr int kRubberBandPenWidth = 4;
 
 // The pad when it shows on the frameless screen.
-TFpad_input* padOnScreen(const DisplayEditionProgram& program)
+TFpad_input* padOnScreen(const Siblings& program)
 {
     if (!program.toolWindowsCreated())
         return nullptr;

@@ -10,7 +10,6 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "suite/caption/frameless_screen.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,6 @@
 // would set it, so the control's own reaction runs, once, and only when the
 // value really changes.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"

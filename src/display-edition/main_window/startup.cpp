@@ -2,7 +2,6 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "suite/lan/ip_address.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 

@@ -6,7 +6,6 @@
 // pad's stage laid under the captions, and the end of a placement of its
 // cut sheet on the frameless screen.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/scoreboard/score_format_window.h"
 #include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
@@ -119,16 +118,16 @@ void Tvesk2e::createWindowSwitchingControls()
     RichEdit27->OnMouseDown = [this]() { RichEdit27MouseDown(); };
 }
 
-void Tvesk2e::addHiddenMenusToToolWindows()
+void addHiddenMenusToToolWindows(Tvesk2e& w)
 {
     // The score items are this window's only: the tool windows carry the
     // first eight.
-    for (ui::Form* w : std::initializer_list<ui::Form*>{
-             &program_.eightPersonMonitorWindow(), &program_.slidePreRollWindow(), &program_.functionKeyMemoWindow(),
-             &program_.liaisonWindow(), &program_.karaokeRemoteWindow(), &program_.remoteSettingsWindow(),
-             &program_.telopWindow()})
+    for (ui::Form* tool : std::initializer_list<ui::Form*>{
+             &w.program().eightPersonMonitorWindow(), &w.program().slidePreRollWindow(), &w.program().functionKeyMemoWindow(),
+             &w.program().liaisonWindow(), &w.program().karaokeRemoteWindow(), &w.program().remoteSettingsWindow(),
+             &w.program().telopWindow()})
         for (const HiddenItem& item : kSharedItems)
-            addItem(*w, *this, item);
+            addItem(*tool, w, item);
 }
 
 // ---- the hidden menu
