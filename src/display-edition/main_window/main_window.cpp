@@ -11,28 +11,28 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(kMainWindowCaption)), services_(services), program_(program)
 {
     setVisible(false);
-    createControls();
+    createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     DatagramFailures.emplace(app, *Explanation);
-    createCaptionControls();
-    createDisplayControls();
-    createBackgroundControls();
-    createInputControls();
-    createMonitorControls();
-    createInputLayoutControls();
+    createCaptionControls(*this);
+    createDisplayControls(*this);
+    createBackgroundControls(*this);
+    createInputControls(*this);
+    createMonitorControls(*this);
+    createInputLayoutControls(*this);
     createTagControls();
-    createRubyControls();
+    createRubyControls(*this);
     createFontControls();
     createSettingsCommandControls();
     createDelayControls();
-    createDisplayTextControls();
+    createDisplayTextControls(*this);
     createTrimTimer();
-    createAppearanceControls();
-    createCoverControls();
-    createWindowSwitchingControls();
+    createAppearanceControls(*this);
+    createCoverControls(*this);
+    createWindowSwitchingControls(*this);
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
-    initCaptions();
+    initCaptions(*this);
 
     OnClose = [this]() { FormClose(); };
     Timer2->OnTimer = [this]() { Timer2Timer(); };
@@ -63,7 +63,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
     wireMembershipHandlers();
     wireCaptionHandlers();
-    wireRewriteHandlers();
+    wireRewriteHandlers(*this);
 
     createSockets();
 }

@@ -120,7 +120,6 @@ public:
     int ReadOwnIpAddresses();
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
-    void initCaptions();
     void FormClose();
     void Edit35Change();
     void Edit35Exit();
@@ -430,14 +429,6 @@ public:
     void pictureSlotButtonClick(int slot);
     // Loads the file named by the slot's name label from ProgramFolder.
     ui::PictureLoad LoadPictureSlot(int slot);
-    void LoadPictureSlotA() { LoadPictureSlot(0); }
-    void LoadPictureSlotB() { LoadPictureSlot(1); }
-    void LoadPictureSlotC() { LoadPictureSlot(2); }
-    void LoadPictureSlotD() { LoadPictureSlot(3); }
-    void LoadPictureSlotE() { LoadPictureSlot(4); }
-    void LoadPictureSlotF() { LoadPictureSlot(5); }
-    void LoadPictureSlotG() { LoadPictureSlot(6); }
-    void LoadPictureSlotH() { LoadPictureSlot(7); }
     void ClearPictureSlots();
     void Button50Click();
     void Edit19Change();
@@ -473,7 +464,6 @@ public:
     ui::UpDown* UpDown10 = nullptr; // beside Edit19, 1 to 100
 
     // ---- ruby options (ruby_options.cpp)
-    void createRubyControls();
     void CheckBox34Click();
     void CheckBox46Click();
     void Edit18Change();
@@ -558,12 +548,9 @@ public:
     void CheckBox52Click();
     void CheckBox50Click();
     void CheckBox24Click();
-    // The correction notice from the display box's selection (F7).
-    Bytes correctionNotice() const;
     // Services of the input part that other features fill in (input_part.cpp
     // holds their least forms).
     void SendMonitorText(int key);          // unfinished text to the partner's monitor
-    void ResetInputCharSize();              // default character size = input font size
     bool InputStartCaptured = false;
     ui::RichEdit* RichEdit1 = nullptr;  // the input part
     ui::TabSheet* TabInput1 = nullptr;  // "入力１"
@@ -614,7 +601,6 @@ public:
     ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
 
     // ---- option controls of the covers, the appearance and the tool windows (option_controls.cpp)
-    void createOptionControls();
     // The web cover's address until one is chosen: a placeholder that a
     // deployment replaces with its own page.
     static constexpr const char* kDefaultWebCoverAddress = "http://www.example.com/";
@@ -644,7 +630,6 @@ public:
     // ---- input and monitor part layout (input_layout.cpp): the bottom
     // panel's heights from the input font and the row edits, and how many
     // type at this PC ("２人入力", "１人で", "表示用")
-    void createInputLayoutControls();
     void LayoutInputArea();
     // The page, parts, boxes, metrics and cursor after the number of
     // inputters changed, and both screens drawn again.
@@ -654,8 +639,6 @@ public:
     void Button17Click();
     void Button15Click();
     void Button16Click();
-    // The two inputter buttons: the same steps for 2 and 1.
-    void chooseInputters(int count);
     ui::Edit* Edit6 = nullptr;          // rows of the monitor part
     ui::Edit* Edit96 = nullptr;         // rows of the input part
     ui::Button* Button17 = nullptr;     // "２人入力"
@@ -668,9 +651,6 @@ public:
     // 614. (SavedAutoAdjust and ResizeEventsToSkip are with the display.)
     // True when refused on the word-processor screen.
     bool ToggleFrameless();
-    // The caption screen alone in a borderless window (Image2), the scroll
-    // restarted: the frameless display and the slide display.
-    void ShowBareScreen();
     void ShowWithFrame();
     void RefreshFramelessScreen();
     // False, with the notice, while the automatic metrics are off.
@@ -682,8 +662,6 @@ public:
     struct SavedTransparency {
         bool colourKey = false, fade = false;
     };
-    SavedTransparency suspendTransparency();
-    void restoreTransparency(const SavedTransparency& saved);
     // Whether the page control is shown (the window is framed).
     bool framed() const;
 
@@ -699,10 +677,6 @@ public:
     // A right click on a caption screen: the other background picture
     // becomes the current one.
     void SwitchBackground();
-    // Shift with the right button on a caption screen: the normal cursor on
-    // the display panel, the window and the frameless image.
-    void restoreScreenCursors();
-    void setScreenCursors(ui::Cursor cursor);
     // The base layer of the composed screen in Image1: the handwriting
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
@@ -752,10 +726,6 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
-    // The monitor part, and the input part while one types at this PC,
-    // start right of the screen's buttons; false when the input part was
-    // left to the caller.
-    bool placeBesideScreenButtons(int room);
     // The display box out of the tab order, "送" hidden and the parts beside
     // the smooth screen's buttons.
     void ShowSmoothScreenControls();
@@ -764,7 +734,6 @@ public:
     // fade, the window size typed in pixels, the front placement, the
     // cursor hidden by clicks on the caption screen, the explanation page's
     // save and the colour of every explanatory text
-    void createAppearanceControls();
     void CheckBox10Click();
     void CheckBox11Click();
     void TrackBar1Change();
@@ -779,18 +748,11 @@ public:
     void Image1MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
     void Button19Click();
     void SetExplanationTextColor(ui::Color c);
-    // The window the transparency options act on now: the second-monitor
-    // window while the caption screen shows there, else this one.
-    ui::Form& transparencyTarget();
-    // The explanatory labels of the option pages and of the tool windows
-    // whose texts take the explanation colour.
-    std::vector<ui::Label*> explanationLabels() const;
     ui::Label* Label23 = nullptr;   // the opacity as text, "255"
     ui::Button* Button19 = nullptr; // "保存" of the explanation page
 
     // ---- desktop cover and web cover (covers.cpp; the group "デスクトップを
     // カバー" is created in option_controls.cpp)
-    void createCoverControls();
     void CheckBox30Click();
     void Button7Click();
     void CheckBox31Click();
@@ -803,10 +765,6 @@ public:
     // monitor, the function-key memo, the liaison window and the karaoke
     // remote shown again, in this order.
     void RaiseMainAndToolWindows();
-    // A cover over the primary screen or, with "２ｎｄモニタをカバー", the
-    // monitor to its right: borderless, screen-sized, its content too.
-    // whenPlaced runs between moving this window aside and sizing the cover.
-    void placeCover(ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced = {});
     int CoverReturnLeft = 0;
     int CoverReturnTop = 0;
     ui::Button* Button7 = nullptr;      // "カバー色"
@@ -818,7 +776,6 @@ public:
 
     // ---- window switching, the tool-window buttons and the end of a
     // handwriting placement (window_switching.cpp)
-    void createWindowSwitchingControls();
     void hkey_mainClick();
     void hkey_fkeymemoClick();
     void hkeyrenraku1Click();
@@ -1025,10 +982,9 @@ public:
     // then the spacing from the row count.
     ui::Button* Button9 = nullptr;
     void Button9Click();
-    // The size of a page's client area: the page control less its frame and
-    // tab strip.
-    int pageClientWidth() const;
-    int pageClientHeight() const;
+    // The bottom panel at the foot of "表示・入力", the display panel in the
+    // rest (main_window_controls.cpp).
+    void alignDisplayPage();
 
     // own PC ("自分のパソコン")
     ui::Edit* Edit30 = nullptr;    // own name
@@ -1094,15 +1050,10 @@ public:
     // display box shown in place of the picture for corrections, "送" that
     // sends the lines on screen to the members, and the rewrite port's
     // receiver (NMUDP3DataReceived above)
-    void wireRewriteHandlers();
     void Button12Click(); // "ワ"
     void Button13Click(); // "再"
     void Button14Click(); // "送"
     void SendWordProcessorLine(const Bytes& line);
-    // The collected block into the display buffer below DisplayRows empty
-    // lines, shown at once; with exactlyItsLines the screen shows just the
-    // block's lines for that moment (the page end).
-    void showRewriteBatch(bool exactlyItsLines);
     // The received rewrite texts of the block under way, markers included.
     ui::Memo*& RewriteBatch = Memo3;
 
@@ -1124,7 +1075,6 @@ public:
 
     // ---- display text file (display_text_file.cpp): the display buffer
     // saved as "入力文.txt" and loaded back, page "保存"
-    void createDisplayTextControls();
     void Button5Click(); // "読込"
     void Button6Click(); // "保存"
     ui::Button* Button5 = nullptr;
@@ -1152,26 +1102,10 @@ private:
     SlideSwitchLook slideLook_;
     sys::TimerId slideLookWrite_ = 0;
     bool slideLookWriteFailed_ = false;
-    void createControls();
-    // The pages and the panels that follow the window as the form's
-    // alignment would: the page control over the whole client area, the
-    // bottom panel at the foot of "表示・入力" and the display panel in the
-    // rest, the input and monitor parts as wide as the display panel lets
-    // them (main_window_controls.cpp).
-    void alignControls();
-    void alignDisplayPage();
-    // Controls and handlers of the caption line, cipher and display buffer
+    // Handlers of the caption line, cipher and display buffer
     // (caption_controls.cpp).
-    void createCaptionControls();
     void wireCaptionHandlers();
-    // Controls and handlers of the caption screen (display_controls.cpp).
-    void createDisplayControls();
-    void createBackgroundControls();
     void clearBackground(ui::Image& picture, ui::Label& label);
-    // Controls and handlers of the input part and the fold (input_controls.cpp).
-    void createInputControls();
-    // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
-    void createMonitorControls();
     // One frame of the scroll into the target image: fill (or the
     // background picture, into Image1) and the rows of the buffer where the
     // geometry puts them (scroll_engine.cpp).
@@ -1197,5 +1131,45 @@ private:
 // The hidden menus: the main window's ten items, and the first eight on
 // each tool window that carries them (once all tool windows exist).
 void addHiddenMenusToToolWindows(Tvesk2e& w);
+
+// The controls of the main window's concerns with their handlers wired,
+// created like a form resource in the order the constructor calls them
+// (main_window_controls.cpp and each concern's *_controls.cpp or own file).
+void createControls(Tvesk2e& w);
+void createOptionControls(Tvesk2e& w);
+void createCaptionControls(Tvesk2e& w);
+void createDisplayControls(Tvesk2e& w);
+void createBackgroundControls(Tvesk2e& w);
+void createInputControls(Tvesk2e& w);
+void createMonitorControls(Tvesk2e& w);
+void createInputLayoutControls(Tvesk2e& w);
+void createRubyControls(Tvesk2e& w);
+void createDisplayTextControls(Tvesk2e& w);
+void createAppearanceControls(Tvesk2e& w);
+void createCoverControls(Tvesk2e& w);
+void createWindowSwitchingControls(Tvesk2e& w);
+void wireRewriteHandlers(Tvesk2e& w);
+// The size of a page's client area: the page control less its frame and
+// tab strip.
+int pageClientWidth(const Tvesk2e& w);
+int pageClientHeight(const Tvesk2e& w);
+// The pages and the panels that follow the window as the form's alignment
+// would: the page control over the whole client area, the bottom panel at
+// the foot of "表示・入力" and the display panel in the rest, the input and
+// monitor parts as wide as the display panel lets them.
+void alignControls(Tvesk2e& w);
+// The window's captions as designed (startup.cpp).
+void initCaptions(Tvesk2e& w);
+// The switches of colour key and fade, off while a layout changes and back
+// afterwards (frameless.cpp).
+Tvesk2e::SavedTransparency suspendTransparency(Tvesk2e& w);
+void restoreTransparency(Tvesk2e& w, const Tvesk2e::SavedTransparency& saved);
+// The caption screen alone in a borderless window (Image2), the scroll
+// restarted: the frameless display and the slide display (frameless.cpp).
+void ShowBareScreen(Tvesk2e& w);
+// The cursor of the display panel, the window and the frameless image; the
+// normal one back (screen_mouse.cpp).
+void setScreenCursors(Tvesk2e& w, ui::Cursor cursor);
+void restoreScreenCursors(Tvesk2e& w);
 
 } // namespace mirelo::display

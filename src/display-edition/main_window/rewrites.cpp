@@ -14,18 +14,55 @@ namespace mirelo::display {
 
 using text::sj;
 
-void Tvesk2e::wireRewriteHandlers()
+void wireRewriteHandlers(Tvesk2e& w)
 {
     // The block is collected line by line as it came: rows as the box would
     // break them are no concern of it.
-    RewriteBatch->setWordWrap(false);
-    Button12->OnClick = [this]() { Button12Click(); };
-    Button13->OnClick = [this]() { Button13Click(); };
-    Button14->OnClick = [this]() { Button14Click(); };
+    w.RewriteBatch->setWordWrap(false);
+    w.Button12->OnClick = [&w]() { w.Button12Click(); };
+    w.Button13->OnClick = [&w]() { w.Button13Click(); };
+    w.Button14->OnClick = [&w]() { w.Button14Click(); };
 }
 
 // ---------------------------------------------------------------------------
 // The two screens
+
+namespace {
+
+// The collected block into the display buffer below DisplayRows empty
+// lines, shown at once; with exactlyItsLines the screen shows just the
+// block's lines for that moment (the page end).
+void showRewriteBatch(Tvesk2e& w, bool exactlyItsLines)
+{
+    std::vector<Bytes> lines = w.RewriteBatch->lines();
+    // The last one is the marker that ended the block.
+    if (!lines.empty())
+        lines.pop_back();
+    w.RewriteBatch->clear();
+    // The block is shown at once, not scrolled in: its lines are taken up
+    // here as one, not one by one as captions (which would count them as a
+    // backlog for the acceleration and the static display).
+    const bool rewriting = w.BufferRewriting;
+    w.BufferRewriting = true;
+    for (int i = 0; i < w.DisplayRows; ++i)
+        w.appendToDisplayBox({}, false);
+    // LineCount marks where the block begins: when the full box lets its
+    // oldest lines go, it moves with the lines that stay.
+    w.LineCount = w.RichEdit2->lineCount();
+    for (const Bytes& line : lines)
+        w.appendToDisplayBox(displayLineOfRewrite(line), false);
+    w.BufferRewriting = rewriting;
+    const int rows = w.DisplayRows;
+    if (exactlyItsLines)
+        w.DisplayRows = w.RichEdit2->lineCount() - w.LineCount;
+    w.LineCount = w.ShownLine = w.RichEdit2->lineCount();
+    w.RedrawScreen1();
+    if (w.Image2Mode)
+        w.RedrawScreen2();
+    w.DisplayRows = rows;
+}
+
+} // namespace
 
 void Tvesk2e::Button12Click() { ShowWordProcessorScreen(); }
 
@@ -94,41 +131,11 @@ void Tvesk2e::NMUDP3DataReceived(int byteCount, const std::string& fromAddress, 
             recorder->AppendRecordLine("[" + fromAddress + "]", rewriteRecordText(text));
     switch (kind) {
     case RewriteKind::BlockReset: RewriteBatch->clear(); break;
-    case RewriteKind::PageEnd: showRewriteBatch(true); break;
-    case RewriteKind::End: showRewriteBatch(false); break;
+    case RewriteKind::PageEnd: showRewriteBatch(*this, true); break;
+    case RewriteKind::End: showRewriteBatch(*this, false); break;
     case RewriteKind::Line: break;
     }
     ResetLineHistory();
-}
-
-void Tvesk2e::showRewriteBatch(bool exactlyItsLines)
-{
-    std::vector<Bytes> lines = RewriteBatch->lines();
-    // The last one is the marker that ended the block.
-    if (!lines.empty())
-        lines.pop_back();
-    RewriteBatch->clear();
-    // The block is shown at once, not scrolled in: its lines are taken up
-    // here as one, not one by one as captions (which would count them as a
-    // backlog for the acceleration and the static display).
-    const bool rewriting = BufferRewriting;
-    BufferRewriting = true;
-    for (int i = 0; i < DisplayRows; ++i)
-        appendToDisplayBox({}, false);
-    // LineCount marks where the block begins: when the full box lets its
-    // oldest lines go, it moves with the lines that stay.
-    LineCount = RichEdit2->lineCount();
-    for (const Bytes& line : lines)
-        appendToDisplayBox(displayLineOfRewrite(line), false);
-    BufferRewriting = rewriting;
-    const int rows = DisplayRows;
-    if (exactlyItsLines)
-        DisplayRows = RichEdit2->lineCount() - LineCount;
-    LineCount = ShownLine = RichEdit2->lineCount();
-    RedrawScreen1();
-    if (Image2Mode)
-        RedrawScreen2();
-    DisplayRows = rows;
 }
 
 } // namespace mirelo::display
