@@ -50,23 +50,30 @@ DisplayEditionProgram::~DisplayEditionProgram()
         services_.lock.release();
 }
 
+namespace {
+
+const app::EntryTexts& entryTexts()
+{
+    static const app::EntryTexts texts{
+        kInstanceLockName,
+        sj("もう起動されています。\nしばらく待つか、タスクバーを確認してください。\n起動を中止する時は「はい」を、\nＭｉｒｅｌｏを同時に２つ起動する時は「いいえ」をクリックしてください。\n\nＡｒｖｏを「Ｂｅｌａｎの表示」として使う場合は「いいえ」をクリックしてください。"),
+        sj("Ｍｉｒｅｌｏを２つ起動した場合は、違うチャンネルを指定してください。\n同じチャンネルを指定した時は、通常の通信はできません。\n\nパソコンの容量を超えて複数のMireloを起動すると動作が不安定になります。\n複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。\n\nＡｒｖｏとＢｅｌａｎを２重起動して、Ａｒｖｏを入力用Ｂｅｌａｎの表示として使う場合は、\n「パートナー」ページの「チャンネル」を「２重起動用」にしてください。"),
+    };
+    return texts;
+}
+
+} // namespace
+
 bool DisplayEditionProgram::start()
 {
-    // 1-2. One main program of the suite per PC, unless the user wants two.
-    lockHeld_ = services_.lock.acquire(kInstanceLockName);
-    if (!lockHeld_) {
-        const ui::MsgResult answer = services_.dialogs.messageBox(
-            sj("もう起動されています。\nしばらく待つか、タスクバーを確認してください。\n起動を中止する時は「はい」を、\nＭｉｒｅｌｏを同時に２つ起動する時は「いいえ」をクリックしてください。\n\nＡｒｖｏを「Ｂｅｌａｎの表示」として使う場合は「いいえ」をクリックしてください。"),
-            {}, ui::MsgButtons::YesNo, ui::MsgIcon::Question);
-        if (answer == ui::MsgResult::Yes) {
-            exitCode_ = 1;
-            return false;
-        }
-        services_.dialogs.showMessage(
-            sj("Ｍｉｒｅｌｏを２つ起動した場合は、違うチャンネルを指定してください。\n同じチャンネルを指定した時は、通常の通信はできません。\n\nパソコンの容量を超えて複数のMireloを起動すると動作が不安定になります。\n複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。\n\nＡｒｖｏとＢｅｌａｎを２重起動して、Ａｒｖｏを入力用Ｂｅｌａｎの表示として使う場合は、\n「パートナー」ページの「チャンネル」を「２重起動用」にしてください。"));
-    }
+    const app::EntryResult entry = app::enterProgram(services_, *app_, entryTexts(), *this);
+    lockHeld_ = entry.lockHeld;
+    exitCode_ = entry.exitCode();
+    return entry.outcome == app::EntryOutcome::Started;
+}
 
-    // 3. The splash, before any other window.
+void DisplayEditionProgram::showSplash()
+{
     splashOwner_ = std::make_unique<TForm12>(*app_, services_.screens.primary());
     splash_ = splashOwner_.get();
     splash_->onClosed = [this]() {
@@ -75,24 +82,9 @@ bool DisplayEditionProgram::start()
         app_->scheduler().post([this]() { splashOwner_.reset(); });
     };
     splash_->showNow();
-
-    // 4. The windows in their fixed order; the main window's creation
-    // handler runs before any tool window exists. An exception that escapes
-    // creation is shown and ends the program.
-    try {
-        createWindows();
-    } catch (...) {
-        app_->showException(std::current_exception());
-        exitCode_ = 1;
-        app_->terminate(exitCode_);
-        return false;
-    }
-    // 5. The loop's start shows the main form, even when creation stopped
-    // early (no address read): the user must be able to fix it.
-    if (!main_->closed() && !main_->Visible())
-        main_->Show();
-    return true;
 }
+
+ui::Form* DisplayEditionProgram::mainForm() const { return main_.get(); }
 
 void DisplayEditionProgram::createWindows()
 {
@@ -107,14 +99,14 @@ void DisplayEditionProgram::createWindows()
     fkeyMemo_ = std::make_unique<TForm5>(*app_, services_, *main_);
     slide_ = std::make_unique<TForm3>(*app_, services_, *main_);
     remoteSettings_ = std::make_unique<TForm14>(*app_, services_, *main_);
-    main_->setRemoteSettingsWindow(remoteSettings_.get());
+    main_->remoteSettings_ = remoteSettings_.get();
     webCover_ = std::make_unique<TForm4>(*app_, services_, *main_);
     secondMonitor_ = std::make_unique<TFsub_disp>(*app_, services_, *main_);
     ruby_ = std::make_unique<TF_rubi>(*app_, services_, *main_);
     pad_ = std::make_unique<TFpad_input>(*app_, services_, *main_);
     scoreSheet_ = std::make_unique<TFtabletennis1>(*app_, services_, *main_);
     scoreFormat_ = std::make_unique<TFtabletennis2>(*app_, services_, *main_);
-    main_->addHiddenMenusToToolWindows();
+    addHiddenMenusToToolWindows(*main_);
 }
 
 TForm7* DisplayEditionProgram::runningKaraokeRecorder() const

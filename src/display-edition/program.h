@@ -2,6 +2,8 @@
 // One running display edition: the lock, the splash, the windows in their
 // fixed order, and the loop. Tests make several on one simulated LAN.
 
+#include "display-edition/main_window/siblings.h"
+#include "platform/app/program_entry.h"
 #include "platform/app/run_program.h"
 #include "platform/app/services.h"
 #include "platform/ui/application.h"
@@ -14,26 +16,10 @@ namespace mirelo::display {
 using app::Services;
 
 class Tvesk2e;
-class ToolWindow;
-class TForm12;
-class TForm6;
-class TForm7;
-class TForm9;
-class TForm15;
-class TForm2;
-class TForm5;
-class TForm3;
-class TForm14;
-class TForm4;
-class TFsub_disp;
-class TF_rubi;
-class TFpad_input;
-class TFtabletennis1;
-class TFtabletennis2;
 
 inline constexpr const char* kInstanceLockName = "Mirelo";
 
-class DisplayEditionProgram final : public app::Program {
+class DisplayEditionProgram final : public app::Program, public Siblings, private app::EntryWindows {
 public:
     explicit DisplayEditionProgram(Services services);
     ~DisplayEditionProgram() override;
@@ -53,35 +39,32 @@ public:
     ui::Application& app() override { return *app_; }
     Services& services() { return services_; }
     Tvesk2e& mainWindow() const { return *main_; }
-    // Null once the splash has closed (it frees itself).
-    TForm12* splash() const { return splash_; }
-    void splashClosed() { splash_ = nullptr; }
+    TForm12* splash() const override { return splash_; }
 
-    TForm6& liaisonWindow() const { return *liaison_; }
-    TForm7& karaokeRemoteWindow() const { return *karaoke_; }
-    // The karaoke remote while its recorder ("記録する") is on, else none.
-    TForm7* runningKaraokeRecorder() const;
-    TForm9& desktopCoverWindow() const { return *desktopCover_; }
-    TForm15& telopWindow() const { return *telop_; }
-    TForm2& eightPersonMonitorWindow() const { return *monitor_; }
-    TForm5& functionKeyMemoWindow() const { return *fkeyMemo_; }
-    TForm3& slidePreRollWindow() const { return *slide_; }
-    TForm14& remoteSettingsWindow() const { return *remoteSettings_; }
-    TForm4& webCoverWindow() const { return *webCover_; }
-    TFsub_disp& secondMonitorWindow() const { return *secondMonitor_; }
-    // Null until the window is made (the main window draws before that).
-    TFsub_disp* secondMonitorWindowIfMade() const { return secondMonitor_.get(); }
-    TF_rubi& rubySenderWindow() const { return *ruby_; }
-    TFpad_input& handwritingPadWindow() const { return *pad_; }
-    TFtabletennis1& scoreSheetWindow() const { return *scoreSheet_; }
-    TFtabletennis2& scoreFormatWindow() const { return *scoreFormat_; }
-    // Whether a window of this name exists yet (creation order checks).
-    bool toolWindowsCreated() const { return scoreFormat_ != nullptr; }
-    // The tool windows made so far, in their creation order.
-    std::vector<ToolWindow*> toolWindows() const;
+    TForm6& liaisonWindow() const override { return *liaison_; }
+    TForm7& karaokeRemoteWindow() const override { return *karaoke_; }
+    TForm7* runningKaraokeRecorder() const override;
+    TForm9& desktopCoverWindow() const override { return *desktopCover_; }
+    TForm15& telopWindow() const override { return *telop_; }
+    TForm2& eightPersonMonitorWindow() const override { return *monitor_; }
+    TForm5& functionKeyMemoWindow() const override { return *fkeyMemo_; }
+    TForm3& slidePreRollWindow() const override { return *slide_; }
+    TForm14& remoteSettingsWindow() const override { return *remoteSettings_; }
+    TForm4& webCoverWindow() const override { return *webCover_; }
+    TFsub_disp& secondMonitorWindow() const override { return *secondMonitor_; }
+    TFsub_disp* secondMonitorWindowIfMade() const override { return secondMonitor_.get(); }
+    TF_rubi& rubySenderWindow() const override { return *ruby_; }
+    TFpad_input& handwritingPadWindow() const override { return *pad_; }
+    TFtabletennis1& scoreSheetWindow() const override { return *scoreSheet_; }
+    TFtabletennis2& scoreFormatWindow() const override { return *scoreFormat_; }
+    bool toolWindowsCreated() const override { return scoreFormat_ != nullptr; }
+    std::vector<ToolWindow*> toolWindows() const override;
 
 private:
-    void createWindows();
+    // The entry's steps of this edition.
+    void showSplash() override;
+    void createWindows() override;
+    ui::Form* mainForm() const override;
 
     Services services_;
     std::unique_ptr<ui::Application> app_;

@@ -60,7 +60,7 @@ struct World {
         g.lan.lan.clearSent();
         w().RichEdit2->setText(all);
         w().ResetLineHistory();
-        w().restAt(w().RichEdit2->lineCount());
+        w().Screen.scroll().restAt(w().RichEdit2->lineCount());
         g.lan.clock.advance(100);
         QCoreApplication::processEvents();
     }

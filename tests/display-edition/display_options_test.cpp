@@ -75,10 +75,10 @@ TEST_F(DisplayOptions, PictureSlotsReadTheProgramFolderOnly)
     // A name with a folder part, as a settings line could give it, loads
     // nothing.
     w().PictureSlots[1].name->setCaption("sub/x.bmp");
-    w().LoadPictureSlotB();
+    w().LoadPictureSlot(1);
     EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
     w().PictureSlots[1].name->setCaption("../x.bmp");
-    w().LoadPictureSlotB();
+    w().LoadPictureSlot(1);
     EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
 
     // The same bare name in the program folder is the one read, whatever

@@ -120,8 +120,8 @@ TEST(MainWindowPagesTest, TabsShowOverTheWholeWindowWithNothingOnTopOfThem)
     // The pages' client area as the controls are laid out fits inside the
     // real one.
     const QSize page = tabs->currentWidget()->size();
-    EXPECT_GE(page.width(), w.pageClientWidth());
-    EXPECT_GE(page.height(), w.pageClientHeight());
+    EXPECT_GE(page.width(), display::pageClientWidth(w));
+    EXPECT_GE(page.height(), display::pageClientHeight(w));
 }
 
 TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
@@ -131,7 +131,7 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
     for (const ui::TabSheet* page : w.PageControl1->pages()) {
         SCOPED_TRACE(text::toUtf8(page->Caption()));
         std::vector<std::string> faults;
-        collectLayoutFaults(*page, w.pageClientWidth(), w.pageClientHeight(), faults);
+        collectLayoutFaults(*page, display::pageClientWidth(w), display::pageClientHeight(w), faults);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 
@@ -196,9 +196,9 @@ TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)
     // The input font of 11 points (15 pixels) makes rows of 24 pixels: one
     // monitor row and one input row and the margin.
     EXPECT_EQ(w.Panel1->Height(), 51);
-    EXPECT_EQ(boundsOf(*w.Panel1).b, w.pageClientHeight());
+    EXPECT_EQ(boundsOf(*w.Panel1).b, display::pageClientHeight(w));
     EXPECT_EQ(boundsOf(*w.Panel6).b, w.Panel1->Top());
-    EXPECT_EQ(w.Panel6->Width(), w.pageClientWidth());
+    EXPECT_EQ(w.Panel6->Width(), display::pageClientWidth(w));
     EXPECT_EQ(w.RichEdit1->Top(), 27);
     EXPECT_EQ(w.RichEdit1->Width(), w.Panel6->Width());
     EXPECT_EQ(w.RichEdit27->Left(), 50);
@@ -214,7 +214,7 @@ TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)
     EXPECT_EQ(w.Panel1->Height(), 53);
     EXPECT_EQ(w.RichEdit1->Top(), 28);
     EXPECT_EQ(w.Button13->Height(), 28);
-    EXPECT_EQ(w.Panel6->Height(), w.pageClientHeight() - 53);
+    EXPECT_EQ(w.Panel6->Height(), display::pageClientHeight(w) - 53);
 
     // No monitor rows: a monitor part of no height, the input part at the
     // margin; an emptied row edit gets its row back.
@@ -229,8 +229,8 @@ TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)
     w.setBounds(0, 0, 800, 600);
     QApplication::processEvents();
     EXPECT_EQ(w.PageControl1->Width(), 800);
-    EXPECT_EQ(w.Panel6->Width(), w.pageClientWidth());
-    EXPECT_EQ(boundsOf(*w.Panel1).b, w.pageClientHeight());
+    EXPECT_EQ(w.Panel6->Width(), display::pageClientWidth(w));
+    EXPECT_EQ(boundsOf(*w.Panel1).b, display::pageClientHeight(w));
     EXPECT_EQ(w.RichEdit1->Width(), w.Panel6->Width());
     EXPECT_EQ(w.RichEdit27->Width(), w.Panel6->Width() - 50);
 }

@@ -118,7 +118,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     for (ui::Button* b : {w.Button13, w.Button12, w.Button14})
         EXPECT_EQ(b->Height(), 28) << b->Name();
     // The display panel takes the rest of the page, the box parked below.
-    EXPECT_EQ(w.Panel6->Height() + w.Panel1->Height(), w.pageClientHeight());
+    EXPECT_EQ(w.Panel6->Height() + w.Panel1->Height(), display::pageClientHeight(w));
     EXPECT_EQ(w.RichEdit2->Top(), w.screenHeight() + 20);
     EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
 
@@ -143,7 +143,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     EXPECT_FALSE(w.Panel1->Visible());
     EXPECT_TRUE(w.Edit77->Visible());
     EXPECT_TRUE(w.Edit77->Focused());
-    EXPECT_EQ(w.Panel6->Height(), w.pageClientHeight());
+    EXPECT_EQ(w.Panel6->Height(), display::pageClientHeight(w));
     EXPECT_EQ(w.Panel6->Cursor(), ui::Cursor::None);
     EXPECT_EQ(w.Cursor(), ui::Cursor::None);
     EXPECT_EQ(w.Image2->Cursor(), ui::Cursor::None);
@@ -316,7 +316,7 @@ TEST(FramelessTest, SettingsChooseDisplayOnlyAndThePartnersCommandsToggleTheFram
     EXPECT_EQ(w.InputterCount, 0);
     EXPECT_FALSE(w.Panel1->Visible());
     EXPECT_TRUE(w.Edit77->Focused());
-    EXPECT_EQ(w.Panel6->Height(), w.pageClientHeight()) << "the display panel takes the bottom panel's room";
+    EXPECT_EQ(w.Panel6->Height(), display::pageClientHeight(w)) << "the display panel takes the bottom panel's room";
 
     d.apply({"612:true:枠なし"});
     EXPECT_TRUE(w.BorderNone());

@@ -4,7 +4,6 @@
 // presentation, the mouse cursor hidden by clicks on the caption screen,
 // the explanation page saved, and one colour for the explanatory texts.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
@@ -62,30 +61,69 @@ const char* const kUsageNotes[] = {
 
 } // namespace
 
-void Tvesk2e::createAppearanceControls()
+void createAppearanceControls(Tvesk2e& w)
 {
     for (const char* line : kUsageNotes)
-        RichEdit3->addLine(sj(line));
+        w.RichEdit3->addLine(sj(line));
 
-    CheckBox10->OnClick = [this]() { CheckBox10Click(); };
-    CheckBox11->OnClick = [this]() { CheckBox11Click(); };
-    TrackBar1->OnChange = [this]() { TrackBar1Change(); };
-    Edit2->OnKeyPress = [this](char& key) { Edit2KeyPress(key); };
-    Edit4->OnKeyPress = [this](char& key) { Edit4KeyPress(key); };
-    CheckBox19->OnClick = [this]() { CheckBox19Click(); };
-    CheckBox68->OnClick = [this]() { CheckBox68Click(); };
-    Image1->OnClick = [this]() { Image1Click(); };
-    Image1->OnMouseDown = [this](ui::MouseButton b, ui::MouseShift s, int x, int y) { Image1MouseDown(b, s, x, y); };
-    Image2->OnClick = [this]() { Image2Click(); };
-    Button19->OnClick = [this]() { Button19Click(); };
+    w.CheckBox10->OnClick = [&w]() { w.CheckBox10Click(); };
+    w.CheckBox11->OnClick = [&w]() { w.CheckBox11Click(); };
+    w.TrackBar1->OnChange = [&w]() { w.TrackBar1Change(); };
+    w.Edit2->OnKeyPress = [&w](char& key) { w.Edit2KeyPress(key); };
+    w.Edit4->OnKeyPress = [&w](char& key) { w.Edit4KeyPress(key); };
+    w.CheckBox19->OnClick = [&w]() { w.CheckBox19Click(); };
+    w.CheckBox68->OnClick = [&w]() { w.CheckBox68Click(); };
+    w.Image1->OnClick = [&w]() { w.Image1Click(); };
+    w.Image1->OnMouseDown = [&w](ui::MouseButton b, ui::MouseShift s, int x, int y) { w.Image1MouseDown(b, s, x, y); };
+    w.Image2->OnClick = [&w]() { w.Image2Click(); };
+    w.Button19->OnClick = [&w]() { w.Button19Click(); };
 }
 
-ui::Form& Tvesk2e::transparencyTarget()
+namespace {
+
+// The window the transparency options act on now: the second-monitor
+// window while the caption screen shows there, else this one.
+ui::Form& transparencyTarget(Tvesk2e& w)
 {
-    if (CheckBox38->Checked() && program_.toolWindowsCreated())
-        return program_.secondMonitorWindow();
-    return *this;
+    if (w.CheckBox38->Checked() && w.program().toolWindowsCreated())
+        return w.program().secondMonitorWindow();
+    return w;
 }
+
+// The explanatory labels of the option pages and of the tool windows
+// whose texts take the explanation colour.
+std::vector<ui::Label*> explanationLabels(const Tvesk2e& w)
+{
+    std::vector<ui::Label*> all;
+    for (const ui::TabSheet* page : w.PageControl1->pages())
+        collectLabels(*page, all);
+    if (w.program().toolWindowsCreated()) {
+        for (const ui::Form* w : std::initializer_list<const ui::Form*>{
+                 &w.program().remoteSettingsWindow(), &w.program().slidePreRollWindow(), &w.program().karaokeRemoteWindow(),
+                 &w.program().functionKeyMemoWindow(), &w.program().telopWindow(), &w.program().rubySenderWindow(),
+                 &w.program().eightPersonMonitorWindow()})
+            collectLabels(*w, all);
+    }
+    // Labels that show a value rather than explain: names of loaded files,
+    // the opacity, and the colour numbers, each in its own colour.
+    std::vector<const ui::Label*> values{w.Label6, w.Label23, w.Label67, w.Label152, w.Label182};
+    // The remote-settings window's colour swatches: each is drawn in the
+    // colour it will send.
+    if (w.program().toolWindowsCreated()) {
+        const TForm14& remote = w.program().remoteSettingsWindow();
+        values.insert(values.end(), {remote.Label1, remote.Label2, remote.Label3, remote.Label4});
+    }
+    for (const Tvesk2e::TagColourEntry& e : w.TagColourTable)
+        values.push_back(e.label);
+    for (const Tvesk2e::PictureSlot& s : w.PictureSlots)
+        values.push_back(s.name);
+    std::erase_if(all, [&values](const ui::Label* l) {
+        return std::find(values.begin(), values.end(), l) != values.end();
+    });
+    return all;
+}
+
+} // namespace
 
 void Tvesk2e::CheckBox10Click()
 {
@@ -93,7 +131,7 @@ void Tvesk2e::CheckBox10Click()
         return;
     TForm2& monitor = program_.eightPersonMonitorWindow();
     if (CheckBox10->Checked()) {
-        for (ui::Form* w : {&transparencyTarget(), static_cast<ui::Form*>(&monitor)}) {
+        for (ui::Form* w : {&transparencyTarget(*this), static_cast<ui::Form*>(&monitor)}) {
             w->setTransparentColorValue(ColorDialog1.Color);
             w->setTransparentColor(true);
         }
@@ -111,7 +149,7 @@ void Tvesk2e::CheckBox11Click()
     TForm2& monitor = program_.eightPersonMonitorWindow();
     if (CheckBox11->Checked()) {
         const int opacity = strToInt(Label23->Caption());
-        for (ui::Form* w : {&transparencyTarget(), static_cast<ui::Form*>(&monitor)}) {
+        for (ui::Form* w : {&transparencyTarget(*this), static_cast<ui::Form*>(&monitor)}) {
             w->setAlphaBlendValue(opacity);
             w->setAlphaBlend(true);
         }
@@ -127,7 +165,7 @@ void Tvesk2e::TrackBar1Change()
     // Kept while the fade is off, and in force the moment it comes on.
     const int opacity = TrackBar1->Position();
     if (program_.toolWindowsCreated()) {
-        transparencyTarget().setAlphaBlendValue(opacity);
+        transparencyTarget(*this).setAlphaBlendValue(opacity);
         program_.eightPersonMonitorWindow().setAlphaBlendValue(opacity);
     }
     Label23->setCaption(intToStr(opacity));
@@ -185,7 +223,7 @@ void Tvesk2e::Image2Click()
 {
     if (!CheckBox68->Checked())
         return;
-    setScreenCursors(nextHidingCursor(Panel6->Cursor()));
+    setScreenCursors(*this, nextHidingCursor(Panel6->Cursor()));
 }
 
 void Tvesk2e::Image1MouseDown(ui::MouseButton, ui::MouseShift shift, int, int)
@@ -194,7 +232,7 @@ void Tvesk2e::Image1MouseDown(ui::MouseButton, ui::MouseShift shift, int, int)
     // arrow back.
     if (!shift.right || !shift.shift)
         return;
-    restoreScreenCursors();
+    restoreScreenCursors(*this);
     CheckBox68->setChecked(false);
 }
 
@@ -202,7 +240,7 @@ void Tvesk2e::CheckBox68Click()
 {
     if (CheckBox68->Checked())
         return;
-    restoreScreenCursors();
+    restoreScreenCursors(*this);
     if (!program_.toolWindowsCreated())
         return;
     TFsub_disp& sub = program_.secondMonitorWindow();
@@ -218,40 +256,9 @@ void Tvesk2e::Button19Click()
         RichEdit3->saveToFile(SaveDialog1.Path.string());
 }
 
-std::vector<ui::Label*> Tvesk2e::explanationLabels() const
-{
-    std::vector<ui::Label*> all;
-    for (const ui::TabSheet* page : PageControl1->pages())
-        collectLabels(*page, all);
-    if (program_.toolWindowsCreated()) {
-        for (const ui::Form* w : std::initializer_list<const ui::Form*>{
-                 &program_.remoteSettingsWindow(), &program_.slidePreRollWindow(), &program_.karaokeRemoteWindow(),
-                 &program_.functionKeyMemoWindow(), &program_.telopWindow(), &program_.rubySenderWindow(),
-                 &program_.eightPersonMonitorWindow()})
-            collectLabels(*w, all);
-    }
-    // Labels that show a value rather than explain: names of loaded files,
-    // the opacity, and the colour numbers, each in its own colour.
-    std::vector<const ui::Label*> values{Label6, Label23, Label67, Label152, Label182};
-    // The remote-settings window's colour swatches: each is drawn in the
-    // colour it will send.
-    if (program_.toolWindowsCreated()) {
-        const TForm14& remote = program_.remoteSettingsWindow();
-        values.insert(values.end(), {remote.Label1, remote.Label2, remote.Label3, remote.Label4});
-    }
-    for (const TagColourEntry& e : TagColourTable)
-        values.push_back(e.label);
-    for (const PictureSlot& s : PictureSlots)
-        values.push_back(s.name);
-    std::erase_if(all, [&values](const ui::Label* l) {
-        return std::find(values.begin(), values.end(), l) != values.end();
-    });
-    return all;
-}
-
 void Tvesk2e::SetExplanationTextColor(ui::Color c)
 {
-    for (ui::Label* l : explanationLabels()) {
+    for (ui::Label* l : explanationLabels(*this)) {
         ui::FontSpec f = l->font();
         f.Color = c;
         l->setFont(f);

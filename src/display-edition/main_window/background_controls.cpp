@@ -3,7 +3,6 @@
 // clearing them, the built-in arrow, the background switch, and the base
 // layer they give the composed screen.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
@@ -84,35 +83,35 @@ void drawBuiltInArrow(ui::Bitmap& b)
 
 } // namespace
 
-void Tvesk2e::createBackgroundControls()
+void createBackgroundControls(Tvesk2e& w)
 {
-    auto* group = place<ui::GroupBox>(TabDisplay2, "GroupBox38", 340, 174, 290, 144, sj("背景のビットマップ"));
-    Image5 = place<ui::Image>(group, "Image5", 8, 18, 73, 57);
-    Image5->setStretch(true);
-    Button93 = place<ui::Button>(group, "Button93", 86, 18, 44, 22, sj("矢印"));
-    Label152 = place<ui::Label>(group, "Label152", 8, 77, 130, 14, sj("読み込み無し"));
-    Button41 = place<ui::Button>(group, "Button41", 8, 93, 76, 22, sj("背景１読込"));
-    Button95 = place<ui::Button>(group, "Button95", 88, 93, 44, 22, sj("消去"));
-    Image6 = place<ui::Image>(group, "Image6", 148, 18, 73, 57);
-    Image6->setStretch(true);
-    Label182 = place<ui::Label>(group, "Label182", 148, 77, 130, 14, sj("読み込み無し"));
-    Button94 = place<ui::Button>(group, "Button94", 148, 93, 76, 22, sj("背景２読込"));
-    Button96 = place<ui::Button>(group, "Button96", 228, 93, 44, 22, sj("消去"));
-    CheckBox15 = place<ui::CheckBox>(group, "CheckBox15", 8, 118, 132, 20, sj("背景表示(JPG可）"));
-    CheckBox17 = place<ui::CheckBox>(group, "CheckBox17", 148, 118, 132, 20, sj("左クリック移動"));
+    auto* group = place<ui::GroupBox>(w.TabDisplay2, "GroupBox38", 340, 174, 290, 144, sj("背景のビットマップ"));
+    w.Image5 = place<ui::Image>(group, "Image5", 8, 18, 73, 57);
+    w.Image5->setStretch(true);
+    w.Button93 = place<ui::Button>(group, "Button93", 86, 18, 44, 22, sj("矢印"));
+    w.Label152 = place<ui::Label>(group, "Label152", 8, 77, 130, 14, sj("読み込み無し"));
+    w.Button41 = place<ui::Button>(group, "Button41", 8, 93, 76, 22, sj("背景１読込"));
+    w.Button95 = place<ui::Button>(group, "Button95", 88, 93, 44, 22, sj("消去"));
+    w.Image6 = place<ui::Image>(group, "Image6", 148, 18, 73, 57);
+    w.Image6->setStretch(true);
+    w.Label182 = place<ui::Label>(group, "Label182", 148, 77, 130, 14, sj("読み込み無し"));
+    w.Button94 = place<ui::Button>(group, "Button94", 148, 93, 76, 22, sj("背景２読込"));
+    w.Button96 = place<ui::Button>(group, "Button96", 228, 93, 44, 22, sj("消去"));
+    w.CheckBox15 = place<ui::CheckBox>(group, "CheckBox15", 8, 118, 132, 20, sj("背景表示(JPG可）"));
+    w.CheckBox17 = place<ui::CheckBox>(group, "CheckBox17", 148, 118, 132, 20, sj("左クリック移動"));
     // The current background and the built-in picture are never shown.
-    Image3 = place<ui::Image>(group, "Image3", 0, 0, kBlankWidth, kBlankHeight);
-    Image3->setVisible(false);
-    Image4 = place<ui::Image>(group, "Image4", 0, 0, kBlankWidth, kBlankHeight);
-    Image4->setVisible(false);
-    drawBuiltInArrow(Image4->Picture());
+    w.Image3 = place<ui::Image>(group, "Image3", 0, 0, kBlankWidth, kBlankHeight);
+    w.Image3->setVisible(false);
+    w.Image4 = place<ui::Image>(group, "Image4", 0, 0, kBlankWidth, kBlankHeight);
+    w.Image4->setVisible(false);
+    drawBuiltInArrow(w.Image4->Picture());
 
-    Button41->OnClick = [this]() { Button41Click(); };
-    Button94->OnClick = [this]() { Button94Click(); };
-    Button93->OnClick = [this]() { Button93Click(); };
-    Button95->OnClick = [this]() { ClearBackground1(); };
-    Button96->OnClick = [this]() { ClearBackground2(); };
-    CheckBox15->OnClick = [this]() { CheckBox15Click(); };
+    w.Button41->OnClick = [&w]() { w.Button41Click(); };
+    w.Button94->OnClick = [&w]() { w.Button94Click(); };
+    w.Button93->OnClick = [&w]() { w.Button93Click(); };
+    w.Button95->OnClick = [&w]() { w.ClearBackground1(); };
+    w.Button96->OnClick = [&w]() { w.ClearBackground2(); };
+    w.CheckBox15->OnClick = [&w]() { w.CheckBox15Click(); };
 }
 
 void Tvesk2e::ClearBackground1() { clearBackground(*this, *Image5, *Label152); }

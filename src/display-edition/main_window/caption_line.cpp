@@ -7,7 +7,6 @@
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/liaison_window.h"
 #include "platform/text/cp932.h"

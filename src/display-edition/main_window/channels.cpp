@@ -2,7 +2,6 @@
 // and the captions that show it.
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,6 @@
 // Only one cover is on at a time: switching one on switches the others off
 // through their own handlers.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
@@ -33,17 +32,49 @@ const char* const kSecondMonitorCoverNote =
 
 } // namespace
 
-void Tvesk2e::createCoverControls()
+void createCoverControls(Tvesk2e& w)
 {
-    CheckBox30->OnClick = [this]() { CheckBox30Click(); };
-    Button7->OnClick = [this]() { Button7Click(); };
-    CheckBox31->OnClick = [this]() { CheckBox31Click(); };
-    Button78->OnClick = [this]() { Button78Click(); };
-    CheckBox20->OnClick = [this]() { CheckBox20Click(); };
-    Edit16->OnChange = [this]() { Edit16Change(); };
-    Button27->OnClick = [this]() { Button27Click(); };
-    CheckBox49->OnClick = [this]() { CheckBox49Click(); };
+    w.CheckBox30->OnClick = [&w]() { w.CheckBox30Click(); };
+    w.Button7->OnClick = [&w]() { w.Button7Click(); };
+    w.CheckBox31->OnClick = [&w]() { w.CheckBox31Click(); };
+    w.Button78->OnClick = [&w]() { w.Button78Click(); };
+    w.CheckBox20->OnClick = [&w]() { w.CheckBox20Click(); };
+    w.Edit16->OnChange = [&w]() { w.Edit16Change(); };
+    w.Button27->OnClick = [&w]() { w.Button27Click(); };
+    w.CheckBox49->OnClick = [&w]() { w.CheckBox49Click(); };
 }
+
+namespace {
+
+// A cover over the primary screen or, with "２ｎｄモニタをカバー", the
+// monitor to its right: borderless, screen-sized, its content too.
+// whenPlaced runs between moving this window aside and sizing the cover.
+void placeCover(Tvesk2e& w, ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced = {})
+{
+    const app::ScreenGeometry screen = w.services().screens.primary();
+    int left = 0;
+    if (w.CheckBox49->Checked()) {
+        // Out of the way while the cover comes up; the cover's show
+        // handler puts this window back.
+        w.CoverReturnLeft = w.Left();
+        w.CoverReturnTop = w.Top();
+        w.setLeft(screen.width + 10);
+        w.setTop(0);
+        left = screen.width;
+    }
+    // A borderless window that fills the screen counts as a full-screen one
+    // with window managers while it has the focus (openbox lifts it above
+    // every other window, on-top ones too): coming up, the cover leaves the
+    // focus where it is, so the windows raised after it stay above it.
+    cover.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (whenPlaced)
+        whenPlaced();
+    cover.setBorderNone(true);
+    cover.setBounds(left, 0, screen.width, screen.height);
+    content.setBounds(0, 0, screen.width, screen.height);
+}
+
+} // namespace
 
 void Tvesk2e::RaiseMainAndToolWindows()
 {
@@ -59,31 +90,6 @@ void Tvesk2e::RaiseMainAndToolWindows()
             w->Show();
 }
 
-void Tvesk2e::placeCover(ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced)
-{
-    const app::ScreenGeometry screen = services_.screens.primary();
-    int left = 0;
-    if (CheckBox49->Checked()) {
-        // Out of the way while the cover comes up; the cover's show
-        // handler puts this window back.
-        CoverReturnLeft = Left();
-        CoverReturnTop = Top();
-        setLeft(screen.width + 10);
-        setTop(0);
-        left = screen.width;
-    }
-    // A borderless window that fills the screen counts as a full-screen one
-    // with window managers while it has the focus (openbox lifts it above
-    // every other window, on-top ones too): coming up, the cover leaves the
-    // focus where it is, so the windows raised after it stay above it.
-    cover.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (whenPlaced)
-        whenPlaced();
-    cover.setBorderNone(true);
-    cover.setBounds(left, 0, screen.width, screen.height);
-    content.setBounds(0, 0, screen.width, screen.height);
-}
-
 void Tvesk2e::CheckBox30Click()
 {
     if (!program_.toolWindowsCreated())
@@ -95,7 +101,7 @@ void Tvesk2e::CheckBox30Click()
     }
     CheckBox31->setChecked(false);
     CheckBox20->setChecked(false);
-    placeCover(cover, *cover.Image1);
+    placeCover(*this, cover, *cover.Image1);
     ui::Bitmap& picture = cover.Image1->Picture();
     picture.setSize(cover.Image1->Width(), cover.Image1->Height());
     fillPicture(picture, ColorDialog6.Color, cover.Image1->Width(), cover.Image1->Height());
@@ -128,7 +134,7 @@ void Tvesk2e::CheckBox31Click()
     }
     CheckBox30->setChecked(false);
     CheckBox20->setChecked(false);
-    placeCover(cover, *cover.Image1);
+    placeCover(*this, cover, *cover.Image1);
     ui::Bitmap& picture = cover.Image1->Picture();
     picture.setSize(cover.Image1->Width(), cover.Image1->Height());
     // An empty preview draws nothing: the cover keeps what it showed.
@@ -170,7 +176,7 @@ void Tvesk2e::CheckBox20Click()
     CheckBox19->setChecked(true);
     CheckBox30->setChecked(false);
     CheckBox31->setChecked(false);
-    placeCover(cover, *cover.WebBrowser1, [&cover]() { cover.Show(); });
+    placeCover(*this, cover, *cover.WebBrowser1, [&cover]() { cover.Show(); });
     RaiseMainAndToolWindows();
     // A web address, or a bare file name of the program folder; anything
     // else (another scheme, a path, a missing file) loads nothing, and the

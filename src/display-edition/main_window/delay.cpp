@@ -6,11 +6,9 @@
 #include "suite/lan/delay_probe.h"
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
 
-#include <QTime>
 
 namespace mirelo::display {
 
@@ -88,8 +86,7 @@ void Tvesk2e::Timer3Timer()
         return;
     const app::TimeOfDay now = services_.timeOfDay();
     const Bytes probe = text::intToStr(probeClock(now.second, now.millisecond));
-    const QTime t(now.hour, now.minute, now.second, now.millisecond);
-    Label176->setCaption("(" + text::fromQString(t.toString(QStringLiteral("H:mm:ss"))) + ")");
+    Label176->setCaption("(" + app::longTimeText(now) + ")");
     if (AwaitingEcho)
         Label175->setCaption("time out");
     AwaitingEcho = true;

@@ -4,7 +4,6 @@
 // font or colour lives in the controls that show it and in the dialog that
 // chose it; the renderers read the controls when they draw.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
@@ -247,7 +246,7 @@ void Tvesk2e::Edit21Change()
 
 std::vector<ui::Form*> Tvesk2e::optionWindows() const
 {
-    DisplayEditionProgram& p = program_;
+    Siblings& p = program_;
     return {const_cast<Tvesk2e*>(this), &p.eightPersonMonitorWindow(), &p.slidePreRollWindow(),
             &p.webCoverWindow(),        &p.functionKeyMemoWindow(),    &p.liaisonWindow(),
             &p.karaokeRemoteWindow(),   &p.desktopCoverWindow(),       &p.remoteSettingsWindow(),

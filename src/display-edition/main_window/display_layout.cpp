@@ -4,7 +4,7 @@
 // direction. (The parameter edits that feed the scroll state are
 // scroll_parameters.cpp.)
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
+#include "suite/caption/input_area.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "platform/text/cp932.h"
 
@@ -230,13 +230,10 @@ void Tvesk2e::LayoutOnResize()
     RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
     Memo3->setWidth(width);
     Memo3->setHeight(Panel6->Height());
-    const int room = Screen.scroll().ScreenMode == 1 ? 75 : 50;
-    if (InputterCount == 1) {
-        RichEdit1->setWidth(Panel6->Width() - room);
-    } else {
-        RichEdit1->setWidth(Panel6->Width());
-        RichEdit27->setWidth(Panel6->Width() - room);
-    }
+    const caption::InputAreaWidths widths = caption::inputAreaWidths(InputterCount, Screen.scroll().ScreenMode == 1, Panel6->Width());
+    RichEdit1->setWidth(widths.input);
+    if (widths.monitor)
+        RichEdit27->setWidth(*widths.monitor);
     if (SettingsSettled) {
         if (CheckBox44->Checked())
             AutoAdjustDisplayMetrics();

@@ -4,7 +4,6 @@
 // it, so that the screen does not flash through every other setting when
 // the captions return. The lines are the writer's own for those keys.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/remote_batch.h"

@@ -21,18 +21,18 @@ void askForDisplayText(ui::OpenFileRequest& dialog, const std::filesystem::path&
 
 } // namespace
 
-void Tvesk2e::createDisplayTextControls()
+void createDisplayTextControls(Tvesk2e& w)
 {
-    ui::Control* group = TabSave;
-    for (const auto& c : TabSave->children())
+    ui::Control* group = w.TabSave;
+    for (const auto& c : w.TabSave->children())
         if (c->Name() == "GroupBox21")
             group = c.get();
     group->setHeight(84);
-    Button5 = ui::place<ui::Button>(group, "Button5", 92, 22, 56, 26, sj("読込"));
-    Button6 = ui::place<ui::Button>(group, "Button6", 152, 22, 56, 26, sj("保存"));
-    Label68 = ui::place<ui::Label>(group, "Label68", 8, 58, 204, 14, sj("読み込み無し"));
-    Button5->OnClick = [this]() { Button5Click(); };
-    Button6->OnClick = [this]() { Button6Click(); };
+    w.Button5 = ui::place<ui::Button>(group, "Button5", 92, 22, 56, 26, sj("読込"));
+    w.Button6 = ui::place<ui::Button>(group, "Button6", 152, 22, 56, 26, sj("保存"));
+    w.Label68 = ui::place<ui::Label>(group, "Label68", 8, 58, 204, 14, sj("読み込み無し"));
+    w.Button5->OnClick = [&w]() { w.Button5Click(); };
+    w.Button6->OnClick = [&w]() { w.Button6Click(); };
 }
 
 void Tvesk2e::Button5Click()

@@ -9,7 +9,6 @@
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 // The karaoke pre-roll cannot hold an edit: the recorder notes the command
 // with its warning in place of a caption.
-void recordEditCommand(const DisplayEditionProgram& program, const Bytes& mark, EditCommandKind command)
+void recordEditCommand(const Siblings& program, const Bytes& mark, EditCommandKind command)
 {
     if (TForm7* recorder = program.runningKaraokeRecorder()) {
         const EditCommandRecord record = editCommandRecord(command);

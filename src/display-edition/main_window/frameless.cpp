@@ -5,7 +5,6 @@
 // frameless screen rules.
 #include "suite/caption/frameless_screen.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "display-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
@@ -34,29 +33,29 @@ const char* const kAutoAdjustOff = "「表示１」ページの「行間を自�
 
 bool Tvesk2e::framed() const { return PageControl1->Visible(); }
 
-Tvesk2e::SavedTransparency Tvesk2e::suspendTransparency()
+Tvesk2e::SavedTransparency suspendTransparency(Tvesk2e& w)
 {
-    const SavedTransparency saved{CheckBox10->Checked(), CheckBox11->Checked()};
-    CheckBox10->setChecked(false);
-    CheckBox11->setChecked(false);
+    const Tvesk2e::SavedTransparency saved{w.CheckBox10->Checked(), w.CheckBox11->Checked()};
+    w.CheckBox10->setChecked(false);
+    w.CheckBox11->setChecked(false);
     return saved;
 }
 
-void Tvesk2e::restoreTransparency(const SavedTransparency& saved)
+void restoreTransparency(Tvesk2e& w, const Tvesk2e::SavedTransparency& saved)
 {
-    CheckBox10->setChecked(saved.colourKey);
-    CheckBox11->setChecked(saved.fade);
+    w.CheckBox10->setChecked(saved.colourKey);
+    w.CheckBox11->setChecked(saved.fade);
 }
 
-void Tvesk2e::ShowBareScreen()
+void ShowBareScreen(Tvesk2e& w)
 {
-    PageControl1->setVisible(false);
-    Image1->setVisible(false);
-    Image2->setVisible(true);
-    Screen.scroll().Image2Mode = true;
-    Timer1->setInterval(0);
-    Screen.scroll().SubStep = 0;
-    setBorderNone(true);
+    w.PageControl1->setVisible(false);
+    w.Image1->setVisible(false);
+    w.Image2->setVisible(true);
+    w.Screen.scroll().Image2Mode = true;
+    w.Timer1->setInterval(0);
+    w.Screen.scroll().SubStep = 0;
+    w.setBorderNone(true);
 }
 
 bool Tvesk2e::ToggleFrameless()
@@ -67,7 +66,7 @@ bool Tvesk2e::ToggleFrameless()
     }
     ResizeEventsToSkip = 2;
     if (framed()) {
-        ShowBareScreen();
+        ShowBareScreen(*this);
         // The box stands for the screen it breaks its rows for: the whole
         // window turned in vertical writing, the display panel otherwise.
         if (CheckBox13->Checked()) {
@@ -191,11 +190,11 @@ bool Tvesk2e::AutoAdjustFramelessMetrics()
 void Tvesk2e::Edit77KeyDown(int& key)
 {
     if (key == ui::kVkF1) {
-        const SavedTransparency saved = suspendTransparency();
+        const Tvesk2e::SavedTransparency saved = suspendTransparency(*this);
         if (framed())
             warn(sj("タグを消します。表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
         ToggleFrameless();
-        restoreTransparency(saved);
+        restoreTransparency(*this, saved);
         key = 0;
     } else if (key == ui::kVkF2) {
         RefreshFramelessScreen();

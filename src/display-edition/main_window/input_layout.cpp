@@ -12,21 +12,40 @@ namespace mirelo::display {
 
 using text::sj;
 
-void Tvesk2e::createInputLayoutControls()
+void createInputLayoutControls(Tvesk2e& w)
 {
     // Page "表示１", below the settings page's colours.
-    auto* group = place<ui::GroupBox>(TabDisplay1, "GroupBox12", 260, 352, 250, 72, sj("入力人数は？"));
-    Button17 = place<ui::Button>(group, "Button17", 8, 18, 76, 24, sj("２人入力"));
-    Button15 = place<ui::Button>(group, "Button15", 88, 18, 72, 24, sj("１人で"));
-    Button16 = place<ui::Button>(group, "Button16", 164, 18, 72, 24, sj("表示用"));
-    Label27 = place<ui::Label>(group, "Label27", 8, 48, 234, 14, sj("表示専用（Ｆ１で枠が消えます。）"));
-    Button17->setHint(sj("モニター部と入力部が出ます。"));
-    Button15->setHint(sj("モニター部が消えます。"));
-    Button16->setHint(sj("モニター部＆入力部、ボタンを全て消します。"));
-    Button17->OnClick = [this]() { Button17Click(); };
-    Button15->OnClick = [this]() { Button15Click(); };
-    Button16->OnClick = [this]() { Button16Click(); };
+    auto* group = place<ui::GroupBox>(w.TabDisplay1, "GroupBox12", 260, 352, 250, 72, sj("入力人数は？"));
+    w.Button17 = place<ui::Button>(group, "Button17", 8, 18, 76, 24, sj("２人入力"));
+    w.Button15 = place<ui::Button>(group, "Button15", 88, 18, 72, 24, sj("１人で"));
+    w.Button16 = place<ui::Button>(group, "Button16", 164, 18, 72, 24, sj("表示用"));
+    w.Label27 = place<ui::Label>(group, "Label27", 8, 48, 234, 14, sj("表示専用（Ｆ１で枠が消えます。）"));
+    w.Button17->setHint(sj("モニター部と入力部が出ます。"));
+    w.Button15->setHint(sj("モニター部が消えます。"));
+    w.Button16->setHint(sj("モニター部＆入力部、ボタンを全て消します。"));
+    w.Button17->OnClick = [&w]() { w.Button17Click(); };
+    w.Button15->OnClick = [&w]() { w.Button15Click(); };
+    w.Button16->OnClick = [&w]() { w.Button16Click(); };
 }
+
+namespace {
+
+// The two inputter buttons: the same steps for 2 and 1.
+void chooseInputters(Tvesk2e& w, int count)
+{
+    const Tvesk2e::SavedTransparency saved = suspendTransparency(w);
+    w.InputterCount = count;
+    w.layOutForInputters();
+    // With the caption screen on the second monitor this window keeps the
+    // text to correct.
+    if (w.CheckBox38->Checked())
+        w.ShowWordProcessorScreen();
+    else
+        w.ShowSmoothScreen();
+    restoreTransparency(w, saved);
+}
+
+} // namespace
 
 void Tvesk2e::LayoutInputArea()
 {
@@ -134,27 +153,13 @@ void Tvesk2e::layOutForInputters()
     RedrawScreen2();
 }
 
-void Tvesk2e::chooseInputters(int count)
-{
-    const SavedTransparency saved = suspendTransparency();
-    InputterCount = count;
-    layOutForInputters();
-    // With the caption screen on the second monitor this window keeps the
-    // text to correct.
-    if (CheckBox38->Checked())
-        ShowWordProcessorScreen();
-    else
-        ShowSmoothScreen();
-    restoreTransparency(saved);
-}
+void Tvesk2e::Button17Click() { chooseInputters(*this, 2); }
 
-void Tvesk2e::Button17Click() { chooseInputters(2); }
-
-void Tvesk2e::Button15Click() { chooseInputters(1); }
+void Tvesk2e::Button15Click() { chooseInputters(*this, 1); }
 
 void Tvesk2e::Button16Click()
 {
-    const SavedTransparency saved = suspendTransparency();
+    const Tvesk2e::SavedTransparency saved = suspendTransparency(*this);
     InputterCount = 0;
     for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
                            static_cast<ui::Control*>(Image2)})
@@ -172,7 +177,7 @@ void Tvesk2e::Button16Click()
     RedrawScreen1();
     RedrawScreen2();
     LayoutDisplayArea();
-    restoreTransparency(saved);
+    restoreTransparency(*this, saved);
 }
 
 } // namespace mirelo::display

@@ -4,7 +4,6 @@
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/text_line.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
@@ -43,6 +42,22 @@ void putMemoText(ui::Memo& input, const Bytes& text, bool replace)
 
 } // namespace
 
+namespace {
+
+// The correction notice from the display box's selection (F7).
+Bytes correctionNotice(const Tvesk2e& w)
+{
+    Bytes quote = w.RichEdit2->SelText();
+    quote.resize(text::safeCut(quote, kCorrectionQuoteBytes));
+    std::erase_if(quote, [](char c) { return c == '\r' || c == '\n'; });
+    return w.Edit94->Text() + quote + w.Edit95->Text();
+}
+
+void ResetInputCharSize(Tvesk2e& w)
+{}
+
+} // namespace
+
 void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
 {
     if (CheckBox24->Checked() && !InputStartCaptured) {
@@ -59,7 +74,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     };
     switch (key) {
     case kVkEscape: {
-        ResetInputCharSize();
+        ResetInputCharSize(*this);
         // The box's own cut, so that Ctrl+Z brings the text back; an empty
         // input cuts nothing and leaves the clipboard as it was.
         RichEdit1->selectAll();
@@ -75,7 +90,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         break;
     case kVkF7:
         if (CheckBox52->Checked()) {
-            const Bytes notice = correctionNotice();
+            const Bytes notice = correctionNotice(*this);
             RichEdit1->clear();
             RichEdit1->setText(notice);
         } else {
@@ -143,7 +158,7 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
 {
     if (key != 13)
         return;
-    ResetInputCharSize();
+    ResetInputCharSize(*this);
     if (!CheckBox29->Checked() && Timer1->Interval() == 0) {
         // A tick that is not a number stops the commit here.
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
@@ -186,19 +201,11 @@ bool Tvesk2e::SendInputLine(const Bytes& line)
     return false;
 }
 
-Bytes Tvesk2e::correctionNotice() const
-{
-    Bytes quote = RichEdit2->SelText();
-    quote.resize(text::safeCut(quote, kCorrectionQuoteBytes));
-    std::erase_if(quote, [](char c) { return c == '\r' || c == '\n'; });
-    return Edit94->Text() + quote + Edit95->Text();
-}
-
 void Tvesk2e::RichEdit2KeyDown(int key)
 {
     if (key != kVkF7 || !CheckBox52->Checked())
         return;
-    const Bytes notice = correctionNotice();
+    const Bytes notice = correctionNotice(*this);
     RichEdit1->clear();
     RichEdit1->setText(notice);
     RichEdit1->SetFocus();
@@ -250,7 +257,5 @@ void Tvesk2e::CheckBox24Click()
 // ---------------------------------------------------------------------------
 // Least forms of services that other features of the main window provide;
 // each does nothing until its feature is built.
-
-void Tvesk2e::ResetInputCharSize() {}
 
 } // namespace mirelo::display

@@ -5,7 +5,6 @@
 // are the suite's; the remote window moves the karaoke line.
 #include "suite/caption/karaoke_wipe.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
 namespace mirelo::display {

@@ -1,45 +1,43 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 namespace mirelo::display {
 
 using text::sj;
 
-Tvesk2e::Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program)
+Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
       stationView_(std::make_unique<MainStationView>(*this)),
       LanStation(services.network, services.host, kDisplayPortPlan, *stationView_, *stationView_),
       MemberTable(LanStation.members()), services_(services), program_(program)
 {
     setVisible(false);
-    createControls();
-    createCaptionControls();
-    createDisplayControls();
+    createControls(*this);
+    Explanation.emplace(*RichEdit3, services_);
+    DatagramFailures.emplace(app, *Explanation);
+    createCaptionControls(*this);
+    createDisplayControls(*this);
     Screen.attach({RichEdit2, Timer1, Image1, Image2}, screenView_);
-    createBackgroundControls();
-    createInputControls();
-    createMonitorControls();
-    createInputLayoutControls();
+    createBackgroundControls(*this);
+    createInputControls(*this);
+    createMonitorControls(*this);
+    createInputLayoutControls(*this);
     createTagControls();
-    createRubyControls();
+    createRubyControls(*this);
     createFontControls();
     createSettingsCommandControls();
     createDelayControls(*this);
-    createDisplayTextControls();
+    createDisplayTextControls(*this);
     createTrimTimer();
-    createAppearanceControls();
-    createCoverControls();
-    createWindowSwitchingControls();
+    createAppearanceControls(*this);
+    createCoverControls(*this);
+    createWindowSwitchingControls(*this);
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
-    initCaptions();
+    initCaptions(*this);
 
     OnClose = [this]() { FormClose(); };
     Timer2->OnTimer = [this]() { Timer2Timer(); };
@@ -98,30 +96,6 @@ void Tvesk2e::createSockets()
     chien_NMUDP3 = &LanStation.open(PortRole::DelayReport, delayPortHandler(*this, PortRole::DelayReport));
 }
 
-void Tvesk2e::reportDatagramFailure(std::exception_ptr failure)
-{
-    // The box the application shows runs the loop while it is open, and
-    // the next datagram that fails the same way would open the next box
-    // inside it, without end as long as a peer keeps sending. One box at a
-    // time: what fails while it is open goes to the explanation page.
-    if (datagramFailureShowing_) {
-        Bytes message = "unknown error";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const text::ConvertError& e) {
-            message = e.message();
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-        }
-        AppendExplanationLog(sj("受信処理エラー："), message);
-        return;
-    }
-    datagramFailureShowing_ = true;
-    app().showException(failure);
-    datagramFailureShowing_ = false;
-}
-
 void Tvesk2e::warn(const Bytes& cp932Text)
 {
     if (CheckBox23->Checked())
@@ -134,47 +108,6 @@ std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
     // program file is the same folder.
     const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
     return sys::programFile(folder, cp932Name);
-}
-
-void Tvesk2e::AppendExplanationLog(const Bytes& tag, const Bytes& text)
-{
-    // Short date and long time as a Japanese desktop shows them.
-    const auto now = std::chrono::system_clock::to_time_t(services_.scheduler.wallNow());
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now));
-    const Bytes stamp = text::fromQString(t.toString(QStringLiteral("yyyy/MM/dd-H:mm:ss")));
-    // Peers can make us log as often as they send: the page keeps its newest
-    // lines only. A full page drops its oldest lines a batch at a time, so
-    // that a stream of rejected datagrams costs one append each and not a
-    // cut at the head of a long text for every line.
-    constexpr int kMaxExplanationLines = 5000;
-    constexpr int kExplanationTrimBatch = 500;
-    const int lines = RichEdit3->lineCount();
-    if (lines >= kMaxExplanationLines)
-        dropFirstExplanationLines(lines - (kMaxExplanationLines - kExplanationTrimBatch));
-    RichEdit3->addLine(stamp + ":" + tag + text);
-}
-
-void Tvesk2e::dropFirstExplanationLines(int count)
-{
-    // The page does not wrap, so its lines are the paragraphs of its text.
-    const Bytes all = RichEdit3->Text();
-    std::size_t cut = 0;
-    for (int i = 0; i < count && cut < all.size(); ++i) {
-        const std::size_t at = all.find("\r\n", cut);
-        cut = at == Bytes::npos ? all.size() : at + 2;
-    }
-    if (cut == 0)
-        return;
-    // One edit for the whole batch; a selection the reader made below the
-    // cut stays on the same text.
-    const int selStart = RichEdit3->SelStart(), selLength = RichEdit3->SelLength();
-    RichEdit3->setSelStart(0);
-    RichEdit3->setSelLength(static_cast<int>(cut));
-    RichEdit3->setSelText({});
-    if (selStart >= static_cast<int>(cut)) {
-        RichEdit3->setSelStart(selStart - static_cast<int>(cut));
-        RichEdit3->setSelLength(selLength);
-    }
 }
 
 } // namespace mirelo::display

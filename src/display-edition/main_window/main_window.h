@@ -6,6 +6,7 @@
 
 #include "suite/lan/member_table.h"
 #include "suite/lan/station.h"
+#include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/undo.h"
@@ -14,6 +15,7 @@
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
 #include "suite/lan/port_plan.h"
+#include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
@@ -44,7 +46,6 @@ namespace mirelo::display {
 using namespace mirelo::lan;
 using app::Services;
 
-class DisplayEditionProgram;
 class TForm14;
 
 using Bytes = std::string;
@@ -139,22 +140,21 @@ private:
 
 class Tvesk2e final : public ui::Form {
 public:
-    Tvesk2e(ui::Application& app, Services& services, DisplayEditionProgram& program);
+    Tvesk2e(ui::Application& app, Services& services, Siblings& program);
     ~Tvesk2e() override;
 
-    DisplayEditionProgram& program() const { return program_; }
+    // The windows beside this one, as the program hands them in.
+    Siblings& program() const { return program_; }
     Services& services() const { return services_; }
     // Tool windows are created after the main window; the program hands the
     // remote-settings window over once it exists.
-    void setRemoteSettingsWindow(TForm14* w) { remoteSettings_ = w; }
-    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
+    TForm14* remoteSettings_ = nullptr;
 
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
     int ReadOwnIpAddresses();
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
-    void initCaptions();
     void FormClose();
     void Edit35Change();
     void Edit35Exit();
@@ -172,12 +172,11 @@ public:
     // instead, which refuses anything but a bare file name.
     std::filesystem::path programFile(const Bytes& cp932Name) const;
     // A line of the explanation page: date-time:tag text.
-    void AppendExplanationLog(const Bytes& tag, const Bytes& text);
-    // Drops the explanation page's first count lines in one edit.
-    void dropFirstExplanationLines(int count);
-    // An exception that escaped a datagram handler: shown as the
-    // application shows it, but never while another such box is open.
-    void reportDatagramFailure(std::exception_ptr failure);
+    void AppendExplanationLog(const Bytes& tag, const Bytes& text) { Explanation->append(tag, text); }
+    // The explanation page (RichEdit3) and the report of an exception that
+    // escaped a datagram handler, made with the page.
+    std::optional<app::ExplanationLog> Explanation;
+    std::optional<app::DatagramFailureReport> DatagramFailures;
 
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupDone = false;
@@ -392,14 +391,6 @@ public:
     // Button63Click, Button64Click).
     // Loads the file named by the slot's name label from ProgramFolder.
     ui::PictureLoad LoadPictureSlot(int slot);
-    void LoadPictureSlotA() { LoadPictureSlot(0); }
-    void LoadPictureSlotB() { LoadPictureSlot(1); }
-    void LoadPictureSlotC() { LoadPictureSlot(2); }
-    void LoadPictureSlotD() { LoadPictureSlot(3); }
-    void LoadPictureSlotE() { LoadPictureSlot(4); }
-    void LoadPictureSlotF() { LoadPictureSlot(5); }
-    void LoadPictureSlotG() { LoadPictureSlot(6); }
-    void LoadPictureSlotH() { LoadPictureSlot(7); }
     void ClearPictureSlots();
     void Button50Click();
     void Edit19Change();
@@ -431,7 +422,6 @@ public:
     ui::UpDown* UpDown10 = nullptr; // beside Edit19, 1 to 100
 
     // ---- ruby options (ruby_options.cpp)
-    void createRubyControls();
     void CheckBox34Click();
     void CheckBox46Click();
     void Edit18Change();
@@ -512,12 +502,9 @@ public:
     void CheckBox52Click();
     void CheckBox50Click();
     void CheckBox24Click();
-    // The correction notice from the display box's selection (F7).
-    Bytes correctionNotice() const;
     // Services of the input part that other features fill in (input_part.cpp
     // holds their least forms).
     void SendMonitorText(int key);          // unfinished text to the partner's monitor
-    void ResetInputCharSize();              // default character size = input font size
     bool InputStartCaptured = false;
     ui::RichEdit* RichEdit1 = nullptr;  // the input part
     ui::TabSheet* TabInput1 = nullptr;  // "入力１"
@@ -557,7 +544,6 @@ public:
     ui::CheckBox* CheckBox56 = nullptr; // "８人モニター": monitor rows show their end
 
     // ---- option controls of the covers, the appearance and the tool windows (option_controls.cpp)
-    void createOptionControls();
     // The web cover's address until one is chosen: a placeholder that a
     // deployment replaces with its own page.
     static constexpr const char* kDefaultWebCoverAddress = "http://www.example.com/";
@@ -587,7 +573,6 @@ public:
     // ---- input and monitor part layout (input_layout.cpp): the bottom
     // panel's heights from the input font and the row edits, and how many
     // type at this PC ("２人入力", "１人で", "表示用")
-    void createInputLayoutControls();
     void LayoutInputArea();
     // The page, parts, boxes, metrics and cursor after the number of
     // inputters changed, and both screens drawn again.
@@ -597,8 +582,6 @@ public:
     void Button17Click();
     void Button15Click();
     void Button16Click();
-    // The two inputter buttons: the same steps for 2 and 1.
-    void chooseInputters(int count);
     ui::Edit* Edit6 = nullptr;          // rows of the monitor part
     ui::Edit* Edit96 = nullptr;         // rows of the input part
     ui::Button* Button17 = nullptr;     // "２人入力"
@@ -611,9 +594,6 @@ public:
     // 614. (SavedAutoAdjust and ResizeEventsToSkip are with the display.)
     // True when refused on the word-processor screen.
     bool ToggleFrameless();
-    // The caption screen alone in a borderless window (Image2), the scroll
-    // restarted: the frameless display and the slide display.
-    void ShowBareScreen();
     void ShowWithFrame();
     void RefreshFramelessScreen();
     // False, with the notice, while the automatic metrics are off.
@@ -625,8 +605,6 @@ public:
     struct SavedTransparency {
         bool colourKey = false, fade = false;
     };
-    SavedTransparency suspendTransparency();
-    void restoreTransparency(const SavedTransparency& saved);
     // Whether the page control is shown (the window is framed).
     bool framed() const;
 
@@ -642,10 +620,6 @@ public:
     // A right click on a caption screen: the other background picture
     // becomes the current one.
     void SwitchBackground();
-    // Shift with the right button on a caption screen: the normal cursor on
-    // the display panel, the window and the frameless image.
-    void restoreScreenCursors();
-    void setScreenCursors(ui::Cursor cursor);
     // The base layer of the composed screen in Image1: the handwriting
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
@@ -692,10 +666,6 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
-    // The monitor part, and the input part while one types at this PC,
-    // start right of the screen's buttons; false when the input part was
-    // left to the caller.
-    bool placeBesideScreenButtons(int room);
     // The display box out of the tab order, "送" hidden and the parts beside
     // the smooth screen's buttons.
     void ShowSmoothScreenControls();
@@ -704,7 +674,6 @@ public:
     // fade, the window size typed in pixels, the front placement, the
     // cursor hidden by clicks on the caption screen, the explanation page's
     // save and the colour of every explanatory text
-    void createAppearanceControls();
     void CheckBox10Click();
     void CheckBox11Click();
     void TrackBar1Change();
@@ -719,18 +688,11 @@ public:
     void Image1MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
     void Button19Click();
     void SetExplanationTextColor(ui::Color c);
-    // The window the transparency options act on now: the second-monitor
-    // window while the caption screen shows there, else this one.
-    ui::Form& transparencyTarget();
-    // The explanatory labels of the option pages and of the tool windows
-    // whose texts take the explanation colour.
-    std::vector<ui::Label*> explanationLabels() const;
     ui::Label* Label23 = nullptr;   // the opacity as text, "255"
     ui::Button* Button19 = nullptr; // "保存" of the explanation page
 
     // ---- desktop cover and web cover (covers.cpp; the group "デスクトップを
     // カバー" is created in option_controls.cpp)
-    void createCoverControls();
     void CheckBox30Click();
     void Button7Click();
     void CheckBox31Click();
@@ -743,10 +705,6 @@ public:
     // monitor, the function-key memo, the liaison window and the karaoke
     // remote shown again, in this order.
     void RaiseMainAndToolWindows();
-    // A cover over the primary screen or, with "２ｎｄモニタをカバー", the
-    // monitor to its right: borderless, screen-sized, its content too.
-    // whenPlaced runs between moving this window aside and sizing the cover.
-    void placeCover(ui::Form& cover, ui::Control& content, const std::function<void()>& whenPlaced = {});
     int CoverReturnLeft = 0;
     int CoverReturnTop = 0;
     ui::Button* Button7 = nullptr;      // "カバー色"
@@ -758,10 +716,6 @@ public:
 
     // ---- window switching, the tool-window buttons and the end of a
     // handwriting placement (window_switching.cpp)
-    void createWindowSwitchingControls();
-    // The hidden menus: this window's ten items, and the first eight on
-    // each tool window that carries them (once all tool windows exist).
-    void addHiddenMenusToToolWindows();
     void hkey_mainClick();
     void hkey_fkeymemoClick();
     void hkeyrenraku1Click();
@@ -982,10 +936,9 @@ public:
     // then the spacing from the row count.
     ui::Button* Button9 = nullptr;
     void Button9Click();
-    // The size of a page's client area: the page control less its frame and
-    // tab strip.
-    int pageClientWidth() const;
-    int pageClientHeight() const;
+    // The bottom panel at the foot of "表示・入力", the display panel in the
+    // rest (main_window_controls.cpp).
+    void alignDisplayPage();
 
     // own PC ("自分のパソコン")
     ui::Edit* Edit30 = nullptr;    // own name
@@ -1073,7 +1026,6 @@ public:
 
     // ---- display text file (display_text_file.cpp): the display buffer
     // saved as "入力文.txt" and loaded back, page "保存"
-    void createDisplayTextControls();
     void Button5Click(); // "読込"
     void Button6Click(); // "保存"
     ui::Button* Button5 = nullptr;
@@ -1094,41 +1046,21 @@ public:
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
-    void createControls();
-    // The pages and the panels that follow the window as the form's
-    // alignment would: the page control over the whole client area, the
-    // bottom panel at the foot of "表示・入力" and the display panel in the
-    // rest, the input and monitor parts as wide as the display panel lets
-    // them (main_window_controls.cpp).
-    void alignControls();
-    void alignDisplayPage();
-    // Controls and handlers of the caption line, cipher and display buffer
+    // Handlers of the caption line, cipher and display buffer
     // (caption_controls.cpp).
-    void createCaptionControls();
     void wireCaptionHandlers();
-    // Controls and handlers of the caption screen (display_controls.cpp).
-    void createDisplayControls();
-    void createBackgroundControls();
-    // Controls and handlers of the input part and the fold (input_controls.cpp).
-    void createInputControls();
-    // Controls of the monitor part and the monitor switches (monitor_controls.cpp).
-    void createMonitorControls();
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
     void createSockets();
 
     Services& services_;
-    DisplayEditionProgram& program_;
-    bool datagramFailureShowing_ = false;
-    TForm14* remoteSettings_ = nullptr;
+    Siblings& program_;
 };
 
 // The channel index the channel box shows (no item counts as 0; channels.cpp).
 int channelIndex(const Tvesk2e& w);
 // Handlers of the member table, groups and pairing (membership.cpp).
 void wireMembershipHandlers(Tvesk2e& w);
-// Handlers of the word-processor screen (rewrites.cpp).
-void wireRewriteHandlers(Tvesk2e& w);
 // The delay measurement's group on the page "入力１" (delay.cpp).
 void createDelayControls(Tvesk2e& w);
 // The receiver of a delay port (probe, echo, delay report; delay.cpp).
@@ -1145,5 +1077,49 @@ int tagColour(const Tvesk2e& w, int n);
 const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i);
 bool karaokeLineModeShowing(const Tvesk2e& w);
 bool karaokeCharModeShowing(const Tvesk2e& w);
+
+// The hidden menus: the main window's ten items, and the first eight on
+// each tool window that carries them (once all tool windows exist).
+void addHiddenMenusToToolWindows(Tvesk2e& w);
+
+// The controls of the main window's concerns with their handlers wired,
+// created like a form resource in the order the constructor calls them
+// (main_window_controls.cpp and each concern's *_controls.cpp or own file).
+void createControls(Tvesk2e& w);
+void createOptionControls(Tvesk2e& w);
+void createCaptionControls(Tvesk2e& w);
+void createDisplayControls(Tvesk2e& w);
+void createBackgroundControls(Tvesk2e& w);
+void createInputControls(Tvesk2e& w);
+void createMonitorControls(Tvesk2e& w);
+void createInputLayoutControls(Tvesk2e& w);
+void createRubyControls(Tvesk2e& w);
+void createDisplayTextControls(Tvesk2e& w);
+void createAppearanceControls(Tvesk2e& w);
+void createCoverControls(Tvesk2e& w);
+void createWindowSwitchingControls(Tvesk2e& w);
+void wireRewriteHandlers(Tvesk2e& w);
+// The size of a page's client area: the page control less its frame and
+// tab strip.
+int pageClientWidth(const Tvesk2e& w);
+int pageClientHeight(const Tvesk2e& w);
+// The pages and the panels that follow the window as the form's alignment
+// would: the page control over the whole client area, the bottom panel at
+// the foot of "表示・入力" and the display panel in the rest, the input and
+// monitor parts as wide as the display panel lets them.
+void alignControls(Tvesk2e& w);
+// The window's captions as designed (startup.cpp).
+void initCaptions(Tvesk2e& w);
+// The switches of colour key and fade, off while a layout changes and back
+// afterwards (frameless.cpp).
+Tvesk2e::SavedTransparency suspendTransparency(Tvesk2e& w);
+void restoreTransparency(Tvesk2e& w, const Tvesk2e::SavedTransparency& saved);
+// The caption screen alone in a borderless window (Image2), the scroll
+// restarted: the frameless display and the slide display (frameless.cpp).
+void ShowBareScreen(Tvesk2e& w);
+// The cursor of the display panel, the window and the frameless image; the
+// normal one back (screen_mouse.cpp).
+void setScreenCursors(Tvesk2e& w, ui::Cursor cursor);
+void restoreScreenCursors(Tvesk2e& w);
 
 } // namespace mirelo::display

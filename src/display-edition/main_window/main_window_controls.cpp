@@ -6,6 +6,7 @@
 // monitor_controls.cpp).
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
+#include "suite/caption/input_area.h"
 
 #include "platform/text/cp932.h"
 
@@ -25,55 +26,57 @@ constexpr int kExplainButtonRoom = 32;
 
 } // namespace
 
-int Tvesk2e::pageClientWidth() const { return PageControl1->Width() - kPageFrameWidth; }
+int pageClientWidth(const Tvesk2e& w)
+{ return w.PageControl1->Width() - kPageFrameWidth; }
 
-int Tvesk2e::pageClientHeight() const { return PageControl1->Height() - kTabStripHeight; }
+int pageClientHeight(const Tvesk2e& w)
+{ return w.PageControl1->Height() - kTabStripHeight; }
 
-void Tvesk2e::createControls()
+void createControls(Tvesk2e& w)
 {
-    setBounds(0, 0, 640, 480);
+    w.setBounds(0, 0, 640, 480);
 
     // The frameless screen lies behind the page control and shows only
     // while the page control is hidden.
-    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 640, 480);
+    w.Panel2 = place<ui::Panel>(&w, "Panel2", 0, 0, 640, 480);
 
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 640, 480);
-    TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("表示・入力"));
-    TabPartner = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("ﾊﾟｰﾄﾅｰ"));
-    TabDisplay1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("表示１"));
-    TabDisplay2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet4", sj("表示２"));
-    TabDisplay3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet5", sj("表示３"));
-    TabDisplay4 = Control::create<ui::TabSheet>(PageControl1, "TabSheet6", sj("表示４"));
-    TabInput1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet7", sj("入力１"));
-    TabAux = Control::create<ui::TabSheet>(PageControl1, "TabSheet8", sj("補助Ｗ"));
-    TabSave = Control::create<ui::TabSheet>(PageControl1, "TabSheet9", sj("保存"));
-    TabExplain = Control::create<ui::TabSheet>(PageControl1, "TabSheet10", sj("説明"));
-    TabNorvi = Control::create<ui::TabSheet>(PageControl1, "TabSheet11", sj("★Ｎｏｒｖｉ用"));
-    for (ui::TabSheet* page : PageControl1->pages())
-        page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
+    w.PageControl1 = place<ui::PageControl>(&w, "PageControl1", 0, 0, 640, 480);
+    w.TabSheet1 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet1", sj("表示・入力"));
+    w.TabPartner = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet2", sj("ﾊﾟｰﾄﾅｰ"));
+    w.TabDisplay1 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet3", sj("表示１"));
+    w.TabDisplay2 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet4", sj("表示２"));
+    w.TabDisplay3 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet5", sj("表示３"));
+    w.TabDisplay4 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet6", sj("表示４"));
+    w.TabInput1 = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet7", sj("入力１"));
+    w.TabAux = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet8", sj("補助Ｗ"));
+    w.TabSave = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet9", sj("保存"));
+    w.TabExplain = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet10", sj("説明"));
+    w.TabNorvi = Control::create<ui::TabSheet>(w.PageControl1, "TabSheet11", sj("★Ｎｏｒｖｉ用"));
+    for (ui::TabSheet* page : w.PageControl1->pages())
+        page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
 
     // ---- page "表示・入力": the display panel over the bottom panel. Their
     // contents are the caption screen's and the input and monitor parts'
     // (display_controls.cpp, input_controls.cpp, monitor_controls.cpp); the
     // input area's layout gives the bottom panel its height.
-    Panel6 = place<ui::Panel>(TabSheet1, "Panel6", 0, 0, pageClientWidth(), pageClientHeight() - 51);
-    RichEdit2 = place<ui::RichEdit>(Panel6, "RichEdit2", 0, 0, Panel6->Width(), Panel6->Height());
-    RichEdit2->setReadOnly(true);
-    Panel1 = place<ui::Panel>(TabSheet1, "Panel1", 0, Panel6->Height(), pageClientWidth(), 51);
+    w.Panel6 = place<ui::Panel>(w.TabSheet1, "Panel6", 0, 0, pageClientWidth(w), pageClientHeight(w) - 51);
+    w.RichEdit2 = place<ui::RichEdit>(w.Panel6, "RichEdit2", 0, 0, w.Panel6->Width(), w.Panel6->Height());
+    w.RichEdit2->setReadOnly(true);
+    w.Panel1 = place<ui::Panel>(w.TabSheet1, "Panel1", 0, w.Panel6->Height(), pageClientWidth(w), 51);
 
     // ---- page "ﾊﾟｰﾄﾅｰ"
-    ui::TabSheet* p = TabPartner;
+    ui::TabSheet* p = w.TabPartner;
     auto* ownPc = place<ui::GroupBox>(p, "GroupBox1", 4, 4, 180, 168, sj("自分のパソコン"));
     place<ui::Label>(ownPc, "Label30", 8, 20, 164, 14, sj("名前（初はhost名）"));
-    Edit30 = place<ui::Edit>(ownPc, "Edit30", 8, 36, 164, 22, sj("Edit30"));
+    w.Edit30 = place<ui::Edit>(ownPc, "Edit30", 8, 36, 164, 22, sj("Edit30"));
     place<ui::Label>(ownPc, "Label35", 8, 62, 164, 14, sj("ＩＰアドレス"));
-    Edit35 = place<ui::Edit>(ownPc, "Edit35", 8, 78, 164, 22, sj("読込み失敗"));
+    w.Edit35 = place<ui::Edit>(ownPc, "Edit35", 8, 78, 164, 22, sj("読込み失敗"));
     // The list takes the place of "ＩＰ再読込み" while it shows.
-    ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 8, 104, 164, 30);
-    ListBox2->setVisible(false);
-    Button39 = place<ui::Button>(ownPc, "Button39", 8, 106, 100, 24, sj("ＩＰ再読込み"));
-    Button36 = place<ui::Button>(ownPc, "Button36", 8, 138, 80, 24, sj("winipcfg"));
-    Button72 = place<ui::Button>(ownPc, "Button72", 92, 138, 80, 24, sj("ipconfig"));
+    w.ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 8, 104, 164, 30);
+    w.ListBox2->setVisible(false);
+    w.Button39 = place<ui::Button>(ownPc, "Button39", 8, 106, 100, 24, sj("ＩＰ再読込み"));
+    w.Button36 = place<ui::Button>(ownPc, "Button36", 8, 138, 80, 24, sj("winipcfg"));
+    w.Button72 = place<ui::Button>(ownPc, "Button72", 92, 138, 80, 24, sj("ipconfig"));
 
     // The member table: check, address and name of each slot in the list,
     // its request and partner buttons in the group beside it, row by row.
@@ -93,7 +96,7 @@ void Tvesk2e::createControls()
         const int y = 20 + 24 * k;
         place<ui::Label>(members, ("LabelSlot" + std::to_string(k + 1)).c_str(), 6, y + 3, 18, 14,
                          "#" + std::to_string(k + 1));
-        MemberSlot& s = MemberSlots[k];
+        MemberSlot& s = w.MemberSlots[k];
         s.member = place<ui::CheckBox>(members, checks[k], 24, y, 48, 22, sj("仲間"));
         s.address = place<ui::Edit>(members, addresses[k], 74, y, 104, 22);
         s.name = place<ui::Edit>(members, names[k], 180, y, 50, 22);
@@ -104,11 +107,11 @@ void Tvesk2e::createControls()
     place<ui::Label>(p, "Label87", 188, 220, 380, 14,
                      sj("「仲間のチェック」を外すと、その人には入力文を送信しません。"));
 
-    Button47 = place<ui::Button>(p, "Button47", 188, 240, 100, 26, sj("メンバーを捜す"));
-    CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 294, 243, 86, 20, sj("ﾒﾝﾊﾞｰ固定  "));
+    w.Button47 = place<ui::Button>(p, "Button47", 188, 240, 100, 26, sj("メンバーを捜す"));
+    w.CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 294, 243, 86, 20, sj("ﾒﾝﾊﾞｰ固定  "));
     place<ui::Label>(p, "Label86", 382, 246, 158, 14, sj("「メンバーを捜す」を無視。"));
-    CheckBox7 = place<ui::CheckBox>(p, "CheckBox7", 542, 243, 90, 20, sj("ﾊﾟｰﾄﾅｰ固定"));
-    Button53 = place<ui::Button>(p, "Button53", 188, 272, 100, 26, sj("お休み"));
+    w.CheckBox7 = place<ui::CheckBox>(p, "CheckBox7", 542, 243, 90, 20, sj("ﾊﾟｰﾄﾅｰ固定"));
+    w.Button53 = place<ui::Button>(p, "Button53", 188, 272, 100, 26, sj("お休み"));
     // Beside "お休み".
     place<ui::Label>(p, "Label84", 294, 270, 112, 14, sj("メンバーから外れる"));
     place<ui::Label>(p, "Label85", 294, 284, 112, 14, sj("左のボタンを押す"));
@@ -117,17 +120,17 @@ void Tvesk2e::createControls()
     for (int i = 1; i <= 12; ++i)
         channels.push_back(text::intToStr(i) + "ch");
     channels.push_back(sj("2重起動用"));
-    ComboBox2 = place<ui::ComboBox>(p, "ComboBox2", 532, 272, 100, 22, channels, 0);
+    w.ComboBox2 = place<ui::ComboBox>(p, "ComboBox2", 532, 272, 100, 22, channels, 0);
 
     auto* groups = place<ui::GroupBox>(p, "GroupBox3", 4, 176, 180, 96, sj("入力班"));
     static const char* const groupCaptions[6] = {"Ａ班", "Ｂ班", "Ｃ班", "Ｄ班", "Ｅ班", "Ｆ班"};
     for (int g = 0; g < 6; ++g) {
         const std::string name = "RadioButton" + std::to_string(6 + g);
-        GroupRadios[g] = place<ui::RadioButton>(groups, name.c_str(), 8 + 56 * (g % 3), 20 + 24 * (g / 3), 52, 20,
+        w.GroupRadios[g] = place<ui::RadioButton>(groups, name.c_str(), 8 + 56 * (g % 3), 20 + 24 * (g / 3), 52, 20,
                                                 sj(groupCaptions[g]), g == 0);
     }
     // The seventh button stands for the group chosen in the box beside it.
-    GroupRadios[6] = place<ui::RadioButton>(groups, "RadioButton12", 8, 68, 20, 20, Bytes());
+    w.GroupRadios[6] = place<ui::RadioButton>(groups, "RadioButton12", 8, 68, 20, 20, Bytes());
     std::vector<Bytes> letters;
     for (const char* l : {"Ｇ班", "Ｈ班", "Ｉ 班", "Ｊ班", "Ｋ班", "Ｌ班", "Ｍ班", "Ｎ班", "Ｏ班", "Ｐ班",
                           "Ｑ班", "Ｒ班", "Ｓ班", "Ｔ班", "Ｕ班", "Ｖ班", "Ｗ班", "Ｘ班", "Ｙ班", "Ｚ班"})
@@ -135,75 +138,72 @@ void Tvesk2e::createControls()
     // A box that takes text: it opens on "Ｇ班" with no entry chosen (the
     // seventh radio then means group G), and typing into it drops the
     // list down.
-    ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1, ui::ComboBox::Style::DropDown);
-    ComboBox1->setText(sj("Ｇ班"));
+    w.ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1, ui::ComboBox::Style::DropDown);
+    w.ComboBox1->setText(sj("Ｇ班"));
     place<ui::Label>(groups, "Label81", 100, 72, 74, 14, sj("Ｇ班～Ｚ班"));
 
-    CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 304, 152, 20, sj("入力をＬＡＮに流す。"), true);
-    CheckBox73 = place<ui::CheckBox>(p, "CheckBox73", 188, 326, 310, 20,
+    w.CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 304, 152, 20, sj("入力をＬＡＮに流す。"), true);
+    w.CheckBox73 = place<ui::CheckBox>(p, "CheckBox73", 188, 326, 310, 20,
                                      sj("（同じチャンネルの）他の入力班の全員に送信する。"));
     // The arrow points at the send-to-all switch.
-    CheckBox41 = place<ui::CheckBox>(p, "CheckBox41", 500, 326, 132, 20, sj("←「全員に送信｣時に"));
+    w.CheckBox41 = place<ui::CheckBox>(p, "CheckBox41", 500, 326, 132, 20, sj("←「全員に送信｣時に"));
     place<ui::Label>(p, "Label82", 512, 346, 120, 14, sj("自分に表示されない時"));
-    CheckBox18 = place<ui::CheckBox>(p, "CheckBox18", 188, 362, 372, 20,
+    w.CheckBox18 = place<ui::CheckBox>(p, "CheckBox18", 188, 362, 372, 20,
                                      sj("（同じチャンネルの）他の入力班の全員の連絡窓にも送信する。"));
 
     auto* remote = place<ui::GroupBox>(p, "GroupBox4", 4, 388, 404, 62,
                                        sj("遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"));
-    Edit98 = place<ui::Edit>(remote, "Edit98", 6, 16, 128, 22);
-    Edit99 = place<ui::Edit>(remote, "Edit99", 138, 16, 128, 22);
-    Edit100 = place<ui::Edit>(remote, "Edit100", 270, 16, 128, 22);
-    CheckBox71 = place<ui::CheckBox>(remote, "CheckBox71", 6, 40, 154, 20, sj("下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"));
-    CheckBox72 = place<ui::CheckBox>(remote, "CheckBox72", 170, 40, 130, 20, sj("指定IPのみ探す"));
+    w.Edit98 = place<ui::Edit>(remote, "Edit98", 6, 16, 128, 22);
+    w.Edit99 = place<ui::Edit>(remote, "Edit99", 138, 16, 128, 22);
+    w.Edit100 = place<ui::Edit>(remote, "Edit100", 270, 16, 128, 22);
+    w.CheckBox71 = place<ui::CheckBox>(remote, "CheckBox71", 6, 40, 154, 20, sj("下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"));
+    w.CheckBox72 = place<ui::CheckBox>(remote, "CheckBox72", 170, 40, 130, 20, sj("指定IPのみ探す"));
 
-    CheckBox42 = place<ui::CheckBox>(p, "CheckBox42", 412, 392, 220, 20, sj("通信を暗号化する。→パスワード"));
-    Edit1 = place<ui::Edit>(p, "Edit1", 412, 416, 220, 22); // pass phrase: from the comm settings
-    Edit1->setMaxLength(254);
-    Edit1->setPasswordChar('*');
+    w.CheckBox42 = place<ui::CheckBox>(p, "CheckBox42", 412, 392, 220, 20, sj("通信を暗号化する。→パスワード"));
+    w.Edit1 = place<ui::Edit>(p, "Edit1", 412, 416, 220, 22); // pass phrase: from the comm settings
+    w.Edit1->setMaxLength(254);
+    w.Edit1->setPasswordChar('*');
 
     // ---- page "表示１": the warning switch heads the page.
-    CheckBox23 = place<ui::CheckBox>(TabDisplay1, "CheckBox23", 4, 4, 250, 20,
+    w.CheckBox23 = place<ui::CheckBox>(w.TabDisplay1, "CheckBox23", 4, 4, 250, 20,
                                      sj("警告、操作説明ﾒｯｾｰｼﾞを表示する。"), true);
 
     // ---- page "保存"
-    Label67 = place<ui::Label>(TabSave, "Label67", 4, 4, 300, 14, sj("読み込み無し"));
-    SettingsMemo = place<ui::Memo>(TabSave, "Memo1", 4, 24, 400, 200);
-    SettingsMemo->setWordWrap(false);
-    SettingsMemo->setVisible(false);
+    w.Label67 = place<ui::Label>(w.TabSave, "Label67", 4, 4, 300, 14, sj("読み込み無し"));
+    w.SettingsMemo = place<ui::Memo>(w.TabSave, "Memo1", 4, 24, 400, 200);
+    w.SettingsMemo->setWordWrap(false);
+    w.SettingsMemo->setVisible(false);
 
     // ---- page "説明": the explanation text above its save button.
-    RichEdit3 = place<ui::RichEdit>(TabExplain, "RichEdit3", 0, 0, pageClientWidth(),
-                                    pageClientHeight() - kExplainButtonRoom);
-    RichEdit3->setWordWrap(false);
-    Button19 = place<ui::Button>(TabExplain, "Button19", 4, pageClientHeight() - kExplainButtonRoom + 4, 80, 24,
+    w.RichEdit3 = place<ui::RichEdit>(w.TabExplain, "RichEdit3", 0, 0, pageClientWidth(w),
+                                    pageClientHeight(w) - kExplainButtonRoom);
+    w.RichEdit3->setWordWrap(false);
+    w.Button19 = place<ui::Button>(w.TabExplain, "Button19", 4, pageClientHeight(w) - kExplainButtonRoom + 4, 80, 24,
                                  sj("保存"));
 
     // The options whose features come with their windows, on the pages above.
-    createOptionControls();
+    createOptionControls(w);
 
-    PageControl1->setActivePage(TabSheet1);
+    w.PageControl1->setActivePage(w.TabSheet1);
 
-    Timer2 = Control::create<ui::Timer>(this, "Timer2", 0, true);
+    w.Timer2 = Control::create<ui::Timer>(&w, "Timer2", 0, true);
 }
 
-void Tvesk2e::alignControls()
+void alignControls(Tvesk2e& w)
 {
-    Panel2->setBounds(0, 0, Width(), Height());
-    PageControl1->setBounds(0, 0, Width(), Height());
-    for (ui::TabSheet* page : PageControl1->pages())
-        page->setBounds(0, 0, pageClientWidth(), pageClientHeight());
-    RichEdit3->setBounds(0, 0, pageClientWidth(), pageClientHeight() - kExplainButtonRoom);
-    Button19->setTop(pageClientHeight() - kExplainButtonRoom + 4);
-    alignDisplayPage();
+    w.Panel2->setBounds(0, 0, w.Width(), w.Height());
+    w.PageControl1->setBounds(0, 0, w.Width(), w.Height());
+    for (ui::TabSheet* page : w.PageControl1->pages())
+        page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
+    w.RichEdit3->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w) - kExplainButtonRoom);
+    w.Button19->setTop(pageClientHeight(w) - kExplainButtonRoom + 4);
+    w.alignDisplayPage();
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.
-    const int room = Screen.scroll().ScreenMode == 1 ? 75 : 50;
-    if (InputterCount == 1) {
-        RichEdit1->setWidth(Panel6->Width() - room);
-    } else {
-        RichEdit1->setWidth(Panel6->Width());
-        RichEdit27->setWidth(Panel6->Width() - room);
-    }
+    const caption::InputAreaWidths widths = caption::inputAreaWidths(w.InputterCount, w.Screen.scroll().ScreenMode == 1, w.Panel6->Width());
+    w.RichEdit1->setWidth(widths.input);
+    if (widths.monitor)
+        w.RichEdit27->setWidth(*widths.monitor);
 }
 
 void Tvesk2e::alignDisplayPage()
@@ -211,7 +211,7 @@ void Tvesk2e::alignDisplayPage()
     // The bottom panel keeps its height at the foot of the page; the display
     // panel takes what is left (all of the page while the bottom panel is
     // hidden, in display-only use).
-    const int w = pageClientWidth(), h = pageClientHeight();
+    const int w = pageClientWidth(*this), h = pageClientHeight(*this);
     const int bottom = Panel1->Visible() ? Panel1->Height() : 0;
     Panel1->setBounds(0, h - Panel1->Height(), w, Panel1->Height());
     Panel6->setBounds(0, 0, w, h - bottom);

@@ -2,7 +2,8 @@
 // and the input groups. The search and its receivers are the station's.
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
+#include "suite/lan/membership_messages.h"
+#include "suite/lan/peer_rules.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
 

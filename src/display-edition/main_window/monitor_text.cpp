@@ -6,7 +6,6 @@
 #include "suite/lan/monitor_texts.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 
 namespace mirelo::display {

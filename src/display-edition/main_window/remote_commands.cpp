@@ -7,7 +7,6 @@
 // one: the station collects the batch and holds to that rule.
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"

@@ -8,7 +8,6 @@
 #include "suite/lan/rewrites.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "platform/text/cp932.h"
 

@@ -4,7 +4,6 @@
 // wrap at the right edge, the split at a column count). Every switch of the
 // chain runs its own handler when it changes, so one click may cascade.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/ruby_sender_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -14,40 +13,40 @@ namespace mirelo::display {
 using text::sj;
 using text::strToInt;
 
-void Tvesk2e::createRubyControls()
+void createRubyControls(Tvesk2e& w)
 {
     // Page "表示４", group "ルビ表示", beside the wrap and split options.
-    ui::TabSheet* page = TabDisplay4;
+    ui::TabSheet* page = w.TabDisplay4;
     auto* ruby = place<ui::GroupBox>(page, "GroupBox44", 410, 4, 210, 156, sj("ルビの大きさと位置"));
-    CheckBox34 = place<ui::CheckBox>(ruby, "CheckBox34", 8, 18, 180, 20, sj("ルビを使う"));
+    w.CheckBox34 = place<ui::CheckBox>(ruby, "CheckBox34", 8, 18, 180, 20, sj("ルビを使う"));
     place<ui::Label>(ruby, "Label110", 8, 47, 90, 14, sj("ﾌｫﾝﾄ大きさ"));
-    Edit18 = place<ui::Edit>(ruby, "Edit18", 100, 44, 48, 22, sj("18"));
-    UpDown13 = place<ui::UpDown>(ruby, "UpDown13", 148, 44, 16, 22, 1, 100, 18);
+    w.Edit18 = place<ui::Edit>(ruby, "Edit18", 100, 44, 48, 22, sj("18"));
+    w.UpDown13 = place<ui::UpDown>(ruby, "UpDown13", 148, 44, 16, 22, 1, 100, 18);
     place<ui::Label>(ruby, "Label111", 8, 75, 90, 14, sj("横"));
-    Edit31 = place<ui::Edit>(ruby, "Edit31", 100, 72, 48, 22, sj("5"));
-    UpDown11 = place<ui::UpDown>(ruby, "UpDown11", 148, 72, 16, 22, -999, 999, 5);
+    w.Edit31 = place<ui::Edit>(ruby, "Edit31", 100, 72, 48, 22, sj("5"));
+    w.UpDown11 = place<ui::UpDown>(ruby, "UpDown11", 148, 72, 16, 22, -999, 999, 5);
     place<ui::Label>(ruby, "Label112", 8, 103, 90, 14, sj("縦"));
-    Edit22 = place<ui::Edit>(ruby, "Edit22", 100, 100, 48, 22, sj("20"));
-    UpDown12 = place<ui::UpDown>(ruby, "UpDown12", 148, 100, 16, 22, -999, 999, 20);
+    w.Edit22 = place<ui::Edit>(ruby, "Edit22", 100, 100, 48, 22, sj("20"));
+    w.UpDown12 = place<ui::UpDown>(ruby, "UpDown12", 148, 100, 16, 22, -999, 999, 20);
     // The split's column count has its spinner beside it.
-    UpDown14 = place<ui::UpDown>(Edit20->Parent(), "UpDown14", Edit20->Left() + Edit20->Width(), Edit20->Top(), 16,
+    w.UpDown14 = place<ui::UpDown>(w.Edit20->Parent(), "UpDown14", w.Edit20->Left() + w.Edit20->Width(), w.Edit20->Top(), 16,
                                  22, 0, 100, 20);
 
     // Page "補助Ｗ", group "ルビ送信".
-    Button73 = place<ui::Button>(CheckBox46->Parent(), "Button73", 150, 16, 80, 24, sj("ルビ送信"));
-    CheckBox46->setWidth(140);
+    w.Button73 = place<ui::Button>(w.CheckBox46->Parent(), "Button73", 150, 16, 80, 24, sj("ルビ送信"));
+    w.CheckBox46->setWidth(140);
 
-    CheckBox34->OnClick = [this]() { CheckBox34Click(); };
-    CheckBox46->OnClick = [this]() { CheckBox46Click(); };
-    Edit18->OnChange = [this]() { Edit18Change(); };
-    Edit31->OnChange = [this]() { Edit31Change(); };
-    Edit22->OnChange = [this]() { Edit22Change(); };
-    Edit20->OnChange = [this]() { Edit20Change(); };
-    UpDown13->OnClick = [this]() { UpDown13Click(); };
-    UpDown11->OnClick = [this]() { UpDown11Click(); };
-    UpDown12->OnClick = [this]() { UpDown12Click(); };
-    UpDown14->OnClick = [this]() { UpDown14Click(); };
-    Button73->OnClick = [this]() { Button73Click(); };
+    w.CheckBox34->OnClick = [&w]() { w.CheckBox34Click(); };
+    w.CheckBox46->OnClick = [&w]() { w.CheckBox46Click(); };
+    w.Edit18->OnChange = [&w]() { w.Edit18Change(); };
+    w.Edit31->OnChange = [&w]() { w.Edit31Change(); };
+    w.Edit22->OnChange = [&w]() { w.Edit22Change(); };
+    w.Edit20->OnChange = [&w]() { w.Edit20Change(); };
+    w.UpDown13->OnClick = [&w]() { w.UpDown13Click(); };
+    w.UpDown11->OnClick = [&w]() { w.UpDown11Click(); };
+    w.UpDown12->OnClick = [&w]() { w.UpDown12Click(); };
+    w.UpDown14->OnClick = [&w]() { w.UpDown14Click(); };
+    w.Button73->OnClick = [&w]() { w.Button73Click(); };
 }
 
 bool Tvesk2e::takeTagSwitch()

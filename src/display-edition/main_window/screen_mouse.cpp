@@ -5,7 +5,6 @@
 // cut sheet under a rubber band, the pointer kept on the screen.
 #include "suite/caption/frameless_screen.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 
@@ -17,7 +16,7 @@ namespace {
 constexpr int kRubberBandPenWidth = 4;
 
 // The pad when it shows on the frameless screen.
-TFpad_input* padOnScreen(const DisplayEditionProgram& program)
+TFpad_input* padOnScreen(const Siblings& program)
 {
     if (!program.toolWindowsCreated())
         return nullptr;
@@ -27,20 +26,21 @@ TFpad_input* padOnScreen(const DisplayEditionProgram& program)
 
 } // namespace
 
-void Tvesk2e::setScreenCursors(ui::Cursor cursor)
+void setScreenCursors(Tvesk2e& w, ui::Cursor cursor)
 {
-    for (ui::Control* c : {static_cast<ui::Control*>(Panel6), static_cast<ui::Control*>(this),
-                           static_cast<ui::Control*>(Image2)})
+    for (ui::Control* c : {static_cast<ui::Control*>(w.Panel6), static_cast<ui::Control*>(&w),
+                           static_cast<ui::Control*>(w.Image2)})
         c->setCursor(cursor);
 }
 
-void Tvesk2e::restoreScreenCursors() { setScreenCursors(ui::Cursor::Default); }
+void restoreScreenCursors(Tvesk2e& w)
+{ setScreenCursors(w, ui::Cursor::Default); }
 
 void Tvesk2e::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y)
 {
     if (shift.right || button == ui::MouseButton::Right) {
         if (shift.shift) {
-            restoreScreenCursors();
+            restoreScreenCursors(*this);
             CheckBox68->setChecked(false);
         } else {
             SwitchBackground();

@@ -11,6 +11,24 @@ namespace mirelo::display {
 using caption::kButtonRoomSmooth;
 using caption::kButtonRoomWordProcessor;
 
+namespace {
+
+// The monitor part, and the input part while one types at this PC,
+// start right of the screen's buttons; false when the input part was
+// left to the caller.
+bool placeBesideScreenButtons(Tvesk2e& w, int room)
+{
+    w.RichEdit27->setLeft(room);
+    w.RichEdit27->setWidth(w.Panel6->Width() - room);
+    if (w.InputterCount != 1)
+        return false;
+    w.RichEdit1->setLeft(room);
+    w.RichEdit1->setWidth(w.Panel6->Width() - room);
+    return true;
+}
+
+} // namespace
+
 void Tvesk2e::ShowWordProcessorScreen()
 {
     Screen.scroll().ScreenMode = 1;
@@ -26,7 +44,7 @@ void Tvesk2e::ShowWordProcessorScreen()
     // The inputter corrects the text in it.
     RichEdit2->setReadOnly(false);
     Button14->setVisible(true);
-    if (!placeBesideScreenButtons(kButtonRoomWordProcessor))
+    if (!placeBesideScreenButtons(*this, kButtonRoomWordProcessor))
         RichEdit1->setWidth(Panel6->Width());
     if (PageControl1->ActivePage() == TabSheet1)
         RichEdit1->SetFocus();
@@ -53,22 +71,11 @@ void Tvesk2e::ShowSmoothScreen()
     RichEdit1->SetFocus();
 }
 
-bool Tvesk2e::placeBesideScreenButtons(int room)
-{
-    RichEdit27->setLeft(room);
-    RichEdit27->setWidth(Panel6->Width() - room);
-    if (InputterCount != 1)
-        return false;
-    RichEdit1->setLeft(room);
-    RichEdit1->setWidth(Panel6->Width() - room);
-    return true;
-}
-
 void Tvesk2e::ShowSmoothScreenControls()
 {
     RichEdit2->setTabStop(false);
     Button14->setVisible(false);
-    if (!placeBesideScreenButtons(kButtonRoomSmooth))
+    if (!placeBesideScreenButtons(*this, kButtonRoomSmooth))
         RichEdit1->setLeft(0);
 }
 

@@ -6,7 +6,6 @@
 #include "suite/caption/tagged_rows.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "platform/text/cp932.h"

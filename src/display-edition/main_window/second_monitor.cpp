@@ -5,7 +5,6 @@
 // window's border and front, scaling, and its size and place typed in
 // pixels and applied by Enter.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"

@@ -5,7 +5,6 @@
 // share the key space and are carried out when their line comes
 // (remote_commands.cpp).
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"

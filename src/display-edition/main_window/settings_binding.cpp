@@ -3,7 +3,7 @@
 // that are no controls are read and set. The binding (suite/settings/forms)
 // finds the controls and sets them as the user would.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
+#include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
@@ -24,7 +24,7 @@ ui::Form* Tvesk2e::SettingsForms::form(std::string_view window) const
 {
     if (window == "Tvesk2e")
         return &w_;
-    DisplayEditionProgram& program = w_.program();
+    Siblings& program = w_.program();
     if (!program.toolWindowsCreated())
         return nullptr;
     if (window == "TForm2")
@@ -54,7 +54,7 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
 {
     const std::string& m = k.control;
     const Tvesk2e& w = w_;
-    DisplayEditionProgram& program = w.program();
+    Siblings& program = w.program();
     if (k.window == "Tvesk2e") {
         if (m == "BaseStep")
             return w.Screen.scroll().BaseStep;
@@ -89,7 +89,7 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
 {
     const std::string& m = k.control;
     Tvesk2e& w = w_;
-    DisplayEditionProgram& program = w.program();
+    Siblings& program = w.program();
     if (k.window == "Tvesk2e") {
         // The step box carries the base step in: its own reaction takes it.
         if (m == "BaseStep")

@@ -6,7 +6,6 @@
 // partner); the few things they reset that no key stands for follow the
 // step they belong to.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"

@@ -2,7 +2,6 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "suite/lan/ip_address.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
@@ -83,7 +82,7 @@ void Tvesk2e::Timer2Timer()
     Timer2->setInterval(0);
     ProgramFolder = services_.programFolder;
     CheckBox5->setChecked(true);
-    initCaptions();
+    initCaptions(*this);
     RichEdit2->setWidth(Panel6->Width());
     RichEdit2->setHeight(Panel6->Height());
 
@@ -116,15 +115,15 @@ void Tvesk2e::Timer2Timer()
     }
 }
 
-void Tvesk2e::initCaptions()
+void initCaptions(Tvesk2e& w)
 {
     // The designed captions: a partner found during the first five seconds
     // has already put its mark on the shown caption, which must not become
     // part of the window's own caption.
     const Bytes own = sj(kMainWindowCaption);
-    MainCaption = {own, own, own};
+    w.MainCaption = {own, own, own};
     const Bytes remoteOwn = sj("設定送信ウィンド(ctrl+i)");
-    RemoteSettingsCaption = {remoteOwn, remoteOwn, remoteOwn};
+    w.RemoteSettingsCaption = {remoteOwn, remoteOwn, remoteOwn};
 }
 
 void Tvesk2e::FormClose()

@@ -36,6 +36,6 @@ lan::MemberSlotView& MainStationView::memberSlot(int k) { return w_.MemberSlots[
 void MainStationView::partnerChanged() { w_.ShowCaptions(); }
 void MainStationView::warning(const std::string& text) { w_.warn(text); }
 void MainStationView::logLine(const std::string& tag, const std::string& text) { w_.AppendExplanationLog(tag, text); }
-void MainStationView::datagramFailed(std::exception_ptr failure) { w_.reportDatagramFailure(std::move(failure)); }
+void MainStationView::datagramFailed(std::exception_ptr failure) { w_.DatagramFailures->report(std::move(failure)); }
 
 } // namespace mirelo::display

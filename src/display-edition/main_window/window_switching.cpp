@@ -6,7 +6,6 @@
 // pad's stage laid under the captions, and the end of a placement of its
 // cut sheet on the frameless screen.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/scoreboard/score_format_window.h"
 #include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
@@ -67,68 +66,68 @@ ui::MenuItem* addItem(ui::Form& window, Tvesk2e& main, const HiddenItem& item)
 
 } // namespace
 
-void Tvesk2e::createWindowSwitchingControls()
+void createWindowSwitchingControls(Tvesk2e& w)
 {
     // The hidden menu of this window.
-    ui::MenuItem** own[] = {&hkey_main,   &hkey_fkeymemo, &hkeyrenraku1, &hkeykaraoki1, &hkey8nin1,
-                            &hkeyterop1,  &hkeysettei1,   &hkeyslide1};
+    ui::MenuItem** own[] = {&w.hkey_main,   &w.hkey_fkeymemo, &w.hkeyrenraku1, &w.hkeykaraoki1, &w.hkey8nin1,
+                            &w.hkeyterop1,  &w.hkeysettei1,   &w.hkeyslide1};
     for (std::size_t i = 0; i < std::size(kSharedItems); ++i)
-        *own[i] = addItem(*this, *this, kSharedItems[i]);
-    hkeytaikai1 = addItem(*this, *this, kScoreItems[0]);
-    hkeykaikaiF1 = addItem(*this, *this, kScoreItems[1]);
+        *own[i] = addItem(w, w, kSharedItems[i]);
+    w.hkeytaikai1 = addItem(w, w, kScoreItems[0]);
+    w.hkeykaikaiF1 = addItem(w, w, kScoreItems[1]);
 
     // ---- page "補助Ｗ", below the liaison window's group: one group for
     // each tool window that a button opens.
-    ui::TabSheet* aux = TabAux;
+    ui::TabSheet* aux = w.TabAux;
     auto* slide = place<ui::GroupBox>(aux, "GroupBox53", 320, 296, 312, 74, sj("スライド前ロール"));
-    Button10 = place<ui::Button>(slide, "Button10", 8, 18, 120, 24, sj("スライド前ロール"));
-    CheckBox48 = place<ui::CheckBox>(slide, "CheckBox48", 136, 20, 160, 20, sj("常に前面にする"));
+    w.Button10 = place<ui::Button>(slide, "Button10", 8, 18, 120, 24, sj("スライド前ロール"));
+    w.CheckBox48 = place<ui::CheckBox>(slide, "CheckBox48", 136, 20, 160, 20, sj("常に前面にする"));
     auto* karaoke = place<ui::GroupBox>(aux, "GroupBox48", 4, 374, 154, 50, sj("カラオケ風色変わり表示"));
-    Button90 = place<ui::Button>(karaoke, "Button90", 8, 18, 100, 24, sj("リモコン表示"));
+    w.Button90 = place<ui::Button>(karaoke, "Button90", 8, 18, 100, 24, sj("リモコン表示"));
     auto* telop = place<ui::GroupBox>(aux, "GroupBox49", 162, 374, 154, 50, sj("お知らせウィンド"));
-    Button97 = place<ui::Button>(telop, "Button97", 8, 18, 100, 24, sj("テロップ表示"));
+    w.Button97 = place<ui::Button>(telop, "Button97", 8, 18, 100, 24, sj("テロップ表示"));
     auto* remote = place<ui::GroupBox>(aux, "GroupBox50", 320, 374, 154, 50, sj("設定送信"));
-    Button11 = place<ui::Button>(remote, "Button11", 8, 18, 100, 24, sj("設定送信Ｗ"));
+    w.Button11 = place<ui::Button>(remote, "Button11", 8, 18, 100, 24, sj("設定送信Ｗ"));
     auto* pad = place<ui::GroupBox>(aux, "GroupBox51", 478, 374, 154, 50, sj("手書き"));
-    Button74 = place<ui::Button>(pad, "Button74", 8, 18, 100, 24, sj("手書き"));
+    w.Button74 = place<ui::Button>(pad, "Button74", 8, 18, 100, 24, sj("手書き"));
 
     // ---- page "入力１": the memo of speakers' names.
-    auto* memo = place<ui::GroupBox>(TabInput1, "GroupBox52", 416, 214, 220, 50, sj("Ｆキーで発言者名を入力する"));
-    Button52 = place<ui::Button>(memo, "Button52", 8, 18, 130, 24, sj("Ｆキー・メモ表示"));
+    auto* memo = place<ui::GroupBox>(w.TabInput1, "GroupBox52", 416, 214, 220, 50, sj("Ｆキーで発言者名を入力する"));
+    w.Button52 = place<ui::Button>(memo, "Button52", 8, 18, 130, 24, sj("Ｆキー・メモ表示"));
 
     // ---- page "★Ｎｏｒｖｉ用": the table-tennis result sheet.
-    auto* score = place<ui::GroupBox>(TabNorvi, "GroupBox54", 4, 4, 320, 50, sj("試合結果表示"));
-    Button75 = place<ui::Button>(score, "Button75", 8, 18, 150, 24, sj("卓球（３０入力枠）"));
-    CheckBox57 = place<ui::CheckBox>(score, "CheckBox57", 166, 20, 146, 20, sj("常に前面にする。"), true);
+    auto* score = place<ui::GroupBox>(w.TabNorvi, "GroupBox54", 4, 4, 320, 50, sj("試合結果表示"));
+    w.Button75 = place<ui::Button>(score, "Button75", 8, 18, 150, 24, sj("卓球（３０入力枠）"));
+    w.CheckBox57 = place<ui::CheckBox>(score, "CheckBox57", 166, 20, 146, 20, sj("常に前面にする。"), true);
 
-    Button45->OnClick = [this]() { Button45Click(); };
-    CheckBox14->OnClick = [this]() { CheckBox14Click(); };
-    Button52->OnClick = [this]() { Button52Click(); };
-    Button86->OnClick = [this]() { Button86Click(); };
-    Button87->OnClick = [this]() { Button87Click(); };
-    Button88->OnClick = [this]() { Button88Click(); };
-    Button89->OnClick = [this]() { Button89Click(); };
-    Button90->OnClick = [this]() { Button90Click(); };
-    Button97->OnClick = [this]() { Button97Click(); };
-    Button10->OnClick = [this]() { Button10Click(); };
-    CheckBox48->OnClick = [this]() { CheckBox48Click(); };
-    Button11->OnClick = [this]() { Button11Click(); };
-    Button74->OnClick = [this]() { Button74Click(); };
-    Button75->OnClick = [this]() { Button75Click(); };
-    CheckBox57->OnClick = [this]() { CheckBox57Click(); };
-    RichEdit27->OnMouseDown = [this]() { RichEdit27MouseDown(); };
+    w.Button45->OnClick = [&w]() { w.Button45Click(); };
+    w.CheckBox14->OnClick = [&w]() { w.CheckBox14Click(); };
+    w.Button52->OnClick = [&w]() { w.Button52Click(); };
+    w.Button86->OnClick = [&w]() { w.Button86Click(); };
+    w.Button87->OnClick = [&w]() { w.Button87Click(); };
+    w.Button88->OnClick = [&w]() { w.Button88Click(); };
+    w.Button89->OnClick = [&w]() { w.Button89Click(); };
+    w.Button90->OnClick = [&w]() { w.Button90Click(); };
+    w.Button97->OnClick = [&w]() { w.Button97Click(); };
+    w.Button10->OnClick = [&w]() { w.Button10Click(); };
+    w.CheckBox48->OnClick = [&w]() { w.CheckBox48Click(); };
+    w.Button11->OnClick = [&w]() { w.Button11Click(); };
+    w.Button74->OnClick = [&w]() { w.Button74Click(); };
+    w.Button75->OnClick = [&w]() { w.Button75Click(); };
+    w.CheckBox57->OnClick = [&w]() { w.CheckBox57Click(); };
+    w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
 }
 
-void Tvesk2e::addHiddenMenusToToolWindows()
+void addHiddenMenusToToolWindows(Tvesk2e& w)
 {
     // The score items are this window's only: the tool windows carry the
     // first eight.
-    for (ui::Form* w : std::initializer_list<ui::Form*>{
-             &program_.eightPersonMonitorWindow(), &program_.slidePreRollWindow(), &program_.functionKeyMemoWindow(),
-             &program_.liaisonWindow(), &program_.karaokeRemoteWindow(), &program_.remoteSettingsWindow(),
-             &program_.telopWindow()})
+    for (ui::Form* tool : std::initializer_list<ui::Form*>{
+             &w.program().eightPersonMonitorWindow(), &w.program().slidePreRollWindow(), &w.program().functionKeyMemoWindow(),
+             &w.program().liaisonWindow(), &w.program().karaokeRemoteWindow(), &w.program().remoteSettingsWindow(),
+             &w.program().telopWindow()})
         for (const HiddenItem& item : kSharedItems)
-            addItem(*w, *this, item);
+            addItem(*tool, w, item);
 }
 
 // ---- the hidden menu
@@ -265,7 +264,7 @@ void Tvesk2e::EnterSlideDisplayMode()
     InputterCount = 0;
     LayoutInputArea();
     ResizeEventsToSkip = 2;
-    ShowBareScreen();
+    ShowBareScreen(*this);
     RedrawScreen1();
     RedrawScreen2();
 }

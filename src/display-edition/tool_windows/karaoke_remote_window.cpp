@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
 #include "display-edition/main_window/main_window.h"
-
+#include "suite/lan/text_line.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -80,9 +80,8 @@ TForm7::TForm7(ui::Application& app, Services& s, Tvesk2e& main)
 
 void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)
 {
-    const app::TimeOfDay t = services_.timeOfDay();
-    const std::string line = text::intToStr(t.hour) + ":" + text::intToStr(t.minute) + ":" +
-                             text::intToStr(t.second) + ":" + text::intToStr(t.millisecond) + "," + mark + "," + text;
+    const std::string line =
+        lan::timeOfDayText(services_.timeOfDay().msSinceMidnight()) + "," + mark + "," + text;
     // The list keeps to its limit: a session recorded for hours stays a
     // list the player can read back, not an ever-growing one.
     const std::size_t length = recordLength_.get([this] { return RichEdit1->Text().size(); });

@@ -1,6 +1,7 @@
 #include "platform/app/services.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <chrono>
 
@@ -14,12 +15,25 @@ ScreenGeometry Screens::primary() const
     return all.front();
 }
 
-TimeOfDay Services::timeOfDay() const
+LocalDateTime Clock::now() const
 {
     using namespace std::chrono;
-    const qint64 ms = duration_cast<milliseconds>(scheduler.wallNow().time_since_epoch()).count();
-    const QTime t = QDateTime::fromMSecsSinceEpoch(ms).time();
-    return TimeOfDay{t.hour(), t.minute(), t.second(), t.msec()};
+    const qint64 ms = duration_cast<milliseconds>(wall_.wallNow().time_since_epoch()).count();
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    const QDateTime local = offset_ ? utc.toOffsetFromUtc(*offset_) : utc.toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return LocalDateTime{d.year(), d.month(), d.day(), TimeOfDay{t.hour(), t.minute(), t.second(), t.msec()}};
+}
+
+std::string shortDateText(const LocalDateTime& t)
+{
+    return QDate(t.year, t.month, t.day).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+}
+
+std::string longTimeText(const TimeOfDay& t)
+{
+    return QTime(t.hour, t.minute, t.second).toString(QStringLiteral("H:mm:ss")).toStdString();
 }
 
 } // namespace mirelo::app

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,31 @@ struct TimeOfDay {
     int msSinceMidnight() const { return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond; }
 };
 
+// A local date with its time of day.
+struct LocalDateTime {
+    int year = 0, month = 0, day = 0;
+    TimeOfDay time;
+};
+
+// "2026/12/15": the short date as a Japanese desktop shows it.
+std::string shortDateText(const LocalDateTime& t);
+// "9:05:03": the long time.
+std::string longTimeText(const TimeOfDay& t);
+
+// Local date and time: the scheduler's wall clock (virtual in tests) in the
+// PC's time zone, or in a fixed offset from UTC where one is given, so that
+// a test reads the same stamp on every PC.
+class Clock {
+public:
+    Clock(const sys::Scheduler& wall, std::optional<int> utcOffsetSeconds) : wall_(wall), offset_(utcOffsetSeconds) {}
+    LocalDateTime now() const;
+    TimeOfDay timeOfDay() const { return now().time; }
+
+private:
+    const sys::Scheduler& wall_;
+    std::optional<int> offset_;
+};
+
 struct Services {
     sys::Scheduler& scheduler;
     net::DatagramNetwork& network;
@@ -83,9 +109,12 @@ struct Services {
     Screens& screens;
     // The folder of the program file; settings files live here.
     std::filesystem::path programFolder;
+    // The clock's zone: the PC's own unless a test fixes one.
+    std::optional<int> utcOffsetSeconds = std::nullopt;
 
-    // The scheduler's wall clock as local time of day.
-    TimeOfDay timeOfDay() const;
+    Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
+    // The clock's local time of day.
+    TimeOfDay timeOfDay() const { return clock().timeOfDay(); }
 };
 
 } // namespace mirelo::app

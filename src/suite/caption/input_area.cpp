@@ -20,6 +20,14 @@ int inputRowHeight(int fontHeight)
     return static_cast<int>(-96LL * fontHeight / 72) + 4;
 }
 
+InputAreaWidths inputAreaWidths(int inputterCount, bool wordProcessor, int panelWidth)
+{
+    const int room = wordProcessor ? kButtonRoomWordProcessor : kButtonRoomSmooth;
+    if (inputterCount == 1)
+        return InputAreaWidths{panelWidth - room, std::nullopt};
+    return InputAreaWidths{panelWidth, panelWidth - room};
+}
+
 InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, int inputterCount,
                                 bool wordProcessor, int panelWidth)
 {
@@ -28,6 +36,7 @@ InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, 
     const int m = std::clamp(monitorRows, 0, kMaxInputRows);
     const int n = std::clamp(inputRows, 0, kMaxInputRows);
     const int room = wordProcessor ? kButtonRoomWordProcessor : kButtonRoomSmooth;
+    const InputAreaWidths widths = inputAreaWidths(inputterCount, wordProcessor, panelWidth);
     l.rowHeight = r;
     l.inputHeight = r * n;
     l.monitorHeight = r * m;
@@ -37,15 +46,15 @@ InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, 
         l.panelHeight = r * (m + n) + kInputAreaMargin;
         l.inputTop = r * m + kInputAreaMargin;
         l.inputLeft = 0;
-        l.inputWidth = panelWidth;
-        l.monitorWidth = panelWidth - room;
+        l.inputWidth = widths.input;
+        l.monitorWidth = *widths.monitor;
     } else if (inputterCount == 1) {
         l.buttonHeight = r * n + kInputAreaMargin;
         l.panelShown = true;
         l.panelHeight = r * n + kInputAreaMargin;
         l.inputTop = kInputAreaMargin;
         l.inputLeft = room;
-        l.inputWidth = panelWidth - room;
+        l.inputWidth = widths.input;
     } else {
         l.keyBoxShown = true;
     }

@@ -29,6 +29,15 @@ int fontHeightOf(int size);
 // -96 * fontHeight / 72, plus 4.
 int inputRowHeight(int fontHeight);
 
+// The parts' widths in a display panel panelWidth wide: with one inputter
+// the input part stands beside the buttons; otherwise it is as wide as the
+// panel and the monitor part stands beside the buttons.
+struct InputAreaWidths {
+    int input = 0;
+    std::optional<int> monitor;
+};
+InputAreaWidths inputAreaWidths(int inputterCount, bool wordProcessor, int panelWidth);
+
 // How many type at this PC: 0 display only, 1 the input part alone, 2 the
 // input part and the monitor part.
 struct InputAreaLayout {

@@ -1,0 +1,42 @@
+#include "platform/app/program_entry.h"
+
+#include "platform/ui/controls.h"
+
+#include <exception>
+
+namespace mirelo::app {
+
+EntryResult enterProgram(Services& services, ui::Application& app, const EntryTexts& texts, EntryWindows& windows)
+{
+    EntryResult result;
+    result.lockHeld = services.lock.acquire(texts.lockName);
+    if (!result.lockHeld) {
+        const ui::MsgResult answer =
+            services.dialogs.messageBox(texts.secondStartQuestion, {}, ui::MsgButtons::YesNo, ui::MsgIcon::Question);
+        if (answer == ui::MsgResult::Yes) {
+            result.outcome = EntryOutcome::SecondStartStopped;
+            return result;
+        }
+        services.dialogs.showMessage(texts.secondStartNotice);
+    }
+
+    windows.showSplash();
+
+    // An exception that escapes creation is shown and ends the program.
+    try {
+        windows.createWindows();
+    } catch (...) {
+        app.showException(std::current_exception());
+        result.outcome = EntryOutcome::CreationFailed;
+        app.terminate(result.exitCode());
+        return result;
+    }
+    // The loop's start shows the main form, even when creation stopped
+    // early: the user must be able to fix what stopped it.
+    ui::Form* main = windows.mainForm();
+    if (main && !main->closed() && !main->Visible())
+        main->Show();
+    return result;
+}
+
+} // namespace mirelo::app
