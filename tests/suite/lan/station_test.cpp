@@ -56,7 +56,9 @@ struct StationTest : ::testing::Test {
     // Each in the other's slot 1, checked, and held against searches.
     void membersByHand()
     {
-        for (auto [n, other] : {std::pair{&a, "192.168.1.11"}, std::pair{&b, "192.168.1.10"}}) {
+        for (auto [node, other] : {std::pair{&a, "192.168.1.11"}, std::pair{&b, "192.168.1.10"}}) {
+            // A structured binding is no variable a lambda may capture.
+            auto* n = node;
             n->view.fixedMemberOn = true;
             setMemberSlots([n](int k) -> lan::MemberSlotView& { return n->view.memberSlot(k); }, {{other, true}});
         }
