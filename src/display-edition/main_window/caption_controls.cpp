@@ -45,13 +45,13 @@ void createCaptionControls(Tvesk2e& w)
     w.Button44 = place<ui::Button>(save, "Button44", 8, 22, 80, 26, sj("消去"));
 }
 
-void Tvesk2e::wireCaptionHandlers()
+void wireCaptionHandlers(Tvesk2e& w)
 {
-    CheckBox42->OnClick = [this]() { CheckBox42Click(); };
-    CheckBox8->OnClick = [this]() { CheckBox8Click(); };
-    CheckBox45->OnClick = [this]() { CheckBox45Click(); };
-    Button44->OnClick = [this]() { Button44Click(); };
-    RichEdit2->OnChange = [this]() { RichEdit2Change(); };
+    w.CheckBox42->OnClick = [&w]() { w.CheckBox42Click(); };
+    w.CheckBox8->OnClick = [&w]() { w.CheckBox8Click(); };
+    w.CheckBox45->OnClick = [&w]() { w.CheckBox45Click(); };
+    w.Button44->OnClick = [&w]() { w.Button44Click(); };
+    w.RichEdit2->OnChange = [&w]() { w.RichEdit2Change(); };
 }
 
 } // namespace mirelo::display

@@ -108,7 +108,7 @@ void createDisplayControls(Tvesk2e& w)
 
     // The second monitor's switch, read at every frame, and its window's
     // options (second_monitor.cpp).
-    w.createSecondMonitorControls();
+    createSecondMonitorControls(w);
 
     w.Timer1->OnTimer = [&w]() { w.Timer1Timer(); };
     w.CheckBox9->OnClick = [&w]() { w.CheckBox9Click(); };

@@ -62,54 +62,54 @@ void takeFontColour(ui::Control& c, ui::Color colour)
 
 } // namespace
 
-void Tvesk2e::createFontControls()
+void createFontControls(Tvesk2e& w)
 {
     // Page "表示１": the display part's font and colours at the right edge,
     // one above the other.
-    ui::TabSheet* d = TabDisplay1;
+    ui::TabSheet* d = w.TabDisplay1;
     auto* screen = place<ui::GroupBox>(d, "GroupBox45", 514, 4, 118, 100, sj("表示部の文字"));
-    Button1 = place<ui::Button>(screen, "Button1", 8, 18, 100, 24, sj("フォント"));
-    Button49 = place<ui::Button>(screen, "Button49", 8, 44, 100, 24, sj("ﾌｫﾝﾄ色"));
-    Button2 = place<ui::Button>(screen, "Button2", 8, 70, 100, 24, sj("背景色"));
+    w.Button1 = place<ui::Button>(screen, "Button1", 8, 18, 100, 24, sj("フォント"));
+    w.Button49 = place<ui::Button>(screen, "Button49", 8, 44, 100, 24, sj("ﾌｫﾝﾄ色"));
+    w.Button2 = place<ui::Button>(screen, "Button2", 8, 70, 100, 24, sj("背景色"));
     // The outline's spinner and colour beside its width.
-    UpDown3 = place<ui::UpDown>(Edit21->Parent(), "UpDown3", Edit21->Left() + Edit21->Width(), Edit21->Top(), 16, 22,
+    w.UpDown3 = place<ui::UpDown>(w.Edit21->Parent(), "UpDown3", w.Edit21->Left() + w.Edit21->Width(), w.Edit21->Top(), 16, 22,
                                 0, 100, 2);
-    Button8 = place<ui::Button>(Edit21->Parent(), "Button8", 182, 18, 60, 24, sj("色指定"));
+    w.Button8 = place<ui::Button>(w.Edit21->Parent(), "Button8", 182, 18, 60, 24, sj("色指定"));
     // The rows of the monitor and input parts have their spinners.
-    UpDown1 = place<ui::UpDown>(Edit6->Parent(), "UpDown1", Edit6->Left() + Edit6->Width(), Edit6->Top(), 16, 22, 0,
+    w.UpDown1 = place<ui::UpDown>(w.Edit6->Parent(), "UpDown1", w.Edit6->Left() + w.Edit6->Width(), w.Edit6->Top(), 16, 22, 0,
                                 100, 1);
-    UpDown2 = place<ui::UpDown>(Edit96->Parent(), "UpDown2", Edit96->Left() + Edit96->Width(), Edit96->Top(), 16,
+    w.UpDown2 = place<ui::UpDown>(w.Edit96->Parent(), "UpDown2", w.Edit96->Left() + w.Edit96->Width(), w.Edit96->Top(), 16,
                                 22, 0, 100, 1);
     auto* parts = place<ui::GroupBox>(d, "GroupBox42", 260, 190, 250, 50, sj("モニター部＆入力部の文字"));
-    Button3 = place<ui::Button>(parts, "Button3", 8, 18, 70, 24, sj("フォント"));
-    Button81 = place<ui::Button>(parts, "Button81", 82, 18, 70, 24, sj("ﾌｫﾝﾄ色"));
-    Button4 = place<ui::Button>(parts, "Button4", 156, 18, 70, 24, sj("背景色"));
+    w.Button3 = place<ui::Button>(parts, "Button3", 8, 18, 70, 24, sj("フォント"));
+    w.Button81 = place<ui::Button>(parts, "Button81", 82, 18, 70, 24, sj("ﾌｫﾝﾄ色"));
+    w.Button4 = place<ui::Button>(parts, "Button4", 156, 18, 70, 24, sj("背景色"));
     auto* pages = place<ui::GroupBox>(d, "GroupBox43", 260, 244, 250, 50, sj("設定ページ"));
-    Button69 = place<ui::Button>(pages, "Button69", 8, 18, 70, 24, sj("背景色"));
-    Button70 = place<ui::Button>(pages, "Button70", 82, 18, 80, 24, sj("説明文色"));
+    w.Button69 = place<ui::Button>(pages, "Button69", 8, 18, 70, 24, sj("背景色"));
+    w.Button70 = place<ui::Button>(pages, "Button70", 82, 18, 80, 24, sj("説明文色"));
 
     // The dialogs open on what the controls show as designed.
-    FontDialog1.Font = RichEdit2->font();
-    ColorDialog7.Color = RichEdit2->font().Color;
-    ColorDialog1.Color = RichEdit2->color();
-    FontDialog2.Font = RichEdit1->font();
-    ColorDialog9.Color = RichEdit1->font().Color;
-    ColorDialog2.Color = RichEdit1->color();
-    ColorDialog4.Color = color();
-    ColorDialog8.Color = ui::clBlack;
+    w.FontDialog1.Font = w.RichEdit2->font();
+    w.ColorDialog7.Color = w.RichEdit2->font().Color;
+    w.ColorDialog1.Color = w.RichEdit2->color();
+    w.FontDialog2.Font = w.RichEdit1->font();
+    w.ColorDialog9.Color = w.RichEdit1->font().Color;
+    w.ColorDialog2.Color = w.RichEdit1->color();
+    w.ColorDialog4.Color = w.color();
+    w.ColorDialog8.Color = ui::clBlack;
 
-    Button1->OnClick = [this]() { Button1Click(); };
-    Button2->OnClick = [this]() { Button2Click(); };
-    Button3->OnClick = [this]() { Button3Click(); };
-    Button4->OnClick = [this]() { Button4Click(); };
-    Button49->OnClick = [this]() { Button49Click(); };
-    Button81->OnClick = [this]() { Button81Click(); };
-    Button8->OnClick = [this]() { Button8Click(); };
-    Button69->OnClick = [this]() { Button69Click(); };
-    Button70->OnClick = [this]() { Button70Click(); };
-    UpDown3->OnClick = [this]() { UpDown3Click(); };
-    UpDown1->OnClick = [this]() { UpDown1Click(); };
-    UpDown2->OnClick = [this]() { UpDown2Click(); };
+    w.Button1->OnClick = [&w]() { w.Button1Click(); };
+    w.Button2->OnClick = [&w]() { w.Button2Click(); };
+    w.Button3->OnClick = [&w]() { w.Button3Click(); };
+    w.Button4->OnClick = [&w]() { w.Button4Click(); };
+    w.Button49->OnClick = [&w]() { w.Button49Click(); };
+    w.Button81->OnClick = [&w]() { w.Button81Click(); };
+    w.Button8->OnClick = [&w]() { w.Button8Click(); };
+    w.Button69->OnClick = [&w]() { w.Button69Click(); };
+    w.Button70->OnClick = [&w]() { w.Button70Click(); };
+    w.UpDown3->OnClick = [&w]() { w.UpDown3Click(); };
+    w.UpDown1->OnClick = [&w]() { w.UpDown1Click(); };
+    w.UpDown2->OnClick = [&w]() { w.UpDown2Click(); };
 }
 
 void Tvesk2e::Button1Click()

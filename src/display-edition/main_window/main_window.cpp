@@ -8,6 +8,27 @@ namespace mirelo::display {
 
 using text::sj;
 
+namespace {
+
+void createSockets(Tvesk2e& w)
+{
+    // In this order, as a second instance logs the ports it finds taken.
+    w.NMUDP1 = &w.LanStation.open(PortRole::Text);
+    w.NMUDP2 = &w.LanStation.open(PortRole::Monitor);
+    w.NMUDP3 = &w.LanStation.open(PortRole::Rewrite);
+    w.chien_NMUDP1 = &w.LanStation.open(PortRole::Probe, delayPortHandler(w, PortRole::Probe));
+    w.chien_NMUDP2 = &w.LanStation.open(PortRole::Echo, delayPortHandler(w, PortRole::Echo));
+    w.NMUDP6 = &w.LanStation.open(PortRole::Answer);
+    w.NMUDP4 = &w.LanStation.open(PortRole::Pairing);
+    w.NMUDP7 = &w.LanStation.open(PortRole::MemberMonitor);
+    w.NMUDP8 = &w.LanStation.open(PortRole::Search);
+    w.NMUDP9 = &w.LanStation.open(PortRole::EditCommand);
+    w.NMUDP10 = &w.LanStation.open(PortRole::Leave);
+    w.chien_NMUDP3 = &w.LanStation.open(PortRole::DelayReport, delayPortHandler(w, PortRole::DelayReport));
+}
+
+} // namespace
+
 Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
       stationView_(std::make_unique<MainStationView>(*this)),
@@ -25,13 +46,13 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createInputControls(*this);
     createMonitorControls(*this);
     createInputLayoutControls(*this);
-    createTagControls();
+    createTagControls(*this);
     createRubyControls(*this);
-    createFontControls();
-    createSettingsCommandControls();
+    createFontControls(*this);
+    createSettingsCommandControls(*this);
     createDelayControls(*this);
     createDisplayTextControls(*this);
-    createTrimTimer();
+    createTrimTimer(*this);
     createAppearanceControls(*this);
     createCoverControls(*this);
     createWindowSwitchingControls(*this);
@@ -67,33 +88,16 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     CheckBox41->OnClick = [this]() { CheckBox41Click(); };
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
     wireMembershipHandlers(*this);
-    wireCaptionHandlers();
+    wireCaptionHandlers(*this);
     wireRewriteHandlers(*this);
 
-    createSockets();
+    createSockets(*this);
 }
 
 Tvesk2e::~Tvesk2e()
 {
     // A look whose write was still booked goes to the switch file now.
     liveLook.flush();
-}
-
-void Tvesk2e::createSockets()
-{
-    // In this order, as a second instance logs the ports it finds taken.
-    NMUDP1 = &LanStation.open(PortRole::Text);
-    NMUDP2 = &LanStation.open(PortRole::Monitor);
-    NMUDP3 = &LanStation.open(PortRole::Rewrite);
-    chien_NMUDP1 = &LanStation.open(PortRole::Probe, delayPortHandler(*this, PortRole::Probe));
-    chien_NMUDP2 = &LanStation.open(PortRole::Echo, delayPortHandler(*this, PortRole::Echo));
-    NMUDP6 = &LanStation.open(PortRole::Answer);
-    NMUDP4 = &LanStation.open(PortRole::Pairing);
-    NMUDP7 = &LanStation.open(PortRole::MemberMonitor);
-    NMUDP8 = &LanStation.open(PortRole::Search);
-    NMUDP9 = &LanStation.open(PortRole::EditCommand);
-    NMUDP10 = &LanStation.open(PortRole::Leave);
-    chien_NMUDP3 = &LanStation.open(PortRole::DelayReport, delayPortHandler(*this, PortRole::DelayReport));
 }
 
 void Tvesk2e::warn(const Bytes& cp932Text)

@@ -380,7 +380,6 @@ public:
     ui::Edit* Edit48 = nullptr;
 
     // ---- backquote tags: colour table and picture slots (tag_options.cpp)
-    void createTagControls();
     void CheckBox32Click();
     // The colour buttons of entries 1..8 (Button23Click, Button28Click,
     // Button33Click, Button34Click, Button35Click, Button43Click,
@@ -454,7 +453,6 @@ public:
 
     // ---- fonts and colours of the display, outline and spinners
     // (display_fonts.cpp)
-    void createFontControls();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -645,7 +643,6 @@ public:
 
     // ---- second-monitor window (second_monitor.cpp): its options on the
     // page "補助Ｗ" and what the mode does to this window
-    void createSecondMonitorControls();
     void CheckBox38Click();
     void Button68Click();
     void CheckBox39Click();
@@ -892,7 +889,6 @@ public:
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
     // kept while slides own the caption screen)
-    void createSettingsCommandControls();
     void Button21Click(); // "保存": every setting into a file chosen
     void Button20Click(); // "読込": a file chosen, applied
     void Button66Click(); // "起動時設定にする": the start-up file
@@ -1041,17 +1037,12 @@ public:
     void PaintKaraokeOverlaySub();
 
     // ---- periodic trim of the display buffer (trim.cpp)
-    void createTrimTimer();
     void TrimDisplayBuffer();
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
-    // Handlers of the caption line, cipher and display buffer
-    // (caption_controls.cpp).
-    void wireCaptionHandlers();
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
-    void createSockets();
 
     Services& services_;
     Siblings& program_;
@@ -1098,7 +1089,15 @@ void createDisplayTextControls(Tvesk2e& w);
 void createAppearanceControls(Tvesk2e& w);
 void createCoverControls(Tvesk2e& w);
 void createWindowSwitchingControls(Tvesk2e& w);
+void createTagControls(Tvesk2e& w);
+void createFontControls(Tvesk2e& w);
+void createSecondMonitorControls(Tvesk2e& w);
+void createSettingsCommandControls(Tvesk2e& w);
+void createTrimTimer(Tvesk2e& w);
 void wireRewriteHandlers(Tvesk2e& w);
+// Handlers of the caption line, cipher and display buffer
+// (caption_controls.cpp).
+void wireCaptionHandlers(Tvesk2e& w);
 // The size of a page's client area: the page control less its frame and
 // tab strip.
 int pageClientWidth(const Tvesk2e& w);

@@ -43,38 +43,38 @@ void applyWindowBox(Tvesk2e& w, ui::Form& window, const ui::Edit& box, Dimension
 
 } // namespace
 
-void Tvesk2e::createSecondMonitorControls()
+void createSecondMonitorControls(Tvesk2e& w)
 {
-    auto* g = place<ui::GroupBox>(TabAux, "GroupBox39", 4, 130, 500, 160, sj("2ndモニター用表示ウィンド"));
+    auto* g = place<ui::GroupBox>(w.TabAux, "GroupBox39", 4, 130, 500, 160, sj("2ndモニター用表示ウィンド"));
     place<ui::Label>(g, "Label159", 8, 18, 484, 14, sj("１台のパソコンに２つのディスプレイを接続した時に使います。"));
-    Button68 = place<ui::Button>(g, "Button68", 8, 36, 150, 24, sj("２ｎｄモニターＷ表示"));
-    CheckBox38 = place<ui::CheckBox>(g, "CheckBox38", 168, 38, 220, 20, sj("2ndモニターＷに表示する"));
-    CheckBox39 = place<ui::CheckBox>(g, "CheckBox39", 8, 64, 120, 20, sj("枠なし＆前面"));
-    CheckBox40 = place<ui::CheckBox>(g, "CheckBox40", 136, 64, 260, 20, sj("拡大縮小（ﾋﾞｯﾄﾏｯﾌﾟ背景使用）"));
+    w.Button68 = place<ui::Button>(g, "Button68", 8, 36, 150, 24, sj("２ｎｄモニターＷ表示"));
+    w.CheckBox38 = place<ui::CheckBox>(g, "CheckBox38", 168, 38, 220, 20, sj("2ndモニターＷに表示する"));
+    w.CheckBox39 = place<ui::CheckBox>(g, "CheckBox39", 8, 64, 120, 20, sj("枠なし＆前面"));
+    w.CheckBox40 = place<ui::CheckBox>(g, "CheckBox40", 136, 64, 260, 20, sj("拡大縮小（ﾋﾞｯﾄﾏｯﾌﾟ背景使用）"));
     place<ui::Label>(g, "Label160", 8, 93, 20, 14, sj("幅"));
-    Edit45 = place<ui::Edit>(g, "Edit45", 30, 90, 50, 22, sj("640"));
+    w.Edit45 = place<ui::Edit>(g, "Edit45", 30, 90, 50, 22, sj("640"));
     place<ui::Label>(g, "Label161", 86, 93, 28, 14, sj("高さ"));
-    Edit46 = place<ui::Edit>(g, "Edit46", 116, 90, 50, 22, sj("480"));
+    w.Edit46 = place<ui::Edit>(g, "Edit46", 116, 90, 50, 22, sj("480"));
     place<ui::Label>(g, "Label162", 176, 86, 20, 14, sj("横"));
     place<ui::Label>(g, "Label163", 176, 100, 28, 14, sj("位置"));
-    Edit47 = place<ui::Edit>(g, "Edit47", 206, 90, 50, 22, sj("100"));
+    w.Edit47 = place<ui::Edit>(g, "Edit47", 206, 90, 50, 22, sj("100"));
     place<ui::Label>(g, "Label164", 262, 86, 20, 14, sj("縦"));
     place<ui::Label>(g, "Label165", 262, 100, 28, 14, sj("位置"));
-    Edit48 = place<ui::Edit>(g, "Edit48", 292, 90, 50, 22, sj("100"));
-    Button71 = place<ui::Button>(g, "Button71", 352, 89, 80, 24, sj("位置表示"));
+    w.Edit48 = place<ui::Edit>(g, "Edit48", 292, 90, 50, 22, sj("100"));
+    w.Button71 = place<ui::Button>(g, "Button71", 352, 89, 80, 24, sj("位置表示"));
     place<ui::Label>(g, "Label166", 8, 118, 200, 14, sj("●大きさ位置のみ設定保存"));
     place<ui::Label>(g, "Label167", 210, 118, 200, 14, sj("●Enterで変更する。"));
     place<ui::Label>(g, "Label168", 8, 136, 484, 14, sj("「スライド前ロール」と「カラオケ」は表示しない。（文字カラは可）"));
 
-    Button68->OnClick = [this]() { Button68Click(); };
-    CheckBox38->OnClick = [this]() { CheckBox38Click(); };
-    CheckBox39->OnClick = [this]() { CheckBox39Click(); };
-    CheckBox40->OnClick = [this]() { CheckBox40Click(); };
-    Edit45->OnKeyPress = [this](char& key) { Edit45KeyPress(key); };
-    Edit46->OnKeyPress = [this](char& key) { Edit46KeyPress(key); };
-    Edit47->OnKeyPress = [this](char& key) { Edit47KeyPress(key); };
-    Edit48->OnKeyPress = [this](char& key) { Edit48KeyPress(key); };
-    Button71->OnClick = [this]() { Button71Click(); };
+    w.Button68->OnClick = [&w]() { w.Button68Click(); };
+    w.CheckBox38->OnClick = [&w]() { w.CheckBox38Click(); };
+    w.CheckBox39->OnClick = [&w]() { w.CheckBox39Click(); };
+    w.CheckBox40->OnClick = [&w]() { w.CheckBox40Click(); };
+    w.Edit45->OnKeyPress = [&w](char& key) { w.Edit45KeyPress(key); };
+    w.Edit46->OnKeyPress = [&w](char& key) { w.Edit46KeyPress(key); };
+    w.Edit47->OnKeyPress = [&w](char& key) { w.Edit47KeyPress(key); };
+    w.Edit48->OnKeyPress = [&w](char& key) { w.Edit48KeyPress(key); };
+    w.Button71->OnClick = [&w]() { w.Button71Click(); };
 }
 
 void Tvesk2e::CheckBox38Click()

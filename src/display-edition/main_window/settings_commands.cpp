@@ -30,18 +30,18 @@ const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
 } // namespace
 
-void Tvesk2e::createSettingsCommandControls()
+void createSettingsCommandControls(Tvesk2e& w)
 {
     // Over the hidden settings memo, under the label that names the file.
-    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 24, 400, 88, sj("表示設定の保存＆読込"));
-    Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
-    Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
-    Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
-    Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
-    Button21->OnClick = [this]() { Button21Click(); };
-    Button20->OnClick = [this]() { Button20Click(); };
-    Button66->OnClick = [this]() { Button66Click(); };
-    Button67->OnClick = [this]() { Button67Click(); };
+    auto* group = place<ui::GroupBox>(w.TabSave, "GroupBox60", 4, 24, 400, 88, sj("表示設定の保存＆読込"));
+    w.Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
+    w.Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
+    w.Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
+    w.Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
+    w.Button21->OnClick = [&w]() { w.Button21Click(); };
+    w.Button20->OnClick = [&w]() { w.Button20Click(); };
+    w.Button66->OnClick = [&w]() { w.Button66Click(); };
+    w.Button67->OnClick = [&w]() { w.Button67Click(); };
 }
 
 bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always801And802)

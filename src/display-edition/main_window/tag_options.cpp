@@ -93,44 +93,44 @@ void pictureSlotButtonClick(Tvesk2e& w, int slot)
 
 } // namespace
 
-void Tvesk2e::createTagControls()
+void createTagControls(Tvesk2e& w)
 {
-    ui::TabSheet* page = TabDisplay3;
-    UpDown10 = place<ui::UpDown>(page, "UpDown10", 98, 32, 16, 22, 1, 100, 2);
+    ui::TabSheet* page = w.TabDisplay3;
+    w.UpDown10 = place<ui::UpDown>(page, "UpDown10", 98, 32, 16, 22, 1, 100, 2);
     place<ui::Label>(page, "Label19", 120, 35, 300, 14, sj("全角空白何文字分（画のタグの後に空白を入れる）"));
 
     auto* colours = place<ui::GroupBox>(page, "GroupBox40", 4, 60, 620, 70, sj("文字色"));
     for (std::size_t k = 0; k < kTagColours.size(); ++k) {
         const TagColourDesign& d = kTagColours[k];
         const int x = 8 + static_cast<int>(k) * 74;
-        TagColourEntry& e = TagColourTable[k];
+        Tvesk2e::TagColourEntry& e = w.TagColourTable[k];
         e.button = place<ui::Button>(colours, d.button, x, 18, 40, 22, sj(d.caption));
         e.label = place<ui::Label>(colours, d.label, x, 44, 70, 14, Bytes());
         const int n = static_cast<int>(k) + 1;
-        e.button->OnClick = [this, n]() { tagColourButtonClick(*this, n); };
+        e.button->OnClick = [&w, n]() { tagColourButtonClick(w, n); };
     }
-    writeFactoryTagColours(*this);
-    Button65 = place<ui::Button>(page, "Button65", 4, 134, 60, 22, sj("全"));
+    writeFactoryTagColours(w);
+    w.Button65 = place<ui::Button>(page, "Button65", 4, 134, 60, 22, sj("全"));
 
     auto* pictures = place<ui::GroupBox>(page, "GroupBox41", 4, 160, 620, 150, sj("画"));
     for (std::size_t i = 0; i < kPictureSlots.size(); ++i) {
         const PictureSlotDesign& d = kPictureSlots[i];
         const int x = 8 + static_cast<int>(i) * 74;
-        PictureSlot& s = PictureSlots[i];
+        Tvesk2e::PictureSlot& s = w.PictureSlots[i];
         s.button = place<ui::Button>(pictures, d.button, x, 18, 40, 22, sj(d.caption));
         s.image = place<ui::Image>(pictures, d.image, x, 44, kThumbWidth, kThumbHeight);
         s.image->setStretch(true);
         s.name = place<ui::Label>(pictures, d.label, x, 96, 70, 14, sj("読込無し"));
         const int slot = static_cast<int>(i);
-        s.button->OnClick = [this, slot]() { pictureSlotButtonClick(*this, slot); };
+        s.button->OnClick = [&w, slot]() { pictureSlotButtonClick(w, slot); };
     }
-    Button50 = place<ui::Button>(pictures, "Button50", 8, 118, 60, 24, sj("消去"));
+    w.Button50 = place<ui::Button>(pictures, "Button50", 8, 118, 60, 24, sj("消去"));
 
-    CheckBox32->OnClick = [this]() { CheckBox32Click(); };
-    Button65->OnClick = [this]() { Button65Click(); };
-    Button50->OnClick = [this]() { Button50Click(); };
-    Edit19->OnChange = [this]() { Edit19Change(); };
-    UpDown10->OnClick = [this]() { UpDown10Click(); };
+    w.CheckBox32->OnClick = [&w]() { w.CheckBox32Click(); };
+    w.Button65->OnClick = [&w]() { w.Button65Click(); };
+    w.Button50->OnClick = [&w]() { w.Button50Click(); };
+    w.Edit19->OnChange = [&w]() { w.Edit19Change(); };
+    w.UpDown10->OnClick = [&w]() { w.UpDown10Click(); };
 }
 
 void Tvesk2e::CheckBox32Click()

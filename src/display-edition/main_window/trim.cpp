@@ -10,10 +10,10 @@
 
 namespace mirelo::display {
 
-void Tvesk2e::createTrimTimer()
+void createTrimTimer(Tvesk2e& w)
 {
-    Timer5 = ui::Control::create<ui::Timer>(this, "Timer5", caption::kTrimCheckMs, true);
-    Timer5->OnTimer = [this]() { TrimDisplayBuffer(); };
+    w.Timer5 = ui::Control::create<ui::Timer>(&w, "Timer5", caption::kTrimCheckMs, true);
+    w.Timer5->OnTimer = [&w]() { w.TrimDisplayBuffer(); };
 }
 
 void Tvesk2e::TrimDisplayBuffer()
