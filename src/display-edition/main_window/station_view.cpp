@@ -1,7 +1,6 @@
 #include "display-edition/main_window/station_view.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/program.h"
 #include "display-edition/tool_windows/liaison_window.h"
 
 namespace mirelo::display {
