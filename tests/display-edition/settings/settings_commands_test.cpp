@@ -3,7 +3,7 @@
 // the restore button is meant to give.
 #include "station.h"
 
-#include "../platform/sys/unwritable_folder.h"
+#include "../../platform/sys/unwritable_folder.h"
 
 #include "suite/settings/settings_file.h"
 

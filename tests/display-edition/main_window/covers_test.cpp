@@ -4,7 +4,7 @@
 // or a web address, and the caption windows kept above it.
 #include "fixtures.h"
 
-#include "../platform/ui/loopback_page.h"
+#include "../../platform/ui/loopback_page.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // and the colour of the explanatory texts.
 #include "fixtures.h"
 
-#include "../platform/ui/key_events.h"
+#include "../../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // between the partners all travel as they do in a hall; at the end every
 // showing display holds the same caption text as the typists'.
 #include "fixtures.h"
-#include "../platform/ui/key_events.h"
+#include "../../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the background pictures with the mouse on the frameless screen, and the
 // second-monitor window.
 #include "station.h"
-#include "../platform/ui/key_events.h"
+#include "../../platform/ui/key_events.h"
 
 #include "display-edition/program.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"

@@ -2,7 +2,7 @@
 // the partner's monitor part and the sender's row of the eight-person
 // monitor, with the cipher and the receivers' drop limits.
 #include "fixtures.h"
-#include "../platform/ui/key_events.h"
+#include "../../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "station.h"
-#include "../platform/ui/key_events.h"
+#include "../../platform/ui/key_events.h"
 
 #include <gtest/gtest.h>
 
