@@ -34,6 +34,14 @@ bool waitUntil(State holds, int timeoutMs = kPatientMs, int pollMs = 100)
     return true;
 }
 
+// Polls for the whole time that the state keeps holding; false at the
+// first poll that finds it broken.
+template <typename State>
+bool keepsHolding(State holds, int forMs, int pollMs = 100)
+{
+    return !waitUntil([&] { return !holds(); }, forMs, pollMs);
+}
+
 class TestLan {
 public:
     // Why the LAN cannot be made here, or empty when it can.

@@ -175,26 +175,29 @@ TEST(EndToEnd, TheNoticeOfAPcWithoutAnAddressComesAboveTheSplash)
         // splash is up comes above it too.
         const auto until = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < until) {
+            const int left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+            waitUntil(
+                [&] {
+                    return !windowsNamed(screen, boxTitle).empty() ||
+                           !windowsNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ")).empty();
+                },
+                std::max(left, 0), 200);
             const std::vector<unsigned long> boxes = windowsNamed(screen, boxTitle);
-            if (boxes.empty()) {
-                if (!windowsNamed(screen, QStringLiteral("Ｍｉｒｅｌｏ")).empty())
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                continue;
-            }
+            if (boxes.empty())
+                break;
             if (!windowsNamed(screen, QStringLiteral("^splash$")).empty()) {
                 EXPECT_TRUE(waitUntilAbove(screen, boxes.front(), splash, 5000)) << describeStacking(screen);
             }
             screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                                    QString::number(boxes.front())});
             screen.key(QStringLiteral("Return"));
-            const auto answered = Clock::now() + std::chrono::seconds(3);
-            while (Clock::now() < answered) {
-                const std::vector<unsigned long> open = windowsNamed(screen, boxTitle);
-                if (std::find(open.begin(), open.end(), boxes.front()) == open.end())
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
+            waitUntil(
+                [&] {
+                    const std::vector<unsigned long> open = windowsNamed(screen, boxTitle);
+                    return std::find(open.begin(), open.end(), boxes.front()) == open.end();
+                },
+                3000);
         }
         EXPECT_TRUE(windowsNamed(screen, boxTitle).empty()) << "a box is still open";
         EXPECT_NE(waitForOneWindow(screen, QStringLiteral("Ｍｉｒｅｌｏ"), 5000), 0u) << p->readAll().toStdString();
@@ -248,8 +251,7 @@ TEST(EndToEnd, ADesktopCoverComesUpUnderTheMainWindowAndGoesBackUnderItWhenClick
         ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"), 15000));
         EXPECT_TRUE(waitUntilAbove(screen, main, cover, 5000)) << describeStacking(screen);
         // Settled: nothing lifts the cover later.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        EXPECT_TRUE(isAbove(screen, main, cover)) << describeStacking(screen);
+        EXPECT_TRUE(keepsHolding([&] { return isAbove(screen, main, cover); }, 1000)) << describeStacking(screen);
         const QRect mainArea = placeOf(screen, main);
         QImage shown = screen.grab();
         ASSERT_FALSE(shown.isNull());
@@ -260,10 +262,10 @@ TEST(EndToEnd, ADesktopCoverComesUpUnderTheMainWindowAndGoesBackUnderItWhenClick
 
         // A click on the cover beside the main window.
         screen.click(mainArea.right() + 100, mainArea.bottom() + 100);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The click lifts the cover for a moment, if the poll sees it at all.
+        waitUntil([&] { return isAbove(screen, cover, main); }, 500, 20);
         EXPECT_TRUE(waitUntilAbove(screen, main, cover, 5000)) << describeStacking(screen);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        EXPECT_TRUE(isAbove(screen, main, cover)) << describeStacking(screen);
+        EXPECT_TRUE(keepsHolding([&] { return isAbove(screen, main, cover); }, 1000)) << describeStacking(screen);
         shown = screen.grab();
         EXPECT_EQ(pixelsOf(shown, mainArea, kBlue), 0) << "after the click the cover shows where the main window is";
 

@@ -141,13 +141,16 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
         const QString main = windowsNamed(screen, mainTitle).front();
         screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
         screen.key(QStringLiteral("ctrl+r"));
-        bool shown = false;
-        while (!shown && Clock::now() < settingsDue) {
-            shown = !windowsNamed(screen, liaisonTitle).isEmpty();
-            if (shown && Clock::now() < start + std::chrono::milliseconds(5000))
-                ADD_FAILURE() << "Ctrl+R showed a hidden window";
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        const int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(settingsDue - Clock::now()).count());
+        const bool shown = waitUntil(
+            [&] {
+                const bool up = !windowsNamed(screen, liaisonTitle).isEmpty();
+                if (up && Clock::now() < start + std::chrono::milliseconds(5000))
+                    ADD_FAILURE() << "Ctrl+R showed a hidden window";
+                return up;
+            },
+            std::max(left, 0), 50);
         hiddenChecked = !shown;
     }
 
