@@ -39,8 +39,25 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     Explanation.emplace(*RichEdit3, services_);
     DatagramFailures.emplace(app, *Explanation);
 
+    createWindowSwitchingControls(*this);
+
     OnClose = [this]() { FormClose(); };
     Timer2->OnTimer = [this]() { Timer2Timer(); };
+
+    Edit35->OnChange = [this]() { Edit35Change(); };
+    Edit30->OnChange = [this]() { Edit30Change(); };
+    Edit30->OnExit = [this]() { Edit30Exit(); };
+    ListBox2->OnClick = [this]() { ListBox2Click(); };
+    Button39->OnClick = [this]() { Button39Click(); };
+    Button36->OnClick = [this]() { Button36Click(); };
+    Button38->OnClick = [this]() { Button38Click(); };
+    CheckBox33->OnClick = [this]() { CheckBox33Click(); };
+    CheckBox71->OnClick = [this]() { CheckBox71Click(); };
+    CheckBox72->OnClick = [this]() { CheckBox72Click(); };
+    for (ui::Edit* e : {Edit98, Edit99, Edit100})
+        e->OnChange = [this]() { remoteBoxChange(); };
+    Button47->OnClick = [this]() { SearchMembers(); };
+    Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
 
     createSockets(*this);
 }

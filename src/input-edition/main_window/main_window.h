@@ -93,6 +93,13 @@ public:
     Bytes MainBaseCaption, MainCaptionStem, MainCaptionAtStart;
     Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
     ui::Timer* Timer2 = nullptr; // start-up, one shot
+    // The start-up settings file into the settings memo; false (memo empty)
+    // when it is missing or cannot be taken.
+    bool LoadStartupSettings();
+    // The shared file dialogs; the start-up timer opens them in the program
+    // folder.
+    ui::OpenDialog OpenDialog1;
+    ui::SaveDialog SaveDialog1;
 
     // ---- own PC, own address check and the small handlers of "ﾊﾟｰﾄﾅｰ"
     // (own_pc.cpp)
@@ -242,6 +249,52 @@ public:
     ui::CheckBox* CheckBox10 = nullptr; // template pre-roll "常に前面にする。"
     ui::CheckBox* CheckBox14 = nullptr; // 8-person monitor "常に前面にする。"
 
+    // ---- the hidden window-switch menu and the tool-window buttons
+    // (window_switching.cpp)
+    void hkey_mainClick();
+    void hkey_fkeymemoClick();
+    void hkeyrenraku1Click();
+    void hekytempm1Click();
+    void hkey8nin1Click();
+    void hkeyinput1Click();
+    void hkeyterop1Click();
+    void hkeykakunin1Click();
+    void hkeyslide1Click();
+    void hkeymojikara1Click();
+    ui::MenuItem* hkey_main = nullptr;
+    ui::MenuItem* hkey_fkeymemo = nullptr;
+    ui::MenuItem* hkeyrenraku1 = nullptr;
+    ui::MenuItem* hekytempm1 = nullptr;
+    ui::MenuItem* hkey8nin1 = nullptr;
+    ui::MenuItem* hkeyinput1 = nullptr;
+    ui::MenuItem* hkeyterop1 = nullptr;
+    ui::MenuItem* hkeykakunin1 = nullptr;
+    ui::MenuItem* hkeyslide1 = nullptr;
+    ui::MenuItem* hkeymojikara1 = nullptr;
+    void PageControl1Change();
+    void Button52Click();
+    void Button86Click();
+    void Button5Click();
+    void Button6Click();
+    void Button97Click();
+    void Button10Click();
+    void Button73Click();
+    void Button19Click();
+    void Button28Click();
+    void CheckBox29Click();
+    void Button33Click();
+    void Button23Click();
+    void Button35Click();
+    void CheckBox30Click();
+    void CheckBox31Click();
+    void Button75Click();
+    void CheckBox16Click();
+    void UpDown4Click();
+    void Edit20Change();
+
+    // ---- settings file (settings.cpp)
+    void ApplySettingsFromMemo();
+
     // ---- pages
     ui::PageControl* PageControl1 = nullptr;
     ui::TabSheet* TabSheet1 = nullptr; // "表示・入力"
@@ -261,6 +314,9 @@ private:
 
 // The form's resource, by concern (main_window_controls.cpp).
 void createControls(Tvesk2e& w);
+// The hidden menu and the handlers of the tool-window buttons
+// (window_switching.cpp).
+void createWindowSwitchingControls(Tvesk2e& w);
 int pageClientWidth(const Tvesk2e& w);
 int pageClientHeight(const Tvesk2e& w);
 
