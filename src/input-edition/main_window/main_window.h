@@ -34,6 +34,8 @@ using app::Services;
 using Bytes = std::string;
 
 inline constexpr const char* kMainWindowCaption = "mirelo-belan(ctrl+d)";
+// What the own-address check writes in place of an address that is none.
+inline constexpr const char* kFallbackOwnAddress = "10.14.1.1";
 
 // One slot of the member table; the controls are the data, and the
 // station's member table reaches them through the operations below (setting
@@ -111,6 +113,9 @@ public:
     void Button36Click();
     void Button38Click();
     void CheckBox33Click();
+    // The address the last read of the own PC put into the box (before the
+    // box's check), or the box's text when it found none.
+    Bytes OwnAddressRead;
     ui::Edit* Edit30 = nullptr;       // own name
     ui::Edit* Edit35 = nullptr;       // own address
     ui::ListBox* ListBox2 = nullptr;  // own addresses (red while several)

@@ -9,10 +9,6 @@ namespace mirelo::input {
 
 using text::sj;
 
-namespace {
-const char* const kFallbackOwnAddress = "10.14.1.1";
-} // namespace
-
 void Tvesk2e::Edit35Change()
 {
     // Every way the own address is set (read at creation, chosen from the

@@ -21,7 +21,11 @@ struct OwnPcGroup final : lan::OwnPcView {
     Tvesk2e& w;
     explicit OwnPcGroup(Tvesk2e& window) : w(window) {}
     void setOwnName(const std::string& name) override { w.Edit30->setText(name); }
-    void setOwnAddress(const std::string& address) override { w.Edit35->setText(address); }
+    void setOwnAddress(const std::string& address) override
+    {
+        w.OwnAddressRead = address;
+        w.Edit35->setText(address);
+    }
     void setAddressList(const std::vector<std::string>& entries, bool pick) override
     {
         w.ListBox2->clearItems();
@@ -47,11 +51,17 @@ void Tvesk2e::FormCreate()
     OpenDialog1.InitialDir.clear();
     SaveDialog1.InitialDir.clear();
     InitDisplayLayout();
+    OwnAddressRead = Edit35->Text();
     ReadOwnIpAddresses();
-    if (CheckIpAddress(Edit35->Text()) != 0) {
-        // The box may hold the text already (no address found at all): the
-        // check runs all the same, so the fallback is in before the notice.
-        Edit35->setText(sj(kOwnAddressUnread));
+    // What was read is tested, not the box: the box's own check has already
+    // put the fallback in place of a loopback address, and a PC that has
+    // only that cannot reach anybody.
+    if (CheckIpAddress(OwnAddressRead) != 0) {
+        // The box may hold the failure text already (no address found at
+        // all): the check runs all the same, so the fallback is in before
+        // the notice. A fallback already in place is not told twice.
+        if (Edit35->Text() != kFallbackOwnAddress)
+            Edit35->setText(sj(kOwnAddressUnread));
         Edit35Change();
         warn(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。"));
         return;
