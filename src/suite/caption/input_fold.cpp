@@ -33,9 +33,9 @@ std::size_t headLength(const std::string& rest, int n)
 
 bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
-// Whether the line ends in the whole character p, not in the trail byte of
+// Whether the text ends in the whole character p, not in the trail byte of
 // one character and the byte after it.
-bool endsWithChar(const std::string& s, const std::string& p)
+bool endsWithChar(std::string_view s, const std::string& p)
 {
     if (s.size() < p.size() || s.compare(s.size() - p.size(), p.size(), p) != 0)
         return false;
@@ -81,7 +81,7 @@ void moveLineEnds(FoldBuffer& b, std::size_t i, const std::vector<std::string>& 
         std::string& line = b.lines[i];
         if (line.size() <= z.size() || line.size() - z.size() < keep)
             continue;
-        if (columnsOf(line) < n || !endsWith(line, z))
+        if (columnsOf(line) < n || !endsWith(line, keep, z))
             continue;
         line.erase(line.size() - z.size());
         if (i + 1 < b.lines.size())
@@ -127,8 +127,13 @@ void applyFoldKinsoku(FoldBuffer& b, int lastLineColumns, const InputFoldSwitche
     // The half-width test looks only at the last two bytes: a byte that
     // could open a double-byte character there may be holding the bracket
     // byte as its second byte.
-    const auto halfWidthEnd = [](const std::string& line, const std::string& w) {
+    const auto halfWidthEnd = [](const std::string& line, std::size_t, const std::string& w) {
         return line.back() == w[0] && !(line.size() >= 2 && text::isLeadByte(line[line.size() - 2]));
+    };
+    // Characters are judged on the fold's own bytes, after the copy of the
+    // display's last line, which need not end on a character.
+    const auto fullWidthEnd = [](const std::string& line, std::size_t keep, const std::string& z) {
+        return endsWithChar(std::string_view(line).substr(keep), z);
     };
     for (std::size_t i = 0; i < b.lines.size(); ++i) {
         moveLineStarts(b, i, foldLineStartFullWidth(), toCarry);
@@ -139,7 +144,7 @@ void applyFoldKinsoku(FoldBuffer& b, int lastLineColumns, const InputFoldSwitche
         // next text starts a line of its own anyway.
         if (!sw.joinNonEmpty && i + 1 == b.lines.size())
             continue;
-        moveLineEnds(b, i, foldLineEndFullWidth(), n, endsWithChar);
+        moveLineEnds(b, i, foldLineEndFullWidth(), n, fullWidthEnd);
         moveLineEnds(b, i, foldLineEndHalfWidth(), n, halfWidthEnd);
     }
 }

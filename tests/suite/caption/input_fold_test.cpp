@@ -107,6 +107,8 @@ TEST(InputFold, FoldsEachPieceIntoLinesOfNColumns)
         {"（ ending the last folded line", {sj("あい")}, sj("うえお（"), 4, true, true,
          {sj("あい"), sj("うえ"), sj("お"), sj("（")}},
         {"( ending a folded line", {"abc"}, "de(f", 3, true, true, {"abc", "de", "(f"}},
+        {"an empty last line leaves a leading 。 where it is", {""}, sj("。あいうえ"), 4, true, true,
+         {sj("。あ"), sj("いう"), sj("え")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8(fold(c.display, c.text, c.n, c.rule, c.join)), utf8(c.after)) << c.what;
