@@ -224,6 +224,10 @@ public:
     ui::CheckBox* CheckBox32 = nullptr; // "記録を説明ページに保存"
     ui::RichEdit* RichEdit3 = nullptr;  // explanation page
     ui::RichEdit* RichEdit6 = nullptr;  // cipher buffer (hidden)
+    // The caption log's save (caption_log.cpp).
+    void StripLogHead();
+    bool SaveLogEncrypted();
+    int LogLineCount = 0;
     ui::Timer* Timer3 = nullptr;        // input time limit
     ui::Timer* Timer5 = nullptr;        // periodic caption log check
     ui::Timer* Timer7 = nullptr;        // per-minute meter
