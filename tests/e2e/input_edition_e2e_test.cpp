@@ -2,6 +2,7 @@
 // at start seen by a bare peer on the other host, and SIGTERM.
 #include "host_tap.h"
 #include "lan_host.h"
+#include "x_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,51 @@ TEST(InputEditionEndToEnd, BindsItsPortsSearchesAtStartAndEndsOnSigterm)
     ASSERT_TRUE(p->waitForFinished(kPatientMs)) << p->readAll().toStdString();
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+}
+
+// On a real X screen with a window manager: the main window shows its page
+// tabs, and each page shows its own controls (every page looks different
+// from every other, and going round the nine pages comes back to the first
+// as it was).
+TEST(InputEditionEndToEnd, TheMainWindowShowsEachPageWithItsOwnControls)
+{
+    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    if (const std::string why = XScreen::unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen;
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+    QProcess* p = lan.start(1, TestLan::binary("mirelo-belan"), screen.programEnvironment());
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("mirelo-belan")));
+    ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "the start-up timer never closed the splash";
+    const QString window =
+        screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), QStringLiteral("mirelo-belan")})
+            .trimmed()
+            .section(QLatin1Char('\n'), 0, 0);
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+
+    constexpr int kPages = 9;
+    std::vector<QImage> pages;
+    for (int i = 0; i <= kPages; ++i) {
+        pages.push_back(screen.settled());
+        // The page control takes Ctrl+Tab to the next page, as the user
+        // goes round the pages.
+        screen.key(QStringLiteral("ctrl+Tab"));
+        if (i < kPages) {
+            ASSERT_FALSE(screen.waitForChange(pages.back(), {}, 200).isNull()) << "page " << i + 1 << " never changed";
+        }
+    }
+    for (int i = 0; i < kPages; ++i)
+        for (int j = i + 1; j < kPages; ++j)
+            EXPECT_GT(XScreen::differingPixels(pages[i], pages[j]), 200) << "pages " << i + 1 << " and " << j + 1;
+    EXPECT_LT(XScreen::differingPixels(pages[0], pages[kPages]), 50) << "round the pages, the first is not as it was";
+
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(kPatientMs)) << p->readAll().toStdString();
+    EXPECT_EQ(p->exitCode(), 0);
 }
 
 } // namespace
