@@ -326,6 +326,8 @@ void createControls(Tvesk2e& w);
 // The hidden menu and the handlers of the tool-window buttons
 // (window_switching.cpp).
 void createWindowSwitchingControls(Tvesk2e& w);
+// The same menu on the tool windows, once they exist.
+void addHiddenMenusToToolWindows(Tvesk2e& w);
 int pageClientWidth(const Tvesk2e& w);
 int pageClientHeight(const Tvesk2e& w);
 

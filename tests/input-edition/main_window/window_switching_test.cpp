@@ -51,6 +51,25 @@ TEST_F(SettledInput, HiddenMenuRaisesOnlyWhatIsShown)
         EXPECT_EQ(m.Visible(), c.mainShownAfter);
         target.Hide();
     }
+
+    // The tool windows carry the same menu, the desktop cover excepted.
+    const auto menuOf = [](ui::Form& f) {
+        std::vector<ui::MenuItem*> out;
+        for (const auto& c : f.children())
+            if (auto* item = dynamic_cast<ui::MenuItem*>(c.get()))
+                out.push_back(item);
+        return out;
+    };
+    EXPECT_TRUE(menuOf(p().desktopCoverWindow()).empty());
+    for (input::ToolWindow* tool : p().toolWindows()) {
+        if (tool == &p().desktopCoverWindow())
+            continue;
+        const std::vector<ui::MenuItem*> menu = menuOf(*tool);
+        ASSERT_EQ(menu.size(), items.size()) << tool->Name();
+        m.Hide();
+        menu[0]->Click(); // Ctrl+D
+        EXPECT_TRUE(m.Visible()) << tool->Name();
+    }
 }
 
 TEST_F(SettledInput, AuxPageButtonsAndLinkedSwitches)
