@@ -62,7 +62,7 @@ void Tvesk2e::ShowSmoothScreen()
         Edit9->setText(text::intToStr(Screen.scroll().BaseStep));
     }
     RichEdit2->setReadOnly(true);
-    RichEdit2->setBounds(0, screenHeight() + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
+    RichEdit2->setBounds(0, screenHeight(*this) + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
                          Panel6->Height());
     Screen.scroll().restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
