@@ -10,7 +10,10 @@
 // when the next line begins); and the same screen with backquote tags
 // (colours, a picture, ruby) in every other line, drawn afresh and through
 // the tagged frame cache. And a repaint at rest that changes nothing, drawn
-// afresh and through the caches.
+// afresh and through the caches. The cached scrolls also report their line
+// starts (the ticks that move the rows on by a line) and the ticks within a
+// line apart, and every full-HD benchmark its ratio in CPU time too
+// ("cpu_vs_fill_copy", see frame_timing.h).
 #include "suite/caption/frame_cache.h"
 #include "suite/caption/scroll_frame.h"
 #include "suite/caption/scroll_state.h"
@@ -19,6 +22,7 @@
 
 #include "platform/text/cp932.h"
 
+#include "frame_timing.h"
 #include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
@@ -173,6 +177,34 @@ private:
     std::vector<std::string> rows_;
 };
 
+// Every tick timed on its own: the line starts (sub-step 0) and the ticks
+// within a line are reported apart as well as together.
+struct TickTimes {
+    testing::FrameTime all, starts, within;
+    long frames = 0, startFrames = 0;
+    void add(bool lineStart, const testing::FrameTime& t)
+    {
+        all += t;
+        ++frames;
+        if (lineStart) {
+            starts += t;
+            ++startFrames;
+        } else {
+            within += t;
+        }
+    }
+    void report(benchmark::State& state) const
+    {
+        testing::reportRatios(state, all, frames, kHdWidth, kHdHeight);
+        const testing::FrameTime base = testing::fillCopyBaseline(kHdWidth, kHdHeight);
+        if (startFrames > 0)
+            state.counters["line_start_cpu_vs"] = starts.cpu / static_cast<double>(startFrames) / base.cpu;
+        if (frames > startFrames)
+            state.counters["within_line_cpu_vs"] =
+                within.cpu / static_cast<double>(frames - startFrames) / base.cpu;
+    }
+};
+
 template <typename Draw>
 void runHd(benchmark::State& state, Draw draw)
 {
@@ -183,15 +215,17 @@ void runHd(benchmark::State& state, Draw draw)
     // one-off, not a cost of the scroll.
     for (int i = 0; i < HdTicks::ticksPerLine(); ++i)
         draw(frame, ticks.next(), ticks.rows());
-    const auto start = std::chrono::steady_clock::now();
+    TickTimes times;
     for (auto _ : state) {
-        const caption::RowGeometry g = ticks.next();
-        draw(frame, g, ticks.rows());
+        caption::RowGeometry g;
+        const testing::FrameTime t = testing::timed([&] {
+            g = ticks.next();
+            draw(frame, g, ticks.rows());
+        });
+        times.add(g.subStep == 0, t);
         benchmark::DoNotOptimize(frame.image().constBits());
     }
-    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                            static_cast<double>(state.iterations());
-    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+    times.report(state);
 }
 
 void BM_HdPlainRows(benchmark::State& state)
@@ -277,14 +311,13 @@ void runHdTagged(benchmark::State& state, Draw draw)
     };
     for (int i = 0; i < HdTicks::ticksPerLine(); ++i)
         tick();
-    const auto start = std::chrono::steady_clock::now();
+    TickTimes times;
     for (auto _ : state) {
-        tick();
+        const bool lineStart = subStep > caption::stepsPerLine(kHdSpacing, kHdStep);
+        times.add(lineStart, testing::timed(tick));
         benchmark::DoNotOptimize(frame.image().constBits());
     }
-    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                            static_cast<double>(state.iterations());
-    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+    times.report(state);
 }
 
 void BM_HdTaggedRows(benchmark::State& state)
@@ -317,14 +350,14 @@ void runRepaint(benchmark::State& state, Draw draw)
 {
     ui::Bitmap frame(kHdWidth, kHdHeight);
     draw(frame);
-    const auto start = std::chrono::steady_clock::now();
+    testing::FrameTime total;
+    long frames = 0;
     for (auto _ : state) {
-        draw(frame);
+        total += testing::timed([&] { draw(frame); });
+        ++frames;
         benchmark::DoNotOptimize(frame.image().constBits());
     }
-    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                            static_cast<double>(state.iterations());
-    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+    testing::reportRatios(state, total, frames, kHdWidth, kHdHeight);
 }
 
 void BM_HdRepaintOutlined(benchmark::State& state)
@@ -383,14 +416,14 @@ void BM_HdFillAndCopy(benchmark::State& state)
 {
     ui::Bitmap frame(kHdWidth, kHdHeight), shown(kHdWidth, kHdHeight);
     fillAndCopy(frame, shown);
-    const auto start = std::chrono::steady_clock::now();
+    testing::FrameTime total;
+    long frames = 0;
     for (auto _ : state) {
-        fillAndCopy(frame, shown);
+        total += testing::timed([&] { fillAndCopy(frame, shown); });
+        ++frames;
         benchmark::DoNotOptimize(shown.image().constBits());
     }
-    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                            static_cast<double>(state.iterations());
-    state.counters["vs_fill_copy"] = perFrame / baselineSeconds(kHdWidth, kHdHeight);
+    testing::reportRatios(state, total, frames, kHdWidth, kHdHeight);
 }
 BENCHMARK(BM_HdFillAndCopy)->Unit(benchmark::kMicrosecond);
 

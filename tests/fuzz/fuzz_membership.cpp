@@ -5,15 +5,24 @@
 // sometimes a user action first (bits 5-7), so the table fills, pairs,
 // freezes and empties again. Nothing may crash, raise to the user, or cost
 // more than a bounded amount per datagram.
+//
+// Every parser of the membership messages reads the same bytes first, and
+// each keeps its promise: its fields are the text's fields at their places
+// within the limits, an address it lets through passes the check and one it
+// drops for fails it, and what its builder makes of a message parses back.
 #include "../display-edition/station.h"
+#include "fuzz_application.h"
+#include "fuzz_lan_peers.h"
 
-#include <QApplication>
+#include "suite/lan/ip_address.h"
+#include "suite/lan/membership_messages.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace mirelo;
@@ -21,97 +30,140 @@ using namespace mirelo::testing;
 
 namespace {
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_membership: %s\n", what);
-    std::abort();
-}
-
+constexpr const char* kTarget = "fuzz_membership";
 constexpr int kPorts[4] = {6722, 6718, 6719, 6724}; // search, answer, pairing, leave
-// Replies to one datagram: at most two answers or accepts, a cancel, and
-// whatever a user action sends (a leave notice to eight members, a search).
-constexpr std::size_t kMaxSentPerInput = 16;
 
 struct World {
-    int argc = 1;
-    char name[16] = "fuzz_membership";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<Lan> lan;
-    std::unique_ptr<Station> station;
-    std::unique_ptr<net::PortBinding> peers[2];
+    Lan lan;
+    Station station{lan, "A", {std::string(FuzzPeers::kProgramAddress) + "/24", "10.0.0.5/8"}};
+    std::unique_ptr<FuzzPeers> peers;
 
     World()
     {
-        if (!std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!QApplication::instance())
-            app = std::make_unique<QApplication>(argc, argv);
-        lan = std::make_unique<Lan>();
-        station = std::make_unique<Station>(*lan, "A", std::vector<std::string>{"192.168.1.10/24", "10.0.0.5/8"});
-        if (!station->start(lan->clock))
-            fail("the program did not start");
-        lan->clock.advance(5000);
-        std::string error;
-        peers[0] = lan->lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
-        peers[1] = lan->lan.addHost("Y", {"192.168.1.98/24"}).bindAny(&error);
-        if (!peers[0] || !peers[1])
-            fail("no peer socket");
+        if (!station.start(lan.clock))
+            fuzzFail(kTarget, "the program did not start");
+        lan.clock.advance(5000);
+        peers = std::make_unique<FuzzPeers>(lan, kTarget);
     }
 };
 
-World& world()
+// ---- the parsers
+
+// The text's fields as a receiver reads them: up to the first zero byte,
+// split at every ",", the first ten, each cut within the limit.
+std::vector<std::string> fieldsOf(std::string_view text)
 {
-    // Never destroyed: the program's windows must not outlive the
-    // application object at exit, so both stay.
-    static World* w = new World();
-    return *w;
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> out;
+    for (const std::string& f : text::splitFields(text, ','))
+        if (out.size() < lan::kMembershipMaxFields)
+            out.push_back(lan::cutMembershipField(f));
+    return out;
+}
+
+void expectField(const std::vector<std::string>& fields, std::size_t index, const std::string& got)
+{
+    if (got != (index < fields.size() ? fields[index] : std::string()))
+        fuzzFail(kTarget, "a parser named a field that is not the text's");
+}
+
+void expectGroup(const std::vector<std::string>& fields, std::size_t index, const std::optional<std::string>& got)
+{
+    if (got.has_value() != (index < fields.size()) || (got && *got != fields[index]))
+        fuzzFail(kTarget, "a group field is not the text's");
+}
+
+bool isAddress(const std::string& s) { return lan::CheckIpAddress(s) == 0; }
+
+template <typename Parse>
+void expectAddressDrop(const Parse& p, const std::vector<std::string>& fields)
+{
+    const lan::MembershipDrop& d = p.drop();
+    expectField(fields, 0, d.sender);
+    const bool badSender = d.reason == lan::MembershipDropReason::BadSender;
+    if (!badSender && d.reason != lan::MembershipDropReason::BadAddressForUs)
+        fuzzFail(kTarget, "an address parser dropped for no address");
+    expectField(fields, badSender ? 0 : 1, d.field);
+    if (isAddress(d.field) || (!badSender && !isAddress(d.sender)))
+        fuzzFail(kTarget, "a drop names the wrong address");
+}
+
+void checkParsers(const std::string& bytes)
+{
+    const std::vector<std::string> f = fieldsOf(bytes);
+
+    if (const auto search = lan::parseSearchRequest(bytes)) {
+        expectField(f, 0, search->sender);
+        expectField(f, 1, search->name);
+        expectGroup(f, 3, search->group);
+        if (!isAddress(search->sender) || search->request != (f.size() > 2 && f[2] == "Req"))
+            fuzzFail(kTarget, "a search request let through what it should drop");
+        const auto back = lan::parseSearchRequest(lan::buildSearchRequest(search->sender, search->name, 1));
+        if (!back || back->name != lan::membershipTextField(search->name) || back->group != "1" || !back->request)
+            fuzzFail(kTarget, "a search request does not parse back");
+    } else {
+        expectAddressDrop(search, f);
+    }
+
+    if (const auto answer = lan::parseAnswerPortMessage(bytes)) {
+        expectField(f, 0, answer->sender);
+        expectField(f, 1, answer->addressForUs);
+        expectField(f, 2, answer->name);
+        expectGroup(f, 4, answer->group);
+        if (answer->kind != lan::AnswerKind::GroupFull && (!isAddress(answer->sender) || !isAddress(answer->addressForUs)))
+            fuzzFail(kTarget, "an answer let through a bad address");
+    } else {
+        expectAddressDrop(answer, f);
+    }
+
+    if (const auto pairing = lan::parsePartnerMessage(bytes)) {
+        expectField(f, 0, pairing->sender);
+        expectField(f, 1, pairing->addressForUs);
+        expectField(f, 2, pairing->name);
+        expectField(f, 3, std::string(lan::partnerKindText(pairing->kind)));
+        const auto back = lan::parsePartnerMessage(lan::buildPairingMessage(
+            pairing->sender, pairing->addressForUs, pairing->name, lan::partnerKindText(pairing->kind), "Req"));
+        // The sender may hold a line break the builder keeps; a comma it
+        // cannot hold.
+        if (!back || back->kind != pairing->kind || !back->asksAnswer || back->sender != pairing->sender)
+            fuzzFail(kTarget, "a pairing message does not parse back");
+    } else {
+        expectField(f, 0, pairing.drop().sender);
+        expectField(f, 3, pairing.drop().field);
+        if (pairing.drop().reason != lan::MembershipDropReason::UnknownKind)
+            fuzzFail(kTarget, "a pairing message dropped for another reason than its kind");
+    }
+
+    const lan::LeaveNotice leave = lan::parseLeaveNotice(bytes);
+    expectField(f, 0, leave.sender);
+    expectField(f, 1, leave.name);
 }
 
 } // namespace
 
 std::vector<std::string> mireloFuzzSeeds()
 {
-    const std::string x = "192.168.1.99", y = "192.168.1.98", a = "192.168.1.10";
-    const std::string leave = text::sj("離脱");
-    auto from = [](int port, bool fromY, const std::string& text) {
-        return std::string(1, static_cast<char>(port | (fromY ? 4 : 0))) + text;
-    };
-    return {
-        from(0, false, x + ",X,Req,1"),
-        from(0, true, y + ",Y,Req"),
-        from(0, false, x + ",X,Req,2"),
-        from(1, false, x + "," + a + ",X,Ans"),
-        from(1, true, y + ",10.0.0.5,Y,Ans,1"),
-        from(1, false, x + "," + a + ",X,Ful"),
-        from(1, false, x + "," + a + ",X,Req,1"),
-        from(2, false, x + "," + a + ",X,Req-Partner,Req"),
-        from(2, true, y + "," + a + ",Y,Req-Partner,Ans"),
-        from(2, false, x + "," + a + ",X,Can-Partner,Ans"),
-        from(2, true, x + "," + a + ",X,Can-Partner,Ans"),
-        from(2, false, x + "," + a + ",X,Xyz-Partner,Req"),
-        from(3, false, x + ",X," + leave),
-        from(3, true, y + ",Y," + leave),
-        from(0, false, x + "," + std::string(140, '\x82') + ",Req,1"),
-        from(0, false, "0000000192.168.1.99,X,Req,1"),
-        from(0, false, x + ",,,,,,,,,,,,,,,,,"),
-        from(1, false, std::string(255, ',')),
-        from(0, false, "192.168\r\n.1.99\r,X,Req,1"),
-        from(1, false, x + "," + a + ",X\r\nfake line\r,Ful"),
-        std::string(1, static_cast<char>(0xC0)) + x + ",X,Req,1", // after "メンバーを捜す"
-        std::string(1, static_cast<char>(0xE2)) + x + "," + a + ",X,Req-Partner,Req", // after "お休み"
-        std::string(1, static_cast<char>(0xA1)) + x + "," + a + ",X,Ful",            // switches off first
-    };
+    std::vector<std::string> seeds;
+    for (const MembershipSeed& m : membershipSeeds())
+        seeds.push_back(std::string(1, static_cast<char>(static_cast<int>(m.port) | (m.fromY ? 4 : 0))) + m.text);
+    const std::string x = FuzzPeers::kAddresses[0], a = FuzzPeers::kProgramAddress;
+    seeds.push_back(std::string(1, static_cast<char>(0xC0)) + x + ",X,Req,1");                       // after "メンバーを捜す"
+    seeds.push_back(std::string(1, static_cast<char>(0xE2)) + x + "," + a + ",X,Req-Partner,Req"); // after "お休み"
+    seeds.push_back(std::string(1, static_cast<char>(0xA1)) + x + "," + a + ",X,Ful");             // switches off first
+    return seeds;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    World& w = world();
-    display::Tvesk2e& main = w.station->w();
-    ui::ScriptedDialogs& dialogs = w.station->dialogs;
-    w.lan->lan.clearSent();
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    checkParsers(bytes);
+
+    World& w = fuzzWorld<World>();
+    display::Tvesk2e& main = w.station.w();
+    ui::ScriptedDialogs& dialogs = w.station.dialogs;
+    w.lan.lan.clearSent();
     dialogs.clear();
 
     switch (data[0] >> 5) {
@@ -121,24 +173,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default: break;
     }
     const int logBefore = main.RichEdit3->lineCount();
-    const std::size_t sentBefore = w.lan->lan.sent().size();
+    const std::size_t sentBefore = w.lan.lan.sent().size();
 
-    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    std::string error;
-    w.peers[(data[0] >> 2) & 1]->sendTo("192.168.1.10", kPorts[data[0] & 3], bytes, &error);
-    w.lan->clock.advance(1);
+    w.peers->send((data[0] >> 2) & 1, kPorts[data[0] & 3], bytes);
+    w.lan.clock.advance(1);
 
     for (const auto& shown : dialogs.shown)
         if (shown.kind == ui::ScriptedDialogs::Kind::Error)
-            fail("a handler raised an error to the user");
+            fuzzFail(kTarget, "a handler raised an error to the user");
     if (dialogs.shown.size() > 1)
-        fail("more than one message box for one datagram");
-    if (w.lan->lan.sent().size() - sentBefore > kMaxSentPerInput)
-        fail("one datagram made too many sends");
-    if (main.RichEdit3->lineCount() - logBefore > 1)
-        fail("one datagram made more than one log line");
-    if (w.lan->clock.pendingEvents() > 64)
-        fail("events pile up on the loop");
+        fuzzFail(kTarget, "more than one message box for one datagram");
+    checkDatagramCost(kTarget, w.lan.lan.sent().size() - sentBefore,
+                      static_cast<std::size_t>(std::max(0, main.RichEdit3->lineCount() - logBefore)));
+    if (w.lan.clock.pendingEvents() > 64)
+        fuzzFail(kTarget, "events pile up on the loop");
     // The explanation page is the program's own log and grows with what it
     // rejects, one line a datagram; keep the run's memory flat.
     if (main.RichEdit3->lineCount() > 2000)

@@ -2,6 +2,7 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "suite/lan/ip_address.h"
+#include "suite/lan/own_pc.h"
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
@@ -28,36 +29,35 @@ void Tvesk2e::FormCreate()
     Timer2->setInterval(5000);
 }
 
+namespace {
+
+// The group "自分のパソコン" as the suite's read of the own PC fills it.
+struct OwnPcGroup final : lan::OwnPcView {
+    Tvesk2e& w;
+    explicit OwnPcGroup(Tvesk2e& window) : w(window) {}
+    void setOwnName(const std::string& name) override { w.Edit30->setText(name); }
+    void setOwnAddress(const std::string& address) override { w.Edit35->setText(address); }
+    void setAddressList(const std::vector<std::string>& entries, bool pick) override
+    {
+        w.ListBox2->clearItems();
+        for (const std::string& e : entries)
+            w.ListBox2->addItem(e);
+        if (!pick)
+            return;
+        ui::FontSpec red = w.ListBox2->font();
+        red.Color = ui::clRed;
+        w.Button39->setVisible(false);
+        w.ListBox2->setFont(red);
+        w.ListBox2->setVisible(true);
+    }
+};
+
+} // namespace
+
 int Tvesk2e::ReadOwnIpAddresses()
 {
-    sys::HostInfo& host = services_.host;
-    if (!host.startNetworkLibrary())
-        return 1;
-    const std::optional<std::string> name = host.hostName();
-    if (!name)
-        return 0;
-    Edit30->setText(*name);
-    const sys::AddressLookup lookup = host.lookupAddresses();
-    ui::FontSpec red = ListBox2->font();
-    red.Color = ui::clRed;
-    if (lookup.outcome == sys::AddressLookup::Outcome::NoData) {
-        Button39->setVisible(false);
-        ListBox2->clearItems();
-        ListBox2->addItem(sj("0 またはDHCPサーバ"));
-        ListBox2->setFont(red);
-        ListBox2->setVisible(true);
-    } else if (lookup.outcome == sys::AddressLookup::Outcome::Addresses && !lookup.addresses.empty()) {
-        Edit35->setText(lookup.addresses.front());
-        ListBox2->clearItems();
-        for (const std::string& a : lookup.addresses)
-            ListBox2->addItem(a);
-        if (ListBox2->Items().size() > 1) {
-            Button39->setVisible(false);
-            ListBox2->setFont(red);
-            ListBox2->setVisible(true);
-        }
-    }
-    return 0;
+    OwnPcGroup group(*this);
+    return lan::readOwnIpAddresses(services_.host, group);
 }
 
 // The start-up settings file into the settings memo; a file that cannot be

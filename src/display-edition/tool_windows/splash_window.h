@@ -1,24 +1,13 @@
 #pragma once
-// The picture shown while the program starts: borderless, on top, centred,
-// white, with a small close button. Closing it frees it.
+// The display edition's splash: the suite's start-up picture with its title.
 
-#include "platform/app/services.h"
-#include "platform/ui/controls.h"
-
-#include <functional>
+#include "platform/app/splash_window.h"
 
 namespace mirelo::display {
 
-class TForm12 final : public ui::Form {
+class TForm12 final : public app::SplashWindow {
 public:
-    // Centred on the primary screen.
     TForm12(ui::Application& app, const app::ScreenGeometry& screen);
-    ui::Button* closeButton = nullptr; // "×"
-    // Called once when the window has closed, by its button or by the
-    // start-up timer; the owner then frees it.
-    std::function<void()> onClosed;
-    // Paints it at once (before any other window exists).
-    void showNow();
 };
 
 } // namespace mirelo::display

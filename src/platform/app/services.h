@@ -7,6 +7,7 @@
 #include "platform/net/datagram_network.h"
 #include "platform/sys/host_info.h"
 #include "platform/sys/instance_lock.h"
+#include "platform/sys/local_time.h"
 #include "platform/sys/scheduler.h"
 #include "platform/sys/shell.h"
 #include "platform/ui/dialogs.h"
@@ -67,36 +68,13 @@ public:
     void movePointer(ScreenPoint to) override { pointerMoves.push_back(to); }
 };
 
-// Wall-clock time of day, local time.
-struct TimeOfDay {
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int msSinceMidnight() const { return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond; }
-};
-
-// A local date with its time of day.
-struct LocalDateTime {
-    int year = 0, month = 0, day = 0;
-    TimeOfDay time;
-};
-
-// "2026/12/15": the short date as a Japanese desktop shows it.
-std::string shortDateText(const LocalDateTime& t);
-// "9:05:03": the long time.
-std::string longTimeText(const TimeOfDay& t);
-
-// Local date and time: the scheduler's wall clock (virtual in tests) in the
-// PC's time zone, or in a fixed offset from UTC where one is given, so that
-// a test reads the same stamp on every PC.
-class Clock {
-public:
-    Clock(const sys::Scheduler& wall, std::optional<int> utcOffsetSeconds) : wall_(wall), offset_(utcOffsetSeconds) {}
-    LocalDateTime now() const;
-    TimeOfDay timeOfDay() const { return now().time; }
-
-private:
-    const sys::Scheduler& wall_;
-    std::optional<int> offset_;
-};
+// The clock and its formats live with the scheduler, for the layers below
+// the application that stamp and name things by the time.
+using sys::Clock;
+using sys::LocalDateTime;
+using sys::longTimeText;
+using sys::shortDateText;
+using sys::TimeOfDay;
 
 struct Services {
     sys::Scheduler& scheduler;

@@ -3,6 +3,7 @@
 #include "platform/text/cp932.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,9 +181,25 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit, Fol
 
 namespace {
 
-enum class Access { KeepOrDefault, OwnerOnly };
+enum class Access { KeepOrDefault, OwnerOnly, NewOnly };
 
-bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error, Access access)
+// Gives the temporary file the name without replacing what is there:
+// EEXIST when the name is taken. A file system that cannot rename so gets
+// a hard link, which never replaces either.
+int claimName(const std::filesystem::path& temporary, const std::filesystem::path& path)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(temporary.c_str(), path.c_str()) != 0)
+        return errno;
+    ::unlink(temporary.c_str());
+    return 0;
+}
+
+bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error, Access access,
+                     bool* exists = nullptr)
 {
     auto fail = [&](std::string why) {
         if (error)
@@ -193,10 +210,16 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
         return fail("not a file name: " + path.string());
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 
+    struct stat old {};
+    const bool present = ::lstat(path.c_str(), &old) == 0;
+    if (present && access == Access::NewOnly) {
+        if (exists)
+            *exists = true;
+        return fail("already there: " + path.string());
+    }
     // An existing file keeps its permissions, unless the file is private;
     // a link or nothing at the name gets a new file's.
-    struct stat old {};
-    const bool keepMode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool keepMode = present && S_ISREG(old.st_mode);
 
     std::filesystem::path temporary;
     Fd fd;
@@ -227,10 +250,17 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
         return abandon("cannot flush", errno);
     if (!fd.reset())
         return abandon("cannot close", errno);
-    // rename replaces the name itself, whatever is there: a link is not
-    // followed.
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    if (access == Access::NewOnly) {
+        if (const int err = claimName(temporary, path); err != 0) {
+            if (err == EEXIST && exists)
+                *exists = true;
+            return abandon("cannot create", err);
+        }
+    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        // rename replaces the name itself, whatever is there: a link is
+        // not followed.
         return abandon("cannot replace", errno);
+    }
     // The rename is on the disk once the folder is.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
@@ -248,6 +278,14 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
 {
     return writeAtomically(path, bytes, error, Access::OwnerOnly);
+}
+
+NewFileWrite writeNewFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    bool exists = false;
+    if (writeAtomically(path, bytes, error, Access::NewOnly, &exists))
+        return NewFileWrite::Written;
+    return exists ? NewFileWrite::Exists : NewFileWrite::Failed;
 }
 
 } // namespace mirelo::sys

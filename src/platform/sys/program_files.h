@@ -69,6 +69,14 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit = kD
 // that existed keeps its permissions.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Writes bytes as a new file at path, atomically as above, but never over
+// anything: where the name is taken when the file would take it (a file,
+// a link, a folder), nothing is written and the outcome says Exists. The
+// name is claimed in one step, so a file that appears in between is kept.
+enum class NewFileWrite { Written, Exists, Failed };
+NewFileWrite writeNewFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                    std::string* error = nullptr);
+
 // The same for a file that holds a secret (a pass phrase): the file is
 // readable and writable by its owner only, whatever it was before and
 // whatever the umask says, and it is never readable by others in between.

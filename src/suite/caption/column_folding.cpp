@@ -17,8 +17,9 @@ struct ScanResult {
     int columns = 0;
 };
 
-// The one column scan behind the three counters. stopAt < 0: never stop.
-ScanResult scanColumns(const std::string& t, int limit, bool stopEarly)
+// The one column scan behind the counters of both folds; they differ only
+// in what a backquote before a double-byte character does.
+ScanResult scanColumns(const std::string& t, int limit, bool stopEarly, TagRule rule)
 {
     const std::size_t n = t.size();
     bool counting = true;
@@ -46,6 +47,10 @@ ScanResult scanColumns(const std::string& t, int limit, bool stopEarly)
             count += 2;
             i += 2;
         } else if (c == '`') {
+            if (rule == TagRule::BackquoteSparesDoubleByte && i + 1 < n && text::isLeadByte(t[i + 1])) {
+                i += 1; // the character after it is counted on its own
+                continue;
+            }
             i += 2; // a tag: the backquote and its byte count nothing
             continue;
         } else {
@@ -136,14 +141,17 @@ void applyKinsoku(DisplayLines& lines, int displayRows)
     }
 }
 
-int ColumnBreakPosition(const std::string& text, int limit)
+int ColumnBreakPosition(const std::string& text, int limit, TagRule rule)
 {
-    return static_cast<int>(scanColumns(text, limit, true).bytes);
+    return static_cast<int>(scanColumns(text, limit, true, rule).bytes);
 }
 
-int CountColumnsUpTo(const std::string& text, int limit) { return scanColumns(text, limit, true).columns; }
+int CountColumnsUpTo(const std::string& text, int limit)
+{
+    return scanColumns(text, limit, true, TagRule::BackquoteTakesNextByte).columns;
+}
 
-int CountDisplayColumns(const std::string& text) { return scanColumns(text, 0, false).columns; }
+int CountDisplayColumns(const std::string& text, TagRule rule) { return scanColumns(text, 0, false, rule).columns; }
 
 std::vector<std::string> foldPieces(const std::string& lastLine, const std::string& text, int n, bool joinNonEmpty)
 {

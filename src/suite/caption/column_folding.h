@@ -14,15 +14,26 @@
 
 namespace mirelo::caption {
 
+// What a backquote does to the byte after it when counting columns.
+enum class TagRule {
+    // The backquote and the byte after it count nothing, whatever that byte
+    // is (the display edition's fold).
+    BackquoteTakesNextByte,
+    // The same, except before a double-byte character: the backquote counts
+    // nothing by itself and the character counts two (the input edition's
+    // fold).
+    BackquoteSparesDoubleByte,
+};
+
 // Bytes from the start up to and including the character with which the
 // column count first reaches limit (a limit of 0 or less stops at the first
 // counted character); the text's length when it ends before.
-int ColumnBreakPosition(const std::string& text, int limit);
+int ColumnBreakPosition(const std::string& text, int limit, TagRule rule = TagRule::BackquoteTakesNextByte);
 // The column count at that same stop (limit + 1 when a double-byte
 // character crosses the limit), or the whole text's count.
 int CountColumnsUpTo(const std::string& text, int limit);
 // The column count of the whole text.
-int CountDisplayColumns(const std::string& text);
+int CountDisplayColumns(const std::string& text, TagRule rule = TagRule::BackquoteTakesNextByte);
 
 // The pieces that folding text at n columns hands to the display buffer's
 // append, in order. lastLine is the buffer's last line, used only when

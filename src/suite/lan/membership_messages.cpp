@@ -1,5 +1,6 @@
 #include "suite/lan/membership_messages.h"
 
+#include "suite/lan/ip_address.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ bool isControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c ==
 
 MembershipFields::MembershipFields(std::string_view text)
 {
+    text = text.substr(0, text.find('\0'));
     std::size_t start = 0;
     while (fields_.size() < kMembershipMaxFields) {
         const std::size_t comma = text.find(',', start);
@@ -109,6 +111,72 @@ std::string buildLeaveNotice(std::string_view ownAddress, std::string_view ownNa
     static const std::string leave = text::sj("離脱");
     const std::string name = membershipTextField(ownName);
     return join({ownAddress, name, leave});
+}
+
+// ---- receiving
+
+namespace {
+std::optional<std::string> optionalField(const MembershipFields& f, std::size_t index)
+{
+    return f.has(index) ? std::optional<std::string>(f[index]) : std::nullopt;
+}
+
+MembershipDrop dropFor(MembershipDropReason reason, const MembershipFields& f, std::size_t index)
+{
+    return {reason, f[0], f[index]};
+}
+} // namespace
+
+bool groupFieldMatches(const std::optional<std::string>& groupField, int inputGroup)
+{
+    return !groupField || *groupField == text::intToStr(inputGroup);
+}
+
+MembershipParse<SearchRequest> parseSearchRequest(std::string_view text)
+{
+    const MembershipFields f(text);
+    if (CheckIpAddress(f[0]) != 0)
+        return dropFor(MembershipDropReason::BadSender, f, 0);
+    return SearchRequest{f[0], f[1], f[2] == kSearchReq, optionalField(f, 3)};
+}
+
+MembershipParse<AnswerPortMessage> parseAnswerPortMessage(std::string_view text)
+{
+    const MembershipFields f(text);
+    AnswerPortMessage m{AnswerKind::Answer, f[0], f[1], f[2], optionalField(f, 4)};
+    if (f[3] == kSearchFull) {
+        m.kind = AnswerKind::GroupFull;
+        return m;
+    }
+    if (CheckIpAddress(m.sender) != 0)
+        return dropFor(MembershipDropReason::BadSender, f, 0);
+    if (CheckIpAddress(m.addressForUs) != 0)
+        return dropFor(MembershipDropReason::BadAddressForUs, f, 1);
+    if (f[3] == kSearchReq)
+        m.kind = AnswerKind::DirectRequest;
+    return m;
+}
+
+MembershipParse<PartnerMessage> parsePartnerMessage(std::string_view text)
+{
+    const MembershipFields f(text);
+    PartnerMessage m{PartnerKind::Request, f[0], f[1], f[2], f[4] == kPairReq};
+    if (f[3] == kCanPartner)
+        m.kind = PartnerKind::Cancel;
+    else if (f[3] != kReqPartner)
+        return dropFor(MembershipDropReason::UnknownKind, f, 3);
+    return m;
+}
+
+std::string_view partnerKindText(PartnerKind kind)
+{
+    return kind == PartnerKind::Cancel ? kCanPartner : kReqPartner;
+}
+
+LeaveNotice parseLeaveNotice(std::string_view text)
+{
+    const MembershipFields f(text);
+    return {f[0], f[1]};
 }
 
 } // namespace mirelo::lan

@@ -5,8 +5,11 @@
 // receivers of the member table and pairing.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace mirelo::lan {
@@ -16,8 +19,8 @@ namespace mirelo::lan {
 inline constexpr std::size_t kMembershipMaxFields = 10;
 inline constexpr std::size_t kMembershipMaxFieldBytes = 99;
 
-// The fields of a received membership text (the bytes up to the first zero
-// byte, as the socket reads them).
+// The fields of a received membership text. The text ends at its first zero
+// byte, as the socket's zero-filled receive area reads it.
 class MembershipFields {
 public:
     explicit MembershipFields(std::string_view text);
@@ -75,5 +78,97 @@ std::string buildPairingMessage(std::string_view ownAddress, std::string_view sl
                                 std::string_view kind, std::string_view direction);
 // LeaveNotice: own address, own name, "離脱".
 std::string buildLeaveNotice(std::string_view ownAddress, std::string_view ownName);
+
+// ---- receiving
+//
+// A parser reads one received text into its fields (as MembershipFields
+// does) and names them, or says why the message is dropped before any rule
+// that needs the receiver's state is asked. A short message reads its
+// missing fields as empty and stays a message: peers of every generation
+// are answered the same way. Which peer may do what (the own address, the
+// group, the switches, whether the named sender is the real one, the member
+// table) is the receiver's to judge.
+
+enum class MembershipDropReason {
+    BadSender,       // the sender's address fails CheckIpAddress
+    BadAddressForUs, // the address the sender reached this PC at fails it
+    UnknownKind,     // a pairing message that neither asks nor cancels
+};
+
+struct MembershipDrop {
+    MembershipDropReason reason;
+    // The sender the message names (its first field), as received: a
+    // receiver still tells a forged one, whatever else is wrong.
+    std::string sender;
+    // The field at fault, as received (what the explanation page shows).
+    std::string field;
+};
+
+template <typename Message>
+class MembershipParse {
+public:
+    MembershipParse(Message message) : v_(std::move(message)) {}
+    MembershipParse(MembershipDrop drop) : v_(std::move(drop)) {}
+    explicit operator bool() const { return std::holds_alternative<Message>(v_); }
+    const Message& operator*() const { return std::get<Message>(v_); }
+    const Message* operator->() const { return &std::get<Message>(v_); }
+    const MembershipDrop& drop() const { return std::get<MembershipDrop>(v_); }
+    const std::string& namedSender() const { return *this ? (**this).sender : drop().sender; }
+
+private:
+    std::variant<Message, MembershipDrop> v_;
+};
+
+// The group field of a search: an absent one matches every group; a
+// present one must be the group in decimal, compared as text (so "01" and
+// an empty field match none).
+bool groupFieldMatches(const std::optional<std::string>& groupField, int inputGroup);
+
+// On the search port. Dropped for a bad sender address.
+struct SearchRequest {
+    std::string sender;
+    std::string name;
+    bool request = false; // kind "Req": a sender held already is answered again
+    std::optional<std::string> group;
+};
+MembershipParse<SearchRequest> parseSearchRequest(std::string_view text);
+
+// On the answer port: "Ful" is a GroupFullAnswer, taken as it stands (it
+// changes nothing here but a warning and a log line); "Req" is the older
+// generation's DirectSearchRequest; any other kind reads as a SearchAnswer.
+// An answer or a request is dropped for a bad sender address, then for a
+// bad address-for-us.
+enum class AnswerKind { Answer, GroupFull, DirectRequest };
+struct AnswerPortMessage {
+    AnswerKind kind = AnswerKind::Answer;
+    std::string sender;
+    std::string addressForUs;
+    std::string name;
+    std::optional<std::string> group;
+};
+MembershipParse<AnswerPortMessage> parseAnswerPortMessage(std::string_view text);
+
+// On the pairing port: PartnerRequest and PartnerAccept ask, PartnerCancel
+// cancels; any other kind is dropped. The sender is not checked as an
+// address here: the other program on this PC pairs from 127.0.0.1.
+enum class PartnerKind { Request, Cancel };
+struct PartnerMessage {
+    PartnerKind kind = PartnerKind::Request;
+    std::string sender;
+    std::string addressForUs; // the slot's address at the sender; nobody reads it
+    std::string name;
+    bool asksAnswer = false; // direction "Req": a request wants a PartnerAccept back
+};
+MembershipParse<PartnerMessage> parsePartnerMessage(std::string_view text);
+// The kind as it travels ("Req-Partner", "Can-Partner").
+std::string_view partnerKindText(PartnerKind kind);
+
+// On the leave port. Never dropped: only the sender counts, whatever the
+// rest says.
+struct LeaveNotice {
+    std::string sender;
+    std::string name;
+};
+LeaveNotice parseLeaveNotice(std::string_view text);
 
 } // namespace mirelo::lan

@@ -219,6 +219,18 @@ void Station::logBadPeerAddress(const std::string& address)
     events_.logLine(sj("不正ＩＰ受信："), loggablePeerText(address));
 }
 
+void Station::logDrop(const MembershipDrop& drop)
+{
+    switch (drop.reason) {
+    case MembershipDropReason::BadSender:
+    case MembershipDropReason::BadAddressForUs:
+        logBadPeerAddress(drop.field);
+        return;
+    case MembershipDropReason::UnknownKind:
+        return; // nothing to pair or cancel, nothing to tell
+    }
+}
+
 bool Station::acceptNamedSender(const std::string& named, const std::string& fromAddress)
 {
     if (namesItsRealSender(named, fromAddress))
@@ -284,69 +296,61 @@ bool Station::answerOrRegister(const std::string& peer, const std::string& name,
     return r.registration != StationMemberTable::Registration::Full;
 }
 
-// Search port: a SearchRequest (address, name, "Req", group).
+// Search port: a SearchRequest.
 void Station::onSearch(const std::string& text, const std::string& fromAddress)
 {
     if (view_.fixedMember() || CheckIpAddress(view_.ownAddress()) != 0)
         return;
-    const MembershipFields f(text);
-    const std::string& asker = f[0];
-    if (CheckIpAddress(asker) != 0) {
-        logBadPeerAddress(asker);
+    const MembershipParse<SearchRequest> parsed = parseSearchRequest(text);
+    if (!parsed) {
+        logDrop(parsed.drop());
         return;
     }
-    if (asker == view_.ownAddress())
+    const SearchRequest& m = *parsed;
+    if (m.sender == view_.ownAddress())
         return; // our own broadcast heard back
-    if (!acceptNamedSender(asker, fromAddress))
+    if (!acceptNamedSender(m.sender, fromAddress))
         return;
-    if (f.has(3) && f[3] != text::intToStr(members_.InputGroup))
+    if (!groupFieldMatches(m.group, members_.InputGroup))
         return;
-    if (!answerOrRegister(asker, f[1], f[2] == kSearchReq))
-        send(PortRole::Answer, asker, buildGroupFullAnswer(view_.ownAddress(), asker, view_.ownName()));
+    if (!answerOrRegister(m.sender, m.name, m.request))
+        send(PortRole::Answer, m.sender, buildGroupFullAnswer(view_.ownAddress(), m.sender, view_.ownName()));
 }
 
 // Answer port: SearchAnswer, GroupFullAnswer and the older generation's
-// DirectSearchRequest (sender, the address it used for us, name, kind, group).
+// DirectSearchRequest.
 void Station::onAnswer(const std::string& text, const std::string& fromAddress)
 {
     if (view_.fixedMember())
         return;
-    const MembershipFields f(text);
-    const std::string& sender = f[0];
-    const std::string& usedForUs = f[1];
-
-    if (f[3] == kSearchFull) {
-        if (!acceptNamedSender(sender, fromAddress))
-            return;
+    const MembershipParse<AnswerPortMessage> parsed = parseAnswerPortMessage(text);
+    if (!parsed) {
+        logDrop(parsed.drop());
+        return;
+    }
+    const AnswerPortMessage& m = *parsed;
+    if (!acceptNamedSender(m.sender, fromAddress))
+        return;
+    if (m.kind == AnswerKind::GroupFull) {
         // Every full member answers the same search; one box says it, the
         // log keeps each answer.
         if (!groupFullNoticeShown) {
             groupFullNoticeShown = true;
-            events_.warning(f[2] + "(" + sender +
+            events_.warning(m.name + "(" + m.sender +
                             sj(")です。\n今この入力班は満員です。\nどうしてもこの班に入りたい時は、連絡してください。"));
         }
         events_.logLine(sj("満員通知受信："), loggablePeerText(text));
         return;
     }
-    if (CheckIpAddress(sender) != 0) {
-        logBadPeerAddress(sender);
-        return;
-    }
-    if (CheckIpAddress(usedForUs) != 0) {
-        logBadPeerAddress(usedForUs);
-        return;
-    }
-    if (!acceptNamedSender(sender, fromAddress))
-        return;
     // The address the peer reached us at becomes the own address.
-    if (mayMoveOwnAddressTo(usedForUs, view_.ownAddress(), host_.lookupAddresses().addresses))
-        view_.setOwnAddress(usedForUs);
-    if (sender == view_.ownAddress())
+    if (mayMoveOwnAddressTo(m.addressForUs, view_.ownAddress(), host_.lookupAddresses().addresses))
+        view_.setOwnAddress(m.addressForUs);
+    if (m.sender == view_.ownAddress())
         return;
-    if (f.has(4) && f[4] != text::intToStr(members_.InputGroup))
+    if (!groupFieldMatches(m.group, members_.InputGroup))
         return;
     // With every slot taken nothing is done: no full answer from here.
-    answerOrRegister(sender, f[2], f[3] == kSearchReq);
+    answerOrRegister(m.sender, m.name, m.kind == AnswerKind::DirectRequest);
 }
 
 std::string Station::pairingMessage(int slot, std::string_view kind, std::string_view direction) const
@@ -379,33 +383,36 @@ void Station::dropPartnerSlot(int slot)
         send(PortRole::Pairing, s.addressText(), pairingMessage(slot, kCanPartner, kPairAns));
 }
 
-// Pairing port: PartnerRequest, PartnerAccept, PartnerCancel (sender, the
-// address it holds for us, name, kind, direction).
+// Pairing port: PartnerRequest, PartnerAccept, PartnerCancel.
 void Station::onPairing(const std::string& text, const std::string& fromAddress)
 {
     if (view_.fixedPartner())
         return;
-    const MembershipFields f(text);
-    const std::string& sender = f[0];
-    const std::string& kind = f[3];
-    if (!acceptNamedSender(sender, fromAddress))
+    const MembershipParse<PartnerMessage> parsed = parsePartnerMessage(text);
+    // A forged sender is told whatever its message says.
+    if (!acceptNamedSender(parsed.namedSender(), fromAddress))
         return;
-    const PairingStep step = members_.pairingStep(sender, kind);
+    if (!parsed) {
+        logDrop(parsed.drop());
+        return;
+    }
+    const PartnerMessage& m = *parsed;
+    const PairingStep step = members_.pairingStep(m.sender, partnerKindText(m.kind));
     if (step == PairingStep::Ignore)
         return;
     if (step == PairingStep::CancelFirst) {
         members_.HasPartner = false;
         cancelPartner();
     }
-    for (int k : members_.checkedSlotsOf(sender)) {
-        if (kind == kReqPartner) {
+    for (int k : members_.checkedSlotsOf(m.sender)) {
+        if (m.kind == PartnerKind::Request) {
             if (net::UdpSocket* monitor = socket(PortRole::Monitor))
-                monitor->setRemoteHost(sender);
+                monitor->setRemoteHost(m.sender);
             members_.makePartner(k);
             events_.partnerChanged();
-            if (f[4] == kPairReq)
-                send(PortRole::Pairing, sender, pairingMessage(k, kReqPartner, kPairAns));
-        } else if (kind == kCanPartner) {
+            if (m.asksAnswer)
+                send(PortRole::Pairing, m.sender, pairingMessage(k, kReqPartner, kPairAns));
+        } else {
             members_.forgetPartner();
             events_.partnerChanged();
         }
@@ -421,15 +428,15 @@ void Station::sendLeave()
     sendToMembers(PortRole::Leave, buildLeaveNotice(view_.ownAddress(), view_.ownName()));
 }
 
-// Leave port: a LeaveNotice (address, name, "離脱"); only the address counts.
+// Leave port: a LeaveNotice.
 void Station::onLeave(const std::string& text, const std::string& fromAddress)
 {
     if (CheckIpAddress(view_.ownAddress()) != 0 || view_.fixedMember())
         return;
-    const MembershipFields f(text);
-    if (!acceptNamedSender(f[0], fromAddress))
+    const LeaveNotice m = parseLeaveNotice(text);
+    if (!acceptNamedSender(m.sender, fromAddress))
         return;
-    members_.removeMember(f[0]);
+    members_.removeMember(m.sender);
 }
 
 // ---- texts

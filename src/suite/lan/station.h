@@ -12,6 +12,7 @@
 
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/member_table.h"
+#include "suite/lan/membership_messages.h"
 #include "suite/lan/monitor_texts.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
@@ -188,6 +189,7 @@ private:
     std::string pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
     bool acceptNamedSender(const std::string& named, const std::string& fromAddress);
     void logBadPeerAddress(const std::string& address);
+    void logDrop(const MembershipDrop& drop);
     bool answerOrRegister(const std::string& peer, const std::string& name, bool isRequest);
     void send(PortRole role, const std::string& to, const std::string& datagram);
 

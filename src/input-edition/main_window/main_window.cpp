@@ -1,0 +1,79 @@
+#include "input-edition/main_window/main_window.h"
+
+#include "input-edition/main_window/station_view.h"
+#include "platform/sys/program_files.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::input {
+
+using text::sj;
+
+namespace {
+
+void createSockets(Tvesk2e& w)
+{
+    // In the order of the channel table, as a second instance logs the
+    // ports it finds taken.
+    w.NMUDP1 = &w.LanStation.open(PortRole::Text);
+    w.NMUDP2 = &w.LanStation.open(PortRole::Monitor);
+    w.NMUDP3 = &w.LanStation.open(PortRole::Rewrite);
+    w.NMUDP6 = &w.LanStation.open(PortRole::Answer);
+    w.NMUDP4 = &w.LanStation.open(PortRole::Pairing);
+    w.NMUDP7 = &w.LanStation.open(PortRole::MemberMonitor);
+    w.NMUDP8 = &w.LanStation.open(PortRole::Search);
+    w.NMUDP9 = &w.LanStation.open(PortRole::EditCommand);
+    w.NMUDP10 = &w.LanStation.open(PortRole::Leave);
+}
+
+} // namespace
+
+Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
+    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
+      stationView_(std::make_unique<MainStationView>(*this)),
+      LanStation(services.network, services.host, kInputEditionPortPlan, *stationView_, *stationView_),
+      MemberTable(LanStation.members()), services_(services), program_(program)
+{
+    // Visible from creation: the entry shows it as the loop starts.
+    setVisible(false);
+    createControls(*this);
+    Explanation.emplace(*RichEdit3, services_);
+    DatagramFailures.emplace(app, *Explanation);
+
+    createWindowSwitchingControls(*this);
+
+    OnClose = [this]() { FormClose(); };
+    Timer2->OnTimer = [this]() { Timer2Timer(); };
+
+    Edit35->OnChange = [this]() { Edit35Change(); };
+    Edit30->OnChange = [this]() { Edit30Change(); };
+    Edit30->OnExit = [this]() { Edit30Exit(); };
+    ListBox2->OnClick = [this]() { ListBox2Click(); };
+    Button39->OnClick = [this]() { Button39Click(); };
+    Button36->OnClick = [this]() { Button36Click(); };
+    Button38->OnClick = [this]() { Button38Click(); };
+    CheckBox33->OnClick = [this]() { CheckBox33Click(); };
+    CheckBox71->OnClick = [this]() { CheckBox71Click(); };
+    CheckBox72->OnClick = [this]() { CheckBox72Click(); };
+    for (ui::Edit* e : {Edit98, Edit99, Edit100})
+        e->OnChange = [this]() { remoteBoxChange(); };
+    Button47->OnClick = [this]() { SearchMembers(); };
+    Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
+
+    createSockets(*this);
+}
+
+Tvesk2e::~Tvesk2e() = default;
+
+void Tvesk2e::warn(const Bytes& cp932Text)
+{
+    if (CheckBox19->Checked())
+        services_.dialogs.showMessage(cp932Text);
+}
+
+std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
+{
+    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    return sys::programFile(folder, cp932Name);
+}
+
+} // namespace mirelo::input

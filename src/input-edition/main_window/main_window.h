@@ -1,0 +1,328 @@
+#pragma once
+// The input edition's main window (role MainWindow). Its controls are the
+// state the tool windows and the settings read and set; they are created in
+// main_window_controls.cpp like a form resource, and the methods are spread
+// over files by concern (startup.cpp, receivers.cpp, display.cpp, ...).
+
+#include "input-edition/main_window/siblings.h"
+#include "suite/caption/caption_screen.h"
+#include "suite/lan/port_plan.h"
+#include "suite/lan/station.h"
+#include "platform/app/explanation_log.h"
+#include "platform/app/services.h"
+#include "platform/net/udp_socket.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/up_down.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirelo::input {
+
+// The edition is built on the suite's LAN rules: their names read as the
+// form's own.
+using namespace mirelo::lan;
+using app::Services;
+
+using Bytes = std::string;
+
+inline constexpr const char* kMainWindowCaption = "mirelo-belan(ctrl+d)";
+// What the own-address check writes in place of an address that is none.
+inline constexpr const char* kFallbackOwnAddress = "10.14.1.1";
+
+// One slot of the member table; the controls are the data, and the
+// station's member table reaches them through the operations below (setting
+// a control runs its change handler as a click or a typed text would).
+struct MemberSlot final : lan::MemberSlotView {
+    ui::CheckBox* member = nullptr; // "仲間": checked = a member
+    ui::Edit* address = nullptr;    // dotted address
+    ui::Edit* name = nullptr;       // the member's own name as sent
+    ui::Button* request = nullptr;  // "なってよ！"
+    ui::Button* partner = nullptr;  // "パートナー" (shown while the partner)
+
+    bool isMember() const override { return member->Checked(); }
+    void setMember(bool on) override { member->setChecked(on); }
+    Bytes addressText() const override { return address->Text(); }
+    void setAddressText(const Bytes& text) override { address->setText(text); }
+    Bytes nameText() const override { return name->Text(); }
+    void setNameText(const Bytes& text) override { name->setText(text); }
+    void showAsPartner(bool on) override
+    {
+        request->setVisible(!on);
+        partner->setVisible(on);
+    }
+};
+
+class MainStationView;
+
+class Tvesk2e final : public ui::Form {
+public:
+    Tvesk2e(ui::Application& app, Services& services, Siblings& program);
+    ~Tvesk2e() override;
+
+    Siblings& program() const { return program_; }
+    Services& services() const { return services_; }
+
+    // A message shown only while the warning switch "メッセージを表示する"
+    // is on.
+    void warn(const Bytes& cp932Text);
+    // The file of the program folder with a CP932 name: ProgramFolder once
+    // the start-up timer set it, the program file's folder before.
+    std::filesystem::path programFile(const Bytes& cp932Name) const;
+    void AppendExplanationLog(const Bytes& tag, const Bytes& text) { Explanation->append(tag, text); }
+    // The explanation page (RichEdit3) and the report of an exception that
+    // escaped a datagram handler, made with the page.
+    std::optional<app::ExplanationLog> Explanation;
+    std::optional<app::DatagramFailureReport> DatagramFailures;
+
+    // ---- creation, start-up timer and close (startup.cpp)
+    void FormCreate();
+    int ReadOwnIpAddresses();
+    void LoadOwnNameFromStartupSettings();
+    void Timer2Timer();
+    void FormClose();
+    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
+    bool StartupComplete = false;
+    bool GroupFullReceived = false;
+    bool OwnNameEdited = false;
+    Bytes MainBaseCaption, MainCaptionStem, MainCaptionAtStart;
+    Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
+    ui::Timer* Timer2 = nullptr; // start-up, one shot
+    // The start-up settings file into the settings memo; false (memo empty)
+    // when it is missing or cannot be taken.
+    bool LoadStartupSettings();
+    // The shared file dialogs; the start-up timer opens them in the program
+    // folder.
+    ui::OpenDialog OpenDialog1;
+    ui::SaveDialog SaveDialog1;
+
+    // ---- own PC, own address check and the small handlers of "ﾊﾟｰﾄﾅｰ"
+    // (own_pc.cpp)
+    void Edit35Change();
+    void Edit30Change();
+    void Edit30Exit();
+    void ListBox2Click();
+    void Button39Click();
+    void Button36Click();
+    void Button38Click();
+    void CheckBox33Click();
+    // The address the last read of the own PC put into the box (before the
+    // box's check), or the box's text when it found none.
+    Bytes OwnAddressRead;
+    ui::Edit* Edit30 = nullptr;       // own name
+    ui::Edit* Edit35 = nullptr;       // own address
+    ui::ListBox* ListBox2 = nullptr;  // own addresses (red while several)
+    ui::Button* Button39 = nullptr;   // "ＩＰ再読込み"
+    ui::Button* Button36 = nullptr;   // "winipcfg"
+    ui::Button* Button38 = nullptr;   // "ipconfig"
+    ui::CheckBox* CheckBox33 = nullptr; // "←「全員に送信｣時に自分に表示されない時"
+
+    // ---- LAN: station, member table, channel, partner (membership.cpp)
+    // Least forms of the membership concern until it is built whole: they
+    // forward to the station.
+    int SearchMembers();
+    int CancelPartner();
+    int SendLeaveToMembers();
+    void UpdateCommKeyOffset();
+    void CheckBox71Click();
+    void CheckBox72Click();
+    void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
+    std::array<MemberSlot, 8> MemberSlots{};
+    std::unique_ptr<MainStationView> stationView_;
+    lan::Station LanStation;
+    lan::StationMemberTable& MemberTable;
+    ui::Button* Button47 = nullptr;    // "メンバーを捜す"
+    ui::Button* Button53 = nullptr;    // "お休み"
+    ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
+    ui::CheckBox* CheckBox7 = nullptr; // "ﾊﾟｰﾄﾅｰ固定"
+    ui::ComboBox* ComboBox2 = nullptr; // channel "1ch".."12ch"
+    ui::CheckBox* CheckBox60 = nullptr; // "Ａｒｖｏに表示"
+    ui::CheckBox* CheckBox22 = nullptr; // "入力をＬＡＮに流す。"
+    ui::CheckBox* CheckBox73 = nullptr; // send to the whole channel
+    ui::CheckBox* CheckBox18 = nullptr; // also to the liaison windows of all
+    ui::Edit* Edit98 = nullptr;
+    ui::Edit* Edit99 = nullptr;
+    ui::Edit* Edit100 = nullptr;
+    ui::CheckBox* CheckBox71 = nullptr; // "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す"
+    ui::CheckBox* CheckBox72 = nullptr; // "指定IPのみ探す"
+    ui::CheckBox* CheckBox42 = nullptr; // comm cipher
+    ui::Edit* Edit1 = nullptr;          // pass phrase
+    ui::CheckBox* CheckBox20 = nullptr; // "入力開始時刻を説明ページに記録"
+    ui::CheckBox* CheckBox12 = nullptr; // "通信ｏｎ（送信する）" (８人モニター)
+    // The main window's sockets, the station's.
+    net::UdpSocket* NMUDP1 = nullptr;  // text
+    net::UdpSocket* NMUDP2 = nullptr;  // monitor
+    net::UdpSocket* NMUDP3 = nullptr;  // rewrite
+    net::UdpSocket* NMUDP6 = nullptr;  // answer
+    net::UdpSocket* NMUDP4 = nullptr;  // pairing
+    net::UdpSocket* NMUDP7 = nullptr;  // member monitor
+    net::UdpSocket* NMUDP8 = nullptr;  // search
+    net::UdpSocket* NMUDP9 = nullptr;  // edit command
+    net::UdpSocket* NMUDP10 = nullptr; // leave
+
+    // ---- main-port receivers and senders (receivers.cpp)
+    // (filled by the receivers concern)
+
+    // ---- display and smooth scroll (display.cpp, scroll_engine.cpp)
+    // (filled by the display concern)
+    void InitDisplayLayout();
+    void RedrawScreen1();
+    void RedrawScreen2();
+    caption::CaptionScreen Screen;
+    bool LayoutReady = false;
+    ui::Panel* Panel6 = nullptr;        // display panel
+    ui::RichEdit* RichEdit2 = nullptr;  // the display buffer
+    ui::Image* Image1 = nullptr;        // smooth screen
+    ui::Image* Image2 = nullptr;        // frameless display's screen
+    ui::Timer* Timer1 = nullptr;        // scroll tick
+    ui::RichEdit* RichEdit5 = nullptr;  // clipboard copy (hidden)
+    ui::Memo* Memo3 = nullptr;          // rewrite collector (hidden)
+    ui::Edit* Edit77 = nullptr;         // key box of display-only use
+    ui::Edit* Edit8 = nullptr;          // rows
+    ui::Edit* Edit12 = nullptr;         // spacing
+    ui::Edit* Edit9 = nullptr;          // step
+    ui::Edit* Edit10 = nullptr;         // steps per line (hidden)
+    ui::Edit* Edit11 = nullptr;         // tick in ms
+    ui::Edit* Edit43 = nullptr;         // pending lines that start acceleration
+    ui::Edit* Edit44 = nullptr;         // acceleration factor
+    ui::Button* Button9 = nullptr;      // "行数から行間を計算"
+    ui::CheckBox* CheckBox8 = nullptr;  // "空行のみ改行"
+    ui::CheckBox* CheckBox50 = nullptr; // end marks "表示する。"
+    ui::CheckBox* CheckBox17 = nullptr; // the missing line break repair
+    ui::CheckBox* CheckBox67 = nullptr; // "行数・行間・移動量を自動調整"
+    ui::CheckBox* CheckBox5 = nullptr;  // "スクロール速度自動加速"
+    ui::CheckBox* CheckBox84 = nullptr; // static display
+    ui::CheckBox* CheckBox24 = nullptr; // "受信文をコピー"
+    ui::CheckBox* CheckBox37 = nullptr; // byte count in the page tab
+
+    // ---- input area (input part and the partner's monitor)
+    ui::Panel* Panel1 = nullptr;        // input panel
+    ui::RichEdit* RichEdit1 = nullptr;  // input part
+    ui::RichEdit* RichEdit27 = nullptr; // partner monitor box
+    ui::CheckBox* CheckBox57 = nullptr; // "改行を■で表示する。"
+    ui::Edit* Edit66 = nullptr;         // "入力途中クリア時メッセージ"
+    ui::Edit* Edit68 = nullptr;         // its time in ms
+    ui::Timer* Timer4 = nullptr;        // end of the erase notice
+    ui::CheckBox* CheckBox85 = nullptr; // correction mode (hidden)
+    ui::Memo* Memo1 = nullptr;          // remote settings collector (hidden)
+    ui::CheckBox* CheckBox69 = nullptr; // "受信を知らせる"
+
+    // ---- settings, save and log
+    ui::CheckBox* CheckBox19 = nullptr; // warning switch "メッセージを表示する"
+    ui::Label* Label67 = nullptr;       // loaded file, "読み込み無し"
+    ui::Memo* SettingsMemo = nullptr;   // Memo5
+    ui::CheckBox* CheckBox39 = nullptr; // exit save
+    ui::Edit* Edit92 = nullptr;         // periodic save interval in minutes
+    ui::CheckBox* CheckBox34 = nullptr; // log cipher "暗号化する。"
+    ui::CheckBox* CheckBox32 = nullptr; // "記録を説明ページに保存"
+    ui::RichEdit* RichEdit3 = nullptr;  // explanation page
+    ui::RichEdit* RichEdit6 = nullptr;  // cipher buffer (hidden)
+    ui::Timer* Timer3 = nullptr;        // input time limit
+    ui::Timer* Timer5 = nullptr;        // periodic caption log check
+    ui::Timer* Timer7 = nullptr;        // per-minute meter
+
+    // ---- tool windows and their linked switches (page "補助Ｗ")
+    ui::Button* Button52 = nullptr;  // "Ｆキー・メモ表示"
+    ui::Button* Button86 = nullptr;  // "連絡窓表示"
+    ui::Button* Button5 = nullptr;   // "モニター表示" (ワ停止モニター)
+    ui::Button* Button6 = nullptr;   // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀｰ"
+    ui::Button* Button97 = nullptr;  // "テロップ表示"
+    ui::Button* Button10 = nullptr;  // "サブ入力Ｗ"
+    ui::Button* Button73 = nullptr;  // "ルビ送信"
+    ui::Button* Button19 = nullptr;  // "インターネット"
+    ui::Button* Button28 = nullptr;  // "スライド送信"
+    ui::CheckBox* CheckBox29 = nullptr; // slide sender "常に前面にする。"
+    ui::Button* Button33 = nullptr;  // "カラオケ・送信リモコン"
+    ui::Button* Button23 = nullptr;  // "確認修正ﾊﾟﾚｯﾄ表示"
+    ui::CheckBox* CheckBox21 = nullptr; // "入力をパレットに送信する"
+    ui::Button* Button35 = nullptr;  // "ﾓﾆﾀｰ" (確認修正パレット)
+    ui::CheckBox* CheckBox30 = nullptr; // "ﾊﾟﾚｯﾄ連動"
+    ui::CheckBox* CheckBox31 = nullptr; // "連動時の主修正者"
+    ui::Button* Button75 = nullptr;  // "訂正送信"
+    ui::CheckBox* CheckBox16 = nullptr; // "  お知らせ（テロップ)を受信しない。"
+    ui::UpDown* UpDown4 = nullptr;   // 8-person monitor rows, 1 to 9
+    ui::Edit* Edit20 = nullptr;      // 8-person monitor rows per person
+    ui::CheckBox* CheckBox46 = nullptr; // ruby "表示・送受信する。"
+    ui::CheckBox* CheckBox66 = nullptr; // correction "表示・送受信する。"
+    ui::CheckBox* CheckBox10 = nullptr; // template pre-roll "常に前面にする。"
+    ui::CheckBox* CheckBox14 = nullptr; // 8-person monitor "常に前面にする。"
+
+    // ---- the hidden window-switch menu and the tool-window buttons
+    // (window_switching.cpp)
+    void hkey_mainClick();
+    void hkey_fkeymemoClick();
+    void hkeyrenraku1Click();
+    void hekytempm1Click();
+    void hkey8nin1Click();
+    void hkeyinput1Click();
+    void hkeyterop1Click();
+    void hkeykakunin1Click();
+    void hkeyslide1Click();
+    void hkeymojikara1Click();
+    ui::MenuItem* hkey_main = nullptr;
+    ui::MenuItem* hkey_fkeymemo = nullptr;
+    ui::MenuItem* hkeyrenraku1 = nullptr;
+    ui::MenuItem* hekytempm1 = nullptr;
+    ui::MenuItem* hkey8nin1 = nullptr;
+    ui::MenuItem* hkeyinput1 = nullptr;
+    ui::MenuItem* hkeyterop1 = nullptr;
+    ui::MenuItem* hkeykakunin1 = nullptr;
+    ui::MenuItem* hkeyslide1 = nullptr;
+    ui::MenuItem* hkeymojikara1 = nullptr;
+    void PageControl1Change();
+    void Button52Click();
+    void Button86Click();
+    void Button5Click();
+    void Button6Click();
+    void Button97Click();
+    void Button10Click();
+    void Button73Click();
+    void Button19Click();
+    void Button28Click();
+    void CheckBox29Click();
+    void Button33Click();
+    void Button23Click();
+    void Button35Click();
+    void CheckBox30Click();
+    void CheckBox31Click();
+    void Button75Click();
+    void CheckBox16Click();
+    void UpDown4Click();
+    void Edit20Change();
+
+    // ---- settings file (settings.cpp)
+    void ApplySettingsFromMemo();
+
+    // ---- pages
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr; // "表示・入力"
+    ui::TabSheet* TabPartner = nullptr;
+    ui::TabSheet* TabDisplay1 = nullptr;
+    ui::TabSheet* TabDisplay2 = nullptr;
+    ui::TabSheet* TabInput1 = nullptr;
+    ui::TabSheet* TabInput2 = nullptr;
+    ui::TabSheet* TabAux = nullptr; // "補助Ｗ"
+    ui::TabSheet* TabSave = nullptr;
+    ui::TabSheet* TabExplain = nullptr;
+
+private:
+    Services& services_;
+    Siblings& program_;
+};
+
+// The form's resource, by concern (main_window_controls.cpp).
+void createControls(Tvesk2e& w);
+// The hidden menu and the handlers of the tool-window buttons
+// (window_switching.cpp).
+void createWindowSwitchingControls(Tvesk2e& w);
+int pageClientWidth(const Tvesk2e& w);
+int pageClientHeight(const Tvesk2e& w);
+
+} // namespace mirelo::input

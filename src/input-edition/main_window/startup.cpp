@@ -1,0 +1,157 @@
+// Creation, the start-up timer and closing.
+#include "input-edition/main_window/main_window.h"
+
+#include "input-edition/tool_windows/splash_window.h"
+#include "suite/lan/ip_address.h"
+#include "suite/lan/own_pc.h"
+#include "suite/settings/settings_file.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::input {
+
+using text::sj;
+
+namespace {
+
+const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
+const char* const kOwnAddressUnread = "読込み失敗";
+
+// The group "自分のパソコン" as the suite's read of the own PC fills it.
+struct OwnPcGroup final : lan::OwnPcView {
+    Tvesk2e& w;
+    explicit OwnPcGroup(Tvesk2e& window) : w(window) {}
+    void setOwnName(const std::string& name) override { w.Edit30->setText(name); }
+    void setOwnAddress(const std::string& address) override
+    {
+        w.OwnAddressRead = address;
+        w.Edit35->setText(address);
+    }
+    void setAddressList(const std::vector<std::string>& entries, bool pick) override
+    {
+        w.ListBox2->clearItems();
+        for (const std::string& e : entries)
+            w.ListBox2->addItem(e);
+        if (!pick)
+            return;
+        ui::FontSpec red = w.ListBox2->font();
+        red.Color = ui::clRed;
+        w.Button39->setVisible(false);
+        w.ListBox2->setFont(red);
+        w.ListBox2->setVisible(true);
+    }
+};
+
+} // namespace
+
+void Tvesk2e::FormCreate()
+{
+    GroupFullReceived = false;
+    // The shared dialogs open in the current folder until the start-up timer
+    // gives them the program folder.
+    OpenDialog1.InitialDir.clear();
+    SaveDialog1.InitialDir.clear();
+    InitDisplayLayout();
+    OwnAddressRead = Edit35->Text();
+    ReadOwnIpAddresses();
+    // What was read is tested, not the box: the box's own check has already
+    // put the fallback in place of a loopback address, and a PC that has
+    // only that cannot reach anybody.
+    if (CheckIpAddress(OwnAddressRead) != 0) {
+        // The box may hold the failure text already (no address found at
+        // all): the check runs all the same, so the fallback is in before
+        // the notice. A fallback already in place is not told twice.
+        if (Edit35->Text() != kFallbackOwnAddress)
+            Edit35->setText(sj(kOwnAddressUnread));
+        Edit35Change();
+        warn(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。"));
+        return;
+    }
+    LoadOwnNameFromStartupSettings();
+    SearchMembers();
+    Timer2->setInterval(5000);
+}
+
+int Tvesk2e::ReadOwnIpAddresses()
+{
+    OwnPcGroup group(*this);
+    return lan::readOwnIpAddresses(services_.host, group);
+}
+
+bool Tvesk2e::LoadStartupSettings()
+{
+    SettingsMemo->clear();
+    const settings::SettingsFileRead read =
+        settings::loadSettingsFile(programFile(sj(kStartupSettingsFile)), settings::kSettingsFileReadLimit);
+    if (read.outcome == sys::FileRead::Outcome::TooLarge) {
+        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(programFile(sj(kStartupSettingsFile))));
+        return false;
+    }
+    if (!read.ok())
+        return false;
+    SettingsMemo->setText(settings::joinFileLines(read.lines));
+    return true;
+}
+
+void Tvesk2e::LoadOwnNameFromStartupSettings()
+{
+    LoadStartupSettings();
+    // From the last line up to the second (the first is the header): the
+    // last key 166 wins, read as every field is (at most 99 bytes).
+    if (const std::optional<Bytes> name = settings::lastValueOf(SettingsMemo->lines(), "166"))
+        Edit30->setText(*name);
+}
+
+void Tvesk2e::Timer2Timer()
+{
+    Timer2->setInterval(0);
+    ProgramFolder = services_.programFolder;
+    OpenDialog1.InitialDir = ProgramFolder;
+    SaveDialog1.InitialDir = ProgramFolder;
+    CheckBox5->setChecked(true);
+    MainBaseCaption = MainCaptionStem = MainCaptionAtStart = Caption();
+    SubInputBaseCaption = SubInputCaptionStem = SubInputCaptionAtStart = sj("サブ入力ウィンド(ctrl+i)");
+    RichEdit2->setWidth(Panel6->Width());
+    RichEdit2->setHeight(Panel6->Height());
+
+    if (LoadStartupSettings()) {
+        Label67->setCaption(sj(kStartupSettingsFile));
+        ApplySettingsFromMemo();
+    }
+    RedrawScreen1();
+    RedrawScreen2();
+
+    // Exactly one member found during the first five seconds: ask it.
+    if (MemberSlots[0].member->Checked() && !MemberSlots[1].member->Checked()) {
+        MemberTable.PartnerSlot = 0;
+        LanStation.sendPartnerRequest(0);
+    }
+    Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
+    if (!GroupFullReceived)
+        Show();
+    StartupComplete = true;
+    UpdateCommKeyOffset();
+    if (TForm12* splash = program_.splash(); splash && splash->Visible())
+        splash->Close();
+    LayoutReady = true;
+    Show();
+    BringToFront();
+
+    if (Edit92->Text() == "0")
+        services_.dialogs.showMessage(sj(
+            "「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。\nこのままでは、表示文の記録が多量になってＭｉｒｅｌｏの動作が\nおかしくなる可能性があります。\n「１０分」程度の数字を指定することを強く推奨します。\n\n＜具体的な不具合の事例＞\n１）表示に◆■が残るなど、表示がおかしくなる。\n２）入力するとエラーメッセージが出る。\n３）動作が遅くなる。\n\n＜このまま使う場合のアドバイス＞ \n１）初心者の方へ \n初心者だけの練習会では問題が出なくても、実際の情報保障は、\n入力速度の速い上級者と長時間入力するなど、動作がおかしくなる\n可能性があります。\nパソコンがおかしくなったら、まずこの指定を疑ってください。\n\n２）上級者の方へ\n自分のパソコンでは問題ないことを確認して、あえて「無効」を指定して\nいると思いますが、失敗の許されない現場では、念のため、休憩時間に\nＭｉｒｅｌｏを終了し、再起動するなど予防処置を取ることを勧めます。"));
+    OwnNameEdited = false;
+
+    if (ListBox2->font().Color == ui::clRed) {
+        PageControl1->setActivePage(TabPartner);
+        services_.dialogs.showMessage(
+            sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
+    }
+}
+
+void Tvesk2e::FormClose()
+{
+    CancelPartner();
+    SendLeaveToMembers();
+}
+
+} // namespace mirelo::input

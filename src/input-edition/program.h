@@ -1,0 +1,88 @@
+#pragma once
+// One running input edition: the lock, the splash, the windows in their
+// fixed order, and the loop. Tests make several on one simulated LAN.
+
+#include "input-edition/main_window/siblings.h"
+#include "platform/app/program_entry.h"
+#include "platform/app/run_program.h"
+#include "platform/app/services.h"
+#include "platform/ui/application.h"
+
+#include <memory>
+#include <vector>
+
+namespace mirelo::input {
+
+using app::Services;
+
+class Tvesk2e;
+
+class InputEditionProgram final : public app::Program, public Siblings, private app::EntryWindows {
+public:
+    explicit InputEditionProgram(Services services);
+    ~InputEditionProgram() override;
+
+    // The entry up to the loop: lock, second-start question, splash and the
+    // windows, then the main window shown as the loop starts. False when the
+    // user stopped a second start (exit code 1, no window made) or when
+    // creation failed (shown, exit code 1).
+    bool start() override;
+    int exitCode() const override { return exitCode_; }
+    // Closing the program as the user would: closes the main window.
+    void requestClose() override;
+    bool finished() const override;
+    bool windowsCreated() const override { return main_ != nullptr; }
+
+    ui::Application& app() override { return *app_; }
+    Services& services() { return services_; }
+    Tvesk2e& mainWindow() const { return *main_; }
+    TForm12* splash() const override { return splash_; }
+
+    TForm6& liaisonWindow() const override { return *liaison_; }
+    TForm11& templatePreRollWindow() const override { return *templatePreRoll_; }
+    TForm15& telopWindow() const override { return *telop_; }
+    TForm2& eightPersonMonitorWindow() const override { return *monitor_; }
+    TForm5& functionKeyMemoWindow() const override { return *fkeyMemo_; }
+    TForm8& heldLinesMonitorWindow() const override { return *heldLines_; }
+    TForm3& templatePreRollMonitorWindow() const override { return *templateMonitor_; }
+    TForm9& desktopCoverWindow() const override { return *desktopCover_; }
+    TForm14& subInputWindow() const override { return *subInput_; }
+    TFip_list& internetWindow() const override { return *internet_; }
+    TFkakunin& checkPaletteWindow() const override { return *palette_; }
+    TF_slide_mae& slidePreRollSenderWindow() const override { return *slide_; }
+    TFmojikara& karaokeRemoteWindow() const override { return *karaoke_; }
+    TFshusei_moni& correctionMonitorWindow() const override { return *correctionMonitor_; }
+    TF_teisei& correctionSenderWindow() const override { return *correctionSender_; }
+    bool toolWindowsCreated() const override { return correctionSender_ != nullptr; }
+    std::vector<ToolWindow*> toolWindows() const override;
+
+private:
+    void showSplash() override;
+    void createWindows() override;
+    ui::Form* mainForm() const override;
+
+    Services services_;
+    std::unique_ptr<ui::Application> app_;
+    int exitCode_ = 0;
+    bool lockHeld_ = false;
+    TForm12* splash_ = nullptr;
+    std::unique_ptr<TForm12> splashOwner_;
+    std::unique_ptr<Tvesk2e> main_;
+    std::unique_ptr<TForm6> liaison_;
+    std::unique_ptr<TForm11> templatePreRoll_;
+    std::unique_ptr<TForm15> telop_;
+    std::unique_ptr<TForm2> monitor_;
+    std::unique_ptr<TForm5> fkeyMemo_;
+    std::unique_ptr<TForm8> heldLines_;
+    std::unique_ptr<TForm3> templateMonitor_;
+    std::unique_ptr<TForm9> desktopCover_;
+    std::unique_ptr<TForm14> subInput_;
+    std::unique_ptr<TFip_list> internet_;
+    std::unique_ptr<TFkakunin> palette_;
+    std::unique_ptr<TF_slide_mae> slide_;
+    std::unique_ptr<TFmojikara> karaoke_;
+    std::unique_ptr<TFshusei_moni> correctionMonitor_;
+    std::unique_ptr<TF_teisei> correctionSender_;
+};
+
+} // namespace mirelo::input

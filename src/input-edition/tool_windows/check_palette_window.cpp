@@ -1,0 +1,26 @@
+#include "input-edition/tool_windows/check_palette_window.h"
+
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+#include <string>
+
+namespace mirelo::input {
+
+using text::sj;
+using ui::Control;
+using ui::place;
+
+TFkakunin::TFkakunin(ui::Application& app, Services& services, Tvesk2e& main)
+    : ToolWindow(app, services, main, "Fkakunin", "確認・修正パレット(ctrl+s)", true)
+{
+    setBounds(0, 0, 480, 360);
+    for (int k = 0; k < 6; ++k)
+        PaletteSlots[static_cast<std::size_t>(k)] =
+            place<ui::RichEdit>(this, ("RichEdit" + std::to_string(k + 1)).c_str(), 4, 4 + 56 * k, 460, 52);
+    NMUDP1 = openSocket(PortRole::Palette);
+    NMUDP2 = openSocket(PortRole::PaletteMonitor);
+    NMUDP3 = openSocket(PortRole::PaletteLink);
+}
+
+} // namespace mirelo::input

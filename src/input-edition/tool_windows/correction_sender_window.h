@@ -1,0 +1,22 @@
+#pragma once
+// The correction sender (role CorrectionSenderWindow): corrections to the
+// display editions on the correction port, which never moves.
+
+#include "input-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
+
+#include <array>
+
+namespace mirelo::input {
+
+class TF_teisei final : public ToolWindow {
+public:
+    TF_teisei(ui::Application& app, Services& services, Tvesk2e& main);
+
+    net::UdpSocket* NMUDP1 = nullptr;  // correction port
+    ui::CheckBox* CheckBox1 = nullptr; // "訂正箇所をテロップで流す。"
+};
+
+} // namespace mirelo::input

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop cover (role DesktopCoverWindow): a plain picture over the
+// whole screen.
+
+#include "input-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
+
+#include <array>
+
+namespace mirelo::input {
+
+class TForm9 final : public ToolWindow {
+public:
+    TForm9(ui::Application& app, Services& services, Tvesk2e& main);
+
+    ui::Image* Image1 = nullptr;
+};
+
+} // namespace mirelo::input

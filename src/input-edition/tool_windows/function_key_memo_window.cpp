@@ -1,0 +1,36 @@
+#include "input-edition/tool_windows/function_key_memo_window.h"
+
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+#include <string>
+
+namespace mirelo::input {
+
+using text::sj;
+using ui::Control;
+using ui::place;
+
+TForm5::TForm5(ui::Application& app, Services& services, Tvesk2e& main)
+    : ToolWindow(app, services, main, "Form5", "Ｆキー・メモ(ctrl+f)", true)
+{
+    setBounds(0, 0, 460, 260);
+    static const char* const edits[9] = {"Edit45", "Edit56", "Edit57", "Edit58", "Edit59",
+                                         "Edit60", "Edit61", "Edit62", "Edit65"};
+    static const char* const keys[9] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F11"};
+    for (int k = 0; k < 9; ++k) {
+        const int y = 4 + 26 * k;
+        place<ui::Label>(this, ("LabelKey" + std::to_string(k + 1)).c_str(), 4, y + 3, 30, 14, Bytes(keys[k]));
+        MemoRows[static_cast<std::size_t>(k)].text = place<ui::Edit>(this, edits[k], 36, y, 330, 22);
+        MemoRows[static_cast<std::size_t>(k)].clearFirst =
+            place<ui::CheckBox>(this, ("CheckBox" + std::to_string(k + 1)).c_str(), 372, y, 20, 20, Bytes());
+    }
+    Label5 = place<ui::Label>(this, "Label5", 36, 7, 330, 14, sj("「入力読み」（ルビ）を挿入"));
+    Label3 = place<ui::Label>(this, "Label3", 36, 163, 330, 14, sj("指定範囲を文字列で囲む"));
+    Label1 = place<ui::Label>(this, "Label1", 36, 189, 330, 14, sj("指定のカッコでくくる。"));
+    Label1->setVisible(false);
+    Label4 = place<ui::Label>(this, "Label4", 36, 215, 330, 14, sj("１字削除／画面消去(Shift+F11)"));
+    Label4->setVisible(false);
+}
+
+} // namespace mirelo::input

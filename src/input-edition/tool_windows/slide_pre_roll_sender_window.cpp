@@ -1,0 +1,29 @@
+#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
+
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+#include <string>
+
+namespace mirelo::input {
+
+using text::sj;
+using ui::Control;
+using ui::place;
+
+TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& main)
+    : ToolWindow(app, services, main, "F_slide_mae", "スライド前ロール送信 (Ctrl+L)", false)
+{
+    setBounds(0, 0, 560, 320);
+    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 560, 40);
+    RadioButton1 = place<ui::RadioButton>(Panel2, "RadioButton1", 4, 10, 40, 20, Bytes("A"), true);
+    RadioButton2 = place<ui::RadioButton>(Panel2, "RadioButton2", 48, 10, 40, 20, Bytes("B"));
+    RadioButton3 = place<ui::RadioButton>(Panel2, "RadioButton3", 92, 10, 40, 20, Bytes("C"));
+    Label4 = place<ui::Label>(Panel2, "Label4", 140, 13, 20, 14, Bytes("A"));
+    RichEdit3 = place<ui::RichEdit>(this, "RichEdit3", 0, 40, 186, 260);
+    RichEdit4 = place<ui::RichEdit>(this, "RichEdit4", 187, 40, 186, 260);
+    RichEdit7 = place<ui::RichEdit>(this, "RichEdit7", 374, 40, 186, 260);
+    NMUDP1 = openSocket(PortRole::Slide);
+}
+
+} // namespace mirelo::input

@@ -1,0 +1,30 @@
+#pragma once
+// The slide pre-roll sender (role SlidePreRollSenderWindow): three rolls of
+// slide pages; a normal window unless the main window's switch puts it on
+// top.
+
+#include "input-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
+
+#include <array>
+
+namespace mirelo::input {
+
+class TF_slide_mae final : public ToolWindow {
+public:
+    TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& main);
+
+    net::UdpSocket* NMUDP1 = nullptr; // slide port
+    ui::Panel* Panel2 = nullptr;
+    ui::RichEdit* RichEdit3 = nullptr; // roll A
+    ui::RichEdit* RichEdit4 = nullptr; // roll B
+    ui::RichEdit* RichEdit7 = nullptr; // roll C
+    ui::RadioButton* RadioButton1 = nullptr;
+    ui::RadioButton* RadioButton2 = nullptr;
+    ui::RadioButton* RadioButton3 = nullptr;
+    ui::Label* Label4 = nullptr; // the selected roll's letter
+};
+
+} // namespace mirelo::input

@@ -1,0 +1,12 @@
+#include "input-edition/tool_windows/splash_window.h"
+
+#include "platform/text/cp932.h"
+
+namespace mirelo::input {
+
+TForm12::TForm12(ui::Application& app, const app::ScreenGeometry& screen)
+    : app::SplashWindow(app, screen, text::sj("Ｍｉｒｅｌｏ　Ｂｅｌａｎ"))
+{
+}
+
+} // namespace mirelo::input

@@ -1,0 +1,13 @@
+#pragma once
+// The input edition's splash: the suite's start-up picture with its title.
+
+#include "platform/app/splash_window.h"
+
+namespace mirelo::input {
+
+class TForm12 final : public app::SplashWindow {
+public:
+    TForm12(ui::Application& app, const app::ScreenGeometry& screen);
+};
+
+} // namespace mirelo::input

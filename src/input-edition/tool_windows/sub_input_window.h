@@ -1,0 +1,34 @@
+#pragma once
+// The sub-input window (role SubInputWindow): two more input boxes and the
+// ruby page, whose switches the display's folding reads.
+
+#include "input-edition/tool_windows/tool_window.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
+
+#include <array>
+
+namespace mirelo::input {
+
+class TForm14 final : public ToolWindow {
+public:
+    TForm14(ui::Application& app, Services& services, Tvesk2e& main);
+
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr; // "入力"
+    ui::TabSheet* TabSheet3 = nullptr; // "ルビ送信"
+    ui::Panel* Panel1 = nullptr;       // strip at the top
+    ui::Panel* Panel2 = nullptr;
+    ui::Panel* Panel3 = nullptr;
+    ui::RichEdit* RichEdit1 = nullptr; // upper input
+    ui::RichEdit* RichEdit2 = nullptr; // lower input
+    ui::CheckBox* CheckBox37 = nullptr; // "表示の右端で折り返さない。"
+    ui::CheckBox* CheckBox45 = nullptr; // "桁数（半角での文字数）"
+    ui::Edit* Edit20 = nullptr;         // column count
+    ui::UpDown* UpDown14 = nullptr;
+    ui::CheckBox* CheckBox1 = nullptr;  // "「。」「、」等禁則。"
+    net::UdpSocket* NMUDP1 = nullptr;   // ruby port
+};
+
+} // namespace mirelo::input

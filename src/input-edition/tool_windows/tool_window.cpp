@@ -1,0 +1,19 @@
+#include "input-edition/tool_windows/tool_window.h"
+
+#include "input-edition/main_window/main_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::input {
+
+ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, std::string name,
+                       const std::string& captionUtf8, bool stayOnTop)
+    : ui::Form(app, std::move(name), text::sj(captionUtf8)), services_(services), main_(main)
+{
+    setVisible(false);
+    if (stayOnTop)
+        setFormStyle(Style::StayOnTop);
+}
+
+net::UdpSocket* ToolWindow::openSocket(PortRole role) { return &main_.LanStation.open(role); }
+
+} // namespace mirelo::input

@@ -1,0 +1,278 @@
+// The caption screen's own frames, through the screen itself (the display
+// box, the tick timer and the screen images on a bare form, its options
+// from a fake view): a full-HD screen of twenty rows of Japanese text,
+// outlined, and the same with backquote tags (colours, a picture, ruby) in
+// every other line.
+//
+//   BM_ScreenTick        a tick of a scroll that never rests (a new line
+//                        comes as the last one is in): line starts and
+//                        ticks within a line, as the timer runs them;
+//   BM_ScreenRepaint     a repaint at rest that changes nothing the rows
+//                        show (an expose, the same frame again), on the
+//                        framed screen and composed over a background
+//                        picture;
+//   BM_MainWindowRepaint the same through a display edition's main window
+//                        (its own screen size and options).
+//
+// Each reports "vs_fill_copy" and "cpu_vs_fill_copy": its time per frame
+// over one fill and one copy of a bitmap of the screen's size measured in
+// the same run (frame_timing.h).
+#include "../display-edition/station.h"
+
+#include "suite/caption/caption_screen.h"
+#include "platform/sys/scheduler.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+
+#include "frame_timing.h"
+#include "qt_benchmark_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+using namespace mirelo;
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kRows = 20;
+constexpr int kSpacing = 54;
+constexpr int kStep = 2;
+
+std::string hdLine(int n)
+{
+    return text::sj("話者の発言を要約して字幕の一行がここに入ります。") + std::to_string(n) +
+           text::sj("番目の行です");
+}
+
+std::string hdTaggedLine(int n)
+{
+    if (n % 2 != 0)
+        return hdLine(n);
+    return text::sj("`1話者の`rはつげん`s発言を`0要約して`a　　字幕の") + std::to_string(n) +
+           text::sj("`rぎょう`s行`3です`0");
+}
+
+struct FakeView final : caption::ScreenView {
+    bool tagged = false, overBackground = false;
+    ui::Image* main = nullptr;
+    ui::Image* side = nullptr;
+    ui::Bitmap picture{24, 24};
+    ui::Bitmap backdrop{kWidth, kHeight};
+
+    FakeView()
+    {
+        picture.Canvas().Brush.Color = ui::clRed;
+        picture.Canvas().FillRect(ui::Rect{0, 0, 24, 24});
+        // A background picture with something in it: a gradient of bands.
+        ui::Canvas& c = backdrop.Canvas();
+        for (int y = 0; y < kHeight; y += 40) {
+            c.Brush.Color = static_cast<ui::Color>(0x202020 + (y / 40) * 0x000403);
+            c.FillRect(ui::Rect{0, y, kWidth, y + 40});
+        }
+    }
+
+    bool verticalWriting() const override { return false; }
+    caption::Outline outline() const override { return caption::Outline{true, 2, ui::clBlack}; }
+    bool staticDisplay() const override { return false; }
+    bool accelerates() const override { return false; }
+    bool pageMode() const override { return false; }
+    bool joinNonEmpty() const override { return false; }
+    bool tags() const override { return tagged; }
+    bool lineBreakRule() const override { return false; }
+    bool foldsAtColumns() const override { return false; }
+    int foldColumns() const override { return 0; }
+    bool background() const override { return overBackground; }
+    bool framed() const override { return !overBackground; }
+    bool secondMonitor() const override { return false; }
+    bool redrawsAfterUndo() const override { return true; }
+    ui::Image& sideSurface() const override { return *side; }
+    bool sideSurfaceFillsWindow() const override { return true; }
+    caption::TaggedRowSettings taggedSettings() const override
+    {
+        caption::TaggedRowSettings s;
+        s.ruby.on = true;
+        s.pictures[0] = &picture;
+        return s;
+    }
+    int pictureWidthBlanks() const override { return 2; }
+    void composeBackground() override
+    {
+        main->Picture().Canvas().StretchDraw(ui::Rect{0, 0, main->Width(), main->Height()}, backdrop);
+    }
+    void beforeFrame() override {}
+    void afterFrame() override {}
+    void showStep(int) override {}
+    void linesDropped(int) override {}
+};
+
+struct ScreenWorld {
+    sys::VirtualScheduler sched;
+    ui::ScriptedDialogs dialogs;
+    ui::Application app{sched, dialogs};
+    ui::Form form{app, "Form1", text::sj("表示")};
+    ui::Memo* box = ui::Control::create<ui::Memo>(&form, "RichEdit2");
+    ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
+    ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
+    ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
+    FakeView view;
+    caption::CaptionScreen screen;
+    int next = 0;
+
+    explicit ScreenWorld(bool tagged, bool overBackground)
+    {
+        view.tagged = tagged;
+        view.overBackground = overBackground;
+        view.main = main;
+        view.side = side;
+        box->setColor(ui::clBlack);
+        ui::FontSpec f = box->font();
+        f.Name = text::sj("ＭＳ Ｐゴシック");
+        f.Size = 36;
+        f.Color = ui::clWhite;
+        box->setFont(f);
+        // Wide enough that no line wraps.
+        box->setBounds(0, 0, 4000, kHeight);
+        for (ui::Image* image : {main, side}) {
+            image->setBounds(0, 0, kWidth, kHeight);
+            image->Picture().setSize(kWidth, kHeight);
+        }
+        screen.attach({box, timer, main, side}, view);
+        caption::ScrollState& s = screen.scroll();
+        s.ScrollTickMs = 30;
+        s.DisplayRows = kRows;
+        s.LineSpacing = s.LineStartSpacing = kSpacing;
+        s.ScrollStep = s.LineStartStep = s.BaseStep = kStep;
+        s.StepsPerLine = s.LineStartSteps = caption::stepsPerLine(kSpacing, kStep);
+        // The frameless screen composes over the background in the main
+        // image; the framed one draws there itself.
+        s.Image2Mode = overBackground;
+        box->OnChange = [this] { screen.boxChanged(); };
+        for (int i = 0; i < kRows + 2; ++i)
+            addLine();
+        screen.scroll().restAt(box->lineCount());
+        screen.tagRows().restart(screen.taggedRowSettings().plainState());
+    }
+    void addLine()
+    {
+        const std::string line = view.tagged ? hdTaggedLine(next) : hdLine(next);
+        ++next;
+        screen.append(line, false);
+    }
+};
+
+// A scroll that never rests: the next line arrives as the last one is in
+// (untimed); every tick is timed as the timer runs it.
+void BM_ScreenTick(benchmark::State& state)
+{
+    ScreenWorld w(state.range(0) != 0, false);
+    const auto step = [&](testing::FrameTime* total, testing::FrameTime* starts, long* startFrames) {
+        if (w.screen.scroll().pendingLines() == 0 && w.screen.scroll().SubStep == 0)
+            w.addLine();
+        const bool lineStart = w.screen.scroll().SubStep == 0;
+        const testing::FrameTime t = testing::timed([&] { w.screen.tick(); });
+        if (total)
+            *total += t;
+        if (starts && lineStart) {
+            *starts += t;
+            ++*startFrames;
+        }
+    };
+    // One line untimed: the stack's first drawing is a one-off.
+    for (int i = 0; i < 2 * caption::stepsPerLine(kSpacing, kStep) + 2; ++i)
+        step(nullptr, nullptr, nullptr);
+    testing::FrameTime total, starts;
+    long frames = 0, startFrames = 0;
+    for (auto _ : state) {
+        step(&total, &starts, &startFrames);
+        ++frames;
+    }
+    testing::reportRatios(state, total, frames, kWidth, kHeight);
+    if (startFrames > 0)
+        state.counters["line_start_cpu_vs"] =
+            starts.cpu / static_cast<double>(startFrames) / testing::fillCopyBaseline(kWidth, kHeight).cpu;
+}
+BENCHMARK(BM_ScreenTick)->Arg(0)->Arg(1)->ArgName("tagged")->Unit(benchmark::kMicrosecond);
+
+// The screen at rest drawn again, nothing changed: framed (the rows over
+// the fill) and composed over the background picture.
+void BM_ScreenRepaint(benchmark::State& state)
+{
+    const bool tagged = state.range(0) != 0, composite = state.range(1) != 0;
+    ScreenWorld w(tagged, composite);
+    w.screen.redrawMain();
+    testing::FrameTime total;
+    long frames = 0;
+    for (auto _ : state) {
+        total += testing::timed([&] { w.screen.redrawMain(); });
+        ++frames;
+    }
+    testing::reportRatios(state, total, frames, kWidth, kHeight);
+}
+BENCHMARK(BM_ScreenRepaint)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->ArgNames({"tagged", "composite"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The main window's repaint of its screen at rest (RedrawScreen1), with the
+// outline on, and with tags too.
+struct WindowWorld {
+    testing::Group g;
+    WindowWorld()
+    {
+        g.add("A");
+        g.settle();
+        // Notices would pile up in the scripted dialogs.
+        w().CheckBox23->setChecked(false);
+        w().CheckBox9->setChecked(true);
+        std::string all;
+        for (int i = 0; i < 40; ++i)
+            all += hdTaggedLine(i) + "\r\n";
+        w().RichEdit2->setText(all);
+        g.lan.clock.advance(60000);
+        w().Screen.scroll().restAt(w().RichEdit2->lineCount());
+    }
+    display::Tvesk2e& w() { return g.w(0); }
+};
+
+WindowWorld& windowWorld()
+{
+    // Made once and never destroyed: its widgets must not outlive the
+    // application object at exit.
+    static WindowWorld* w = new WindowWorld();
+    return *w;
+}
+
+void BM_MainWindowRepaint(benchmark::State& state)
+{
+    WindowWorld& world = windowWorld();
+    display::Tvesk2e& w = world.w();
+    w.CheckBox32->setChecked(state.range(0) != 0);
+    w.RedrawScreen1();
+    testing::FrameTime total;
+    long frames = 0;
+    for (auto _ : state) {
+        total += testing::timed([&] { w.RedrawScreen1(); });
+        ++frames;
+    }
+    const ui::Bitmap& screen = w.Image1->Picture();
+    testing::reportRatios(state, total, frames, screen.Width(), screen.Height());
+    state.counters["width"] = screen.Width();
+    state.counters["height"] = screen.Height();
+}
+BENCHMARK(BM_MainWindowRepaint)->Arg(0)->Arg(1)->ArgName("tagged")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QApplication>(argc, argv); }

@@ -1,0 +1,92 @@
+#pragma once
+// An input edition on a host of a simulated LAN, with scripted dialogs, its
+// own program folder and virtual time: the fixture of the input edition's
+// scenario tests. The LAN, the fake host and services and the raw peer are
+// every edition's (tests/fixtures/).
+
+#include "input-edition/main_window/main_window.h"
+#include "input-edition/program.h"
+#include "input-edition/tool_windows/check_palette_window.h"
+#include "input-edition/tool_windows/correction_monitor_window.h"
+#include "input-edition/tool_windows/correction_sender_window.h"
+#include "input-edition/tool_windows/desktop_cover_window.h"
+#include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "input-edition/tool_windows/function_key_memo_window.h"
+#include "input-edition/tool_windows/held_lines_monitor_window.h"
+#include "input-edition/tool_windows/internet_window.h"
+#include "input-edition/tool_windows/karaoke_remote_window.h"
+#include "input-edition/tool_windows/liaison_window.h"
+#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
+#include "input-edition/tool_windows/splash_window.h"
+#include "input-edition/tool_windows/sub_input_window.h"
+#include "input-edition/tool_windows/telop_window.h"
+#include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
+#include "input-edition/tool_windows/template_pre_roll_window.h"
+#include "input-edition/tool_windows/tool_window.h"
+#include "platform/text/cp932.h"
+
+#include "../fixtures/fake_services.h"
+#include "../fixtures/simulated_lan.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mirelo::testing {
+
+using text::sj;
+
+// One input edition (mirelo-belan) on a host of the LAN.
+struct InputStation : FakeHost, FakeServices {
+    QTemporaryDir folder;
+    std::unique_ptr<input::InputEditionProgram> program;
+
+    // A host named name with the given addresses ("192.168.1.10/24"); the
+    // host info reports the addresses without their prefix, loopback last.
+    InputStation(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false)
+        : FakeHost(lan, name, cidrs, withLoopback)
+    {
+    }
+
+    std::filesystem::path folderPath() const { return folder.path().toStdString(); }
+
+    // Writes a file of the program folder (CP932 name, raw bytes).
+    void writeFile(const std::string& cp932Name, const std::string& bytes) const
+    {
+        std::ofstream out(folderPath() / text::toUtf8(cp932Name), std::ios::binary);
+        out << bytes;
+    }
+
+    bool start(sys::Scheduler& clock)
+    {
+        program = std::make_unique<input::InputEditionProgram>(app::Services{
+            clock, *network, host, lock, dialogs, shell, clipboard, screens, folderPath()});
+        return program->start();
+    }
+
+    input::Tvesk2e& w() const { return program->mainWindow(); }
+};
+
+// Input edition A (192.168.1.10) alone, past its start-up timer.
+struct SettledInput : ::testing::Test {
+    Lan lan;
+    InputStation a{lan, "A", {"192.168.1.10/24"}};
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.start(lan.clock));
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        a.dialogs.clear();
+    }
+    input::Tvesk2e& w() { return a.w(); }
+    input::InputEditionProgram& p() { return *a.program; }
+};
+
+} // namespace mirelo::testing
