@@ -151,17 +151,17 @@ void Tvesk2e::CheckBox15Click()
     }
 }
 
-void Tvesk2e::SwitchBackground()
+void SwitchBackground(Tvesk2e& w)
 {
-    if (ShownBackground == 1) {
-        Image3->Picture() = Image6->Picture();
-        ShownBackground = 2;
+    if (w.ShownBackground == 1) {
+        w.Image3->Picture() = w.Image6->Picture();
+        w.ShownBackground = 2;
     } else {
-        Image3->Picture() = Image5->Picture();
-        ShownBackground = 1;
+        w.Image3->Picture() = w.Image5->Picture();
+        w.ShownBackground = 1;
     }
-    RedrawScreen1();
-    RedrawScreen2();
+    w.RedrawScreen1();
+    w.RedrawScreen2();
 }
 
 void Tvesk2e::CompositeOverlay()

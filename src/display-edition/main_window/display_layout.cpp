@@ -171,7 +171,7 @@ void Tvesk2e::AutoLineSpacing()
     }
     Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
     // The smooth screen runs on the second monitor: this window keeps the
     // text to correct.
     if (CheckBox38->Checked())

@@ -145,7 +145,7 @@ void Tvesk2e::RefreshFramelessScreen()
     Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
 }
 
 bool Tvesk2e::AutoAdjustFramelessMetrics()

@@ -582,9 +582,6 @@ public:
     void Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
     void Image2MouseMove(ui::MouseShift shift, int x, int y);
     void Image2MouseUp(ui::MouseButton button, ui::MouseShift shift, int x, int y);
-    // A right click on a caption screen: the other background picture
-    // becomes the current one.
-    void SwitchBackground();
     // The base layer of the composed screen in Image1: the handwriting
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
@@ -624,9 +621,6 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
-    // The display box out of the tab order, "送" hidden and the parts beside
-    // the smooth screen's buttons.
-    void ShowSmoothScreenControls();
 
     // ---- appearance of the caption windows (appearance.cpp): colour key and
     // fade, the window size typed in pixels, the front placement, the
@@ -759,9 +753,6 @@ public:
     LiveLook liveLook{*this};
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
-    // The lines a saved file ends with: 801 and 802 (always, or only off the
-    // first channel and group), then 166.
-    void AppendSavedFileLines(bool always801And802);
     using ApplyStep = settings::ApplyStep;
     // The key table's form names bound to this edition's windows
     // (settings_binding.cpp).
@@ -1119,5 +1110,14 @@ settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value);
 // takes it for its missing file. Raises FileError as ui::loadPictureFile
 // does.
 ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links);
+// The lines a saved file ends with: 801 and 802 (always, or only off the
+// first channel and group), then 166 (settings.cpp).
+void AppendSavedFileLines(Tvesk2e& w, bool always801And802);
+// A right click on a caption screen: the other background picture becomes
+// the current one (background_controls.cpp).
+void SwitchBackground(Tvesk2e& w);
+// The display box out of the tab order, "送" hidden and the parts beside the
+// smooth screen's buttons (screen_switch.cpp).
+void ShowSmoothScreenControls(Tvesk2e& w);
 
 } // namespace mirelo::display

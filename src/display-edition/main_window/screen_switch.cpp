@@ -67,16 +67,16 @@ void Tvesk2e::ShowSmoothScreen()
     Screen.scroll().restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
     RichEdit1->SetFocus();
 }
 
-void Tvesk2e::ShowSmoothScreenControls()
+void ShowSmoothScreenControls(Tvesk2e& w)
 {
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    if (!placeBesideScreenButtons(*this, kButtonRoomSmooth))
-        RichEdit1->setLeft(0);
+    w.RichEdit2->setTabStop(false);
+    w.Button14->setVisible(false);
+    if (!placeBesideScreenButtons(w, kButtonRoomSmooth))
+        w.RichEdit1->setLeft(0);
 }
 
 } // namespace mirelo::display

@@ -150,15 +150,15 @@ void Tvesk2e::SaveSettingsToMemo()
     SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
-void Tvesk2e::AppendSavedFileLines(bool always801And802)
+void AppendSavedFileLines(Tvesk2e& w, bool always801And802)
 {
-    const int channel = ComboBox2->ItemIndex();
-    const int group = MemberTable.InputGroup;
+    const int channel = w.ComboBox2->ItemIndex();
+    const int group = w.MemberTable.InputGroup;
     if (always801And802 || channel != 0 || group != 1) {
-        SettingsMemo->addLine("801:" + intToStr(channel) + ":" + sj("チャンネル"));
-        SettingsMemo->addLine("802:" + intToStr(group) + ":" + sj("班"));
+        w.SettingsMemo->addLine("801:" + intToStr(channel) + ":" + sj("チャンネル"));
+        w.SettingsMemo->addLine("802:" + intToStr(group) + ":" + sj("班"));
     }
-    SettingsMemo->addLine("166:" + Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
+    w.SettingsMemo->addLine("166:" + w.Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
 }
 
 void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }

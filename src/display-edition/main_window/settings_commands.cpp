@@ -48,7 +48,7 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 {
     w.SettingsMemo->clear();
     w.SaveSettingsToMemo();
-    w.AppendSavedFileLines(always801And802);
+    AppendSavedFileLines(w, always801And802);
     std::string error;
     if (settings::saveSettingsFile(file, w.SettingsMemo->lines(), &error))
         return true;
