@@ -84,10 +84,10 @@ std::string buildLeaveNotice(std::string_view ownAddress, std::string_view ownNa
 // A parser reads one received text into its fields (as MembershipFields
 // does) and names them, or says why the message is dropped before any rule
 // that needs the receiver's state is asked. A short message reads its
-// missing fields as empty and stays a message: peers of every generation
-// are answered the same way. Which peer may do what (the own address, the
-// group, the switches, whether the named sender is the real one, the member
-// table) is the receiver's to judge.
+// missing fields as empty and stays a message; only the checks named below
+// drop one. Which peer may do what (the own address, the group, the
+// switches, whether the named sender is the real one, the member table) is
+// the receiver's to judge.
 
 enum class MembershipDropReason {
     BadSender,       // the sender's address fails CheckIpAddress
@@ -150,7 +150,8 @@ MembershipParse<AnswerPortMessage> parseAnswerPortMessage(std::string_view text)
 
 // On the pairing port: PartnerRequest and PartnerAccept ask, PartnerCancel
 // cancels; any other kind is dropped. The sender is not checked as an
-// address here: the other program on this PC pairs from 127.0.0.1.
+// address: only one that stands in a checked slot pairs at all, and a slot
+// filled in by hand may hold one the check refuses (a loopback address).
 enum class PartnerKind { Request, Cancel };
 struct PartnerMessage {
     PartnerKind kind = PartnerKind::Request;
@@ -164,7 +165,7 @@ MembershipParse<PartnerMessage> parsePartnerMessage(std::string_view text);
 std::string_view partnerKindText(PartnerKind kind);
 
 // On the leave port. Never dropped: only the sender counts, whatever the
-// rest says.
+// rest says, and it only ever empties a checked slot that holds it.
 struct LeaveNotice {
     std::string sender;
     std::string name;

@@ -12,7 +12,6 @@
 
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/member_table.h"
-#include "suite/lan/membership_messages.h"
 #include "suite/lan/monitor_texts.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
@@ -27,6 +26,8 @@
 #include <vector>
 
 namespace mirelo::lan {
+
+struct MembershipDrop;
 
 // One slot of the member table as an edition keeps it (controls in the
 // display edition, plain fields in a test).

@@ -161,7 +161,7 @@ TEST(MembershipParseTest, PartnerMessage)
         {"1.2.3.4,5.6.7.8,B,Req-Partner", {}, PartnerKind::Request, "1.2.3.4", "5.6.7.8", "B", false},
         {"1.2.3.4,5.6.7.8,B,Can-Partner,Ans", {}, PartnerKind::Cancel, "1.2.3.4", "5.6.7.8", "B", false},
         {"1.2.3.4,5.6.7.8,B,Req-Partner,Req,extra,more", {}, PartnerKind::Request, "1.2.3.4", "5.6.7.8", "B", true},
-        // No address check: the other program on this PC pairs from loopback.
+        // No address check: a slot filled in by hand may hold loopback.
         {"127.0.0.1,127.0.0.1,B,Req-Partner,Req", {}, PartnerKind::Request, "127.0.0.1", "127.0.0.1", "B", true},
         {"1.2.3.4,5.6.7.8,B,Xyz-Partner,Req", Drop{MembershipDropReason::UnknownKind, "1.2.3.4", "Xyz-Partner"}},
         {"1.2.3.4,5.6.7.8,B,req-partner,Req", Drop{MembershipDropReason::UnknownKind, "1.2.3.4", "req-partner"}},
