@@ -114,6 +114,7 @@ public:
     caption::TaggedRowSettings taggedSettings() const override;
     int pictureWidthBlanks() const override;
     void composeBackground() override;
+    std::optional<std::int64_t> backgroundIdentity() const override;
     // The pad's stage and the cut sheet's place move up with the text.
     void beforeFrame() override;
     void afterFrame() override;

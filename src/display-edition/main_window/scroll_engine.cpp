@@ -64,6 +64,18 @@ caption::TaggedRowSettings DisplayScreenView::taggedSettings() const
 
 int DisplayScreenView::pictureWidthBlanks() const { return w_.PictureWidthBlanks; }
 void DisplayScreenView::composeBackground() { w_.CompositeOverlay(); }
+
+std::optional<std::int64_t> DisplayScreenView::backgroundIdentity() const
+{
+    // The picture CompositeOverlay draws: the pad's stage while it shows,
+    // else the background.
+    if (w_.program().toolWindowsCreated()) {
+        TFpad_input& pad = w_.program().handwritingPadWindow();
+        if (pad.CheckBox4->Checked())
+            return pad.Image1->Picture().image().cacheKey();
+    }
+    return w_.Image3->Picture().image().cacheKey();
+}
 void DisplayScreenView::beforeFrame()
 {
     // The pad's stage and the cut sheet's place move up with the text.

@@ -3,6 +3,8 @@
 #include "platform/canvas/qt_values.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QImageReader>
 #include <QPainter>
 
@@ -94,11 +96,22 @@ void Canvas::copyStateFrom(const Canvas& o)
 const Canvas::FontCache& Canvas::fontCache() const
 {
     const FontSpec& face = Font;
-    if (!fontCache_ || !(fontCache_->spec == face)) {
-        QFont q = toCanvasQFont(face);
-        fontCache_ = std::make_unique<FontCache>(FontCache{face, q, QFontMetrics(q)});
+    if (fontCache_[0] && fontCache_[0]->spec == face)
+        return *fontCache_[0];
+    std::size_t found = kFontsKept - 1;
+    for (std::size_t i = 1; i < kFontsKept; ++i) {
+        if (fontCache_[i] && fontCache_[i]->spec == face) {
+            found = i;
+            break;
+        }
     }
-    return *fontCache_;
+    // The one found (or the oldest, rebuilt) moves to the front.
+    std::rotate(fontCache_, fontCache_ + found, fontCache_ + found + 1);
+    if (!fontCache_[0] || !(fontCache_[0]->spec == face)) {
+        QFont q = toCanvasQFont(face);
+        fontCache_[0] = std::make_unique<FontCache>(FontCache{face, q, QFontMetrics(q)});
+    }
+    return *fontCache_[0];
 }
 
 void Canvas::FillRect(const Rect& r)
@@ -187,23 +200,58 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::TextOut(int x, int y, const Bytes& cp932)
 {
+    const TextStamp stamp{0, 0, Font.Color};
+    TextOutStamps(x, y, cp932, &stamp, 1);
+}
+
+void Canvas::TextOutStamps(int x, int y, const Bytes& cp932, const TextStamp* stamps, std::size_t count)
+{
     const FontCache& fc = fontCache();
     const QString s = text::toQString(cp932);
     const int w = fc.metrics.horizontalAdvance(s);
     penPos_ = QPoint(x + w, y);
     QImage& img = target();
-    if (img.isNull() || s.isEmpty())
+    if (img.isNull() || s.isEmpty() || count == 0)
         return;
     {
         QPainter p(&img);
-        p.translate(x, y);
-        if (Font.Escapement != 0)
-            p.rotate(-Font.Escapement / 10.0); // ours counter-clockwise, Qt's clockwise
-        if (Brush.Style == BrushStyle::Solid)
-            p.fillRect(QRect(0, 0, w, fc.metrics.height()), QColor(rgbOf(Brush.Color)));
         p.setFont(fc.font);
-        p.setPen(QColor(rgbOf(Font.Color)));
-        p.drawText(QPoint(0, fc.metrics.ascent()), s);
+        const QRect cell(0, 0, w, fc.metrics.height());
+        const QPoint baseline(0, fc.metrics.ascent());
+        // Unturned text with more than one stamp is shaped once, and its
+        // glyphs go where drawText would put them: the layout's line has its
+        // own baseline, the line's ascent, which may differ from the font's
+        // when a fallback face draws some of it.
+        QList<QGlyphRun> runs;
+        QPointF runOrigin;
+        // (A tab or another control character is laid out by the two
+        // otherwise: those texts keep drawText.)
+        const bool plain = std::none_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20; });
+        const bool shapedOnce = Font.Escapement == 0 && count > 1 && plain;
+        if (shapedOnce) {
+            QTextLayout layout(s, fc.font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            runs = layout.glyphRuns();
+            runOrigin = QPointF(0, fc.metrics.ascent() - line.ascent());
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const TextStamp& st = stamps[i];
+            p.resetTransform();
+            p.translate(x + st.dx, y + st.dy);
+            if (Font.Escapement != 0)
+                p.rotate(-Font.Escapement / 10.0); // ours counter-clockwise, Qt's clockwise
+            if (Brush.Style == BrushStyle::Solid)
+                p.fillRect(cell, QColor(rgbOf(Brush.Color)));
+            p.setPen(QColor(rgbOf(st.colour)));
+            if (shapedOnce) {
+                for (const QGlyphRun& run : runs)
+                    p.drawGlyphRun(runOrigin, run);
+            } else {
+                p.drawText(baseline, s);
+            }
+        }
     }
     changed();
 }

@@ -58,6 +58,13 @@ struct CanvasPen {
 
 enum class BrushStyle { Solid, Clear };
 
+// One place of a text drawn several times (an outline's copies and the text
+// on top): its offset from the text's origin and its colour.
+struct TextStamp {
+    int dx = 0, dy = 0;
+    ui::Color colour = clBlack;
+};
+
 struct CanvasBrush {
     ui::Color Color = clWhite;
     BrushStyle Style = BrushStyle::Solid;
@@ -112,6 +119,12 @@ public:
     // Text at the top-left of its cell in the font colour; the pen position
     // moves to the end of the text (x + width, y).
     void TextOut(int x, int y, const Bytes& cp932);
+    // The text as TextOut(x + dx, y + dy) draws it in each stamp's colour,
+    // one stamp after the other, converted and measured once and drawn by
+    // one painter: the very pixels of those calls in turn, at a fraction of
+    // their cost when the stamps are many. The font colour stays; the pen
+    // position moves to the end of the text at (x, y).
+    void TextOutStamps(int x, int y, const Bytes& cp932, const TextStamp* stamps, std::size_t count);
     // The unturned extent of the text's cell.
     int TextWidth(const Bytes& cp932) const;
     int TextHeight(const Bytes& cp932) const;
@@ -144,11 +157,14 @@ private:
         QFontMetrics metrics;
     };
     const FontCache& fontCache() const;
+    // A text over several faces (ruby readings in a smaller size) goes back
+    // and forth between them: the faces last used stay built, newest first.
+    static constexpr std::size_t kFontsKept = 4;
     void drawBitmap(const QRect& dst, const QImage& src, const QRect& srcRect);
 
     Bitmap* owner_;
     QPoint penPos_;
-    mutable std::unique_ptr<FontCache> fontCache_;
+    mutable std::unique_ptr<FontCache> fontCache_[kFontsKept];
 };
 
 // A picture file type, by the extension after the last ".": exactly "bmp" or

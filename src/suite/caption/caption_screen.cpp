@@ -383,11 +383,18 @@ void CaptionScreen::composeRows(ui::Image& target, const RowGeometry& g, bool ov
 
 void CaptionScreen::composeTickFrame(ui::Image& target, const RowGeometry& g)
 {
+    if (tagsDrawRows())
+        scroll_.TagCarry = scroll_.TagCarryNext;
+    composeCached(target, g);
+}
+
+void CaptionScreen::composeCached(ui::Image& target, const RowGeometry& g)
+{
     // Within a line the rows only move, so the cache draws them once per
     // line and copies each tick's frame out of what it drew: the same
-    // pixels as drawing the frame afresh.
+    // pixels as drawing the frame afresh. A repaint at rest changes nothing
+    // the stack holds, and only copies.
     if (tagsDrawRows()) {
-        scroll_.TagCarry = scroll_.TagCarryNext;
         taggedFrames_.compose(target.Picture(), g, rowTexts(g), scroll_.ShownLine, scroll_.TagCarry,
                               taggedRowSettings(), tagRows_, box_->color());
         scrollFrames_.clear();
@@ -395,6 +402,59 @@ void CaptionScreen::composeTickFrame(ui::Image& target, const RowGeometry& g)
     }
     scrollFrames_.compose(target.Picture(), g, rowTexts(g), rowStyle(), box_->color());
     taggedFrames_.clear();
+}
+
+void CaptionScreen::composeOverBackgroundAtRest(const RowGeometry& g)
+{
+    ui::Bitmap& picture = main_->Picture();
+    const std::optional<std::int64_t> background = view_->backgroundIdentity();
+    if (!background) {
+        compositeKey_.reset();
+        composite_.setSize(0, 0);
+        composeRows(*main_, g, true);
+        return;
+    }
+    CompositeKey key;
+    key.background = *background;
+    key.width = picture.Width();
+    key.height = picture.Height();
+    key.controlWidth = main_->Width();
+    key.controlHeight = main_->Height();
+    key.rows = g.rows;
+    key.spacing = g.spacing;
+    key.step = g.step;
+    key.subStep = g.subStep;
+    key.vertical = g.vertical;
+    key.tagged = tagsDrawRows();
+    key.texts = rowTexts(g);
+    key.style = rowStyle();
+    TaggedRowSettings settings;
+    if (key.tagged) {
+        // The tag state goes on as drawing the frame takes it, drawn or not.
+        settings = taggedRowSettings();
+        key.starts = planTaggedRows(g, key.texts, scroll_.ShownLine, scroll_.TagCarry, settings, tagRows_);
+        key.tagKey = TaggedRowPainter(key.texts, key.starts, settings).key();
+    }
+    ui::Canvas& c = picture.Canvas();
+    if (compositeKey_ && *compositeKey_ == key && composite_.Width() == key.width &&
+        composite_.Height() == key.height) {
+        // The very frame again, taken back over whatever was drawn on it
+        // since (shared until either is drawn on), the canvas left as the
+        // rows leave it.
+        picture = composite_;
+        c.Brush.Style = ui::BrushStyle::Clear;
+        return;
+    }
+    view_->composeBackground();
+    c.Brush.Style = ui::BrushStyle::Clear;
+    if (key.tagged)
+        drawPlannedRows(picture, g, key.texts, key.starts, settings, 0);
+    else
+        drawRows(picture, g, key.texts, key.style);
+    // Kept as a share of the picture: it costs a copy only when the picture
+    // is drawn on next.
+    composite_ = picture;
+    compositeKey_ = std::move(key);
 }
 
 void CaptionScreen::copyMainOnto(ui::Image& target)
@@ -485,8 +545,13 @@ void CaptionScreen::redrawMain()
     scroll_.takeLineStartParameters();
     // The background picture shows on the frameless screen and on the
     // second monitor, both composed here.
-    composeRows(*main_, scroll_.tickFrame(view_->verticalWriting()),
-                view_->background() && (!view_->framed() || view_->secondMonitor()));
+    const RowGeometry g = scroll_.tickFrame(view_->verticalWriting());
+    if (view_->background() && (!view_->framed() || view_->secondMonitor()))
+        composeOverBackgroundAtRest(g);
+    else if (&surface() == main_)
+        composeCached(*main_, g);
+    else
+        composeRows(*main_, g);
 }
 
 void CaptionScreen::redrawSide()
@@ -521,7 +586,13 @@ void CaptionScreen::redrawSide()
         fillFrame(target.Picture(), box_->color());
         copyMainOnto(target);
     } else {
-        composeRows(target, RowGeometry{scroll_.DisplayRows, scroll_.LineSpacing, scroll_.ScrollStep, 0, false});
+        const RowGeometry g{scroll_.DisplayRows, scroll_.LineSpacing, scroll_.ScrollStep, 0, false};
+        // The side is where the ticks draw while it shows the screen: the
+        // frame caches serve it then.
+        if (&surface() == &target)
+            composeCached(target, g);
+        else
+            composeRows(target, g);
     }
 }
 

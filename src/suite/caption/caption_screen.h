@@ -22,7 +22,9 @@
 #include "platform/ui/font_and_colour.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ public:
     // ---- the form's work around the rows
     // The base layer of a composed frame into the main image.
     virtual void composeBackground() = 0;
+    // What composeBackground draws, as an identity that changes whenever
+    // its picture does (QImage::cacheKey); none when the form cannot tell,
+    // and then every composed frame is drawn afresh.
+    virtual std::optional<std::int64_t> backgroundIdentity() const { return std::nullopt; }
     // Before a tick's frame (the handwriting pad moves up with the text),
     // and after it (the karaoke wipe over the rows just drawn).
     virtual void beforeFrame() = 0;
@@ -202,7 +208,12 @@ private:
     void takeRowsOfScreen();
     void checkRows();
     void composeRows(ui::Image& target, const RowGeometry& g, bool overBackground = false);
+    // Through the frame caches, the tag carry as it stands.
+    void composeCached(ui::Image& target, const RowGeometry& g);
     void composeTickFrame(ui::Image& target, const RowGeometry& g);
+    // The main image composed over the background at rest: drawn again
+    // only when anything it shows changed.
+    void composeOverBackgroundAtRest(const RowGeometry& g);
     void copyMainOnto(ui::Image& target);
 
     ui::Memo* box_ = nullptr;
@@ -218,6 +229,21 @@ private:
     TaggedFrameCache taggedFrames_;
     TagRowState tagRows_;
     TagCells tagCells_;
+    // The last frame composed over the background at rest, and everything
+    // that fixed its picture.
+    struct CompositeKey {
+        std::int64_t background = 0;
+        int width = 0, height = 0, controlWidth = 0, controlHeight = 0;
+        int rows = 0, spacing = 0, step = 0, subStep = 0;
+        bool vertical = false, tagged = false;
+        std::vector<std::string> texts;
+        RowStyle style;
+        std::vector<TaggedRowStart> starts;
+        TaggedRowPainter::Key tagKey;
+        bool operator==(const CompositeKey&) const = default;
+    };
+    std::optional<CompositeKey> compositeKey_;
+    ui::Bitmap composite_;
     // The box's rows from rowsFirst_ to its end as they stood at the last
     // take, and the width, wrap and font they were broken to.
     std::vector<std::string> rows_;

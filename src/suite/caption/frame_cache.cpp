@@ -27,7 +27,8 @@ std::optional<StackSpan> StyledRowPainter::reach(const Row& text, bool vertical,
     // on every side. Translated text rasterises the same, so what it touches
     // here it touches at any origin; ink on the border means the room was
     // not enough, and the answer is none.
-    ui::Bitmap probe;
+    ui::Bitmap own;
+    ui::Bitmap& probe = probe_ ? *probe_ : own;
     ui::Canvas& c = probe.Canvas();
     c.Font = vertical ? ui::CanvasFont(style_.font, -900) : ui::CanvasFont(style_.font);
     c.Font.Color = ui::clBlack;
@@ -41,28 +42,37 @@ std::optional<StackSpan> StyledRowPainter::reach(const Row& text, bool vertical,
     constexpr long long kProbeStacks = 4;
     if (static_cast<long long>(along) * across > kProbeStacks * stackPixels)
         return std::nullopt;
+    // The probe's bitmap is kept from one row to the next (a new row comes
+    // with every line), grown as needed; only its first w x h pixels count.
+    const int w = vertical ? along : across, h = vertical ? across : along;
+    if (probe.Width() < w || probe.Height() < h)
+        probe.setSize(std::max(w, probe.Width()), std::max(h, probe.Height()));
     c.Brush = ui::CanvasBrush{ui::clWhite, ui::BrushStyle::Solid};
-    probe.setSize(vertical ? along : across, vertical ? across : along);
+    c.FillRect(ui::Rect{0, 0, w, h});
     c.Brush.Color = ui::clBlack;
     // A turned cell lies to the left of its origin.
     const int originAlong = vertical ? room + cell : room;
     c.TextOut(vertical ? originAlong : room, vertical ? room : originAlong, text);
 
+    // Each line's first and last ink from either end: the cell painted
+    // black makes most lines end at once.
     const QImage& img = probe.image();
     const QRgb white = qRgb(255, 255, 255);
-    const int w = img.width(), h = img.height();
     int first = along, last = -1;
     bool border = false;
     for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (line[x] == white)
-                continue;
-            const int a = vertical ? x : y;
-            first = std::min(first, a);
-            last = std::max(last, a);
-            border = border || x == 0 || y == 0 || x == w - 1 || y == h - 1;
-        }
+        int x0 = 0;
+        while (x0 < w && line[x0] == white)
+            ++x0;
+        if (x0 == w)
+            continue;
+        int x1 = w - 1;
+        while (line[x1] == white)
+            --x1;
+        first = std::min(first, vertical ? x0 : y);
+        last = std::max(last, vertical ? x1 : y);
+        border = border || y == 0 || y == h - 1 || x0 == 0 || x1 == w - 1;
     }
     if (border)
         return std::nullopt;

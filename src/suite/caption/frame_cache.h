@@ -20,6 +20,12 @@ public:
     using Key = RowStyle;
 
     StyledRowPainter(const std::vector<std::string>& rows, const RowStyle& style) : rows_(rows), style_(style) {}
+    // probe: the bitmap the reach is measured on, kept by the cache (else
+    // each measurement makes its own).
+    StyledRowPainter(const std::vector<std::string>& rows, const RowStyle& style, ui::Bitmap& probe)
+        : rows_(rows), style_(style), probe_(&probe)
+    {
+    }
 
     Key key() const { return style_; }
     bool vertical(const RowGeometry& g) const { return g.vertical; }
@@ -37,6 +43,7 @@ public:
 private:
     const std::vector<std::string>& rows_;
     const RowStyle& style_;
+    ui::Bitmap* probe_ = nullptr;
 };
 
 extern template class RowStackCache<StyledRowPainter>;
@@ -48,17 +55,23 @@ public:
     void compose(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
                  const RowStyle& style, ui::Color background)
     {
-        cache_.compose(target, g, StyledRowPainter(rows, style), background);
+        cache_.compose(target, g, StyledRowPainter(rows, style, probe_), background);
     }
     // Frees the stack; the next frame draws it again.
-    void clear() { cache_.clear(); }
+    void clear()
+    {
+        cache_.clear();
+        probe_.setSize(0, 0);
+    }
 
     std::size_t renders() const { return cache_.renders(); }
     std::size_t updates() const { return cache_.updates(); }
-    std::size_t heldBytes() const { return cache_.heldBytes(); }
+    std::size_t heldBytes() const { return cache_.heldBytes() + static_cast<std::size_t>(probe_.image().sizeInBytes()); }
 
 private:
     RowStackCache<StyledRowPainter> cache_;
+    // A new row's reach is measured on it at every line start.
+    ui::Bitmap probe_;
 };
 
 } // namespace mirelo::caption

@@ -12,6 +12,7 @@
 
 #include "platform/canvas/canvas.h"
 
+#include <optional>
 #include <string>
 
 namespace mirelo::caption {
@@ -40,5 +41,12 @@ void drawOutlinedLine(ui::Canvas& c, int x, int y, const std::string& text, cons
 // writing (such renderers do not serve it) or while the outline is off.
 void drawOutlinedText(ui::Canvas& c, int x, int y, const std::string& text, const Outline& outline,
                       ui::Color textColour, bool verticalWriting);
+
+// The edge as drawOutlinedLine draws it and then the text itself in
+// textColour (and once more in `over`, when given, as a colouring drawn on
+// top), as the caller's TextOut calls after it would: the same pixels and
+// the same canvas afterwards, drawn in one go. Nothing for an empty text.
+void drawOutlinedWithText(ui::Canvas& c, int x, int y, const std::string& text, const Outline& outline,
+                          ui::Color textColour, bool vertical, std::optional<ui::Color> over = std::nullopt);
 
 } // namespace mirelo::caption

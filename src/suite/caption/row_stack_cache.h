@@ -108,8 +108,9 @@ private:
     void render(const Painter& painter);
     bool update(const std::vector<Row>& rows, const Painter& painter);
     const Reach& measured(Reach& r, const Row& row, const Painter& painter) const;
-    // A bitmap of the stack's breadth and `size` lines along.
-    ui::Bitmap bandBitmap(int size) const;
+    // The band bitmap of the stack's breadth and at least `size` lines
+    // along, its first `size` lines filled as a frame begins.
+    ui::Bitmap& bandBitmap(int size);
     // Copies along [from, to) of the stack (in its own coordinates) to
     // `at` along on the target, across the ring's end where it wraps.
     void copyOut(ui::Canvas& target, int from, int to, int at) const;
@@ -117,6 +118,10 @@ private:
     void copyIn(const ui::Bitmap& band, int from, int to);
 
     ui::Bitmap stack_;
+    // Kept from one line start to the next: a band drawn into a fresh
+    // bitmap each time cost more in allocating and clearing it than in its
+    // rows.
+    ui::Bitmap band_;
     // Where the stack's line 0 lies in the bitmap: the ring's start.
     int start_ = 0;
     Layout layout_;

@@ -186,11 +186,10 @@ bool RowStackCache<Painter>::update(const std::vector<Row>& rows, const Painter&
     for (const StackSpan& b : bands) {
         // The band as the whole stack drawn afresh would hold it: a fill
         // and, in their order, the rows that can reach into it.
-        ui::Bitmap band = bandBitmap(b.to - b.from);
+        ui::Bitmap& band = bandBitmap(b.to - b.from);
         std::vector<char> reaching(rows.size(), 0);
         for (std::size_t i = 0; i < rows.size(); ++i)
             reaching[i] = rowReach[i].from < b.to && b.from < rowReach[i].to;
-        fillFrame(band, l.background);
         painter.draw(band, atRest, rows, &reaching, l.vertical ? extra() - b.from : 0, l.vertical ? 0 : -b.from);
         copyIn(band, b.from, b.to);
     }
@@ -200,9 +199,32 @@ bool RowStackCache<Painter>::update(const std::vector<Row>& rows, const Painter&
 }
 
 template <typename Painter>
-ui::Bitmap RowStackCache<Painter>::bandBitmap(int size) const
+ui::Bitmap& RowStackCache<Painter>::bandBitmap(int size)
 {
-    return layout_.vertical ? ui::Bitmap(size, layout_.height) : ui::Bitmap(layout_.width, size);
+    const Layout& l = layout_;
+    // Lines past `size` are never copied in: what the rows draw there does
+    // not matter, so a larger band from an earlier line start serves.
+    const int breadth = l.vertical ? l.height : l.width;
+    const int along = l.vertical ? band_.Width() : band_.Height();
+    const int across = l.vertical ? band_.Height() : band_.Width();
+    if (across != breadth || along < size) {
+        const int grown = std::max(size, along);
+        if (l.vertical)
+            band_.setSize(grown, breadth);
+        else
+            band_.setSize(breadth, grown);
+    }
+    // The fill of fillFrame over the band's lines: the canvas as a frame
+    // begins.
+    ui::Canvas& c = band_.Canvas();
+    c.Pen.Color = l.background;
+    c.Brush.Color = l.background;
+    c.Brush.Style = ui::BrushStyle::Solid;
+    if (l.vertical)
+        c.Rectangle(0, 0, size, l.height);
+    else
+        c.Rectangle(0, 0, l.width, size);
+    return band_;
 }
 
 template <typename Painter>
@@ -254,6 +276,7 @@ void RowStackCache<Painter>::clear()
     stack_.setSize(0, 0);
     start_ = 0;
     layout_ = Layout{};
+    band_.setSize(0, 0);
     rows_.clear();
     reach_.clear();
     valid_ = false;
@@ -262,7 +285,7 @@ void RowStackCache<Painter>::clear()
 template <typename Painter>
 std::size_t RowStackCache<Painter>::heldBytes() const
 {
-    return static_cast<std::size_t>(stack_.image().sizeInBytes());
+    return static_cast<std::size_t>(stack_.image().sizeInBytes() + band_.image().sizeInBytes());
 }
 
 } // namespace mirelo::caption

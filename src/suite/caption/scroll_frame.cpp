@@ -32,9 +32,7 @@ void drawRowsShifted(ui::Bitmap& target, const RowGeometry& g, const std::vector
         rowOrigin(g, i, x, y);
         x += dx;
         y += dy;
-        drawOutlinedLine(c, x, y, text, style.outline, style.font.Color, g.vertical);
-        if (!text.empty())
-            c.TextOut(x, y, text);
+        drawOutlinedWithText(c, x, y, text, style.outline, style.font.Color, g.vertical);
     }
     // Every row takes its outline, an empty one too: once the outline is on
     // the brush is clear from the first row on, whatever the rows hold.

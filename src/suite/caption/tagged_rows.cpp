@@ -81,16 +81,13 @@ void walkRow(ui::Canvas* c, const std::string& text, int originY, const TaggedRo
         if (!c)
             return;
         const int y = rowY - cur.rubyLift;
-        drawOutlinedText(*c, x, y, ch, s.style.outline, cur.colour, false);
-        c->TextOut(x, y, ch);
-        const int next = c->PenPos().x();
         ++drawn;
-        if (karaoke != kKaraokeNone && drawn <= karaoke) {
-            c->Font.Color = s.karaoke.colour;
-            c->TextOut(x, y, ch);
-            c->Font.Color = cur.colour;
-        }
-        x = next;
+        // The edge, the character, and over it the karaoke colour while
+        // karaoke has reached it.
+        const bool sung = karaoke != kKaraokeNone && drawn <= karaoke;
+        drawOutlinedWithText(*c, x, y, ch, s.style.outline, cur.colour, false,
+                             sung ? std::optional<ui::Color>(s.karaoke.colour) : std::nullopt);
+        x = c->PenPos().x();
     };
 
     const std::size_t n = text.size();
