@@ -8,6 +8,10 @@
 // divided by the time per line at 100 lines, measured in the same run. An
 // append that costs what its own line costs keeps every ratio near 1.
 //
+// The same with the end marks on (the input edition's "■" and "◆"), where
+// every line takes the mark off, goes in and sets the mark again: the line
+// at a box of 10,000 lines against the line at 100, both with marks.
+//
 // The same for one rejected datagram (a search request whose sender field
 // is no address), which leaves a line on the explanation page: with the
 // page at its limit of 5000 lines, where the oldest lines go, against a page
@@ -58,6 +62,9 @@ struct World {
     testing::Station display{lan, "A", {"192.168.1.10/24"}};
     std::unique_ptr<net::PortBinding> sender;
     long sent = 0;
+    // The end marks on; with "空行のみ改行" every text is followed by an
+    // empty one, which ends the joined line.
+    bool marks = false, join = false;
 
     World()
     {
@@ -79,6 +86,8 @@ struct World {
     void receiveLine()
     {
         sender->sendTo(kDisplay, kTextPort, captionLine(sent++), nullptr);
+        if (join)
+            sender->sendTo(kDisplay, kTextPort, text::sj("$改行$"), nullptr);
         lan.clock.runUntilIdle();
         if (sent % 2 == 0)
             lan.clock.advance(1);
@@ -102,6 +111,9 @@ struct World {
                 break;
             all += l;
         }
+        // The mark stands where the last line ended.
+        if (marks)
+            all += text::sj("■") + "\r\n";
         // The simulated LAN records every datagram; a long run would measure
         // that record growing.
         lan.lan.clearSent();
@@ -137,6 +149,13 @@ struct World {
         qtLoop();
     }
     void record(bool on) { display.program->karaokeRemoteWindow().CheckBox1->setChecked(on); }
+    void endMarks(bool on, bool joined)
+    {
+        marks = on;
+        join = on && joined;
+        w().Screen.options().endMarks = on ? caption::EndMarks::InputPosition : caption::EndMarks::None;
+        w().CheckBox8->setChecked(join);
+    }
 
     void receiveRejectedSearch()
     {
@@ -267,6 +286,41 @@ void BM_ReceiveCaptionLineRecorded(benchmark::State& state)
     w.record(false);
 }
 BENCHMARK(BM_ReceiveCaptionLineRecorded)->Arg(0)->Arg(600000)->ArgName("list_bytes")->Unit(benchmark::kMicrosecond);
+
+void BM_ReceiveCaptionLineEndMarks(benchmark::State& state)
+{
+    const int boxLines = static_cast<int>(state.range(0));
+    const bool joined = state.range(1) != 0;
+    World& w = world();
+    w.endMarks(true, joined);
+    static double baselines[2] = {0, 0};
+    double& baseline = baselines[joined ? 1 : 0];
+    if (baseline == 0) {
+        secondsPerLine(100, 5);
+        baseline = secondsPerLine(100, 15);
+    }
+    w.fillBox(boxLines);
+    long received = 0;
+    for (auto _ : state) {
+        if (received > 0 && received % kLinesPerRefill == 0) {
+            state.PauseTiming();
+            w.fillBox(boxLines);
+            state.ResumeTiming();
+        }
+        w.receiveLine();
+        ++received;
+    }
+    state.counters["box_lines"] = w.w().RichEdit2->lineCount();
+    state.counters["vs_100_lines"] = secondsPerLine(boxLines, 15) / baseline;
+    w.endMarks(false, false);
+}
+BENCHMARK(BM_ReceiveCaptionLineEndMarks)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->ArgNames({"box_lines", "join"})
+    ->Unit(benchmark::kMicrosecond);
 
 double secondsPerRejected(int pageLines, int batches)
 {

@@ -93,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string monitor = buildMonitorText(in, key);
     if (monitor.empty())
         fail("an empty monitor text");
-    (void)classifyMonitorText(in);
+    // The two editions differ on "$send$" alone.
+    if ((classifyMonitorText(in, MonitorSendToken::SettingsRequest) ==
+         classifyMonitorText(in, MonitorSendToken::Shown)) == (in == "$send$"))
+        fail("the editions' monitor rules differ beyond $send$");
     const std::string address = in.substr(0, std::min(in.find(','), in.size()));
     const auto parsed = parseMemberMonitorText(buildMemberMonitorText(address, in, key));
     if (!parsed || parsed->address != address)

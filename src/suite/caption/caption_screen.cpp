@@ -17,6 +17,8 @@ namespace mirelo::caption {
 namespace {
 
 const char* const kMarkEmptyLine = "$改行$";
+const char* const kJoinMark = "◆";
+const char* const kLineMark = "■";
 
 // The display box's rows as the lines of the rule. A row of a wrapped line
 // is only a part of that line, and writing it may break the line anew.
@@ -188,7 +190,95 @@ void CaptionScreen::showReceivedText(const std::string& text)
         return;
     }
     buffer_.pushLine(text);
-    append(emptyLine ? std::string() : text, view_->joinNonEmpty());
+    const std::string shown = emptyLine ? std::string() : text;
+    if (options_.endMarks == EndMarks::InputPosition)
+        appendAtEndMark(shown, view_->joinNonEmpty(), options_.restoreFinalBreak);
+    else
+        append(shown, view_->joinNonEmpty());
+}
+
+std::string CaptionScreen::boxTail(std::size_t n, std::size_t& from)
+{
+    // Through the selection, which finds a character's start from the last
+    // line break: the cost of the last line, where the whole text would be
+    // a copy of the box.
+    // The selection the box had is put back: reading moves nothing.
+    const int selStart = box_->SelStart(), selLength = box_->SelLength();
+    const std::size_t length = boxLength();
+    box_->setSelStart(static_cast<int>(length > n ? length - n : 0));
+    from = static_cast<std::size_t>(box_->SelStart());
+    box_->setSelLength(static_cast<int>(length - from));
+    std::string tail = box_->SelText();
+    box_->setSelStart(selStart);
+    box_->setSelLength(selLength);
+    return tail;
+}
+
+void CaptionScreen::cutBox(std::size_t start, std::size_t length)
+{
+    buffer_.DisplayBoxLength.expect(-static_cast<long long>(length));
+    box_->setSelStart(static_cast<int>(start));
+    box_->setSelLength(static_cast<int>(length));
+    box_->setSelText({});
+    buffer_.DisplayBoxLength.cancelExpectation();
+}
+
+bool CaptionScreen::removeEndMark(bool joinNonEmpty)
+{
+    // Only a mark that is there goes: a first append after the marks were
+    // switched on, or after lines came without them, finds none, and a cut
+    // of the same bytes would take caption text, even half a character.
+    const std::string join = text::sj(kJoinMark), line = text::sj(kLineMark);
+    std::size_t from = 0;
+    const std::string tail = boxTail(line.size() + 4, from);
+    const std::size_t end = from + tail.size();
+    const std::string lineEnd = line + "\r\n";
+    // A mark line: the line break before it and the "■" go, or the line
+    // alone when it is the only one. Under "空行のみ改行" the "■" alone goes
+    // and leaves the empty line that the next text joins.
+    if (tail.ends_with("\r\n" + lineEnd) || tail == lineEnd) {
+        // Asked for more, the tail is the mark line alone only when that
+        // is the whole text.
+        const bool only = tail == lineEnd;
+        if (joinNonEmpty)
+            cutBox(end - lineEnd.size(), line.size());
+        else
+            cutBox(only ? 0 : end - lineEnd.size() - 2, line.size() + 2);
+        return true;
+    }
+    // A "◆" that ends the last line, as a character of its own.
+    const std::string joinEnd = join + "\r\n";
+    if (joinNonEmpty && tail.ends_with(joinEnd) && !text::isTrailByteAt(tail, tail.size() - joinEnd.size())) {
+        cutBox(end - joinEnd.size(), join.size());
+        return true;
+    }
+    return false;
+}
+
+void CaptionScreen::setEndMark(bool joinNonEmpty)
+{
+    if (joinNonEmpty)
+        append(text::sj(kJoinMark), true);
+    else
+        append(text::sj(kLineMark), false);
+}
+
+void CaptionScreen::appendAtEndMark(const std::string& text, bool joinNonEmpty, bool restoreFinalBreak)
+{
+    if (restoreFinalBreak && boxLength() > 0) {
+        std::size_t from = 0;
+        if (!boxTail(2, from).ends_with("\r\n"))
+            append({}, false); // a line break after a text without one
+    }
+    removeEndMark(joinNonEmpty);
+    if (!joinNonEmpty) {
+        append(text, false);
+        setEndMark(false);
+    } else if (text.empty()) {
+        setEndMark(false);
+    } else {
+        append(text + text::sj(kJoinMark), true);
+    }
 }
 
 void CaptionScreen::appendLine(const std::string& piece)

@@ -102,11 +102,17 @@ struct ScreenParts {
 };
 
 // Marks at the end of the buffer that show where the next input goes. The
-// display edition shows none.
-enum class EndMarks { None };
+// display edition shows none. InputPosition: without "空行のみ改行" the last
+// line is a mark line "■"; with it, the last line ends with "◆" when the
+// next input joins it, or is a mark line "■" after a line break.
+enum class EndMarks { None, InputPosition };
 
+// The form sets these as its switches change.
 struct ScreenOptions {
     EndMarks endMarks = EndMarks::None;
+    // With the marks on, a received text first puts back a final line
+    // break the buffer has lost.
+    bool restoreFinalBreak = false;
 };
 
 class CaptionScreen {
@@ -151,6 +157,18 @@ public:
     void showReceivedText(const std::string& text);
     // A fold piece or an own line: pushed and appended.
     void appendLine(const std::string& piece);
+    // The end mark taken off the buffer, one change, when the buffer ends
+    // with one; false, and nothing cut, when it does not.
+    bool removeEndMark(bool joinNonEmpty);
+    // The end mark set after the last line: "◆" joined to it, or a new
+    // line "■". One change.
+    void setEndMark(bool joinNonEmpty);
+    // A text appended where the end mark stands: the mark taken off, the
+    // text appended and the mark set again, each its own change (with
+    // "空行のみ改行" the text and its "◆" are one). restoreFinalBreak first
+    // puts back a final line break the buffer lost. Each step costs the
+    // last line, never the whole box.
+    void appendAtEndMark(const std::string& text, bool joinNonEmpty, bool restoreFinalBreak);
     void foldToColumns(const std::string& text);
     // The line-break rule over the latest rows of the box.
     void applyLineBreakRule();
@@ -201,6 +219,11 @@ public:
     void measureTagCells(const ui::Image& target);
 
 private:
+    // The box's text from a character boundary at most a character more
+    // than n bytes before its end; from says where.
+    std::string boxTail(std::size_t n, std::size_t& from);
+    // length bytes of the box cut at start, one change of a known size.
+    void cutBox(std::size_t start, std::size_t length);
     // The box's row i, from the rows taken at its last change.
     const std::string& row(int i);
     int rowCount();

@@ -40,7 +40,7 @@ std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view
     return out;
 }
 
-MonitorTextKind classifyMonitorText(std::string_view text)
+MonitorTextKind classifyMonitorText(std::string_view text, MonitorSendToken send)
 {
     if (text == kMonitorNull)
         return MonitorTextKind::Empty;
@@ -49,7 +49,8 @@ MonitorTextKind classifyMonitorText(std::string_view text)
     // "$set$" opens each line of a batch; "$send$" and "$end$" are whole
     // texts, so a monitor text the partner types beginning with "$end$" is
     // still shown.
-    if (text == "$send$" || text.starts_with("$set$") || text == "$end$")
+    if ((text == "$send$" && send == MonitorSendToken::SettingsRequest) || text.starts_with("$set$") ||
+        text == "$end$")
         return MonitorTextKind::RemoteSettings;
     return MonitorTextKind::Text;
 }

@@ -43,10 +43,17 @@ std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view
 enum class MonitorTextKind {
     Empty,          // "$null$": the monitor part is emptied
     Erased,         // "$clear$": it shows the erase mark
-    RemoteSettings, // "$send$" or "$end$" exactly, or a text beginning "$set$"
+    RemoteSettings, // "$end$" exactly, a text beginning "$set$", and
+                    // "$send$" exactly where it asks for the settings
     Text,           // shown as it is
 };
-MonitorTextKind classifyMonitorText(std::string_view text);
+
+// What a bare "$send$" is to an edition: the display edition takes it as a
+// request for its settings; the input edition has no such request and
+// shows it in the partner's monitor like any text.
+enum class MonitorSendToken { SettingsRequest, Shown };
+
+MonitorTextKind classifyMonitorText(std::string_view text, MonitorSendToken send);
 
 // A received MemberMonitorText split at its first ",": the address before
 // it, the text after it (which may hold further commas). Nothing for a text

@@ -6,6 +6,8 @@
 // many channels there are) is the edition's port plan. A moving port adds
 // 100 per channel index.
 
+#include "suite/lan/monitor_texts.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -93,6 +95,8 @@ struct PortPlan {
     int channelCount;
     // The channel index whose peer is the other program on this PC, or -1.
     int dualStartChannel;
+    // What a bare "$send$" on the monitor port is to the edition.
+    MonitorSendToken monitorSend = MonitorSendToken::SettingsRequest;
 
     // The role's entry, or null for a role the edition does not have.
     const PortSpec* find(PortRole role) const;
@@ -132,7 +136,8 @@ inline constexpr std::array<PortSpec, 19> kPortPlan{{
 inline constexpr int kChannelCount = 13;
 inline constexpr int kDualStartChannel = 12;
 
-inline constexpr PortPlan kDisplayPortPlan{kPortPlan, kChannelCount, kDualStartChannel};
+inline constexpr PortPlan kDisplayPortPlan{kPortPlan, kChannelCount, kDualStartChannel,
+                                           MonitorSendToken::SettingsRequest};
 
 // ---- the input edition
 
@@ -168,7 +173,7 @@ inline constexpr std::array<PortSpec, 26> kInputPortPlan{{
     {PortRole::Correction, 6739, false, 1024, 1024, true},
 }};
 
-inline constexpr PortPlan kInputEditionPortPlan{kInputPortPlan, 12, -1};
+inline constexpr PortPlan kInputEditionPortPlan{kInputPortPlan, 12, -1, MonitorSendToken::Shown};
 
 // The display plan's entry of a role (the text port's for a role it lacks).
 const PortSpec& portSpec(PortRole role);

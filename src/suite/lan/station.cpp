@@ -466,7 +466,7 @@ void Station::onRewrite(const std::string& text, const std::string& fromAddress)
 
 void Station::onMonitor(const std::string& text, const std::string& fromAddress)
 {
-    const MonitorTextKind kind = classifyMonitorText(text);
+    const MonitorTextKind kind = classifyMonitorText(text, plan_.monitorSend);
     if (kind == MonitorTextKind::RemoteSettings) {
         // The remote-settings batch and the settings request share this port.
         receiveRemoteSettings(text, fromAddress);

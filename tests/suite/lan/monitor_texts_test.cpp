@@ -60,7 +60,7 @@ TEST(MonitorTextsTest, MonitorPortTextsAreTestedInOrder)
         {sj("入力中"), MonitorTextKind::Text},
     };
     for (const auto& [text, kind] : cases)
-        EXPECT_EQ(classifyMonitorText(text), kind) << text;
+        EXPECT_EQ(classifyMonitorText(text, MonitorSendToken::SettingsRequest), kind) << text;
 }
 
 TEST(MonitorTextsTest, MemberMonitorSplitsAtTheFirstCommaAndRowsMayBlankTheMarks)
