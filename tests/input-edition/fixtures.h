@@ -55,6 +55,9 @@ struct InputStation : FakeHost, FakeServices {
     {
     }
 
+    // A second program on the PC of another host's program (its own folder).
+    explicit InputStation(const FakeHost& samePc) : FakeHost(samePc) {}
+
     std::filesystem::path folderPath() const { return folder.path().toStdString(); }
 
     // Writes a file of the program folder (CP932 name, raw bytes).

@@ -60,6 +60,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
 
     createSockets(*this);
+    wireReceivers();
 }
 
 Tvesk2e::~Tvesk2e() = default;

@@ -168,7 +168,23 @@ public:
     net::UdpSocket* NMUDP10 = nullptr; // leave
 
     // ---- main-port receivers and senders (receivers.cpp)
-    // (filled by the receivers concern)
+    // The handlers of the switches that gate the main ports' traffic.
+    void wireReceivers();
+    void SendEditCommand(const Bytes& cmd);
+    // Every CR LF pair of the text as the full-width mark "■"; the length
+    // is unchanged.
+    static Bytes CrLfToSquareMark(const Bytes& text);
+    void CheckBox22Click();
+    void CheckBox46Click();
+    void CheckBox66Click();
+    void Timer4Timer();
+    // Least forms of the edit commands' display side until the commit and
+    // display concerns are built whole.
+    void ApplyReceivedUndo();
+    void DeleteLastDisplayedChar();
+    void ClearScreen();
+    void ResetLineHistory();
+    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
 
     // ---- display and smooth scroll (display.cpp, scroll_engine.cpp)
     // (filled by the display concern)

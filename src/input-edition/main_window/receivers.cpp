@@ -1,18 +1,369 @@
 // The main ports' receivers and senders: the text, monitor, rewrite and
-// edit command ports as the station hands them over.
+// edit command ports as the station hands them over, the edit command
+// sender, and the switches that gate this traffic. The station has already
+// dropped what is too long, deciphered, cleaned and held the LAN input
+// switch and the send-to-all sender rule; what is left here is this
+// edition's: the record lines, the time prefix, correction mode's hold, the
+// relays to a display edition on this PC and what the form shows.
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/main_window/station_view.h"
+#include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "input-edition/tool_windows/held_lines_monitor_window.h"
+#include "input-edition/tool_windows/sub_input_window.h"
+#include "input-edition/tool_windows/template_pre_roll_window.h"
+#include "suite/caption/undo.h"
+#include "suite/lan/edit_commands.h"
+#include "suite/lan/monitor_texts.h"
+#include "suite/lan/rewrites.h"
+#include "suite/lan/text_line.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 
 namespace mirelo::input {
 
-// ---- main-port receivers
-// (what arrives is taken here; until then it is dropped)
+using text::sj;
 
-void MainStationView::captionLine(const std::string&, const std::string&) {}
-void MainStationView::editCommand(const std::string&, lan::EditCommandKind) {}
-void MainStationView::monitorText(lan::MonitorTextKind, const std::string&) {}
-void MainStationView::memberMonitorText(int, const std::string&) {}
-void MainStationView::rewrite(const std::string&, const std::string&) {}
-void MainStationView::remoteBatch(std::vector<std::string>) {}
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+// While a display edition on this PC gets the relays, what comes from
+// 127.0.0.1 is that program's own traffic, or this one's relayed back.
+bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress)
+{
+    return w.CheckBox60->Checked() && fromAddress == kLoopback;
+}
+
+// The record lines' time: hour, minute, second and millisecond without
+// leading zeros.
+Bytes recordTime(const Tvesk2e& w) { return timeOfDayText(w.services().timeOfDay().msSinceMidnight()); }
+
+// A line of the explanation page in the record lines' own form. Peers can
+// make these as often as they send: the page keeps its newest lines, as
+// the page's own log does.
+void appendRecordLine(Tvesk2e& w, const Bytes& line)
+{
+    ui::Memo& page = *w.RichEdit3;
+    if (page.lineCount() >= app::ExplanationLog::kMaxLines)
+        for (int i = 0; i < app::ExplanationLog::kTrimBatch && page.lineCount() > 0; ++i)
+            page.deleteLine(0);
+    page.addLine(line);
+}
+
+void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
+{
+    if (w.CheckBox32->Checked())
+        appendRecordLine(w, recordTime(w) + ",[" + fromAddress + "]," + text);
+}
+
+// Correction mode holds what would change the display, to be replayed in
+// arrival order when it ends.
+bool holdInCorrectionMode(Tvesk2e& w, const Bytes& line)
+{
+    if (!w.CheckBox85->Checked())
+        return false;
+    if (w.program().toolWindowsCreated())
+        w.program().heldLinesMonitorWindow().Memo2->addLine(line);
+    return true;
+}
+
+// The received caption line into the display buffer. The display concern's
+// ShowReceivedText takes this place once the screen is built: until then
+// the line goes into the buffer as it stands, "$改行$" as an empty line.
+void showReceivedLine(Tvesk2e& w, const Bytes& text)
+{
+    w.RichEdit2->addLine(text == emptyLineToken() ? Bytes() : text);
+}
+
+const char* editCommandRecordKind(EditCommandKind command)
+{
+    switch (command) {
+    case EditCommandKind::Undo: return "（Ｕｎｄｏ）";
+    case EditCommandKind::Del: return "（ＤＥＬ）";
+    case EditCommandKind::Cls: return "（ｃｌｓ）";
+    }
+    return "";
+}
+
+// The collected rewrite batch shown at once, without its end line.
+void showRewriteBatch(Tvesk2e& w)
+{
+    std::vector<Bytes> lines = w.Memo3->lines();
+    if (!lines.empty())
+        lines.pop_back();
+    caption::ScrollState& scroll = w.Screen.scroll();
+    const bool rewriting = scroll.BufferRewriting;
+    scroll.BufferRewriting = true;
+    for (const Bytes& line : lines)
+        w.RichEdit2->addLine(displayLineOfRewrite(line));
+    scroll.BufferRewriting = rewriting;
+    w.Memo3->clear();
+    scroll.ShownLine = scroll.LineCount = w.RichEdit2->lineCount();
+    w.RedrawScreen1();
+    if (scroll.Image2Mode)
+        w.RedrawScreen2();
+}
+
+} // namespace
+
+void Tvesk2e::wireReceivers()
+{
+    CheckBox55 = ui::place<ui::CheckBox>(TabInput2, "CheckBox55", 4, 128, 200, 20, sj("モニター部"));
+    // Rewrite lines are collected as they came, one a line.
+    Memo3->setWordWrap(false);
+    CheckBox22->OnClick = [this]() { CheckBox22Click(); };
+    CheckBox46->OnClick = [this]() { CheckBox46Click(); };
+    CheckBox66->OnClick = [this]() { CheckBox66Click(); };
+    Timer4->OnTimer = [this]() { Timer4Timer(); };
+}
+
+// ---------------------------------------------------------------------------
+// Text port
+
+void MainStationView::captionLine(const std::string& fromAddress, const std::string& received)
+{
+    Tvesk2e& w = w_;
+    if (fromOwnPc(w, fromAddress))
+        return;
+    Bytes text = received;
+    recordFrom(w, fromAddress, text);
+    if (w.CheckBox20->Checked()) {
+        appendRecordLine(w, recordTime(w) + "," + text);
+        text = stripTimePrefix(text);
+    }
+    if (!holdInCorrectionMode(w, text))
+        showReceivedLine(w, text);
+    if (w.CheckBox60->Checked())
+        w.LanStation.relayToDualStart(PortRole::Text, text);
+    if (w.CheckBox69->Checked())
+        w.BringToFront();
+}
+
+// ---------------------------------------------------------------------------
+// Edit command port
+
+void MainStationView::editCommand(const std::string& fromAddress, EditCommandKind command)
+{
+    Tvesk2e& w = w_;
+    if (fromOwnPc(w, fromAddress))
+        return;
+    const Bytes cmd = editCommandText(command);
+    if (w.CheckBox60->Checked())
+        w.LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    recordFrom(w, fromAddress, sj(editCommandRecordKind(command)));
+    if (holdInCorrectionMode(w, "$" + cmd + "$"))
+        return;
+    switch (command) {
+    case EditCommandKind::Undo: w.ApplyReceivedUndo(); break;
+    case EditCommandKind::Del: w.DeleteLastDisplayedChar(); break;
+    case EditCommandKind::Cls: w.ClearScreen(); break;
+    }
+}
+
+void Tvesk2e::SendEditCommand(const Bytes& cmd)
+{
+    if (!CheckBox22->Checked())
+        return;
+    if (CheckBox73->Checked()) {
+        // The broadcast reaches this PC's display edition too: no copy.
+        LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
+        return;
+    }
+    LanStation.sendToMembers(PortRole::EditCommand, cmd);
+    if (CheckBox60->Checked())
+        LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+}
+
+void Tvesk2e::ApplyReceivedUndo()
+{
+    // The newest line goes, a whole paragraph however many rows it takes;
+    // the commit concern takes back exactly the newest change.
+    Bytes t = RichEdit2->Text();
+    if (t.ends_with("\r\n"))
+        t.resize(t.size() - 2);
+    const std::size_t last = t.rfind("\r\n");
+    RichEdit2->setText(last == Bytes::npos ? Bytes() : t.substr(0, last + 2));
+    ResetLineHistory();
+}
+
+void Tvesk2e::DeleteLastDisplayedChar()
+{
+    if (const std::optional<caption::TailEdit> cut = caption::lastCharacterCut(RichEdit2->Text()))
+        RichEdit2->setText(caption::applyTailEdit(RichEdit2->Text(), *cut));
+    ResetLineHistory();
+}
+
+void Tvesk2e::ClearScreen()
+{
+    // The buffer keeps its lines; the screen shows none of them until new
+    // ones come.
+    Screen.scroll().ShownLine = RichEdit2->lineCount() + Screen.scroll().DisplayRows;
+    ResetLineHistory();
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::ResetLineHistory()
+{
+    Screen.buffer().resetHistories(static_cast<int>(RichEdit2->Text().size()));
+}
+
+// ---------------------------------------------------------------------------
+// Monitor port
+
+Bytes Tvesk2e::CrLfToSquareMark(const Bytes& text)
+{
+    static const Bytes mark = sj("■");
+    Bytes out = text;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i)
+        if (out[i] == '\r' && out[i + 1] == '\n') {
+            out.replace(i, 2, mark);
+            ++i;
+        }
+    return out;
+}
+
+void MainStationView::monitorText(MonitorTextKind kind, const std::string& received)
+{
+    Tvesk2e& w = w_;
+    ui::RichEdit& box = *w.RichEdit27;
+    switch (kind) {
+    case MonitorTextKind::Empty: box.clear(); return;
+    case MonitorTextKind::Erased:
+        box.setText(w.Edit66->Text());
+        w.Timer4->setInterval(std::max(1, text::strToIntDef(w.Edit68->Text(), 500)));
+        w.Timer4->setEnabled(true);
+        return;
+    case MonitorTextKind::RemoteSettings: return; // the station's
+    case MonitorTextKind::Text: break;
+    }
+    // Monitor texts are shown as sent, without the caption line's cleaning.
+    const Bytes text = w.CheckBox57->Checked() ? Tvesk2e::CrLfToSquareMark(received) : received;
+    box.setText(text);
+    if (w.CheckBox55->Checked()) {
+        box.setSelStart(static_cast<int>(box.Text().size()));
+        box.setSelLength(0);
+    }
+}
+
+void Tvesk2e::Timer4Timer()
+{
+    Timer4->setEnabled(false);
+    RichEdit27->clear();
+}
+
+void MainStationView::remoteBatch(std::vector<std::string> lines)
+{
+    // The station collected the batch from the partner only and logged each
+    // line as it came (the pass phrase's value never).
+    Tvesk2e& w = w_;
+    w.Memo1->clear();
+    w.SettingsMemo->clear();
+    for (const std::string& line : lines)
+        w.SettingsMemo->addLine(line);
+    w.ApplySettingsFromMemo();
+}
+
+void MainStationView::memberMonitorText(int slot, const std::string& received)
+{
+    if (!w_.program().toolWindowsCreated())
+        return;
+    TForm2& monitor = w_.program().eightPersonMonitorWindow();
+    monitor.Rows[static_cast<std::size_t>(slot)].text->setText(
+        memberMonitorRowText(received, monitor.CheckBox1->Checked()));
+}
+
+// ---------------------------------------------------------------------------
+// Rewrite port
+
+void MainStationView::rewrite(const std::string& fromAddress, const std::string& text)
+{
+    Tvesk2e& w = w_;
+    if (fromOwnPc(w, fromAddress))
+        return;
+    if (w.CheckBox60->Checked())
+        w.LanStation.relayToDualStart(PortRole::Rewrite, text);
+    // A batch whose end never comes must not grow for ever: its oldest
+    // lines go first.
+    while (w.Memo3->lineCount() >= kMostRewriteBatchLines)
+        w.Memo3->deleteLine(0);
+    w.Memo3->addLine(text);
+    const RewriteKind kind = classifyRewrite(text);
+    if (kind != RewriteKind::End) {
+        const bool roll = w.program().toolWindowsCreated() && w.program().templatePreRollWindow().CheckBox17->Checked();
+        recordFrom(w, fromAddress, sj(roll ? "（ﾛｰﾙ1ｽﾗｲﾄﾞ風）" : "（送修正）") + text);
+    }
+    switch (kind) {
+    case RewriteKind::BlockReset: w.Memo3->clear(); break;
+    case RewriteKind::End:
+    case RewriteKind::PageEnd: showRewriteBatch(w); break;
+    case RewriteKind::Line: break;
+    }
+    w.ResetLineHistory();
+}
+
+// ---------------------------------------------------------------------------
+// The switches
+
+void Tvesk2e::CheckBox22Click()
+{
+    ui::FontSpec font = CheckBox22->font();
+    font.Color = CheckBox22->Checked() ? ui::clWindowText : ui::clRed;
+    CheckBox22->setFont(font);
+}
+
+namespace {
+
+// Both line-splitting switches of the sub-input window's ruby page ticked;
+// false when they already were.
+bool tickLineSplitting(Tvesk2e& w)
+{
+    if (!w.program().toolWindowsCreated())
+        return false;
+    TForm14& sub = w.program().subInputWindow();
+    if (sub.CheckBox37->Checked() && sub.CheckBox45->Checked())
+        return false;
+    sub.CheckBox37->setChecked(true);
+    sub.CheckBox45->setChecked(true);
+    return true;
+}
+
+} // namespace
+
+void Tvesk2e::CheckBox46Click()
+{
+    if (!CheckBox46->Checked()) {
+        if (program_.toolWindowsCreated()) {
+            TForm14& sub = program_.subInputWindow();
+            sub.CheckBox37->setChecked(false);
+            sub.CheckBox45->setChecked(false);
+            sub.CheckBox1->setChecked(false);
+        }
+        return;
+    }
+    if (CheckBox50->Checked()) {
+        CheckBox50->setChecked(false);
+        warn(sj("「表示１」ページの「入力文の表示位置の表示」のチェックを外しました。"));
+    }
+    if (tickLineSplitting(*this) && LayoutReady)
+        warn(sj("「サブ入力」ウィンドの「表示の右端で折り返さない。」のチェックと\n"
+                "「１入力を本文の指定桁数で複数行に分割」のチェックの\n"
+                "全てを入れる必要があるので、チェックを入れました。"));
+}
+
+void Tvesk2e::CheckBox66Click()
+{
+    if (!CheckBox66->Checked())
+        return;
+    if (tickLineSplitting(*this) && LayoutReady) {
+        warn(sj("「サブ入力」Ｗの「ルビ送信」ページの \n"
+                "「１入力を本文の指定桁数で複数行に分割」のチェック\n"
+                "「ルビをつけても１行は１行に納めて表示する」のチェックを入れました \n"
+                "また、『「。」「、」禁則』のチェックを入れることを推奨します。"));
+        warn(sj("訂正のテロップを自分に表示するためには \n"
+                "「表示１」ページの「テロップを受信しない」のチェックを\n"
+                "外す必要があります。"));
+    }
+}
 
 } // namespace mirelo::input

@@ -189,6 +189,22 @@ void Station::sendToPartnerMonitor(const std::string& text)
     s->SendBuffer(encipherIfOn(text));
 }
 
+void Station::relayToDualStart(PortRole role, const std::string& datagram)
+{
+    // A datagram is never empty: a text that deciphered to nothing has
+    // nothing to pass on.
+    net::UdpSocket* s = socket(role);
+    if (!s || datagram.empty())
+        return;
+    const std::string host = s->RemoteHost();
+    const int port = s->RemotePort();
+    s->setRemoteHost("127.0.0.1");
+    s->setRemotePort(dualStartPort(role));
+    s->SendBuffer(datagram);
+    s->setRemoteHost(host);
+    s->setRemotePort(port);
+}
+
 // ---- cipher
 
 void Station::setPassPhrase(const std::string& phrase)

@@ -147,6 +147,10 @@ public:
     void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
     // To the partner's monitor port; nothing before the first pairing.
     void sendToPartnerMonitor(const std::string& text);
+    // A copy for the other program on this PC: to 127.0.0.1 at the role's
+    // dual-start port, through the role's socket, whose remote host and
+    // port are put back afterwards.
+    void relayToDualStart(PortRole role, const std::string& datagram);
 
     // ---- cipher
     void setPassPhrase(const std::string& phrase);
