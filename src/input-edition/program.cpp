@@ -111,6 +111,7 @@ void InputEditionProgram::createWindows()
     karaoke_ = std::make_unique<TFmojikara>(*app_, services_, *main_);
     correctionMonitor_ = std::make_unique<TFshusei_moni>(*app_, services_, *main_);
     correctionSender_ = std::make_unique<TF_teisei>(*app_, services_, *main_);
+    addHiddenMenusToToolWindows(*main_);
 }
 
 std::vector<ToolWindow*> InputEditionProgram::toolWindows() const

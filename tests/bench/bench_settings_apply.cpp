@@ -37,7 +37,7 @@ struct Display {
         display::Tvesk2e& w = station.w();
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
-        w.AppendSavedFileLines(true);
+        AppendSavedFileLines(w, true);
         file = w.SettingsMemo->lines();
     }
 };

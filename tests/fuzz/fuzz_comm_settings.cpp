@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     main.RichEdit3->clear();
-    main.ReadCommSettings();
+    ReadCommSettings(main);
     const bool tooBig = (first & 1) == 0 && content.size() > kReadLimit;
     if ((tooBig || (first & 1) != 0) &&
         (main.DefaultPassPhrase != w.builtInDefault || main.FallbackPassPhrase != w.builtInFallback))

@@ -87,10 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (stripTimePrefix(prefix + in) != in)
         fail("the prefix did not strip off again");
     const std::string stripped = stripTimePrefix(in);
-    if (!in.ends_with(stripped) || stripped.size() + kTimePrefixBytes + 1 < in.size())
-        fail("the strip took more than the prefix and one character");
-    if (text::isValidCp932(in) && !text::isValidCp932(stripped))
-        fail("the strip split a character");
+    if (stripped != (hasTimePrefix(in) ? in.substr(kTimePrefixBytes) : in))
+        fail("the strip took more than a well-formed prefix");
 
     const std::string monitor = buildMonitorText(in, key);
     if (monitor.empty())

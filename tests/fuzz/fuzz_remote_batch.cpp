@@ -68,7 +68,7 @@ struct World : testing::FuzzDisplay {
             fail("no program folder");
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
-        w.AppendSavedFileLines(true);
+        AppendSavedFileLines(w, true);
         if (!settings::saveSettingsFile(folder / "送信で保存.dp9", w.SettingsMemo->lines()))
             fail("no settings file");
         files["送信で保存.dp9"] = testing::readBytes(folder / "送信で保存.dp9");

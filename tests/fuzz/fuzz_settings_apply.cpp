@@ -22,7 +22,7 @@ struct World : testing::FuzzDisplay {
         display::Tvesk2e& w = display.w();
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
-        w.AppendSavedFileLines(true);
+        AppendSavedFileLines(w, true);
         startValues = w.SettingsMemo->lines();
     }
     std::vector<std::string> startValues;

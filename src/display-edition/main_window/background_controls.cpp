@@ -26,9 +26,12 @@ void clearBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label)
     label.setCaption(sj("消去"));
 }
 
+// "背景１読込" and "背景２読込": which picture, its image and label, and
+// whether a load of a picture of another kind still turns the background on
+// (picture 1 does).
 void loadBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label, bool switchOnWhateverTheKind)
 {
-    if (!w.choosePictureFile())
+    if (!choosePictureFile(w))
         return;
     // The name shows at once; its extension decides the kind. A background
     // may come from any folder.
@@ -38,7 +41,7 @@ void loadBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label, bool switc
     // (the application reports it), and both pictures keep what they had.
     ui::Bitmap loaded;
     const bool isPicture = ui::pictureKindOf(name) != ui::PictureKind::None;
-    if (isPicture && w.loadPicture(loaded, w.OpenDialog1.Path, sys::FollowLinks::Yes) == ui::PictureLoad::TooLarge)
+    if (isPicture && loadPicture(w, loaded, w.OpenDialog1.Path, sys::FollowLinks::Yes) == ui::PictureLoad::TooLarge)
         throw ui::pictureTooLargeError(name);
     if (isPicture) {
         w.Image3->Picture() = loaded;
@@ -118,11 +121,11 @@ void Tvesk2e::ClearBackground1() { clearBackground(*this, *Image5, *Label152); }
 
 void Tvesk2e::ClearBackground2() { clearBackground(*this, *Image6, *Label182); }
 
-bool Tvesk2e::choosePictureFile()
+bool choosePictureFile(Tvesk2e& w)
 {
-    OpenDialog1.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
-                        ProgramFolder);
-    return OpenDialog1.Execute(services_.dialogs);
+    w.OpenDialog1.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
+                          w.ProgramFolder);
+    return w.OpenDialog1.Execute(w.services().dialogs);
 }
 
 void Tvesk2e::Button41Click() { loadBackground(*this, *Image5, *Label152, true); }
@@ -148,17 +151,17 @@ void Tvesk2e::CheckBox15Click()
     }
 }
 
-void Tvesk2e::SwitchBackground()
+void SwitchBackground(Tvesk2e& w)
 {
-    if (ShownBackground == 1) {
-        Image3->Picture() = Image6->Picture();
-        ShownBackground = 2;
+    if (w.ShownBackground == 1) {
+        w.Image3->Picture() = w.Image6->Picture();
+        w.ShownBackground = 2;
     } else {
-        Image3->Picture() = Image5->Picture();
-        ShownBackground = 1;
+        w.Image3->Picture() = w.Image5->Picture();
+        w.ShownBackground = 1;
     }
-    RedrawScreen1();
-    RedrawScreen2();
+    w.RedrawScreen1();
+    w.RedrawScreen2();
 }
 
 void Tvesk2e::CompositeOverlay()

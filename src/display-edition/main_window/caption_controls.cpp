@@ -16,7 +16,7 @@ using ui::Control;
 void createCaptionControls(Tvesk2e& w)
 {
     // The pass phrase box starts with the installation's pass phrase.
-    w.ReadCommSettings();
+    ReadCommSettings(w);
     w.Edit1->setText(w.DefaultPassPhrase);
 
     // The display box as designed: a head line and 20 empty lines.

@@ -15,19 +15,20 @@ int channelIndex(const Tvesk2e& w) { return std::max(w.ComboBox2->ItemIndex(), 0
 
 void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
 
-void Tvesk2e::showMainCaption(const Bytes& suffix)
+void showMainCaption(Tvesk2e& w, const Bytes& suffix)
 {
-    setCaption(MainCaption.current + suffix);
-    if (remoteSettings_)
-        remoteSettings_->setCaption(RemoteSettingsCaption.current + suffix);
+    w.setCaption(w.MainCaption.current + suffix);
+    if (w.remoteSettings_)
+        w.remoteSettings_->setCaption(w.RemoteSettingsCaption.current + suffix);
 }
 
-void Tvesk2e::ShowCaptions()
+void ShowCaptions(Tvesk2e& w)
 {
-    if (MemberTable.HasPartner && MemberTable.partnerSet())
-        showMainCaption("  <" + MemberTable[MemberTable.PartnerSlot - 1].nameText() + ">");
+    DisplayMemberTable& members = w.MemberTable;
+    if (members.HasPartner && members.partnerSet())
+        showMainCaption(w, "  <" + members[members.PartnerSlot - 1].nameText() + ">");
     else
-        showMainCaption({});
+        showMainCaption(w, {});
 }
 
 void Tvesk2e::ApplyChannel()
@@ -36,7 +37,7 @@ void Tvesk2e::ApplyChannel()
         return;
 
     // Leave the old channel while the sockets are still on it.
-    releasePartner();
+    releasePartner(*this);
     SendLeaveToMembers();
 
     CheckBox6->setChecked(false);
@@ -46,7 +47,7 @@ void Tvesk2e::ApplyChannel()
     const Bytes n = text::intToStr(index + 1);
     MainCaption.current = n + " : " + MainCaption.base;
     RemoteSettingsCaption.current = n + " : " + RemoteSettingsCaption.base;
-    showMainCaption({});
+    showMainCaption(*this, {});
     for (ToolWindow* w : program_.toolWindows())
         w->showChannel(n);
     // Every window's sockets are the station's.

@@ -22,14 +22,14 @@ const char* const kCipherMark = "【暗号化通信中】";
 
 } // namespace
 
-void Tvesk2e::ReadCommSettings()
+void ReadCommSettings(Tvesk2e& w)
 {
     const CommSettings c =
-        commSettingsFrom(sys::readWholeFile(programFile(sj(kCommSettingsFile)), kCommSettingsMaxBytes));
-    DefaultPassPhrase = c.defaultPassPhrase;
-    FallbackPassPhrase = c.fallbackPassPhrase;
+        commSettingsFrom(sys::readWholeFile(programFile(w, sj(kCommSettingsFile)), kCommSettingsMaxBytes));
+    w.DefaultPassPhrase = c.defaultPassPhrase;
+    w.FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)
-        AppendExplanationLog(tag, line);
+        AppendExplanationLog(w, tag, line);
 }
 
 void Tvesk2e::UpdateCommKeyOffset()
@@ -64,7 +64,7 @@ void Tvesk2e::CheckBox42Click()
             break;
         }
     }
-    showMainCaption(suffix);
+    showMainCaption(*this, suffix);
 
     if (SettingsSettled && CheckBox23->Checked() && on)
         services_.dialogs.showMessage(sj(

@@ -147,7 +147,7 @@ void Tvesk2e::CheckBox31Click()
 void Tvesk2e::Button78Click()
 {
     CheckBox31->setChecked(false);
-    if (!choosePictureFile())
+    if (!choosePictureFile(*this))
         return;
     // The name shows even when the picture does not load.
     const Bytes name = ui::chosenFileName(OpenDialog1.Path);

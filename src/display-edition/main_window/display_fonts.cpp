@@ -244,10 +244,10 @@ void Tvesk2e::Edit21Change()
     ui::followEdit(*UpDown3, *Edit21);
 }
 
-std::vector<ui::Form*> Tvesk2e::optionWindows() const
+std::vector<ui::Form*> optionWindows(Tvesk2e& w)
 {
-    Siblings& p = program_;
-    return {const_cast<Tvesk2e*>(this), &p.eightPersonMonitorWindow(), &p.slidePreRollWindow(),
+    Siblings& p = w.program();
+    return {&w,                         &p.eightPersonMonitorWindow(), &p.slidePreRollWindow(),
             &p.webCoverWindow(),        &p.functionKeyMemoWindow(),    &p.liaisonWindow(),
             &p.karaokeRemoteWindow(),   &p.desktopCoverWindow(),       &p.remoteSettingsWindow(),
             &p.telopWindow(),           &p.rubySenderWindow()};
@@ -257,7 +257,7 @@ void Tvesk2e::Button69Click()
 {
     if (!ColorDialog4.Execute(services_.dialogs))
         return;
-    for (ui::Form* w : optionWindows())
+    for (ui::Form* w : optionWindows(*this))
         w->setColor(ColorDialog4.Color);
     // Hidden and shown again, so that every page repaints in the colour.
     if (Visible()) {
@@ -270,7 +270,7 @@ void Tvesk2e::Button70Click()
 {
     if (!ColorDialog4.Execute(services_.dialogs))
         return;
-    for (ui::Form* w : optionWindows())
+    for (ui::Form* w : optionWindows(*this))
         takeFontColour(*w, ColorDialog4.Color);
     SetExplanationTextColor(ColorDialog4.Color);
 }

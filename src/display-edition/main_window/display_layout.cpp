@@ -36,7 +36,7 @@ void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& bo
 
 } // namespace
 
-int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
+int screenHeight(const Tvesk2e& w) { return w.services().screens.primary().height; }
 
 int displayFontPixelHeight(const Tvesk2e& w)
 {
@@ -55,8 +55,8 @@ void Tvesk2e::InitDisplayLayout()
     Screen.scroll().SubStep = 0;
     RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
 
-    sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
-    sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
+    sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
     Memo3->setFont(RichEdit2->font());
 
     Screen.scroll().DisplayRows = strToInt(Edit8->Text());
@@ -163,7 +163,7 @@ void Tvesk2e::AutoLineSpacing()
     RichEdit2->setReadOnly(true);
     Screen.scroll().Accelerating = false;
     Edit9->setText(intToStr(Screen.scroll().BaseStep));
-    RichEdit2->setTop(screenHeight() + 20);
+    RichEdit2->setTop(screenHeight(*this) + 20);
     RichEdit2->setLeft(0);
     if (CheckBox13->Checked()) {
         RichEdit2->setWidth(Panel6->Height());
@@ -171,7 +171,7 @@ void Tvesk2e::AutoLineSpacing()
     }
     Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
     // The smooth screen runs on the second monitor: this window keeps the
     // text to correct.
     if (CheckBox38->Checked())
@@ -188,7 +188,7 @@ void Tvesk2e::LayoutDisplayArea()
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
     RedrawScreen2();
-    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight() + 20, width, height);
+    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight(*this) + 20, width, height);
     Memo3->setWidth(width);
     Memo3->setHeight(height);
     PageControl1->setActivePage(TabSheet1);
@@ -204,7 +204,7 @@ void Tvesk2e::FormResize()
 
 void Tvesk2e::LayoutOnResize()
 {
-    RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+    RichEdit2->setBounds(0, screenHeight(*this) + 20, Panel6->Width(), Panel6->Height());
     // The controls follow the window; their bitmaps keep the size they were
     // made with at creation.
     for (ui::Image* image : {Image1, Image2}) {
@@ -227,7 +227,7 @@ void Tvesk2e::LayoutOnResize()
     Edit4->setText(intToStr(Height()));
     Edit2->setText(intToStr(Width()));
     const int width = CheckBox13->Checked() ? Panel6->Height() : Panel6->Width();
-    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight() + 20, width, Panel6->Height());
+    RichEdit2->setBounds(0, Screen.scroll().ScreenMode == 1 ? 0 : screenHeight(*this) + 20, width, Panel6->Height());
     Memo3->setWidth(width);
     Memo3->setHeight(Panel6->Height());
     const caption::InputAreaWidths widths = caption::inputAreaWidths(InputterCount, Screen.scroll().ScreenMode == 1, Panel6->Width());

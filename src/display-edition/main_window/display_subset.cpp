@@ -206,7 +206,7 @@ void Tvesk2e::LiveLook::write()
     // when it holds every setting: it is written whole and for its owner's
     // eyes only.
     std::string error;
-    switch (look_.write(w_.programFile(sj(kSlideSwitchFile)), &error)) {
+    switch (look_.write(programFile(w_, sj(kSlideSwitchFile)), &error)) {
     case SlideSwitchLook::Write::Unchanged:
         return;
     case SlideSwitchLook::Write::Written:
@@ -214,7 +214,7 @@ void Tvesk2e::LiveLook::write()
         return;
     case SlideSwitchLook::Write::Failed:
         if (!failed_)
-            w_.AppendExplanationLog(sj("スライド切替保存失敗："), sj(error));
+            AppendExplanationLog(w_, sj("スライド切替保存失敗："), sj(error));
         failed_ = true;
         return;
     }
@@ -222,7 +222,7 @@ void Tvesk2e::LiveLook::write()
 
 bool Tvesk2e::LiveLook::load()
 {
-    const std::filesystem::path file = w_.programFile(sj(kSlideSwitchFile));
+    const std::filesystem::path file = programFile(w_, sj(kSlideSwitchFile));
     if (const std::vector<Bytes>* look = look_.standingFor(file)) {
         w_.SettingsMemo->setText(settings::joinFileLines(*look));
         return true;
@@ -230,7 +230,7 @@ bool Tvesk2e::LiveLook::load()
     // The file as it is now (one put there since, or an older one when its
     // write failed), through the one bounded reader of settings files; a
     // name of the program folder, so a link there is not followed.
-    return w_.LoadSettingsFile(file, sys::FollowLinks::No);
+    return LoadSettingsFile(w_, file, sys::FollowLinks::No);
 }
 
 } // namespace mirelo::display

@@ -21,7 +21,7 @@ void Tvesk2e::CheckBox37Click()
             warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
             // Refused (vertical writing, page mode): the refusal has taken
             // this box back off through its own handler.
-            if (!takeTagSwitch())
+            if (!takeTagSwitch(*this))
                 return;
         }
         RichEdit2->setWordWrap(false);
@@ -49,7 +49,7 @@ void Tvesk2e::CheckBox45Click()
     }
     if (CheckBox32->Checked() && CheckBox34->Checked() && CheckBox37->Checked())
         return;
-    if (!takeTagSwitch())
+    if (!takeTagSwitch(*this))
         return;
     for (ui::CheckBox* box : {CheckBox34, CheckBox37}) {
         box->setChecked(true);

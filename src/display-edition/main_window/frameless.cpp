@@ -99,7 +99,7 @@ bool Tvesk2e::ToggleFrameless()
         RichEdit2->setTop(Panel6->Top());
         RichEdit2->setWidth(Panel6->Height());
         RichEdit2->setHeight(Panel6->Height());
-        RichEdit2->setTop(screenHeight() + 20);
+        RichEdit2->setTop(screenHeight(*this) + 20);
         CheckBox67->setChecked(SavedAutoAdjust);
         SavedAutoAdjust = false;
     } else {
@@ -123,7 +123,7 @@ void Tvesk2e::ShowWithFrame()
     RichEdit2->setTop(Panel6->Top());
     RichEdit2->setLeft(Panel6->Left());
     Screen.scroll().restAt(RichEdit2->lineCount());
-    RichEdit2->setTop(screenHeight() + 20);
+    RichEdit2->setTop(screenHeight(*this) + 20);
     RichEdit2->setLeft(0);
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
@@ -140,12 +140,12 @@ void Tvesk2e::RefreshFramelessScreen()
     if (CheckBox13->Checked()) {
         LayoutDisplayArea();
     } else {
-        RichEdit2->setBounds(0, screenHeight() + 20, Panel6->Width(), Panel6->Height());
+        RichEdit2->setBounds(0, screenHeight(*this) + 20, Panel6->Width(), Panel6->Height());
     }
     Screen.scroll().restAt(RichEdit2->lineCount());
     RedrawScreen1();
     RedrawScreen2();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
 }
 
 bool Tvesk2e::AutoAdjustFramelessMetrics()
@@ -168,7 +168,7 @@ bool Tvesk2e::AutoAdjustFramelessMetrics()
         RichEdit2->setTop(Top());
         RichEdit2->setWidth(referenceHeight);
         RichEdit2->setHeight(referenceHeight);
-        RichEdit2->setTop(screenHeight() + 20);
+        RichEdit2->setTop(screenHeight(*this) + 20);
     }
     const std::optional<caption::ScrollMetrics> m =
         caption::framelessMetrics(Width(), Height(), points, Screen.scroll().ScrollStep, vertical, Screen.scroll().Image2Mode);

@@ -35,7 +35,7 @@ void chooseInputters(Tvesk2e& w, int count)
 {
     const Tvesk2e::SavedTransparency saved = suspendTransparency(w);
     w.InputterCount = count;
-    w.layOutForInputters();
+    layOutForInputters(w);
     // With the caption screen on the second monitor this window keeps the
     // text to correct.
     if (w.CheckBox38->Checked())
@@ -71,7 +71,7 @@ void Tvesk2e::LayoutInputArea()
         Edit77->setVisible(false);
         // The display panel gives the bottom panel its room first: the
         // parts are as wide as what it leaves.
-        alignDisplayPage();
+        alignDisplayPage(*this);
         RichEdit1->setBounds(l.inputLeft, l.inputTop, l.inputWidth, l.inputHeight);
         RichEdit27->setVisible(l.monitorShown);
         if (l.monitorShown) {
@@ -86,7 +86,7 @@ void Tvesk2e::LayoutInputArea()
             Edit77->SetFocus();
         RichEdit2->setTabStop(false);
         Panel1->setVisible(false);
-        alignDisplayPage();
+        alignDisplayPage(*this);
     }
 
     // The display box is the visible screen only in the word-processor
@@ -95,7 +95,7 @@ void Tvesk2e::LayoutInputArea()
         RichEdit2->setTabStop(true);
         RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), RichEdit2->Width(), RichEdit2->Height());
     } else {
-        RichEdit2->setTop(screenHeight() + 20);
+        RichEdit2->setTop(screenHeight(*this) + 20);
         RichEdit2->setLeft(0);
     }
     RichEdit2->setWidth(Panel6->Width());
@@ -136,21 +136,21 @@ void Tvesk2e::Edit96Change()
     ui::followEdit(*UpDown2, *Edit96);
 }
 
-void Tvesk2e::layOutForInputters()
+void layOutForInputters(Tvesk2e& w)
 {
-    PageControl1->setActivePage(TabSheet1);
-    LayoutInputArea();
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-    AutoAdjustDisplayMetrics();
-    LayoutInputArea();
-    Panel6->setCursor(ui::Cursor::Default);
-    setCursor(ui::Cursor::Default);
-    PageControl1->setActivePage(TabSheet1);
-    RedrawScreen1();
-    RedrawScreen2();
+    w.PageControl1->setActivePage(w.TabSheet1);
+    w.LayoutInputArea();
+    w.RichEdit2->setWidth(w.Panel6->Width());
+    w.RichEdit2->setHeight(w.Panel6->Height());
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+    w.AutoAdjustDisplayMetrics();
+    w.LayoutInputArea();
+    w.Panel6->setCursor(ui::Cursor::Default);
+    w.setCursor(ui::Cursor::Default);
+    w.PageControl1->setActivePage(w.TabSheet1);
+    w.RedrawScreen1();
+    w.RedrawScreen2();
 }
 
 void Tvesk2e::Button17Click() { chooseInputters(*this, 2); }

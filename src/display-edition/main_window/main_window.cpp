@@ -106,11 +106,11 @@ void Tvesk2e::warn(const Bytes& cp932Text)
         services_.dialogs.showMessage(cp932Text);
 }
 
-std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
+std::filesystem::path programFile(const Tvesk2e& w, const Bytes& cp932Name)
 {
     // Before the start-up timer has set ProgramFolder, the folder of the
     // program file is the same folder.
-    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::filesystem::path folder = w.ProgramFolder.empty() ? w.services().programFolder : w.ProgramFolder;
     return sys::programFile(folder, cp932Name);
 }
 

@@ -164,15 +164,6 @@ public:
     void Button36Click();
     // A message shown only while the warning switch is on.
     void warn(const Bytes& cp932Text);
-    // The file of the program folder with a CP932 name (stored as UTF-8):
-    // every file of the folder is named here, and read and written through
-    // platform/sys/program_files.h (bounded reads, atomic writes). The name
-    // is taken as it is: a name that comes from outside (a settings line, a
-    // peer's command) goes through sys::bareProgramFile on the same folder
-    // instead, which refuses anything but a bare file name.
-    std::filesystem::path programFile(const Bytes& cp932Name) const;
-    // A line of the explanation page: date-time:tag text.
-    void AppendExplanationLog(const Bytes& tag, const Bytes& text) { Explanation->append(tag, text); }
     // The explanation page (RichEdit3) and the report of an exception that
     // escaped a datagram handler, made with the page.
     std::optional<app::ExplanationLog> Explanation;
@@ -185,10 +176,6 @@ public:
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
     void ComboBox2Change();
-    // Shows both windows' current captions, with the partner mark while a
-    // partner is set.
-    void ShowCaptions();
-    void showMainCaption(const Bytes& suffix);
     WindowCaptions MainCaption;
     WindowCaptions RemoteSettingsCaption;
 
@@ -224,9 +211,6 @@ public:
     void requestButtonClick(int slot); // Button26Click .. Button58Click (slot 0-based)
     void partnerButtonClick(int slot); // Button22Click .. Button62Click (slot 0-based)
     void CheckBox22Click();
-    // Unchecks "ﾊﾟｰﾄﾅｰ固定", cancels the partner and shows the captions
-    // without the mark: the first step of every re-join and of "お休み".
-    void releasePartner();
 
     // ---- comm cipher (cipher_controls.cpp)
     // The station takes the pass phrase of Edit1 (the fallback for an
@@ -237,9 +221,6 @@ public:
     void SendToPartnerMonitor(const Bytes& text);
     void CheckBox42Click();
     void Button72Click();
-    // The installation's pass phrases from "通信設定.ini" in the program
-    // folder (suite/lan/comm_settings.h tells the format), read at creation.
-    void ReadCommSettings();
     Bytes DefaultPassPhrase;  // Edit1's first text and the restore-defaults value
     Bytes FallbackPassPhrase; // written into Edit1 when it is found empty
 
@@ -312,8 +293,6 @@ public:
     // Outline (the outline renderers read these at every frame).
     void CheckBox9Click();
     void Edit21Change();
-    // The primary screen's size, which the screen images are made to cover.
-    int screenHeight() const;
     // The display buffer (RichEdit2) and its histories.
     void RichEdit2Change();
     void StartScrollForNewLines();
@@ -394,10 +373,6 @@ public:
     void Button50Click();
     void Edit19Change();
     void UpDown10Click();
-    // Entry n (1..8) takes a colour number given as text: the label shows
-    // it in that colour. A text that is not an integer raises the
-    // conversion error and changes nothing.
-    void setTagColour(int n, const Bytes& decimal);
     // What the tagged rows read (never raising): the last good integer of
     // entry n (1..8), the slot's picture (0..7, null while empty), the cell
     // width in full-width blanks.
@@ -432,9 +407,6 @@ public:
     void UpDown12Click();
     void UpDown14Click();
     void Button73Click();
-    // The tag switch on, as the options that need it ask for it: false when
-    // it refused (vertical writing, page mode).
-    bool takeTagSwitch();
     // What the tagged rows read (never raising): ruby on, and the last good
     // ruby font size, indent and raise.
     int RubyRowOffset = 0;
@@ -465,8 +437,6 @@ public:
     void UpDown3Click();
     void UpDown1Click();
     void UpDown2Click();
-    // The option windows the page colour buttons recolour, in order.
-    std::vector<ui::Form*> optionWindows() const;
     ui::FontDialog FontDialog1;  // display font
     ui::FontDialog FontDialog2;  // monitor and input font
     ui::ColorDialog ColorDialog1; // display background
@@ -572,9 +542,6 @@ public:
     // panel's heights from the input font and the row edits, and how many
     // type at this PC ("２人入力", "１人で", "表示用")
     void LayoutInputArea();
-    // The page, parts, boxes, metrics and cursor after the number of
-    // inputters changed, and both screens drawn again.
-    void layOutForInputters();
     void Edit6Change();
     void Edit96Change();
     void Button17Click();
@@ -615,19 +582,10 @@ public:
     void Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
     void Image2MouseMove(ui::MouseShift shift, int x, int y);
     void Image2MouseUp(ui::MouseButton button, ui::MouseShift shift, int x, int y);
-    // A right click on a caption screen: the other background picture
-    // becomes the current one.
-    void SwitchBackground();
     // The base layer of the composed screen in Image1: the handwriting
     // pad's stage while the pad shows on the frameless screen, else the
     // current background stretched over the screen.
     void CompositeOverlay();
-    // "背景１読込" and "背景２読込": which picture, its image and label, and
-    // whether a load of a picture of another kind still turns the
-    // background on (picture 1 does).
-    // The open dialog for a bitmap or a JPEG, starting in the program
-    // folder; false when cancelled.
-    bool choosePictureFile();
     ui::Button* Button41 = nullptr;     // "背景１読込"
     ui::Button* Button94 = nullptr;     // "背景２読込"
     ui::Button* Button93 = nullptr;     // "矢印"
@@ -663,9 +621,6 @@ public:
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
     void ShowSmoothScreen();
-    // The display box out of the tab order, "送" hidden and the parts beside
-    // the smooth screen's buttons.
-    void ShowSmoothScreenControls();
 
     // ---- appearance of the caption windows (appearance.cpp): colour key and
     // fade, the window size typed in pixels, the front placement, the
@@ -769,15 +724,6 @@ public:
     ui::MenuItem* hkeykaikaiF1 = nullptr;
 
     // ---- settings (settings.cpp)
-    // Empties the settings memo and loads the settings file into it: read
-    // once, whole, and only up to settings::kSettingsFileReadLimit bytes. A file that
-    // is missing or unreadable leaves the memo empty; one over the limit
-    // too, and the explanation page says so. A file with bytes CP932 has no
-    // character for is loaded as it is, and unless tellForeignBytes is
-    // false the explanation page says that once. True when the memo holds
-    // the file. A file named from outside is read with FollowLinks::No.
-    bool LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
-                          bool tellForeignBytes = true);
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
@@ -807,9 +753,6 @@ public:
     LiveLook liveLook{*this};
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
-    // The lines a saved file ends with: 801 and 802 (always, or only off the
-    // first channel and group), then 166.
-    void AppendSavedFileLines(bool always801And802);
     using ApplyStep = settings::ApplyStep;
     // The key table's form names bound to this edition's windows
     // (settings_binding.cpp).
@@ -858,29 +801,7 @@ public:
     settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, kHighestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
-    // The monitor port's batch lines, "$end$" and "$send$".
-    void receiveRemoteSettings(const Bytes& text, const std::string& fromAddress);
-    ApplyStep applyRemoteCommand(int key, const Bytes& value);
-    // One batch to the partner's monitor port: the header, the lines (each
-    // a whole "$set$" datagram) and "$end$", with the settings memo
-    // emptied first, as every sender does.
-    void SendBatchToPartner(const std::vector<Bytes>& setLines);
-    // The same for settings lines without their "$set$".
-    void sendSettingsReply(std::initializer_list<Bytes> lines);
     void ReplyPictureMissing();
-    // The file of the program folder a bare name from outside names, when
-    // it is there as a regular file of the folder itself (sys::
-    // existingProgramFile): every name from a settings line or a partner is
-    // looked up here.
-    std::optional<std::filesystem::path> existingProgramFile(const Bytes& name) const;
-    // A picture file into `into` by its kind. One beyond the picture bounds
-    // loads nothing and leaves a line on the explanation page; the caller
-    // then takes it for its missing file. Raises FileError as
-    // ui::loadPictureFile does.
-    ui::PictureLoad loadPicture(ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links);
-    // The whole settings and the appended lines written as file; false
-    // (reported) when it could not be written.
-    bool saveSettingsCommand(const std::filesystem::path& file, bool always801And802);
     void Button18Click();
     // Set by the partner's pen commands for the pad's reaction to them.
     bool PenFromPartner = false;
@@ -893,10 +814,6 @@ public:
     void Button20Click(); // "読込": a file chosen, applied
     void Button66Click(); // "起動時設定にする": the start-up file
     void Button67Click(); // "初期値に戻す": the factory defaults
-    // The whole settings and the appended lines into file, written
-    // atomically and privately; false, with the error shown, when it could
-    // not be written (the old file is then whole).
-    bool writeSettingsFile(const std::filesystem::path& file, bool always801And802);
     ui::SaveDialog SaveDialog1;     // the window's shared save dialog
     ui::Button* Button21 = nullptr; // "保存"
     ui::Button* Button20 = nullptr; // "読込"
@@ -932,9 +849,6 @@ public:
     // then the spacing from the row count.
     ui::Button* Button9 = nullptr;
     void Button9Click();
-    // The bottom panel at the foot of "表示・入力", the display panel in the
-    // rest (main_window_controls.cpp).
-    void alignDisplayPage();
 
     // own PC ("自分のパソコン")
     ui::Edit* Edit30 = nullptr;    // own name
@@ -1120,5 +1034,90 @@ void ShowBareScreen(Tvesk2e& w);
 // normal one back (screen_mouse.cpp).
 void setScreenCursors(Tvesk2e& w, ui::Cursor cursor);
 void restoreScreenCursors(Tvesk2e& w);
+
+// ---- helpers of the concern files, over the window's public side
+// A line of the explanation page: date-time:tag text.
+inline void AppendExplanationLog(Tvesk2e& w, const Bytes& tag, const Bytes& text) { w.Explanation->append(tag, text); }
+// The file of the program folder with a CP932 name (stored as UTF-8):
+// every file of the folder is named here, and read and written through
+// platform/sys/program_files.h (bounded reads, atomic writes). The name is
+// taken as it is: a name that comes from outside (a settings line, a peer's
+// command) goes through sys::bareProgramFile on the same folder instead,
+// which refuses anything but a bare file name (main_window.cpp).
+std::filesystem::path programFile(const Tvesk2e& w, const Bytes& cp932Name);
+// The file of the program folder a bare name from outside names, when it is
+// there as a regular file of the folder itself (sys::existingProgramFile):
+// every name from a settings line or a partner is looked up here
+// (remote_commands.cpp).
+std::optional<std::filesystem::path> existingProgramFile(const Tvesk2e& w, const Bytes& name);
+// Shows both windows' current captions, with the partner mark while a
+// partner is set, or with the suffix given (channels.cpp).
+void ShowCaptions(Tvesk2e& w);
+void showMainCaption(Tvesk2e& w, const Bytes& suffix);
+// Unchecks "ﾊﾟｰﾄﾅｰ固定", cancels the partner and shows the captions without
+// the mark: the first step of every re-join and of "お休み" (partner.cpp).
+void releasePartner(Tvesk2e& w);
+// The installation's pass phrases from "通信設定.ini" in the program folder
+// (suite/lan/comm_settings.h tells the format), read at creation
+// (cipher_controls.cpp).
+void ReadCommSettings(Tvesk2e& w);
+// The primary screen's size, which the screen images are made to cover
+// (display_layout.cpp).
+int screenHeight(const Tvesk2e& w);
+// The bottom panel at the foot of "表示・入力", the display panel in the rest
+// (main_window_controls.cpp).
+void alignDisplayPage(Tvesk2e& w);
+// Entry n (1..8) of the tag colours takes a colour number given as text:
+// the label shows it in that colour. A text that is not an integer raises
+// the conversion error and changes nothing (tag_options.cpp).
+void setTagColour(Tvesk2e& w, int n, const Bytes& decimal);
+// The tag switch on, as the options that need it ask for it: false when it
+// refused (vertical writing, page mode; ruby_options.cpp).
+bool takeTagSwitch(Tvesk2e& w);
+// The option windows the page colour buttons recolour, in order
+// (display_fonts.cpp).
+std::vector<ui::Form*> optionWindows(Tvesk2e& w);
+// The page, parts, boxes, metrics and cursor after the number of inputters
+// changed, and both screens drawn again (input_layout.cpp).
+void layOutForInputters(Tvesk2e& w);
+// The open dialog for a bitmap or a JPEG, starting in the program folder;
+// false when cancelled (background_controls.cpp).
+bool choosePictureFile(Tvesk2e& w);
+// Empties the settings memo and loads the settings file into it: read once,
+// whole, and only up to settings::kSettingsFileReadLimit bytes. A file that
+// is missing or unreadable leaves the memo empty; one over the limit too,
+// and the explanation page says so. A file with bytes CP932 has no
+// character for is loaded as it is, and unless tellForeignBytes is false
+// the explanation page says that once. True when the memo holds the file. A
+// file named from outside is read with FollowLinks::No (settings.cpp).
+bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
+                      bool tellForeignBytes = true);
+// The whole settings and the appended lines into file, written atomically
+// and privately; false, with the error shown, when it could not be written
+// (the old file is then whole). The page's "保存" and "起動時設定にする" and
+// the partner's save commands all write so (settings_commands.cpp).
+bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool always801And802);
+// Remote settings and commands (remote_commands.cpp). One batch to the
+// partner's monitor port: the header, the lines (each a whole "$set$"
+// datagram) and "$end$", with the settings memo emptied first, as every
+// sender does; the same for settings lines without their "$set$"; the
+// commands 600 to 625 of a batch being applied.
+void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines);
+void sendSettingsReply(Tvesk2e& w, std::initializer_list<Bytes> lines);
+settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value);
+// A picture file into `into` by its kind. One beyond the picture bounds
+// loads nothing and leaves a line on the explanation page; the caller then
+// takes it for its missing file. Raises FileError as ui::loadPictureFile
+// does.
+ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links);
+// The lines a saved file ends with: 801 and 802 (always, or only off the
+// first channel and group), then 166 (settings.cpp).
+void AppendSavedFileLines(Tvesk2e& w, bool always801And802);
+// A right click on a caption screen: the other background picture becomes
+// the current one (background_controls.cpp).
+void SwitchBackground(Tvesk2e& w);
+// The display box out of the tab order, "送" hidden and the parts beside the
+// smooth screen's buttons (screen_switch.cpp).
+void ShowSmoothScreenControls(Tvesk2e& w);
 
 } // namespace mirelo::display

@@ -197,7 +197,7 @@ void alignControls(Tvesk2e& w)
         page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
     w.RichEdit3->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w) - kExplainButtonRoom);
     w.Button19->setTop(pageClientHeight(w) - kExplainButtonRoom + 4);
-    w.alignDisplayPage();
+    alignDisplayPage(w);
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.
     const caption::InputAreaWidths widths = caption::inputAreaWidths(w.InputterCount, w.Screen.scroll().ScreenMode == 1, w.Panel6->Width());
@@ -206,15 +206,15 @@ void alignControls(Tvesk2e& w)
         w.RichEdit27->setWidth(*widths.monitor);
 }
 
-void Tvesk2e::alignDisplayPage()
+void alignDisplayPage(Tvesk2e& w)
 {
     // The bottom panel keeps its height at the foot of the page; the display
     // panel takes what is left (all of the page while the bottom panel is
     // hidden, in display-only use).
-    const int w = pageClientWidth(*this), h = pageClientHeight(*this);
-    const int bottom = Panel1->Visible() ? Panel1->Height() : 0;
-    Panel1->setBounds(0, h - Panel1->Height(), w, Panel1->Height());
-    Panel6->setBounds(0, 0, w, h - bottom);
+    const int width = pageClientWidth(w), h = pageClientHeight(w);
+    const int bottom = w.Panel1->Visible() ? w.Panel1->Height() : 0;
+    w.Panel1->setBounds(0, h - w.Panel1->Height(), width, w.Panel1->Height());
+    w.Panel6->setBounds(0, 0, width, h - bottom);
 }
 
 } // namespace mirelo::display

@@ -39,7 +39,7 @@ void Tvesk2e::Button47Click()
 {
     if (CheckIpAddress(Edit35->Text()) != 0)
         return;
-    releasePartner();
+    releasePartner(*this);
     CheckBox6->setChecked(false);
     MemberTable.clear();
     SearchMembers();
@@ -114,7 +114,7 @@ void ChangeInputGroup(Tvesk2e& w)
 {
     if (CheckIpAddress(w.Edit35->Text()) != 0)
         return;
-    w.releasePartner();
+    releasePartner(w);
     w.SendLeaveToMembers();
     w.CheckBox6->setChecked(false);
     w.MemberTable.clear();

@@ -7,11 +7,11 @@ namespace mirelo::display {
 
 int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
-void Tvesk2e::releasePartner()
+void releasePartner(Tvesk2e& w)
 {
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    showMainCaption({});
+    w.CheckBox7->setChecked(false);
+    w.CancelPartner();
+    showMainCaption(w, {});
 }
 
 void Tvesk2e::requestButtonClick(int slot)
@@ -38,7 +38,7 @@ int Tvesk2e::SendLeaveToMembers()
 
 void Tvesk2e::Button53Click()
 {
-    releasePartner();
+    releasePartner(*this);
     CheckBox6->setChecked(true);
     SendLeaveToMembers();
     MemberTable.clear();

@@ -18,6 +18,7 @@
 
 namespace mirelo::display {
 
+using settings::ApplyStep;
 using settings::KeySpec;
 using settings::kBatchEnd;
 using settings::kBatchLine;
@@ -89,167 +90,153 @@ void MainStationView::remoteBatch(std::vector<std::string> batch)
     w.settingsApplier.applyBatch(std::move(batch));
 }
 
-void Tvesk2e::SendBatchToPartner(const std::vector<Bytes>& setLines)
+void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
 {
-    SettingsMemo->clear();
-    SendToPartnerMonitor(settings::batchHeaderLine());
+    w.SettingsMemo->clear();
+    w.SendToPartnerMonitor(settings::batchHeaderLine());
     for (const Bytes& line : setLines)
-        SendToPartnerMonitor(line);
-    SendToPartnerMonitor(Bytes(kBatchEnd));
+        w.SendToPartnerMonitor(line);
+    w.SendToPartnerMonitor(Bytes(kBatchEnd));
 }
 
-void Tvesk2e::sendSettingsReply(std::initializer_list<Bytes> lines)
+void sendSettingsReply(Tvesk2e& w, std::initializer_list<Bytes> lines)
 {
     std::vector<Bytes> setLines;
     for (const Bytes& line : lines)
         setLines.push_back(Bytes(kBatchLine) + line);
-    SendBatchToPartner(setLines);
+    SendBatchToPartner(w, setLines);
 }
 
 void Tvesk2e::ReplyPictureMissing()
 {
     // Sent to the partner address held, whether or not a partner is set.
-    sendSettingsReply({sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー")});
+    sendSettingsReply(*this, {sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー")});
 }
 
-std::optional<std::filesystem::path> Tvesk2e::existingProgramFile(const Bytes& name) const
+std::optional<std::filesystem::path> existingProgramFile(const Tvesk2e& w, const Bytes& name)
 {
-    return sys::existingProgramFile(ProgramFolder, name);
+    return sys::existingProgramFile(w.ProgramFolder, name);
 }
 
-ui::PictureLoad Tvesk2e::loadPicture(ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links)
+ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links)
 {
     const ui::PictureLoad loaded = ui::loadPictureFile(into, file.string(), links);
     if (loaded == ui::PictureLoad::TooLarge)
-        AppendExplanationLog(sj("画像ファイル："), sj(file.filename().string()) +
-                                                       sj("は64MBまたは8192×8192画素を超えるため読み込みませんでした。"));
+        AppendExplanationLog(w, sj("画像ファイル："), sj(file.filename().string()) +
+                                                   sj("は64MBまたは8192×8192画素を超えるため読み込みませんでした。"));
     return loaded;
 }
 
-bool Tvesk2e::saveSettingsCommand(const std::filesystem::path& file, bool always801And802)
-{
-    SettingsMemo->clear();
-    SaveSettingsToMemo();
-    AppendSavedFileLines(always801And802);
-    std::string error;
-    if (!settings::saveSettingsFile(file, SettingsMemo->lines(), &error)) {
-        // Reported as every failed file is; the partner's command ends here.
-        app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + sj(file.filename().string()) + sj("を書けませんでした。") + sj(error))));
-        return false;
-    }
-    return true;
-}
-
-Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
+settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value)
 {
     if (key < 600 || key > 625)
         return ApplyStep::NotACommand;
-    const bool toolWindows = program_.toolWindowsCreated();
+    const bool toolWindows = w.program().toolWindowsCreated();
     switch (key) {
     case 600:
         if (isTrue(value)) {
-            Screen.scroll().Accelerating = false;
-            Edit9->setText(intToStr(Screen.scroll().BaseStep));
-            if (PageControl1->ActivePage() == TabSheet1)
-                AutoAdjustFramelessMetrics();
+            w.Screen.scroll().Accelerating = false;
+            w.Edit9->setText(intToStr(w.Screen.scroll().BaseStep));
+            if (w.PageControl1->ActivePage() == w.TabSheet1)
+                w.AutoAdjustFramelessMetrics();
         }
         break;
     case 601:
         if (toolWindows) {
-            TForm9& cover = program_.desktopCoverWindow();
+            TForm9& cover = w.program().desktopCoverWindow();
             if (isTrue(value)) {
                 cover.setFormStyle(ui::Form::Style::StayOnTop);
             } else {
                 cover.setFormStyle(ui::Form::Style::Normal);
                 // Up over the cover and at once an ordinary window again.
-                setFormStyle(ui::Form::Style::StayOnTop);
-                setFormStyle(ui::Form::Style::Normal);
+                w.setFormStyle(ui::Form::Style::StayOnTop);
+                w.setFormStyle(ui::Form::Style::Normal);
             }
         }
         break;
     case 602:
         if (value == sj("消去")) {
-            ClearBackground1();
+            w.ClearBackground1();
             break;
         }
-        if (const std::optional<std::filesystem::path> file = existingProgramFile(value)) {
+        if (const std::optional<std::filesystem::path> file = existingProgramFile(w, value)) {
             // Decoded aside first: a picture too large counts as a missing
             // file, and leaves the name as it was.
             ui::Bitmap picture;
             ui::PictureLoad loaded = ui::PictureLoad::NotAPicture;
             try {
-                loaded = loadPicture(picture, *file, sys::FollowLinks::No);
+                loaded = loadPicture(w, picture, *file, sys::FollowLinks::No);
             } catch (const ui::FileError&) {
-                Label152->setCaption(value);
+                w.Label152->setCaption(value);
                 throw;
             }
             if (loaded != ui::PictureLoad::TooLarge) {
-                Label152->setCaption(value);
+                w.Label152->setCaption(value);
                 if (loaded == ui::PictureLoad::Loaded) {
-                    Image3->Picture() = picture;
-                    Image5->Picture() = picture;
-                    Image5->Invalidate();
+                    w.Image3->Picture() = picture;
+                    w.Image5->Picture() = picture;
+                    w.Image5->Invalidate();
                 }
                 break;
             }
         }
-        ReplyPictureMissing();
+        w.ReplyPictureMissing();
         return ApplyStep::End;
     case 603:
-        warn(value);
+        w.warn(value);
         break;
     case 604:
-        CheckBox15->setChecked(!CheckBox15->Checked());
+        w.CheckBox15->setChecked(!w.CheckBox15->Checked());
         break;
     case 605:
-        CheckBox15->setChecked(isTrue(value));
+        w.CheckBox15->setChecked(isTrue(value));
         break;
     case 606:
-        CheckBox19->setChecked(isTrue(value));
+        w.CheckBox19->setChecked(isTrue(value));
         break;
     case 607:
-        if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({settingsBinding.currentLine(1), settingsBinding.currentLine(4), settingsBinding.currentLine(9),
-                               sj("608:true:行数から行間を調整するのボタン")});
+        if (isTrue(value) && w.MemberTable.HasPartner) {
+            const settings::FormBinding& b = w.settingsBinding;
+            sendSettingsReply(w, {b.currentLine(1), b.currentLine(4), b.currentLine(9), sj("608:true:行数から行間を調整するのボタン")});
             return ApplyStep::End;
         }
         break;
     case 608:
         if (isTrue(value))
-            AutoLineSpacing();
+            w.AutoLineSpacing();
         break;
     case 609:
-        if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({settingsBinding.currentLine(0), settingsBinding.currentLine(1), settingsBinding.currentLine(2), settingsBinding.currentLine(3),
-                               settingsBinding.currentLine(4), settingsBinding.currentLine(5), settingsBinding.currentLine(9)});
+        if (isTrue(value) && w.MemberTable.HasPartner) {
+            const settings::FormBinding& b = w.settingsBinding;
+            sendSettingsReply(w, {b.currentLine(0), b.currentLine(1), b.currentLine(2), b.currentLine(3), b.currentLine(4),
+                                  b.currentLine(5), b.currentLine(9)});
             return ApplyStep::End;
         }
         break;
     case 610:
-        if (isTrue(value) && MemberTable.HasPartner) {
-            sendSettingsReply({"611:" + Edit12->Text() + ":" + sj("マニュアル調整の行間")});
+        if (isTrue(value) && w.MemberTable.HasPartner) {
+            sendSettingsReply(w, {"611:" + w.Edit12->Text() + ":" + sj("マニュアル調整の行間")});
             return ApplyStep::End;
         }
         break;
     case 611:
         if (toolWindows)
-            program_.remoteSettingsWindow().takeLineSpacing(value);
+            w.program().remoteSettingsWindow().takeLineSpacing(value);
         break;
     case 612:
-        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1) {
-            ToggleFrameless();
-            if (!CheckBox38->Checked())
-                Edit77->SetFocus();
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1) {
+            w.ToggleFrameless();
+            if (!w.CheckBox38->Checked())
+                w.Edit77->SetFocus();
         }
         break;
     case 613:
-        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1)
-            RefreshFramelessScreen();
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
+            w.RefreshFramelessScreen();
         break;
     case 614:
-        if (isTrue(value) && PageControl1->ActivePage() == TabSheet1)
-            AutoAdjustFramelessMetrics();
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
+            w.AutoAdjustFramelessMetrics();
         break;
     case 615: {
         if (value.empty())
@@ -258,57 +245,57 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         // anything else is answered as a file that is not there. A page
         // saved from the settings would run what a partner typed into them.
         const std::optional<std::filesystem::path> file =
-            ProgramFolder.empty() || !endsWithNoCase(value, ".dp9") ? std::nullopt
-                                                                     : sys::bareProgramFile(ProgramFolder, value);
+            w.ProgramFolder.empty() || !endsWithNoCase(value, ".dp9") ? std::nullopt
+                                                                     : sys::bareProgramFile(w.ProgramFolder, value);
         if (!file) {
-            ReplyPictureMissing();
+            w.ReplyPictureMissing();
             return ApplyStep::End;
         }
-        saveSettingsCommand(*file, true);
+        writeSettingsFile(w, *file, true);
         return ApplyStep::End;
     }
     case 616:
-        if (isTrue(value) && !ProgramFolder.empty()) {
-            saveSettingsCommand(programFile(sj(kStartupSettingsFile)), false);
+        if (isTrue(value) && !w.ProgramFolder.empty()) {
+            writeSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), false);
             return ApplyStep::End;
         }
         break;
     case 617: {
         if (value.empty())
             break;
-        const std::optional<std::filesystem::path> file = existingProgramFile(value);
+        const std::optional<std::filesystem::path> file = existingProgramFile(w, value);
         if (!file) {
-            ReplyPictureMissing();
+            w.ReplyPictureMissing();
             return ApplyStep::End;
         }
         // A file applied on command may not command another: a file that
         // names itself would apply itself without end.
-        if (ApplyingCommandedFile)
+        if (w.ApplyingCommandedFile)
             return ApplyStep::End;
-        const HeldFlag commanded(ApplyingCommandedFile, true);
+        const HeldFlag commanded(w.ApplyingCommandedFile, true);
         // Settled again whatever the file holds: the options must not stay
         // deaf to the user after a bad line.
-        const HeldFlag unsettled(SettingsSettled, false);
-        if (LoadSettingsFile(*file, sys::FollowLinks::No))
-            ApplySettingsFromMemo();
-        RedrawScreen1();
-        RedrawScreen2();
+        const HeldFlag unsettled(w.SettingsSettled, false);
+        if (LoadSettingsFile(w, *file, sys::FollowLinks::No))
+            w.ApplySettingsFromMemo();
+        w.RedrawScreen1();
+        w.RedrawScreen2();
         return ApplyStep::End;
     }
     case 618:
         if (!value.empty() && value[0] == '*') {
-            Edit16->setText(settings::webAddressFromValue(value));
+            w.Edit16->setText(settings::webAddressFromValue(value));
             break;
         }
-        if (existingProgramFile(value)) {
-            Edit16->setText(value);
+        if (existingProgramFile(w, value)) {
+            w.Edit16->setText(value);
             break;
         }
-        ReplyPictureMissing();
+        w.ReplyPictureMissing();
         return ApplyStep::End;
     case 619:
-        RedrawScreen1();
-        RedrawScreen2();
+        w.RedrawScreen1();
+        w.RedrawScreen2();
         break;
     case 620: {
         const int step = settings::integerValue(value);
@@ -316,36 +303,37 @@ Tvesk2e::ApplyStep Tvesk2e::applyRemoteCommand(int key, const Bytes& value)
         // (and divide by it).
         if (step < 1)
             break;
-        Screen.commandStep(caption::boundedStep(step), caption::boundedSpacing(text::strToInt(Edit12->Text())), [&] {
-            Edit9->setText(intToStr(step));
-            UpDown4->setPosition(step);
+        const int spacing = text::strToInt(w.Edit12->Text());
+        w.Screen.commandStep(caption::boundedStep(step), caption::boundedSpacing(spacing), [&] {
+            w.Edit9->setText(intToStr(step));
+            w.UpDown4->setPosition(step);
         });
         break;
     }
     case 621:
         if (isTrue(value) && toolWindows)
-            program_.handwritingPadWindow().ClearHandwriting();
+            w.program().handwritingPadWindow().ClearHandwriting();
         break;
     case 622:
-        PenFromPartner = true;
+        w.PenFromPartner = true;
         if (toolWindows)
-            program_.handwritingPadWindow().checkPenWidth(settings::integerValue(value));
+            w.program().handwritingPadWindow().checkPenWidth(settings::integerValue(value));
         break;
     case 623:
-        PenFromPartner = true;
+        w.PenFromPartner = true;
         if (toolWindows)
-            program_.handwritingPadWindow().checkPenColour(settings::integerValue(value));
+            w.program().handwritingPadWindow().checkPenColour(settings::integerValue(value));
         break;
     case 624:
         if (isTrue(value)) {
-            Screen.holdScroll();
-            RedrawScreen1();
-            RedrawScreen2();
+            w.Screen.holdScroll();
+            w.RedrawScreen1();
+            w.RedrawScreen2();
         }
         break;
     case 625:
         if (isTrue(value)) {
-            Screen.releaseScroll();
+            w.Screen.releaseScroll();
         }
         break;
     default:
@@ -361,7 +349,7 @@ void Tvesk2e::Button18Click()
         return;
     }
     CheckBox67->setChecked(false);
-    sendSettingsReply({sj("609:true:Arvo用のウィンドの大きさなど送れの指示")});
+    sendSettingsReply(*this, {sj("609:true:Arvo用のウィンドの大きさなど送れの指示")});
 }
 
 } // namespace mirelo::display

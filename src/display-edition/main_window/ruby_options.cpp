@@ -49,12 +49,12 @@ void createRubyControls(Tvesk2e& w)
     w.Button73->OnClick = [&w]() { w.Button73Click(); };
 }
 
-bool Tvesk2e::takeTagSwitch()
+bool takeTagSwitch(Tvesk2e& w)
 {
-    CheckBox32->setChecked(true);
+    w.CheckBox32->setChecked(true);
     // A refusal has already unchecked, through the tag switch's own
     // handler, every option that asked for it.
-    return CheckBox32->Checked();
+    return w.CheckBox32->Checked();
 }
 
 void Tvesk2e::CheckBox34Click()
@@ -70,7 +70,7 @@ void Tvesk2e::CheckBox34Click()
         return;
     }
     warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
-    takeTagSwitch();
+    takeTagSwitch(*this);
 }
 
 void Tvesk2e::CheckBox46Click()
@@ -85,7 +85,7 @@ void Tvesk2e::CheckBox46Click()
         return;
     // Each step stops the chain when the tags were refused: the refusal
     // has unchecked this box and the others already, and said why.
-    if (!takeTagSwitch())
+    if (!takeTagSwitch(*this))
         return;
     for (ui::CheckBox* box : {CheckBox34, CheckBox37, CheckBox45}) {
         box->setChecked(true);

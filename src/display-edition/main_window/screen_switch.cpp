@@ -62,21 +62,21 @@ void Tvesk2e::ShowSmoothScreen()
         Edit9->setText(text::intToStr(Screen.scroll().BaseStep));
     }
     RichEdit2->setReadOnly(true);
-    RichEdit2->setBounds(0, screenHeight() + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
+    RichEdit2->setBounds(0, screenHeight(*this) + 20, CheckBox13->Checked() ? Panel6->Height() : Panel6->Width(),
                          Panel6->Height());
     Screen.scroll().restAt(RichEdit2->lineCount());
     AutoAdjustDisplayMetrics();
     RedrawScreen1();
-    ShowSmoothScreenControls();
+    ShowSmoothScreenControls(*this);
     RichEdit1->SetFocus();
 }
 
-void Tvesk2e::ShowSmoothScreenControls()
+void ShowSmoothScreenControls(Tvesk2e& w)
 {
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    if (!placeBesideScreenButtons(*this, kButtonRoomSmooth))
-        RichEdit1->setLeft(0);
+    w.RichEdit2->setTabStop(false);
+    w.Button14->setVisible(false);
+    if (!placeBesideScreenButtons(w, kButtonRoomSmooth))
+        w.RichEdit1->setLeft(0);
 }
 
 } // namespace mirelo::display

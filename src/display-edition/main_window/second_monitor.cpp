@@ -158,7 +158,7 @@ void Tvesk2e::CheckBox38Click()
     Screen.scroll().Image2Mode = false;
     // Two inputters again, whatever there were.
     InputterCount = 2;
-    layOutForInputters();
+    layOutForInputters(*this);
     ShowSmoothScreen();
 }
 

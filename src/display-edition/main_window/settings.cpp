@@ -33,10 +33,10 @@ void followFont(ui::Image* image, const ui::FontSpec& f)
         image->Picture().Canvas().Font = f;
 }
 
-std::vector<ui::Form*> pageColourWindows(const Tvesk2e& w)
+std::vector<ui::Form*> pageColourWindows(Tvesk2e& w)
 {
     // The option windows without the ruby sender, which keeps its own.
-    std::vector<ui::Form*> windows = w.optionWindows();
+    std::vector<ui::Form*> windows = optionWindows(w);
     if (w.program().toolWindowsCreated())
         std::erase(windows, static_cast<ui::Form*>(&w.program().rubySenderWindow()));
     return windows;
@@ -80,7 +80,7 @@ void applyScreenMode(Tvesk2e& w)
     if (w.Screen.scroll().ScreenMode != 0)
         w.RichEdit2->setBounds(w.Panel6->Left(), w.Panel6->Top(), w.Panel6->Width(), w.Panel6->Height());
     else
-        w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
+        w.RichEdit2->setBounds(0, screenHeight(w) + 20, w.Panel6->Width(), w.Panel6->Height());
 }
 
 void applyInputGroup(Tvesk2e& w, const Bytes& value)
@@ -105,7 +105,7 @@ Tvesk2e::ApplyStep applyCoverPicture(Tvesk2e& w, const Bytes& name)
     w.Label6->setCaption(name);
     if (name == sj("読み込み無し"))
         return ApplyStep::Next;
-    const std::optional<std::filesystem::path> file = w.existingProgramFile(name);
+    const std::optional<std::filesystem::path> file = existingProgramFile(w, name);
     if (!file || (w.program().toolWindowsCreated() &&
                   w.program().desktopCoverWindow().loadCoverPicture(*file, name, sys::FollowLinks::No) ==
                       ui::PictureLoad::TooLarge)) {
@@ -117,16 +117,16 @@ Tvesk2e::ApplyStep applyCoverPicture(Tvesk2e& w, const Bytes& name)
 
 } // namespace
 
-bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLinks links, bool tellForeignBytes)
+bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::FollowLinks links, bool tellForeignBytes)
 {
-    SettingsMemo->clear();
+    w.SettingsMemo->clear();
     // One read, which also tells a missing file: nothing is looked at
     // before it, and the bytes checked are the bytes loaded.
     const settings::SettingsFileRead read = settings::loadSettingsFile(file, settings::kSettingsFileReadLimit, links);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
         // Not read at all: a file planted at a settings name must cost
         // neither the memory nor the time of reading it.
-        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
+        AppendExplanationLog(w, settings::settingsFileTag(), settings::overLimitText(file));
         return false;
     }
     if (!read.ok())
@@ -136,10 +136,10 @@ bool Tvesk2e::LoadSettingsFile(const std::filesystem::path& file, sys::FollowLin
     // its bytes are kept as they are. The page says so once for the file.
     const Bytes memoText = settings::joinFileLines(read.lines);
     if (tellForeignBytes && !text::isValidCp932(memoText))
-        AppendExplanationLog(settings::settingsFileTag(),
+        AppendExplanationLog(w, settings::settingsFileTag(),
                              sj(file.filename().string()) +
                                  sj("にはCP932にないバイトがあります。そのまま読み込みました。"));
-    SettingsMemo->setText(memoText);
+    w.SettingsMemo->setText(memoText);
     return true;
 }
 
@@ -150,15 +150,15 @@ void Tvesk2e::SaveSettingsToMemo()
     SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
-void Tvesk2e::AppendSavedFileLines(bool always801And802)
+void AppendSavedFileLines(Tvesk2e& w, bool always801And802)
 {
-    const int channel = ComboBox2->ItemIndex();
-    const int group = MemberTable.InputGroup;
+    const int channel = w.ComboBox2->ItemIndex();
+    const int group = w.MemberTable.InputGroup;
     if (always801And802 || channel != 0 || group != 1) {
-        SettingsMemo->addLine("801:" + intToStr(channel) + ":" + sj("チャンネル"));
-        SettingsMemo->addLine("802:" + intToStr(group) + ":" + sj("班"));
+        w.SettingsMemo->addLine("801:" + intToStr(channel) + ":" + sj("チャンネル"));
+        w.SettingsMemo->addLine("802:" + intToStr(group) + ":" + sj("班"));
     }
-    SettingsMemo->addLine("166:" + Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
+    w.SettingsMemo->addLine("166:" + w.Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
 }
 
 void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
@@ -179,12 +179,12 @@ void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::w
 
 Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
 {
-    return w_.applyRemoteCommand(key, value);
+    return applyRemoteCommand(w_, key, value);
 }
 
 void Tvesk2e::SettingsEffects::batchDropped()
 {
-    w_.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
+    AppendExplanationLog(w_, sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
 }
 
 void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
@@ -236,14 +236,14 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
     }
     if (key >= 409 && key <= 416) {
         // The label shows the number in its own colour.
-        w.setTagColour(key - 408, value);
+        setTagColour(w, key - 408, value);
         return ApplyStep::Next;
     }
     if ((key >= 417 && key <= 420) || (key >= 422 && key <= 425)) {
         // Only a picture that is there replaces the slot's; a missing one
         // changes nothing and says nothing.
         const int slot = key <= 420 ? key - 417 : key - 418;
-        if (!w.existingProgramFile(value))
+        if (!existingProgramFile(w, value))
             return ApplyStep::Next;
         ui::Label& name = *w.PictureSlots[static_cast<std::size_t>(slot)].name;
         const Bytes before = name.Caption();
@@ -491,7 +491,7 @@ void Tvesk2e::SettingsEffects::showInputterCount()
         w.Panel1->Hide();
     }
     // The display panel follows the bottom panel as the form aligns them.
-    w.alignDisplayPage();
+    alignDisplayPage(w);
     w.Memo3->setWidth(w.Panel6->Width());
     w.Memo3->setHeight(w.Panel6->Height());
 }

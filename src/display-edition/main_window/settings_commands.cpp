@@ -44,16 +44,17 @@ void createSettingsCommandControls(Tvesk2e& w)
     w.Button67->OnClick = [&w]() { w.Button67Click(); };
 }
 
-bool Tvesk2e::writeSettingsFile(const std::filesystem::path& file, bool always801And802)
+bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool always801And802)
 {
-    SettingsMemo->clear();
-    SaveSettingsToMemo();
-    AppendSavedFileLines(always801And802);
+    w.SettingsMemo->clear();
+    w.SaveSettingsToMemo();
+    AppendSavedFileLines(w, always801And802);
     std::string error;
-    if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
+    if (settings::saveSettingsFile(file, w.SettingsMemo->lines(), &error))
         return true;
     // Shown as every failed file is; the memo keeps what it was to write.
-    app().showException(std::make_exception_ptr(ui::FileError(
+    // A partner's save command ends here too.
+    w.app().showException(std::make_exception_ptr(ui::FileError(
         sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
     return false;
 }
@@ -66,7 +67,7 @@ void Tvesk2e::Button21Click()
     if (!SaveDialog1.Execute(services_.dialogs))
         return;
     Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
-    writeSettingsFile(SaveDialog1.Path, true);
+    writeSettingsFile(*this, SaveDialog1.Path, true);
 }
 
 void Tvesk2e::Button20Click()
@@ -77,7 +78,7 @@ void Tvesk2e::Button20Click()
     if (!OpenDialog1.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = OpenDialog1.Path;
-    if (!LoadSettingsFile(file)) {
+    if (!LoadSettingsFile(*this, file)) {
         app().showException(std::make_exception_ptr(
             ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
         return;
@@ -92,7 +93,7 @@ void Tvesk2e::Button20Click()
 void Tvesk2e::Button66Click()
 {
     Label67->setCaption(sj(kStartupSettingsFile));
-    writeSettingsFile(programFile(sj(kStartupSettingsFile)), false);
+    writeSettingsFile(*this, programFile(*this, sj(kStartupSettingsFile)), false);
 }
 
 void Tvesk2e::Button67Click()
@@ -182,7 +183,7 @@ void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
         break;
     }
     if (k.key >= 409 && k.key <= 416) {
-        w.setTagColour(k.key - 408, k.factory);
+        setTagColour(w, k.key - 408, k.factory);
         return;
     }
     w.settingsBinding.setValue(k, k.factory);
@@ -225,10 +226,10 @@ void Tvesk2e::SettingsEffects::afterFactoryStep(FactoryStep step)
         w.RichEdit27->Show();
         w.Edit77->Hide();
         w.Button14->Hide();
-        w.alignDisplayPage();
+        alignDisplayPage(w);
         w.RichEdit1->setWidth(w.Panel6->Width());
         w.RichEdit27->setWidth(w.Panel6->Width() - 50);
-        w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
+        w.RichEdit2->setBounds(0, screenHeight(w) + 20, w.Panel6->Width(), w.Panel6->Height());
         return;
     case FactoryStep::Options:
         // What no key stands for: vertical writing, page mode and the

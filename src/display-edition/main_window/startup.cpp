@@ -64,7 +64,7 @@ int Tvesk2e::ReadOwnIpAddresses()
 // taken leaves the memo empty, as a missing one does.
 static bool loadStartupSettings(Tvesk2e& w, bool tellForeignBytes = true)
 {
-    return w.LoadSettingsFile(w.programFile(sj(kStartupSettingsFile)), sys::FollowLinks::Yes, tellForeignBytes);
+    return LoadSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), sys::FollowLinks::Yes, tellForeignBytes);
 }
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()

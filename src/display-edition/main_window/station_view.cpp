@@ -32,9 +32,9 @@ lan::RemoteNetworks MainStationView::remoteNetworks() const
 int MainStationView::channel() const { return channelIndex(w_); }
 lan::MemberSlotView& MainStationView::memberSlot(int k) { return w_.MemberSlots[static_cast<std::size_t>(k)]; }
 
-void MainStationView::partnerChanged() { w_.ShowCaptions(); }
+void MainStationView::partnerChanged() { ShowCaptions(w_); }
 void MainStationView::warning(const std::string& text) { w_.warn(text); }
-void MainStationView::logLine(const std::string& tag, const std::string& text) { w_.AppendExplanationLog(tag, text); }
+void MainStationView::logLine(const std::string& tag, const std::string& text) { AppendExplanationLog(w_, tag, text); }
 void MainStationView::datagramFailed(std::exception_ptr failure) { w_.DatagramFailures->report(std::move(failure)); }
 
 } // namespace mirelo::display

@@ -66,12 +66,12 @@ void tagColourButtonClick(Tvesk2e& w, int n)
     // One dialog for the eight buttons: it opens on the last colour chosen.
     if (!w.ColorDialog3.Execute(w.services().dialogs))
         return;
-    w.setTagColour(n, intToStr(w.ColorDialog3.Color));
+    setTagColour(w, n, intToStr(w.ColorDialog3.Color));
 }
 
 void pictureSlotButtonClick(Tvesk2e& w, int slot)
 {
-    if (!w.choosePictureFile())
+    if (!choosePictureFile(w))
         return;
     Tvesk2e::PictureSlot& s = w.PictureSlots[static_cast<std::size_t>(slot)];
     const Bytes before = s.name->Caption();
@@ -79,7 +79,7 @@ void pictureSlotButtonClick(Tvesk2e& w, int slot)
     // folder's, whatever folder was browsed.
     const Bytes name = ui::chosenFileName(w.OpenDialog1.Path);
     s.name->setCaption(name);
-    if (w.existingProgramFile(name)) {
+    if (existingProgramFile(w, name)) {
         if (w.LoadPictureSlot(slot) == ui::PictureLoad::TooLarge) {
             s.name->setCaption(before);
             throw ui::pictureTooLargeError(name);
@@ -165,14 +165,14 @@ void Tvesk2e::CheckBox32Click()
     RedrawScreen2();
 }
 
-void Tvesk2e::setTagColour(int n, const Bytes& decimal)
+void setTagColour(Tvesk2e& w, int n, const Bytes& decimal)
 {
-    if (n < 1 || n > static_cast<int>(TagColourTable.size()))
+    if (n < 1 || n > static_cast<int>(w.TagColourTable.size()))
         return;
     // Converted once here, so that a bad number is reported as it is given
     // and the rows go on drawing with the last good one.
     const int colour = strToInt(decimal);
-    TagColourEntry& e = TagColourTable[static_cast<std::size_t>(n - 1)];
+    Tvesk2e::TagColourEntry& e = w.TagColourTable[static_cast<std::size_t>(n - 1)];
     e.colour = colour;
     e.label->setCaption(decimal);
     ui::FontSpec f = e.label->font();
@@ -183,7 +183,7 @@ void Tvesk2e::setTagColour(int n, const Bytes& decimal)
 void writeFactoryTagColours(Tvesk2e& w)
 {
     for (std::size_t k = 0; k < kTagColours.size(); ++k)
-        w.setTagColour(static_cast<int>(k) + 1, intToStr(kTagColours[k].factory));
+        setTagColour(w, static_cast<int>(k) + 1, intToStr(kTagColours[k].factory));
 }
 
 int tagColour(const Tvesk2e& w, int n)
@@ -204,7 +204,7 @@ const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i)
 void Tvesk2e::Button65Click()
 {
     for (std::size_t k = 0; k < TagColourTable.size(); ++k)
-        setTagColour(static_cast<int>(k) + 1, intToStr(FontDialog1.Font.Color));
+        setTagColour(*this, static_cast<int>(k) + 1, intToStr(FontDialog1.Font.Color));
 }
 
 
@@ -225,7 +225,7 @@ ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
     // first: a file that does not decode raises (the
     // application reports it) and the slot keeps its picture.
     ui::Bitmap picture;
-    const ui::PictureLoad loaded = loadPicture(picture, *file, sys::FollowLinks::No);
+    const ui::PictureLoad loaded = loadPicture(*this, picture, *file, sys::FollowLinks::No);
     if (loaded == ui::PictureLoad::Loaded) {
         s.image->Picture() = picture;
         s.image->Invalidate();

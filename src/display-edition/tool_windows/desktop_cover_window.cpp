@@ -21,7 +21,7 @@ ui::PictureLoad TForm9::loadCoverPicture(const std::filesystem::path& file, cons
         return ui::PictureLoad::NotAPicture;
     // Decoded aside first, so that a broken file keeps the old picture.
     ui::Bitmap picture;
-    const ui::PictureLoad loaded = main_.loadPicture(picture, file, links);
+    const ui::PictureLoad loaded = loadPicture(main_, picture, file, links);
     if (loaded != ui::PictureLoad::Loaded)
         return loaded;
     main_.Image7->Picture() = picture;

@@ -101,14 +101,14 @@ void TFpad_input::StopScrollForHandwriting()
     main_.RedrawScreen1();
     main_.RedrawScreen2();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
-        main_.sendSettingsReply({sj("624:true:「手書き」ウインドのスクロール停止命令")});
+        sendSettingsReply(main_, {sj("624:true:「手書き」ウインドのスクロール停止命令")});
 }
 
 void TFpad_input::ResumeScrollAfterHandwriting()
 {
     main_.Screen.releaseScroll();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
-        main_.sendSettingsReply({sj("625:true:「手書き」ウインドのスクロール停止命令")});
+        sendSettingsReply(main_, {sj("625:true:「手書き」ウインドのスクロール停止命令")});
 }
 
 void TFpad_input::takeTextColour(ui::Color c)

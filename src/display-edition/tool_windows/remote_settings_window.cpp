@@ -440,7 +440,7 @@ void TForm14::chooseFileInto(ui::Edit& box, const char* ext, const char* fileNam
 
 // ---- sending
 
-void TForm14::sendFrame(const std::vector<std::string>& lines) { main_.SendBatchToPartner(lines); }
+void TForm14::sendFrame(const std::vector<std::string>& lines) { SendBatchToPartner(main_, lines); }
 
 void TForm14::sendBatch(std::vector<std::string> lines)
 {

@@ -301,6 +301,10 @@ public:
     ui::CheckBox* CheckBox32 = nullptr; // "記録を説明ページに保存"
     ui::RichEdit* RichEdit3 = nullptr;  // explanation page
     ui::RichEdit* RichEdit6 = nullptr;  // cipher buffer (hidden)
+    // The caption log's save (caption_log.cpp).
+    void StripLogHead();
+    bool SaveLogEncrypted();
+    int LogLineCount = 0;
     ui::Timer* Timer3 = nullptr;        // input time limit
     ui::Timer* Timer5 = nullptr;        // periodic caption log check
     ui::Timer* Timer7 = nullptr;        // per-minute meter
@@ -402,6 +406,8 @@ void wireDisplayHandlers(Tvesk2e& w);
 // The hidden menu and the handlers of the tool-window buttons
 // (window_switching.cpp).
 void createWindowSwitchingControls(Tvesk2e& w);
+// The same menu on the tool windows, once they exist.
+void addHiddenMenusToToolWindows(Tvesk2e& w);
 int pageClientWidth(const Tvesk2e& w);
 int pageClientHeight(const Tvesk2e& w);
 

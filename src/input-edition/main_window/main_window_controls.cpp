@@ -107,7 +107,7 @@ void createPartnerPage(Tvesk2e& w)
     w.Edit1 = place<ui::Edit>(p, "Edit1", 412, 416, 220, 22);
     w.Edit1->setMaxLength(254);
     w.Edit1->setPasswordChar('*');
-    w.CheckBox20 = place<ui::CheckBox>(p, "CheckBox20", 4, 360, 180, 20, sj("入力開始時刻を説明ページに記録"));
+    w.CheckBox20 = place<ui::CheckBox>(w.TabInput2, "CheckBox20", 4, 128, 260, 20, sj("入力開始時刻を説明ページに記録"));
 }
 
 // ---- main-port receivers and senders (receivers.cpp fills this group)

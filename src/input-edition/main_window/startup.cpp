@@ -1,7 +1,9 @@
 // Creation, the start-up timer and closing.
 #include "input-edition/main_window/main_window.h"
 
+#include "input-edition/tool_windows/liaison_window.h"
 #include "input-edition/tool_windows/splash_window.h"
+#include "suite/logs/date_time_file.h"
 #include "suite/lan/ip_address.h"
 #include "suite/lan/own_pc.h"
 #include "suite/settings/settings_file.h"
@@ -148,8 +150,50 @@ void Tvesk2e::Timer2Timer()
     }
 }
 
+namespace {
+
+// A box's lines as a file holds them: each ended by CR LF.
+Bytes fileBytes(const ui::Memo& box)
+{
+    Bytes out = box.Text();
+    if (!out.empty() && (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0))
+        out += "\r\n";
+    return out;
+}
+
+} // namespace
+
 void Tvesk2e::FormClose()
 {
+    // One moment names both files. Before the start-up timer has set
+    // ProgramFolder (a failed start-up) the program file's folder is the
+    // same folder.
+    const sys::LocalDateTime at = services_.clock().now();
+    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const auto save = [&](std::string_view cp932Tail, const Bytes& bytes) {
+        const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, cp932Tail, bytes);
+        // Told, and the goodbye to the LAN still goes out: the peers would
+        // otherwise keep this PC as their member and partner.
+        if (!saved.ok)
+            services_.dialogs.showError(saved.error);
+    };
+
+    if (CheckBox39->Checked() && RichEdit2->lineCount() > 21) {
+        if (!CheckBox34->Checked()) {
+            RichEdit2->addLine(sj("---Ｍｉｒｅｌｏ終了時自動保存---"));
+            save(logs::kTextTail, fileBytes(*RichEdit2));
+        } else {
+            StripLogHead();
+            LogLineCount = RichEdit2->lineCount();
+            if (SaveLogEncrypted())
+                save(logs::kTextTail, fileBytes(*RichEdit6));
+        }
+    }
+    if (program_.toolWindowsCreated()) {
+        TForm6& liaison = program_.liaisonWindow();
+        if (liaison.CheckBox7->Checked() && liaison.RichEdit2->lineCount() >= 1)
+            save(sj("連絡文.txt"), fileBytes(*liaison.RichEdit2));
+    }
     CancelPartner();
     SendLeaveToMembers();
 }

@@ -6,6 +6,7 @@
 #include "input-edition/tool_windows/check_palette_window.h"
 #include "input-edition/tool_windows/correction_monitor_window.h"
 #include "input-edition/tool_windows/correction_sender_window.h"
+#include "input-edition/tool_windows/desktop_cover_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/function_key_memo_window.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
@@ -45,18 +46,21 @@ constexpr HiddenItem kHiddenItems[] = {
     {"hkeyslide1", 'L', &Tvesk2e::hkeyslide1Click},     {"hkeymojikara1", 'K', &Tvesk2e::hkeymojikara1Click},
 };
 
+ui::MenuItem* addItem(ui::Form& window, Tvesk2e& main, const HiddenItem& item)
+{
+    auto* m = ui::Control::create<ui::MenuItem>(&window, item.name, Bytes(item.name), item.key);
+    m->OnClick = [&main, handler = item.handler]() { (main.*handler)(); };
+    return m;
+}
+
 } // namespace
 
 void createWindowSwitchingControls(Tvesk2e& w)
 {
     ui::MenuItem** own[] = {&w.hkey_main,  &w.hkey_fkeymemo, &w.hkeyrenraku1, &w.hekytempm1,  &w.hkey8nin1,
                             &w.hkeyinput1, &w.hkeyterop1,    &w.hkeykakunin1, &w.hkeyslide1, &w.hkeymojikara1};
-    for (std::size_t i = 0; i < std::size(kHiddenItems); ++i) {
-        const HiddenItem& item = kHiddenItems[i];
-        auto* m = ui::Control::create<ui::MenuItem>(&w, item.name, Bytes(item.name), item.key);
-        m->OnClick = [&w, handler = item.handler]() { (w.*handler)(); };
-        *own[i] = m;
-    }
+    for (std::size_t i = 0; i < std::size(kHiddenItems); ++i)
+        *own[i] = addItem(w, w, kHiddenItems[i]);
 
     w.Button52->OnClick = [&w]() { w.Button52Click(); };
     w.Button86->OnClick = [&w]() { w.Button86Click(); };
@@ -78,6 +82,16 @@ void createWindowSwitchingControls(Tvesk2e& w)
     w.UpDown4->OnClick = [&w]() { w.UpDown4Click(); };
     w.Edit20->OnChange = [&w]() { w.Edit20Change(); };
     w.PageControl1->OnChange = [&w]() { w.PageControl1Change(); };
+}
+
+void addHiddenMenusToToolWindows(Tvesk2e& w)
+{
+    // Every tool window but the desktop cover carries the main window's
+    // menu: its shortcuts work from whichever window has the focus.
+    for (ToolWindow* tool : w.program().toolWindows())
+        if (tool != static_cast<ToolWindow*>(&w.program().desktopCoverWindow()))
+            for (const HiddenItem& item : kHiddenItems)
+                addItem(*tool, w, item);
 }
 
 // ---- the hidden menu

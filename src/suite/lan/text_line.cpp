@@ -55,14 +55,25 @@ std::string timePrefix(int inputStartMsSinceMidnight)
     return FormatTimeStamp(timeOfDayText(inputStartMsSinceMidnight)) + ",";
 }
 
+bool hasTimePrefix(std::string_view text)
+{
+    static constexpr std::string_view kShape = "99:99:99:999,";
+    static_assert(kShape.size() == kTimePrefixBytes);
+    if (text.size() < kTimePrefixBytes)
+        return false;
+    for (std::size_t i = 0; i < kTimePrefixBytes; ++i) {
+        const char c = text[i];
+        if (kShape[i] == '9' ? (c < '0' || c > '9') : c != kShape[i])
+            return false;
+    }
+    return true;
+}
+
 std::string stripTimePrefix(std::string_view text)
 {
-    if (text.size() <= kTimePrefixBytes)
-        return {};
-    std::size_t cut = kTimePrefixBytes;
-    if (text::isTrailByteAt(text, cut))
-        ++cut;
-    return std::string(text.substr(cut));
+    // A line whose sender sends no prefix keeps its head: cutting 13 bytes
+    // blindly would lose its first characters.
+    return std::string(hasTimePrefix(text) ? text.substr(kTimePrefixBytes) : text);
 }
 
 } // namespace mirelo::lan

@@ -31,13 +31,13 @@ std::string timeOfDayText(int msSinceMidnight);
 inline constexpr std::size_t kTimePrefixBytes = 13;
 std::string timePrefix(int inputStartMsSinceMidnight);
 
+// Whether a line begins with a time prefix: "HH:MM:SS:mmm," exactly, two,
+// two, two and three digits joined by ":" and then ",".
+bool hasTimePrefix(std::string_view text);
+
 // The receiver's strip of the time prefix, for a receiver whose
-// time-prefix switch is on. The prefix is single-byte, so a line that
-// carries one loses exactly its 13 bytes. A line without one (its sender's
-// switch is off) still loses its head, but never half of a character: when
-// the 13th byte is the first byte of a double-byte character, that whole
-// character goes too, so what is left is whole characters. A line of 13
-// bytes or fewer becomes empty.
+// time-prefix switch is on: a line that begins with one loses exactly its
+// 13 bytes; any other line (its sender's switch is off) stays whole.
 std::string stripTimePrefix(std::string_view text);
 
 } // namespace mirelo::lan

@@ -116,7 +116,7 @@ TEST(CaptionLineTest, TimePrefixSwitchesAtSenderReceiverOrBoth)
     };
     const std::string prefix = "09:05:03:007,";
     for (const Case& c : {Case{true, true, prefix + line, line}, Case{true, false, prefix + line, prefix + line},
-                          Case{false, true, "0123456789ABCDEFG", "DEFG"}}) {
+                          Case{false, true, "0123456789ABCDEFG", "0123456789ABCDEFG"}}) {
         TwoDisplays t;
         t.wa().InputStartTime = kNineOhFive;
         t.wa().CheckBox24->setChecked(c.atA);

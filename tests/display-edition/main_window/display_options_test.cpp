@@ -162,7 +162,7 @@ TEST_F(DisplayOptions, SpinnersDoNotBoundTypedValuesAndBadNumbersKeepTheLastGood
     w().Edit31->setText("");
     w().Edit22->setText("1.5");
     w().Edit19->setText("two");
-    EXPECT_THROW(w().setTagColour(3, "red"), text::ConvertError);
+    EXPECT_THROW(setTagColour(w(), 3, "red"), text::ConvertError);
     EXPECT_EQ(errors(), 5);
     EXPECT_EQ(w().OutlineWidth, 99);
     EXPECT_EQ(w().RubySize, 18);

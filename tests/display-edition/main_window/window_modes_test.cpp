@@ -119,7 +119,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
         EXPECT_EQ(b->Height(), 28) << b->Name();
     // The display panel takes the rest of the page, the box parked below.
     EXPECT_EQ(w.Panel6->Height() + w.Panel1->Height(), display::pageClientHeight(w));
-    EXPECT_EQ(w.RichEdit2->Top(), w.screenHeight() + 20);
+    EXPECT_EQ(w.RichEdit2->Top(), screenHeight(w) + 20);
     EXPECT_EQ(w.Screen.scroll().ScreenMode, 0);
 
     w.Edit6->setText("0");

@@ -147,7 +147,7 @@ TEST(ProgramFolderTest, CommSettingsOverTheLimitAreRefusedUnreadAndTheBuiltInPhr
         EXPECT_EQ(said[0].find(sj("班の合言葉")), std::string::npos);
 
         const std::uint64_t before = bytesReadSoFar();
-        w.ReadCommSettings();
+        ReadCommSettings(w);
         EXPECT_LT(bytesReadSoFar() - before, limit);
         EXPECT_EQ(w.DefaultPassPhrase, sj("回線向けの内緒の合言葉だ"));
     }

@@ -325,7 +325,7 @@ TEST(StartupTest, ExplanationPageKeepsItsNewestLinesAndTrimsAFullPageInBatches)
     ASSERT_TRUE(a.start(lan.clock));
     auto& page = *a.w().RichEdit3;
     for (int i = 0; i < 5000; ++i)
-        a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
+        AppendExplanationLog(a.w(), sj("不正ＩＰ受信："), std::to_string(i));
     ASSERT_LE(page.lineCount(), 5000);
 
     // On a full page every further line is one edit of the page, plus one
@@ -335,7 +335,7 @@ TEST(StartupTest, ExplanationPageKeepsItsNewestLinesAndTrimsAFullPageInBatches)
     page.OnChange = [&edits]() { ++edits; };
     const auto started = std::chrono::steady_clock::now();
     for (int i = 5000; i < 7000; ++i)
-        a.w().AppendExplanationLog(sj("不正ＩＰ受信："), std::to_string(i));
+        AppendExplanationLog(a.w(), sj("不正ＩＰ受信："), std::to_string(i));
     const auto took = std::chrono::steady_clock::now() - started;
     page.OnChange = nullptr;
     EXPECT_LE(edits, 2000 + 2000 / 100) << "edits for 2000 lines on a full page";

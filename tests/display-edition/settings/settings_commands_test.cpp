@@ -85,7 +85,7 @@ struct SettingsCommands : ::testing::Test {
         w().CheckBox23->setChecked(false);
         w().CheckBox42->setChecked(true);
         w().Edit1->setText("changed-phrase");
-        w().setTagColour(3, "123");
+        setTagColour(w(), 3, "123");
         w().Edit18->setText("30");
         w().CheckBox13->setChecked(true);
         w().ComboBox2->setItemIndex(4);
@@ -255,7 +255,7 @@ TEST_F(SettingsCommands, LoadAppliesTheChosenFileAndACancelledLoadAppliesNothing
 {
     const std::filesystem::path file = folderOf(station()) / "kept.dp9";
     w().Edit21->setText("6");
-    ASSERT_TRUE(w().writeSettingsFile(file, true));
+    ASSERT_TRUE(writeSettingsFile(w(), file, true));
     w().Edit21->setText("3");
 
     w().SettingsMemo->setText(settings::headerLine() + "\r\n275:9:x\r\n");
@@ -289,7 +289,7 @@ TEST_F(SettingsCommands, ASaveIntoAReadOnlyFolderReportsTheErrorAndLeavesTheOldF
     const std::filesystem::path folder = folderOf(station()) / "ro";
     std::filesystem::create_directory(folder);
     const std::filesystem::path file = folder / "old.dp9";
-    ASSERT_TRUE(w().writeSettingsFile(file, true));
+    ASSERT_TRUE(writeSettingsFile(w(), file, true));
     const std::string old = readBytes(file);
     w().Edit21->setText("7");
     if (!makeUnwritable(folder, true)) {

@@ -73,7 +73,7 @@ struct OneDisplay : ::testing::Test {
     std::string saveAll(const std::string& name)
     {
         const std::filesystem::path file = folderOf(station()) / name;
-        EXPECT_TRUE(w().saveSettingsCommand(file, true));
+        EXPECT_TRUE(writeSettingsFile(w(), file, true));
         return readBytes(file);
     }
 };
@@ -157,7 +157,7 @@ TEST_F(OneDisplay, SavingAfterLoadingGivesTheSameBytesAgain)
     p.eightPersonMonitorWindow().CheckBox2->setChecked(true);
     ASSERT_NE(saveAll("changed.dp9"), first);
 
-    ASSERT_TRUE(w().LoadSettingsFile(folderOf(station()) / "first.dp9"));
+    ASSERT_TRUE(LoadSettingsFile(w(), folderOf(station()) / "first.dp9"));
     w().ApplySettingsFromMemo();
     g.lan.clock.runUntilIdle();
     EXPECT_EQ(saveAll("second.dp9"), first);
@@ -296,7 +296,7 @@ TEST_F(Partners, TheSizeRequestFromThePartnerGetsExactlyNineDatagrams)
 
 TEST_F(Partners, WithoutAPartnerTheSizeRequestIsNotAnswered)
 {
-    b().releasePartner();
+    releasePartner(b());
     ASSERT_FALSE(b().MemberTable.HasPartner);
     // Sent from the address the pairing used, but B has no partner now.
     aSendsBatch({sj("609:true:x")});

@@ -49,7 +49,7 @@ struct RemoteSettings : PairedDisplays {
     std::vector<std::string> savedLines(Station& s, display::Tvesk2e& w, const std::string& name)
     {
         const std::filesystem::path file = folderOf(s) / name;
-        EXPECT_TRUE(w.writeSettingsFile(file, true));
+        EXPECT_TRUE(writeSettingsFile(w, file, true));
         return settings::splitFileLines(readBytes(file));
     }
 };
@@ -279,7 +279,7 @@ TEST_F(RemoteSettings, AButtonPressedDuringTheSendAllWaitsForItsEnd)
     lan.clock.advance(50 * 20);
     // Both empty or refill the settings memo the send-all started from.
     click(form().Button9);
-    a().writeSettingsFile(folderOf(aStation) / "meanwhile.dp9", true);
+    writeSettingsFile(a(), folderOf(aStation) / "meanwhile.dp9", true);
     lan.clock.advance(50 * 20);
     click(form().Button32);
     runSendAll();
@@ -335,7 +335,7 @@ TEST_F(RemoteSettings, APaceThatIsNotAPositiveIntegerIsRefusedBeforeAnythingChan
 
 TEST_F(RemoteSettings, WithoutAPartnerSendAllAsksForOneAndSendsNothing)
 {
-    a().releasePartner();
+    releasePartner(a());
     lan.clock.runUntilIdle();
     lan.lan.clearSent();
     click(form().Button29);

@@ -58,24 +58,30 @@ TEST(TextLineTest, TimePrefixOfTheInputStartTime)
     EXPECT_EQ(timeOfDayText(((9 * 60 + 5) * 60 + 3) * 1000 + 7), "9:5:3:7");
 }
 
-TEST(TextLineTest, PrefixStripNeverCutsACharacterInTwo)
+TEST(TextLineTest, OnlyAWellFormedPrefixIsStripped)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"12:34:56:789," + sj("字幕"), sj("字幕")},
-        {"0123456789ABCDEF", "DEF"},
-        {"0123456789ABC", ""},
-        {"short", ""},
+        {"00:00:00:000,", ""},
+        {"99:99:99:999,x", "x"}, // the shape is tested, not the clock
+        // A sender whose switch is off: the line is shown whole.
+        {"0123456789ABCDEF", "0123456789ABCDEF"},
+        {sj("あいうえおかきくけこ"), sj("あいうえおかきくけこ")},
+        {"short", "short"},
         {"", ""},
-        // The 13th byte opens the seventh character: it goes whole.
-        {sj("あいうえおかきくけこ"), sj("くけこ")},
-        // Here byte 13 starts a character: exactly 13 bytes go.
-        {"a" + sj("あいうえおかきく"), sj("きく")},
-        // Nothing is left after the character that straddles the cut.
-        {sj("あいうえおかき"), ""},
+        // Near misses keep every byte.
+        {"12:34:56:789", "12:34:56:789"},
+        {"1:34:56:789,xy", "1:34:56:789,xy"},
+        {"12:34:56:78,xyz", "12:34:56:78,xyz"},
+        {"12:34:56:7890,x", "12:34:56:7890,x"},
+        {"12:34:56:789;x", "12:34:56:789;x"},
+        {"12-34-56-789,x", "12-34-56-789,x"},
+        {"12:3a:56:789,x", "12:3a:56:789,x"},
+        {sj("１２:34:56:789,x"), sj("１２:34:56:789,x")},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(stripTimePrefix(in), out) << in;
-        EXPECT_TRUE(mirelo::text::isValidCp932(stripTimePrefix(in)));
+        EXPECT_EQ(hasTimePrefix(in), in != out) << in;
     }
 }
 
