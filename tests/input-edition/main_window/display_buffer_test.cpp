@@ -149,5 +149,49 @@ TEST_F(BufferFixture, MetricsThatWouldDivideByZeroOrStallTheScrollAreBounded)
     EXPECT_EQ(s.AccelFactor, 2);
 }
 
+TEST_F(BufferFixture, EveryChangeOfTheBufferIsRecordedOnceForTheUndo)
+{
+    const auto& lengths = w().Screen.buffer().AppendLengthHistory;
+    w().ShowReceivedText("abc");
+    EXPECT_EQ(lengths[0], 5) << "a new line and its line break";
+    w().CheckBox8->setChecked(true);
+    w().ShowReceivedText("de");
+    EXPECT_EQ(lengths[0], 2) << "joined to the last line";
+    EXPECT_EQ(lengths[1], 5);
+    w().CheckBox8->setChecked(false);
+
+    // A fold into three lines is three changes.
+    input::TForm14& sub = p().subInputWindow();
+    sub.CheckBox45->setChecked(true);
+    sub.Edit20->setText("4");
+    w().ShowReceivedText("aaaabbbbcc");
+    EXPECT_EQ(lengths[0], 4);
+    EXPECT_EQ(lengths[1], 6);
+    EXPECT_EQ(lengths[2], 6);
+    EXPECT_EQ(lengths[3], 2);
+    EXPECT_EQ(w().Screen.scroll().LineCount, w().RichEdit2->lineCount());
+}
+
+TEST_F(BufferFixture, AResizeLaysTheScreenOutAgainUnlessItIsToBeSkipped)
+{
+    auto& s = w().Screen.scroll();
+    w().ShowReceivedText("a");
+    w().ResizeSkipCount = 1;
+    w().setBounds(0, 0, 800, 600);
+    EXPECT_EQ(w().ResizeSkipCount, 0);
+    EXPECT_EQ(w().Edit18->Text(), "640") << "skipped";
+    EXPECT_EQ(w().Image1->Width(), 800);
+
+    w().setBounds(0, 0, 820, 620);
+    EXPECT_EQ(w().Edit18->Text(), "820");
+    EXPECT_EQ(w().Edit19->Text(), "620");
+    // The automatic metrics from the 36-point font, at rest at the end.
+    EXPECT_EQ(s.LineSpacing, 48);
+    EXPECT_EQ(s.ShownLine, w().RichEdit2->lineCount());
+    EXPECT_EQ(s.LineCount, s.ShownLine);
+    EXPECT_EQ(w().Timer1->Interval(), 0);
+    EXPECT_GT(w().RichEdit2->Top(), w().Panel6->Height()) << "the box stays out of sight";
+}
+
 } // namespace
 } // namespace mirelo::testing
