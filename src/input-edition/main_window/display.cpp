@@ -7,6 +7,8 @@
 #include "suite/caption/display_buffer.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
+
 namespace mirelo::input {
 
 using text::intToStr;
@@ -28,28 +30,6 @@ void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& bo
     c.Rectangle(0, 0, width, height);
     c.Font = box.font();
 }
-
-// One input (a received text, an own commit) may put several lines into
-// the buffer, each its own change; static display shows them together.
-class StaticInput {
-public:
-    explicit StaticInput(Tvesk2e& w) : w_(w), outer_(w.StaticInputStart < 0)
-    {
-        if (outer_)
-            w_.StaticInputStart = w_.Screen.scroll().ShownLine;
-    }
-    ~StaticInput()
-    {
-        if (outer_)
-            w_.StaticInputStart = -1;
-    }
-    StaticInput(const StaticInput&) = delete;
-    StaticInput& operator=(const StaticInput&) = delete;
-
-private:
-    Tvesk2e& w_;
-    bool outer_;
-};
 
 } // namespace
 
@@ -78,6 +58,20 @@ void wireDisplayHandlers(Tvesk2e& w)
     w.CheckBox84->OnClick = [&w]() { w.CheckBox84Click(); };
     w.CheckBox50->OnClick = [&w]() { w.CheckBox50Click(); };
     w.CheckBox17->OnClick = [&w]() { w.CheckBox17Click(); };
+}
+
+StaticInputScope::StaticInputScope(Tvesk2e& w) : w_(w), outer_(w.StaticInputStart < 0)
+{
+    // After "cls" the screen stands beyond the buffer's end: the input's
+    // lines are those that come from the buffer's end on.
+    if (outer_)
+        w_.StaticInputStart = std::min(w_.Screen.scroll().ShownLine, w_.RichEdit2->lineCount());
+}
+
+StaticInputScope::~StaticInputScope()
+{
+    if (outer_)
+        w_.StaticInputStart = -1;
 }
 
 int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
@@ -139,7 +133,7 @@ void Tvesk2e::InitDisplayLayout()
 
 void Tvesk2e::ShowReceivedText(const Bytes& text)
 {
-    StaticInput input(*this);
+    StaticInputScope input(*this);
     const bool emptyLine = text == sj(kEmptyLineMark);
     OwnLineNewest = false;
     if (program_.toolWindowsCreated() && program_.subInputWindow().CheckBox45->Checked()) {
@@ -167,7 +161,7 @@ void Tvesk2e::RichEdit2Change()
     // many rows as it has lines, at once.
     if (CheckBox84->Checked() && !s.BufferRewriting && !s.ScrollHold) {
         const int lines = RichEdit2->lineCount();
-        const int from = StaticInputStart >= 0 ? StaticInputStart : s.ShownLine;
+        const int from = StaticInputStart >= 0 ? StaticInputStart : std::min(s.ShownLine, s.LineCount);
         s.DisplayRows = caption::boundedRows(lines - from);
         s.ShownLine = lines;
     }

@@ -39,6 +39,7 @@ caption::InputFoldSwitches foldSwitches(const Tvesk2e& w)
 
 void Tvesk2e::AppendTextToDisplay(const Bytes& text)
 {
+    StaticInputScope input(*this);
     const TForm14& sub = program_.subInputWindow();
     BufferFoldDisplay display(*this);
     caption::appendTextToDisplay(display, text, sub.Edit20->Text(), sub.CheckBox1->Checked(), CheckBox8->Checked());

@@ -398,6 +398,21 @@ private:
     Siblings& program_;
 };
 
+// One input (a received text, an own commit) may put several lines into
+// the display buffer, each its own change; static display shows them
+// together. Held around the input; inner scopes leave the outer one's start.
+class StaticInputScope {
+public:
+    explicit StaticInputScope(Tvesk2e& w);
+    ~StaticInputScope();
+    StaticInputScope(const StaticInputScope&) = delete;
+    StaticInputScope& operator=(const StaticInputScope&) = delete;
+
+private:
+    Tvesk2e& w_;
+    bool outer_;
+};
+
 // The form's resource, by concern (main_window_controls.cpp).
 void createControls(Tvesk2e& w);
 // The display box's first text, the caption screen's controls and the

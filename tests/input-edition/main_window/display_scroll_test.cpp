@@ -194,6 +194,16 @@ TEST_F(DisplayFixture, StaticDisplayShowsAFoldedInputAsItsRowsInOnePicture)
         EXPECT_NE(inkRows(i * 60, i * 60 + 60).first, -1) << "row " << i;
     EXPECT_EQ(inkRows(180, 400).first, -1);
 
+    // After "cls" the screen stands beyond the buffer's end: the next input
+    // still stands on it, from row 0.
+    w().Screen.clear();
+    sub.CheckBox45->setChecked(false);
+    w().ShowReceivedText("xyz");
+    EXPECT_EQ(scroll().DisplayRows, 1);
+    EXPECT_EQ(w().RichEdit2->line(scroll().lineOfRow(0)), "xyz");
+    runUntilIdle();
+    EXPECT_NE(inkRows(0, 60).first, -1);
+
     // Off again: the rows come back from their box.
     w().CheckBox84->setChecked(false);
     EXPECT_EQ(scroll().DisplayRows, 6);
