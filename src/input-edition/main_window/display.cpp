@@ -1,18 +1,244 @@
-// The display buffer and the smooth screen: layout at creation and the two
-// redraws the other concerns call.
+// The display buffer and the smooth screen around it: the layout at
+// creation and on a resize, what a received text does to the buffer, and
+// what every change of the buffer does before the scroll takes it.
 #include "input-edition/main_window/main_window.h"
+
+#include "input-edition/tool_windows/sub_input_window.h"
+#include "suite/caption/display_buffer.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
 
 namespace mirelo::input {
 
-// ---- display and smooth scroll
+using text::intToStr;
+using text::sj;
+using text::strToInt;
+
+namespace {
+
+const char* const kEmptyLineMark = "$改行$";
+
+void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
+{
+    image.setBounds(0, 0, width, height);
+    image.Picture().setSize(width, height);
+    ui::Canvas& c = image.Picture().Canvas();
+    c.Pen.Color = box.color();
+    c.Brush.Color = box.color();
+    c.Brush.Style = ui::BrushStyle::Solid;
+    c.Rectangle(0, 0, width, height);
+    c.Font = box.font();
+}
+
+} // namespace
+
+void wireDisplayHandlers(Tvesk2e& w)
+{
+    // The display box as designed: a head line and 19 empty lines.
+    w.RichEdit2->setMaxLength(caption::kDisplayBoxMaxLength);
+    Bytes initial = sj("文先頭　") + "\r\n";
+    for (int i = 0; i < 19; ++i)
+        initial += "\r\n";
+    w.RichEdit2->setText(initial);
+    w.Screen.attach({w.RichEdit2, w.Timer1, w.Image1, w.Image2}, w.screenView_);
+
+    w.RichEdit2->OnChange = [&w]() { w.RichEdit2Change(); };
+    w.Timer1->OnTimer = [&w]() { w.Timer1Timer(); };
+    w.OnResize = [&w]() { w.FormResize(); };
+    w.Edit8->OnChange = [&w]() { w.Edit8Change(); };
+    w.Edit9->OnChange = [&w]() { w.Edit9Change(); };
+    w.Edit10->OnChange = [&w]() { w.Edit10Change(); };
+    w.Edit11->OnChange = [&w]() { w.Edit11Change(); };
+    w.Edit12->OnChange = [&w]() { w.Edit12Change(); };
+    w.Edit43->OnChange = [&w]() { w.Edit43Change(); };
+    w.Edit44->OnChange = [&w]() { w.Edit44Change(); };
+    w.Button9->OnClick = [&w]() { w.Button9Click(); };
+    w.CheckBox67->OnClick = [&w]() { w.CheckBox67Click(); };
+    w.CheckBox84->OnClick = [&w]() { w.CheckBox84Click(); };
+    w.CheckBox50->OnClick = [&w]() { w.CheckBox50Click(); };
+    w.CheckBox17->OnClick = [&w]() { w.CheckBox17Click(); };
+}
+
+StaticInputScope::StaticInputScope(Tvesk2e& w) : w_(w), outer_(w.StaticInputStart < 0)
+{
+    // After "cls" the screen stands beyond the buffer's end: the input's
+    // lines are those that come from the buffer's end on.
+    if (outer_)
+        w_.StaticInputStart = std::min(w_.Screen.scroll().ShownLine, w_.RichEdit2->lineCount());
+}
+
+StaticInputScope::~StaticInputScope()
+{
+    if (outer_)
+        w_.StaticInputStart = -1;
+}
+
+int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
 
 void Tvesk2e::InitDisplayLayout()
 {
+    setBounds(0, 0, 640, 480);
+    caption::ScrollState& s = Screen.scroll();
+    s.ShownLine = RichEdit2->lineCount();
+    s.SubStep = 0;
+    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
+
+    const int width = services_.screens.primary().width + 20;
+    sizeScreenImage(*Image1, width, screenHeight() + 20, *RichEdit2);
+    sizeScreenImage(*Image2, width, screenHeight() + 20, *RichEdit2);
+    Memo3->setFont(RichEdit2->font());
+
+    s.DisplayRows = caption::boundedRows(strToInt(Edit8->Text()));
+    s.LineSpacing = caption::boundedSpacing(strToInt(Edit12->Text()));
+    s.ScrollStep = caption::boundedStep(strToInt(Edit9->Text()));
+    s.StepsPerLine = caption::boundedStepsPerLine(strToInt(Edit10->Text()), s.LineSpacing, s.ScrollStep);
+    AutoAdjustDisplayMetrics();
+    Memo3->setWidth(Panel6->Width());
+
+    s.ScreenMode = 0;
+    Memo3->clear();
+    RowsSetting = s.DisplayRows;
+    MemberTable.PartnerSlot = 0;
+    MemberTable.HasPartner = false;
+    s.AccelThreshold = strToInt(Edit43->Text());
+    s.AccelFactor = strToInt(Edit44->Text());
+    s.BaseStep = s.ScrollStep;
+    s.Accelerating = false;
+
     LayoutReady = false;
+    s.Image2Mode = false;
+    Edit77->setVisible(false);
+    ResizeSkipCount = 0;
+    ResetLineHistory();
+    MemberTable.InputGroup = 1;
+
+    // The input panel: the monitor part beside the buttons, the input part
+    // with its instructions on its first line.
+    RichEdit27->setLeft(50);
+    RichEdit27->setWidth(750);
+    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
+    if (RichEdit1->lineCount() == 0)
+        RichEdit1->setText(hint);
+    else
+        RichEdit1->setLine(0, hint);
+    RichEdit1->setWidth(Panel6->Width());
+    RichEdit27->setWidth(Panel6->Width() - 50);
+
+    Memo1->clear();
+    OwnLineNewest = false;
+    RichEdit27->setText(sj("モニター部"));
     StartupComplete = false;
 }
 
-void Tvesk2e::RedrawScreen1() {}
-void Tvesk2e::RedrawScreen2() {}
+void Tvesk2e::ShowReceivedText(const Bytes& text)
+{
+    StaticInputScope input(*this);
+    const bool emptyLine = text == sj(kEmptyLineMark);
+    OwnLineNewest = false;
+    if (program_.toolWindowsCreated() && program_.subInputWindow().CheckBox45->Checked()) {
+        // Folded: each folded line goes into the line history.
+        Screen.buffer().LengthHistoryPaused = false;
+        AppendTextToDisplay(emptyLine ? Bytes() : text);
+    } else {
+        // The history keeps the text as it came, "$改行$" included.
+        Screen.showReceivedText(text);
+    }
+    if (CheckBox24->Checked()) {
+        // Through the hidden box, as its only line: an empty text is copied
+        // as a bare line break.
+        RichEdit5->clear();
+        RichEdit5->addLine(emptyLine ? Bytes() : text);
+        RichEdit5->selectAll();
+        services_.clipboard.setText(RichEdit5->SelText());
+    }
+}
+
+void Tvesk2e::RichEdit2Change()
+{
+    caption::ScrollState& s = Screen.scroll();
+    // Static display: the screen shows exactly the input that came, as
+    // many rows as it has lines, at once.
+    if (CheckBox84->Checked() && !s.BufferRewriting && !s.ScrollHold) {
+        const int lines = RichEdit2->lineCount();
+        const int from = StaticInputStart >= 0 ? StaticInputStart : std::min(s.ShownLine, s.LineCount);
+        s.DisplayRows = caption::boundedRows(lines - from);
+        s.ShownLine = lines;
+    }
+    Screen.boxChanged();
+}
+
+void Tvesk2e::AppendDisplayLine(const Bytes& line) { Screen.appendLine(line); }
+
+void Tvesk2e::ResetLineHistory() { Screen.resetLineHistory(); }
+
+void Tvesk2e::FormResize()
+{
+    PageControl1->setActivePage(TabSheet1);
+    Image1->setWidth(Width());
+    Image1->setHeight(Height());
+    Image2->setWidth(Width());
+    Image2->setHeight(Height());
+    if (ResizeSkipCount > 0) {
+        --ResizeSkipCount;
+        return;
+    }
+    Edit19->setText(intToStr(Height()));
+    Edit18->setText(intToStr(Width()));
+    caption::ScrollState& s = Screen.scroll();
+    const bool wordProcessor = s.ScreenMode == 1;
+    RichEdit2->setBounds(0, wordProcessor ? 0 : screenHeight() + 20, Panel6->Width(), Panel6->Height());
+    // The input panel's layout of one or two inputters (until the layouts
+    // have their own member): the monitor part shows with two.
+    const int margin = wordProcessor ? 75 : 50;
+    if (!RichEdit27->Visible()) {
+        RichEdit1->setWidth(Panel6->Width() - margin);
+    } else {
+        RichEdit1->setWidth(Panel6->Width());
+        RichEdit27->setWidth(Panel6->Width() - margin);
+    }
+    Memo3->setWidth(Panel6->Width());
+    Memo3->setHeight(Panel6->Height());
+    if (LayoutReady) {
+        AutoAdjustDisplayMetrics();
+        RedrawScreen1();
+        RedrawScreen2();
+        if (Panel1->Visible())
+            RichEdit1->SetFocus();
+        else
+            Edit77->SetFocus();
+    }
+    s.LineCount = s.ShownLine = RichEdit2->lineCount();
+}
+
+void Tvesk2e::CheckBox84Click()
+{
+    if (CheckBox84->Checked()) {
+        CheckBox8->setChecked(false);
+        CheckBox50->setChecked(false);
+        return;
+    }
+    // Static display set the rows to each input's size: the metrics come
+    // back from their boxes, within their bounds.
+    caption::ScrollState& s = Screen.scroll();
+    s.DisplayRows = caption::boundedRows(strToInt(Edit8->Text()));
+    s.LineSpacing = caption::boundedSpacing(strToInt(Edit12->Text()));
+    s.ScrollStep = caption::boundedStep(strToInt(Edit9->Text()));
+    s.StepsPerLine = caption::boundedStepsPerLine(strToInt(Edit10->Text()), s.LineSpacing, s.ScrollStep);
+}
+
+void Tvesk2e::CheckBox50Click()
+{
+    if (CheckBox50->Checked()) {
+        const bool folds = program_.toolWindowsCreated() && program_.subInputWindow().CheckBox45->Checked();
+        if (folds || CheckBox46->Checked()) {
+            CheckBox50->setChecked(false);
+            warn(sj("「補助Ｗ」ページの「ルビ送信」のチェック、\nまたは、「サブ入力ウィンド」の「ルビ送信」ページの「桁数」のチェックが入っています。\n「表示位置の表示」と同時に使えません。"));
+        }
+        CheckBox84->setChecked(false);
+    }
+}
+
+void Tvesk2e::CheckBox17Click() {}
 
 } // namespace mirelo::input

@@ -6,6 +6,7 @@
 
 #include "input-edition/main_window/siblings.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/station.h"
 #include "platform/app/explanation_log.h"
@@ -61,6 +62,44 @@ struct MemberSlot final : lan::MemberSlotView {
 };
 
 class MainStationView;
+class Tvesk2e;
+
+// What the caption screen reads of this window's switches. The input
+// edition draws plain rows only: no tags, outline, vertical writing, page
+// mode or second monitor, and its fold and line-break rule run before a
+// text reaches the screen (folding.cpp), so the screen folds nothing.
+class InputScreenView final : public caption::ScreenView {
+public:
+    explicit InputScreenView(Tvesk2e& w) : w_(w) {}
+    bool verticalWriting() const override { return false; }
+    caption::Outline outline() const override { return {}; }
+    // Static display is taken by the window's change handler, which
+    // counts a folded input as one change.
+    bool staticDisplay() const override { return false; }
+    bool accelerates() const override;
+    bool pageMode() const override { return false; }
+    bool joinNonEmpty() const override;
+    bool tags() const override { return false; }
+    bool lineBreakRule() const override { return false; }
+    bool foldsAtColumns() const override { return false; }
+    int foldColumns() const override;
+    bool background() const override { return false; }
+    bool framed() const override;
+    bool secondMonitor() const override { return false; }
+    bool redrawsAfterUndo() const override { return true; }
+    ui::Image& sideSurface() const override;
+    bool sideSurfaceFillsWindow() const override { return true; }
+    caption::TaggedRowSettings taggedSettings() const override { return {}; }
+    int pictureWidthBlanks() const override { return 0; }
+    void composeBackground() override {}
+    void beforeFrame() override {}
+    void afterFrame() override {}
+    void showStep(int step) override;
+    void linesDropped(int rows) override;
+
+private:
+    Tvesk2e& w_;
+};
 
 class Tvesk2e final : public ui::Form {
 public:
@@ -186,13 +225,51 @@ public:
     void ResetLineHistory();
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
 
-    // ---- display and smooth scroll (display.cpp, scroll_engine.cpp)
-    // (filled by the display concern)
+    // ---- display and smooth scroll (display.cpp, scroll_engine.cpp,
+    // display_metrics.cpp, folding.cpp)
     void InitDisplayLayout();
     void RedrawScreen1();
     void RedrawScreen2();
+    // A received caption text onto the display buffer.
+    void ShowReceivedText(const Bytes& text);
+    // The display buffer's change event: one run per change.
+    void RichEdit2Change();
+    void Timer1Timer();
+    void FormResize();
+    // One line through the buffer's append rule, and the histories reset.
+    void AppendDisplayLine(const Bytes& line);
+    void ResetLineHistory();
+    // The metric boxes and the automatic metrics (display_metrics.cpp).
+    void Edit8Change();
+    void Edit9Change();
+    void Edit10Change();
+    void Edit11Change();
+    void Edit12Change();
+    void Edit43Change();
+    void Edit44Change();
+    void AutoAdjustDisplayMetrics();
+    void AutoLineSpacing();
+    void Button9Click();
+    void CheckBox67Click();
+    void CheckBox84Click();
+    void CheckBox50Click();
+    void CheckBox17Click();
+    // The column fold with the sub-input window's switches (folding.cpp).
+    void AppendTextToDisplay(const Bytes& text);
+    void FoldLineToColumns(const Bytes& piece);
+    void ApplyKinsoku(caption::FoldBuffer& buffer);
+    int screenHeight() const;
     caption::CaptionScreen Screen;
+    InputScreenView screenView_{*this};
     bool LayoutReady = false;
+    int RowsSetting = 6;
+    int ResizeSkipCount = 0;
+    bool OwnLineNewest = false;
+    // Static display shows the whole of one input: the buffer line count
+    // when the input began (-1 between inputs, when a change stands alone).
+    int StaticInputStart = -1;
+    ui::Edit* Edit18 = nullptr;         // window width
+    ui::Edit* Edit19 = nullptr;         // window height
     ui::Panel* Panel6 = nullptr;        // display panel
     ui::RichEdit* RichEdit2 = nullptr;  // the display buffer
     ui::Image* Image1 = nullptr;        // smooth screen
@@ -337,8 +414,26 @@ private:
     Siblings& program_;
 };
 
+// One input (a received text, an own commit) may put several lines into
+// the display buffer, each its own change; static display shows them
+// together. Held around the input; inner scopes leave the outer one's start.
+class StaticInputScope {
+public:
+    explicit StaticInputScope(Tvesk2e& w);
+    ~StaticInputScope();
+    StaticInputScope(const StaticInputScope&) = delete;
+    StaticInputScope& operator=(const StaticInputScope&) = delete;
+
+private:
+    Tvesk2e& w_;
+    bool outer_;
+};
+
 // The form's resource, by concern (main_window_controls.cpp).
 void createControls(Tvesk2e& w);
+// The display box's first text, the caption screen's controls and the
+// display handlers (display.cpp).
+void wireDisplayHandlers(Tvesk2e& w);
 // The hidden menu and the handlers of the tool-window buttons
 // (window_switching.cpp).
 void createWindowSwitchingControls(Tvesk2e& w);

@@ -191,6 +191,10 @@ void createDisplayControls(Tvesk2e& w)
                                        sj("静止型表示（１入力を画面上に一気に表示します。）"));
     auto* clip = place<ui::GroupBox>(d2, "GroupBox28", 4, 160, 250, 46, sj("表示をクリップボードへ"));
     w.CheckBox24 = place<ui::CheckBox>(clip, "CheckBox24", 8, 18, 200, 20, sj("受信文をコピー"));
+    auto* size = place<ui::GroupBox>(d, "GroupBox27", 4, 184, 250, 46, sj("ウィンドの大きさ"));
+    w.Edit19 = place<ui::Edit>(size, "Edit19", 8, 18, 60, 22, sj("480"));
+    w.Edit18 = place<ui::Edit>(size, "Edit18", 80, 18, 60, 22, sj("640"));
+    wireDisplayHandlers(w);
 }
 
 // ---- page "補助Ｗ": the tool windows and their linked switches
