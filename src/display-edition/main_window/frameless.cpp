@@ -31,7 +31,7 @@ const char* const kAutoAdjustOff = "「表示１」ページの「行間を自�
 
 } // namespace
 
-bool Tvesk2e::framed() const { return PageControl1->Visible(); }
+bool framed(const Tvesk2e& w) { return w.PageControl1->Visible(); }
 
 Tvesk2e::SavedTransparency suspendTransparency(Tvesk2e& w)
 {
@@ -65,7 +65,7 @@ bool Tvesk2e::ToggleFrameless()
         return true;
     }
     ResizeEventsToSkip = 2;
-    if (framed()) {
+    if (framed(*this)) {
         ShowBareScreen(*this);
         // The box stands for the screen it breaks its rows for: the whole
         // window turned in vertical writing, the display panel otherwise.
@@ -191,7 +191,7 @@ void Tvesk2e::Edit77KeyDown(int& key)
 {
     if (key == ui::kVkF1) {
         const Tvesk2e::SavedTransparency saved = suspendTransparency(*this);
-        if (framed())
+        if (framed(*this))
             warn(sj("タグを消します。表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
         ToggleFrameless();
         restoreTransparency(*this, saved);

@@ -571,8 +571,6 @@ public:
     struct SavedTransparency {
         bool colourKey = false, fade = false;
     };
-    // Whether the page control is shown (the window is framed).
-    bool framed() const;
 
     // ---- background pictures and mouse actions on the caption screen
     // (background_controls.cpp, screen_mouse.cpp)
@@ -1120,5 +1118,7 @@ void SwitchBackground(Tvesk2e& w);
 // The display box out of the tab order, "送" hidden and the parts beside the
 // smooth screen's buttons (screen_switch.cpp).
 void ShowSmoothScreenControls(Tvesk2e& w);
+// Whether the page control is shown (the window is framed; frameless.cpp).
+bool framed(const Tvesk2e& w);
 
 } // namespace mirelo::display

@@ -31,7 +31,7 @@ bool DisplayScreenView::lineBreakRule() const { return w_.CheckBox51->Checked();
 bool DisplayScreenView::foldsAtColumns() const { return w_.CheckBox45->Checked(); }
 int DisplayScreenView::foldColumns() const { return text::strToInt(w_.Edit20->Text()); }
 bool DisplayScreenView::background() const { return w_.CheckBox15->Checked(); }
-bool DisplayScreenView::framed() const { return w_.framed(); }
+bool DisplayScreenView::framed() const { return display::framed(w_); }
 bool DisplayScreenView::secondMonitor() const { return w_.CheckBox38->Checked(); }
 bool DisplayScreenView::redrawsAfterUndo() const { return w_.CheckBox16->Checked(); }
 ui::Image& DisplayScreenView::sideSurface() const { return w_.image2Target(); }
