@@ -123,6 +123,9 @@ TEST(InputReceiversTest, Table)
              EXPECT_EQ(r.shown(), Lines{"hello"});
              EXPECT_TRUE(r.logHas(",12:34:56:789,hello"));
          }},
+        {"time prefix on: a line without one is shown whole",
+         [](Receiving& r) { r.w().CheckBox20->setChecked(true); }, {{kText, sj("先頭から本文のある行です")}},
+         [](Receiving& r) { EXPECT_EQ(r.shown(), Lines{sj("先頭から本文のある行です")}); }},
         {"record lines: sender and text", [](Receiving& r) { r.w().CheckBox32->setChecked(true); },
          {{kText, "hello"}, {kEdit, "del"}},
          [](Receiving& r) {
