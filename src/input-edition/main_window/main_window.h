@@ -222,7 +222,6 @@ public:
     void ApplyReceivedUndo();
     void DeleteLastDisplayedChar();
     void ClearScreen();
-    void ResetLineHistory();
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
 
     // ---- display and smooth scroll (display.cpp, scroll_engine.cpp,

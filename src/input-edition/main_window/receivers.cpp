@@ -67,14 +67,6 @@ bool holdInCorrectionMode(Tvesk2e& w, const Bytes& line)
     return true;
 }
 
-// The received caption line into the display buffer. The display concern's
-// ShowReceivedText takes this place once the screen is built: until then
-// the line goes into the buffer as it stands, "$改行$" as an empty line.
-void showReceivedLine(Tvesk2e& w, const Bytes& text)
-{
-    w.RichEdit2->addLine(text == emptyLineToken() ? Bytes() : text);
-}
-
 const char* editCommandRecordKind(EditCommandKind command)
 {
     switch (command) {
@@ -132,7 +124,7 @@ void MainStationView::captionLine(const std::string& fromAddress, const std::str
         text = stripTimePrefix(text);
     }
     if (!holdInCorrectionMode(w, text))
-        showReceivedLine(w, text);
+        w.ShowReceivedText(text);
     if (w.CheckBox60->Checked())
         w.LanStation.relayToDualStart(PortRole::Text, text);
     if (w.CheckBox69->Checked())
@@ -201,11 +193,6 @@ void Tvesk2e::ClearScreen()
     ResetLineHistory();
     RedrawScreen1();
     RedrawScreen2();
-}
-
-void Tvesk2e::ResetLineHistory()
-{
-    Screen.buffer().resetHistories(static_cast<int>(RichEdit2->Text().size()));
 }
 
 // ---------------------------------------------------------------------------
