@@ -147,6 +147,9 @@ TEST(InputReceiversTest, Table)
          [&](Receiving& r) { EXPECT_EQ(r.shown(), Lines{b300}); }},
         {"a rewrite of 1024 bytes is dropped", nullptr, {{kRewrite, a1024}, {kRewrite, end}},
          [](Receiving& r) { EXPECT_TRUE(r.shown().empty()); }},
+        {"\"$send$\" is shown in the partner box, never read as a request", nullptr,
+         {{kMonitor, "$send$"}},
+         [](Receiving& r) { EXPECT_EQ(r.w().RichEdit27->Text(), "$send$"); }},
         {"monitor: $null$ empties, $clear$ shows the mark until Timer4", nullptr,
          {{kMonitor, "abc"}, {kMonitor, "$null$"}},
          [](Receiving& r) {
