@@ -170,8 +170,6 @@ void Tvesk2e::RichEdit2Change()
 
 void Tvesk2e::AppendDisplayLine(const Bytes& line) { Screen.appendLine(line); }
 
-void Tvesk2e::ResetLineHistory() { Screen.resetLineHistory(); }
-
 void Tvesk2e::FormResize()
 {
     PageControl1->setActivePage(TabSheet1);
@@ -237,8 +235,10 @@ void Tvesk2e::CheckBox50Click()
         }
         CheckBox84->setChecked(false);
     }
+    // The buffer keeps what it holds: the next append sets the mark.
+    Screen.options().endMarks = CheckBox50->Checked() ? caption::EndMarks::InputPosition : caption::EndMarks::None;
 }
 
-void Tvesk2e::CheckBox17Click() {}
+void Tvesk2e::CheckBox17Click() { Screen.options().restoreFinalBreak = CheckBox17->Checked(); }
 
 } // namespace mirelo::input

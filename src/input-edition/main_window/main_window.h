@@ -235,9 +235,8 @@ public:
     void RichEdit2Change();
     void Timer1Timer();
     void FormResize();
-    // One line through the buffer's append rule, and the histories reset.
+    // One line through the buffer's append rule.
     void AppendDisplayLine(const Bytes& line);
-    void ResetLineHistory();
     // The metric boxes and the automatic metrics (display_metrics.cpp).
     void Edit8Change();
     void Edit9Change();
