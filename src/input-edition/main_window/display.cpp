@@ -170,6 +170,8 @@ void Tvesk2e::RichEdit2Change()
 
 void Tvesk2e::AppendDisplayLine(const Bytes& line) { Screen.appendLine(line); }
 
+void Tvesk2e::ResetLineHistory() { Screen.resetLineHistory(); }
+
 void Tvesk2e::FormResize()
 {
     PageControl1->setActivePage(TabSheet1);

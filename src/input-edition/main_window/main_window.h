@@ -237,6 +237,7 @@ public:
     void FormResize();
     // One line through the buffer's append rule.
     void AppendDisplayLine(const Bytes& line);
+    void ResetLineHistory();
     // The metric boxes and the automatic metrics (display_metrics.cpp).
     void Edit8Change();
     void Edit9Change();
