@@ -37,17 +37,17 @@ constexpr int kTextColumnLeft = 68;
 // A visible window of the process whose title matches, or empty.
 QString windowOf(const XScreen& screen, qint64 pid, const QString& title, int timeoutMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-        const QStringList ids = screen.run(QStringLiteral("xdotool"),
-                                           {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                            QString::number(pid), QStringLiteral("--name"), title})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (!ids.isEmpty())
-            return ids.front();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return {};
+    QStringList ids;
+    const bool shown = waitUntil(
+        [&] {
+            ids = screen.run(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                              QString::number(pid), QStringLiteral("--name"), title})
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return !ids.isEmpty();
+        },
+        timeoutMs, 200);
+    return shown ? ids.front() : QString();
 }
 
 // The window's client area on the screen.
@@ -142,15 +142,14 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
                                            QStringLiteral("Good morning, the meeting starts at ten")});
 
     QImage picture;
-    const auto until = Clock::now() + std::chrono::seconds(60);
     int ink = 0;
-    while (Clock::now() < until) {
-        picture = screen.grab();
-        ink = inkInRow(picture, rows, 0);
-        if (ink > 150)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    waitUntil(
+        [&] {
+            picture = screen.grab();
+            ink = inkInRow(picture, rows, 0);
+            return ink > 150;
+        },
+        60000, 300);
     EXPECT_GT(ink, 150) << "PC 1's typing in its row (row 1) of PC 2's monitor";
     for (int k = 1; k < 8 && (k + 1) * kRowPitch <= rows.height(); ++k)
         EXPECT_EQ(inkInRow(picture, rows, k), 0) << "row " << k + 1 << " stays empty";

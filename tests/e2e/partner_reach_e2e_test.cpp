@@ -24,6 +24,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -43,10 +44,7 @@ constexpr int kServicePort = 7799;
 
 bool waitUntilRuns(qint64 pid)
 {
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (!runsProgram(pid, kProgram) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return runsProgram(pid, kProgram);
+    return waitUntil([pid] { return runsProgram(pid, kProgram); }, 10000, 10);
 }
 
 int tcpListenerIn(const std::string& nsPath, int port)
@@ -93,25 +91,13 @@ public:
     }
     bool waitFor(const std::string& path, int timeoutMs) const
     {
-        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (Clock::now() < until) {
-            for (const std::string& p : paths())
-                if (p == path)
-                    return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return waitUntil([&] { return std::ranges::count(paths(), path) > 0; }, timeoutMs, 50);
     }
     bool waitForPrefix(const std::string& prefix, int timeoutMs) const
     {
-        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (Clock::now() < until) {
-            for (const std::string& p : paths())
-                if (p.starts_with(prefix))
-                    return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return waitUntil(
+            [&] { return std::ranges::any_of(paths(), [&](const std::string& p) { return p.starts_with(prefix); }); },
+            timeoutMs, 50);
     }
     std::string trace() const
     {
@@ -264,10 +250,7 @@ private:
 
 bool waitForFile(const std::filesystem::path& file, int timeoutMs)
 {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!std::filesystem::exists(file) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return std::filesystem::exists(file);
+    return waitUntil([&] { return std::filesystem::exists(file); }, timeoutMs, 50);
 }
 
 bool contains(const std::vector<std::string>& paths, const std::string& needle)

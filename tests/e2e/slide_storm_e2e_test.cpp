@@ -51,10 +51,7 @@ bool runs(qint64 pid, const std::string& name)
 
 bool waitUntilRuns(qint64 pid, const std::string& name)
 {
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (!runs(pid, name) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return runs(pid, name);
+    return waitUntil([&] { return runs(pid, name); }, 10000, 10);
 }
 
 // A memory figure of a process from its status ("VmRSS", "VmStk"), in kB;
@@ -265,10 +262,7 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
         std::filesystem::path(scratch.path().toStdString()) / "リアル・スライド切替.dp9";
     host2.sendTo(a, 6733, "first slide page");
     host2.sendTo(a, 6711, "first line");
-    for (auto until = Clock::now() + std::chrono::seconds(10);
-         !std::filesystem::is_regular_file(switchFile) && Clock::now() < until;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(std::filesystem::is_regular_file(switchFile));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::is_regular_file(switchFile); }, 10000, 20));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::filesystem::path witness = std::filesystem::path(scratch.path().toStdString()) / "witness";
     std::filesystem::create_hard_link(switchFile, witness);
