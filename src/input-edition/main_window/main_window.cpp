@@ -61,6 +61,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 
     createSockets(*this);
     wireReceivers();
+    wireCommit();
+    wireKeys();
+    wirePalette();
 }
 
 Tvesk2e::~Tvesk2e() = default;

@@ -11,7 +11,6 @@
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
-#include "suite/caption/undo.h"
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/monitor_texts.h"
 #include "suite/lan/rewrites.h"
@@ -100,7 +99,7 @@ void showRewriteBatch(Tvesk2e& w)
 
 void Tvesk2e::wireReceivers()
 {
-    CheckBox55 = ui::place<ui::CheckBox>(TabInput2, "CheckBox55", 4, 128, 200, 20, sj("モニター部"));
+    CheckBox55 = ui::place<ui::CheckBox>(TabInput2, "CheckBox55", 4, 152, 200, 20, sj("モニター部"));
     // Rewrite lines are collected as they came, one a line.
     Memo3->setWordWrap(false);
     CheckBox22->OnClick = [this]() { CheckBox22Click(); };
@@ -164,35 +163,6 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
     LanStation.sendToMembers(PortRole::EditCommand, cmd);
     if (CheckBox60->Checked())
         LanStation.relayToDualStart(PortRole::EditCommand, cmd);
-}
-
-void Tvesk2e::ApplyReceivedUndo()
-{
-    // The newest line goes, a whole paragraph however many rows it takes;
-    // the commit concern takes back exactly the newest change.
-    Bytes t = RichEdit2->Text();
-    if (t.ends_with("\r\n"))
-        t.resize(t.size() - 2);
-    const std::size_t last = t.rfind("\r\n");
-    RichEdit2->setText(last == Bytes::npos ? Bytes() : t.substr(0, last + 2));
-    ResetLineHistory();
-}
-
-void Tvesk2e::DeleteLastDisplayedChar()
-{
-    if (const std::optional<caption::TailEdit> cut = caption::lastCharacterCut(RichEdit2->Text()))
-        RichEdit2->setText(caption::applyTailEdit(RichEdit2->Text(), *cut));
-    ResetLineHistory();
-}
-
-void Tvesk2e::ClearScreen()
-{
-    // The buffer keeps its lines; the screen shows none of them until new
-    // ones come.
-    Screen.scroll().ShownLine = RichEdit2->lineCount() + Screen.scroll().DisplayRows;
-    ResetLineHistory();
-    RedrawScreen1();
-    RedrawScreen2();
 }
 
 // ---------------------------------------------------------------------------
