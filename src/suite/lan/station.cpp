@@ -491,12 +491,17 @@ void Station::onMonitor(const std::string& text, const std::string& fromAddress)
     events_.monitorText(kind, text);
 }
 
-void Station::onMemberMonitor(const std::string& text, const std::string&)
+void Station::onMemberMonitor(const std::string& text, const std::string& fromAddress)
 {
     if (!view_.memberMonitorOn())
         return;
     const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(text);
     if (!parsed)
+        return;
+    // A peer always names its own source address; a text naming another
+    // would write that member's row for it. Dropped unlogged, as these
+    // come at every key release.
+    if (!namesItsRealSender(parsed->address, fromAddress))
         return;
     // The row of the first slot that holds the address, checked or not.
     const int k = members_.slotWithAddress(parsed->address);
