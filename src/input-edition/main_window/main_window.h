@@ -87,7 +87,8 @@ public:
     bool background() const override { return false; }
     bool framed() const override;
     bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
+    // "再描画する（従来と同じ）" (commit.cpp).
+    bool redrawsAfterUndo() const override;
     ui::Image& sideSurface() const override;
     bool sideSurfaceFillsWindow() const override { return true; }
     caption::TaggedRowSettings taggedSettings() const override { return {}; }
@@ -234,6 +235,16 @@ public:
     void ClearScreen();
     void CheckBox8Click();
     void Edit68Change();
+    // The longest text a commit sends: 256 full-width characters.
+    static constexpr std::size_t kMostCommitBytes = 512;
+    // A committed line to the ticked members (or the whole channel) and the
+    // display edition on this PC; "undo" to the whole channel.
+    void SendTextToMembers(const Bytes& line);
+    void SendUndo();
+    // The record lines of the explanation page: their time of day, and a
+    // line added within the page's limit.
+    Bytes RecordTime() const;
+    void AppendRecordLine(const Bytes& line);
     bool SentenceSplitting = false;
     ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
     ui::CheckBox* CheckBox64 = nullptr; // "「。」で自動改行する。"
@@ -242,6 +253,10 @@ public:
     ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
     ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
     ui::CheckBox* CheckBox40 = nullptr; // "再描画する（従来と同じ）"
+    // The steps of a commit and of an undo.
+    void showOwnLine(const Bytes& text);
+    void emptyCommittingBox();
+    void putBackTakenText(bool putBehind);
 
     // ---- input keys of the input part (keys.cpp)
     void wireKeys();

@@ -33,21 +33,9 @@ bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress)
     return w.CheckBox60->Checked() && fromAddress == kLoopback;
 }
 
-// The record lines' time: hour, minute, second and millisecond without
-// leading zeros.
-Bytes recordTime(const Tvesk2e& w) { return timeOfDayText(w.services().timeOfDay().msSinceMidnight()); }
+Bytes recordTime(const Tvesk2e& w) { return w.RecordTime(); }
 
-// A line of the explanation page in the record lines' own form. Peers can
-// make these as often as they send: the page keeps its newest lines, as
-// the page's own log does.
-void appendRecordLine(Tvesk2e& w, const Bytes& line)
-{
-    ui::Memo& page = *w.RichEdit3;
-    if (page.lineCount() >= app::ExplanationLog::kMaxLines)
-        for (int i = 0; i < app::ExplanationLog::kTrimBatch && page.lineCount() > 0; ++i)
-            page.deleteLine(0);
-    page.addLine(line);
-}
+void appendRecordLine(Tvesk2e& w, const Bytes& line) { w.AppendRecordLine(line); }
 
 void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 {
@@ -76,17 +64,26 @@ const char* editCommandRecordKind(EditCommandKind command)
     return "";
 }
 
-// The collected rewrite batch shown at once, without its end line.
+// The collected rewrite batch shown at once, without its end line, as a
+// received line goes in: no own line is the newest then, and the end mark
+// moves behind the lines.
 void showRewriteBatch(Tvesk2e& w)
 {
     std::vector<Bytes> lines = w.Memo3->lines();
     if (!lines.empty())
         lines.pop_back();
+    w.OwnLineNewest = false;
     caption::ScrollState& scroll = w.Screen.scroll();
     const bool rewriting = scroll.BufferRewriting;
     scroll.BufferRewriting = true;
+    const bool marks = w.Screen.options().endMarks == caption::EndMarks::InputPosition;
+    const bool join = w.CheckBox8->Checked();
+    if (marks)
+        w.Screen.removeEndMark(join);
     for (const Bytes& line : lines)
-        w.RichEdit2->addLine(displayLineOfRewrite(line));
+        w.Screen.append(displayLineOfRewrite(line), false);
+    if (marks)
+        w.Screen.setEndMark(join);
     scroll.BufferRewriting = rewriting;
     w.Memo3->clear();
     scroll.ShownLine = scroll.LineCount = w.RichEdit2->lineCount();
