@@ -44,13 +44,19 @@ void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 }
 
 // Correction mode holds what would change the display, to be replayed in
-// arrival order when it ends.
+// arrival order when it ends. The first line the bound drops is told on the
+// explanation page; the replay tells how many went.
 bool holdInCorrectionMode(Tvesk2e& w, const Bytes& line)
 {
     if (!w.CheckBox85->Checked())
         return false;
-    if (w.program().toolWindowsCreated())
-        w.program().heldLinesMonitorWindow().Memo2->addLine(line);
+    if (!w.program().toolWindowsCreated())
+        return true;
+    TForm8& held = w.program().heldLinesMonitorWindow();
+    const bool firstDrop = held.droppedLineCount() == 0;
+    if (!held.holdText(line) && firstDrop)
+        w.AppendExplanationLog(sj("修正モード:"), sj("保留行が上限の") + text::intToStr(TForm8::kMaxHeldLines) +
+                                                     sj("行に達しました。これより後の受信は捨てます。"));
     return true;
 }
 
