@@ -121,13 +121,13 @@ void Station::changeRole(net::UdpSocket& socket, PortRole to)
     socket.setRemotePort(port);
 }
 
-void Station::moveToChannel(int channelIndex)
+void Station::moveToChannel(int channelIndex, const net::UdpSocket* stays)
 {
     for (const PortSpec& spec : plan_.ports) {
         if (!spec.moves)
             continue;
         net::UdpSocket* s = socket(spec.role);
-        if (!s)
+        if (!s || s == stays)
             continue;
         const int port = plan_.portFor(spec.role, channelIndex);
         s->setLocalPort(port);
@@ -177,6 +177,9 @@ void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidn
         return;
     }
     sendToMembers(PortRole::Text, enciphered);
+    // The broadcast above reaches this PC too; the members' sends do not.
+    if (view_.copiesToThisPc())
+        relayToDualStart(PortRole::Text, enciphered);
 }
 
 void Station::sendToPartnerMonitor(const std::string& text)
