@@ -170,7 +170,6 @@ public:
     int SearchMembers();
     int CancelPartner();
     int SendLeaveToMembers();
-    void UpdateCommKeyOffset();
     void CheckBox71Click();
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
@@ -488,6 +487,35 @@ public:
     ui::TabSheet* TabAux = nullptr; // "補助Ｗ"
     ui::TabSheet* TabSave = nullptr;
     ui::TabSheet* TabExplain = nullptr;
+
+    // ---- channels and the copy to this PC (channels.cpp)
+    void wireChannels();
+    void ComboBox2Change();
+    void ApplyChannel();
+    void CheckBox60Click();
+    // The base captions on the main and sub-input windows, with the
+    // partner's mark behind them.
+    void ShowBaseCaptions(const Bytes& partnerMark = {});
+    // While "Ａｒｖｏに表示" is ticked, what comes from 127.0.0.1 is the
+    // display edition's here, or this program's own traffic come back:
+    // the receivers drop it.
+    bool FromThisPc(const std::string& fromAddress) const;
+    // While "Ａｒｖｏに表示" is ticked, a datagram as it went to the members,
+    // once more to the display edition on this PC.
+    void CopyToThisPc(PortRole role, const Bytes& datagram);
+    // While "Ａｒｖｏに表示" is ticked, a received text (deciphered, cleaned)
+    // on to the display edition on this PC, in the form the port's own
+    // sender gives it: enciphered like the copies while the cipher is on.
+    void RelayToThisPc(PortRole role, const Bytes& text);
+
+    // ---- comm cipher (cipher.cpp)
+    void wireCipher();
+    void UpdateCommKeyOffset();
+    Bytes EncryptIfEnabled(const Bytes& text) const;
+    void SendToPartnerMonitor(const Bytes& text);
+    void CheckBox42Click();
+    // The installation's phrases ("通信設定.ini"), read at creation.
+    Bytes DefaultPassPhrase, FallbackPassPhrase;
 
 private:
     Services& services_;

@@ -24,14 +24,9 @@ using text::sj;
 
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-
 // While a display edition on this PC gets the relays, what comes from
 // 127.0.0.1 is that program's own traffic, or this one's relayed back.
-bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress)
-{
-    return w.CheckBox60->Checked() && fromAddress == kLoopback;
-}
+bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress) { return w.FromThisPc(fromAddress); }
 
 // The record lines' time: hour, minute, second and millisecond without
 // leading zeros.
@@ -124,8 +119,7 @@ void MainStationView::captionLine(const std::string& fromAddress, const std::str
     }
     if (!holdInCorrectionMode(w, text))
         w.ShowReceivedText(text);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Text, text);
+    w.RelayToThisPc(PortRole::Text, text);
     if (w.CheckBox69->Checked())
         w.BringToFront();
 }
@@ -139,8 +133,7 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
     if (fromOwnPc(w, fromAddress))
         return;
     const Bytes cmd = editCommandText(command);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    w.RelayToThisPc(PortRole::EditCommand, cmd);
     recordFrom(w, fromAddress, sj(editCommandRecordKind(command)));
     if (holdInCorrectionMode(w, "$" + cmd + "$"))
         return;
@@ -161,8 +154,7 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
         return;
     }
     LanStation.sendToMembers(PortRole::EditCommand, cmd);
-    if (CheckBox60->Checked())
-        LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    CopyToThisPc(PortRole::EditCommand, cmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,8 +230,7 @@ void MainStationView::rewrite(const std::string& fromAddress, const std::string&
     Tvesk2e& w = w_;
     if (fromOwnPc(w, fromAddress))
         return;
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Rewrite, text);
+    w.RelayToThisPc(PortRole::Rewrite, text);
     // A batch whose end never comes must not grow for ever: its oldest
     // lines go first.
     while (w.Memo3->lineCount() >= kMostRewriteBatchLines)
