@@ -18,6 +18,7 @@ using text::strToInt;
 namespace {
 
 const char* const kEmptyLineMark = "$改行$";
+const char* const kDisplayPageCaption = "表示・入力";
 
 void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
 {
@@ -29,6 +30,13 @@ void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& bo
     c.Brush.Style = ui::BrushStyle::Solid;
     c.Rectangle(0, 0, width, height);
     c.Font = box.font();
+}
+
+// The display page's tab shows the buffer's size in bytes. The screen knows
+// the box's length after every change without measuring the box again.
+void showBufferSizeInTab(Tvesk2e& w)
+{
+    w.TabSheet1->setCaption(intToStr(static_cast<long long>(w.Screen.boxLength())) + "Byte");
 }
 
 } // namespace
@@ -58,6 +66,7 @@ void wireDisplayHandlers(Tvesk2e& w)
     w.CheckBox84->OnClick = [&w]() { w.CheckBox84Click(); };
     w.CheckBox50->OnClick = [&w]() { w.CheckBox50Click(); };
     w.CheckBox17->OnClick = [&w]() { w.CheckBox17Click(); };
+    w.CheckBox37->OnClick = [&w]() { w.CheckBox37Click(); };
 }
 
 StaticInputScope::StaticInputScope(Tvesk2e& w) : w_(w), outer_(w.StaticInputStart < 0)
@@ -166,6 +175,8 @@ void Tvesk2e::RichEdit2Change()
         s.ShownLine = lines;
     }
     Screen.boxChanged();
+    if (CheckBox37->Checked())
+        showBufferSizeInTab(*this);
 }
 
 void Tvesk2e::AppendDisplayLine(const Bytes& line) { Screen.appendLine(line); }
@@ -242,5 +253,13 @@ void Tvesk2e::CheckBox50Click()
 }
 
 void Tvesk2e::CheckBox17Click() { Screen.options().restoreFinalBreak = CheckBox17->Checked(); }
+
+void Tvesk2e::CheckBox37Click()
+{
+    if (CheckBox37->Checked())
+        showBufferSizeInTab(*this);
+    else
+        TabSheet1->setCaption(sj(kDisplayPageCaption));
+}
 
 } // namespace mirelo::input

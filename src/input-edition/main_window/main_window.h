@@ -348,6 +348,7 @@ public:
     void CheckBox84Click();
     void CheckBox50Click();
     void CheckBox17Click();
+    void CheckBox37Click();
     // The column fold with the sub-input window's switches (folding.cpp).
     void AppendTextToDisplay(const Bytes& text);
     void FoldLineToColumns(const Bytes& piece);

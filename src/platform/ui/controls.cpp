@@ -188,6 +188,7 @@ void Control::applyGeometry()
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }
+    boundsChanged();
 }
 
 void Control::setColor(Color c)
@@ -1179,6 +1180,17 @@ TabSheet::TabSheet(Control* parent, std::string name, Bytes caption)
 }
 
 PageControl* TabSheet::pageControl() const { return dynamic_cast<PageControl*>(Parent()); }
+
+void TabSheet::setCaption(const Bytes& c)
+{
+    caption_ = c;
+    PageControl* pc = pageControl();
+    if (!pc || !pc->widget())
+        return;
+    auto* tabs = static_cast<QTabWidget*>(pc->widget());
+    if (const int i = tabs->indexOf(widget()); i >= 0)
+        tabs->setTabText(i, text::toQString(caption_));
+}
 
 void TabSheet::afterCreate()
 {

@@ -115,6 +115,9 @@ protected:
     void fire(const std::function<void()>& handler) const;
     virtual void applyFont();
     virtual void applyColor();
+    // The bounds were set from code (shown or not: a hidden widget gets its
+    // resize event only when it shows).
+    virtual void boundsChanged() {}
     // Events of the widget, seen before the widget sees them (focus for
     // OnEnter/OnExit here; keys, closing and resizing in the subclasses).
     // True swallows the event.
@@ -457,6 +460,8 @@ class PageControl;
 class TabSheet : public Control {
 public:
     const Bytes& Caption() const { return caption_; }
+    // The caption, shown on the page's tab at once. Runs nothing.
+    void setCaption(const Bytes& c);
     PageControl* pageControl() const;
 
 protected:
@@ -588,6 +593,11 @@ public:
     std::function<void(char& key)> OnKeyPress;
     // A press of any mouse button in the box, before the box handles it.
     std::function<void()> OnMouseDown;
+    // The rows were broken anew without a change of the text: the client
+    // width, the word wrap or the font changed (a resize from code or by
+    // the window, a show or hide that changes the width in force, a font
+    // set). Once per change of any of the three, after it.
+    std::function<void()> OnLayoutChange;
     // Typing as the user does it: at the caret, within MaxLength, characters
     // never split; one change, one step of undo (typing in a row is one
     // step). Nothing while ReadOnly.
@@ -612,6 +622,7 @@ protected:
     friend class Control;
     Memo(Control* parent, std::string name);
     void applyFont() override;
+    void boundsChanged() override;
     bool handleEvent(QEvent* e) override;
 
 private:
@@ -673,6 +684,16 @@ private:
     bool readOnly_ = false;
     bool tabStop_ = true;
     bool syncing_ = false;
+    // What the rows are broken to, as last told through OnLayoutChange.
+    struct Layout {
+        int width = 0;
+        bool wrap = true;
+        FontSpec font;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout currentLayout() const;
+    void noticeLayout();
+    Layout layout_;
 };
 
 // The rich edit of the class library: the same model, plain text here.

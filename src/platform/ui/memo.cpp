@@ -132,6 +132,7 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
         if (!syncing_)
             readSelection();
     });
+    layout_ = currentLayout();
 }
 
 // ---------------------------------------------------------------------------
@@ -679,6 +680,7 @@ void Memo::setWordWrap(bool w)
     wordWrap_ = w;
     rowsValid_ = false;
     static_cast<QPlainTextEdit*>(widget())->setLineWrapMode(w ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    noticeLayout();
 }
 
 void Memo::setReadOnly(bool r)
@@ -699,10 +701,30 @@ void Memo::applyFont()
     Control::applyFont();
     rowsValid_ = false;
     breaks_.clear();
+    noticeLayout();
+}
+
+void Memo::boundsChanged() { noticeLayout(); }
+
+Memo::Layout Memo::currentLayout() const { return Layout{clientWidth(), wordWrap_, font()}; }
+
+void Memo::noticeLayout()
+{
+    // Whoever keeps rows taken from the box learns of a new break here
+    // instead of comparing the width and font at every read.
+    Layout now = currentLayout();
+    if (now == layout_)
+        return;
+    layout_ = std::move(now);
+    fire(OnLayoutChange);
 }
 
 bool Memo::handleEvent(QEvent* e)
 {
+    // The width in force follows the widget while it shows (a resize by
+    // its window, the show itself) and the set bounds while it is hidden.
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        noticeLayout();
     if (e->type() == QEvent::Show && widgetStale_)
         showModelInWidget();
     if (runKeyDown(e, OnKeyDown))

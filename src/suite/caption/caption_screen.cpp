@@ -56,6 +56,16 @@ void CaptionScreen::attach(const ScreenParts& parts, ScreenView& view)
     side_ = parts.side;
     view_ = &view;
     rowsTaken_ = false;
+    // The box tells when its rows break anew without a change of its text,
+    // so that no frame has to ask it. The box may outlive the screen (a
+    // form's controls go after its members): its notice then does nothing.
+    if (box_) {
+        boxFont_ = box_->font();
+        box_->OnLayoutChange = [alive = std::weak_ptr<CaptionScreen*>(alive_)] {
+            if (const std::shared_ptr<CaptionScreen*> screen = alive.lock())
+                (*screen)->boxLayoutChanged();
+        };
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -70,22 +80,11 @@ void CaptionScreen::takeRows(int from)
     rows_.clear();
     for (int i = rowsFirst_; i < rowsCount_; ++i)
         rows_.push_back(box_->line(i));
-    rowsWidth_ = box_->clientWidth();
-    rowsWrap_ = box_->WordWrap();
-    rowsFont_ = box_->font();
+    boxFont_ = box_->font();
     rowsTaken_ = true;
 }
 
 void CaptionScreen::takeRowsOfScreen() { takeRows(scroll_.ShownLine - scroll_.DisplayRows - 1); }
-
-void CaptionScreen::checkRows()
-{
-    // The box breaks its rows anew at another width or font without a
-    // change of its text (a resize, a switch of screens, the start-up).
-    if (rowsTaken_ &&
-        (box_->clientWidth() != rowsWidth_ || box_->WordWrap() != rowsWrap_ || !(box_->font() == rowsFont_)))
-        rowsTaken_ = false;
-}
 
 const std::string& CaptionScreen::row(int i)
 {
@@ -101,7 +100,13 @@ int CaptionScreen::rowCount()
     return rowsCount_;
 }
 
-void CaptionScreen::boxLayoutChanged() { rowsTaken_ = false; }
+void CaptionScreen::boxLayoutChanged()
+{
+    // The box broke its rows anew at another width or font without a
+    // change of its text (a resize, a switch of screens, the start-up).
+    rowsTaken_ = false;
+    boxFont_ = box_->font();
+}
 
 // ---------------------------------------------------------------------------
 // The display box
@@ -436,14 +441,13 @@ RowStyle CaptionScreen::rowStyle() const
 {
     // The display box's font and colour are the caption screen's; the edge
     // as the outline switch, width and colour say at this frame.
-    return RowStyle{box_->font(), view_->outline()};
+    return RowStyle{boxFont_, view_->outline()};
 }
 
 std::vector<std::string> CaptionScreen::rowTexts(const RowGeometry& g)
 {
     // Lines outside the buffer are empty rows.
     std::vector<std::string> rows;
-    checkRows();
     if (g.rows >= 0) {
         const int count = g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows;
         rows.resize(static_cast<std::size_t>(count) + 1);
@@ -476,7 +480,7 @@ bool CaptionScreen::lineAboveScreenEndsWithTag()
 void CaptionScreen::measureTagCells(const ui::Image& target)
 {
     tagCells_ = tagCellsOn(target.Picture().Canvas(), view_->pictureWidthBlanks(), view_->taggedSettings().ruby.size,
-                           box_->font().Size);
+                           boxFont_.Size);
 }
 
 void CaptionScreen::composeRows(ui::Image& target, const RowGeometry& g, bool overBackground)
@@ -734,7 +738,6 @@ void CaptionScreen::drawPage()
 
 void CaptionScreen::drawPageOn(ui::Image& target)
 {
-    checkRows();
     drawPageMode(
         target.Picture(), [this](int line) { return row(line); }, scroll_.ShownLine, scroll_.DisplayRows,
         scroll_.LineSpacing, rowStyle());

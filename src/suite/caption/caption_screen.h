@@ -10,8 +10,9 @@
 // The box stays the form's widget: its lines as the box breaks them are the
 // rows that scroll, so what a user sees in it and what the screen shows are
 // one text. The screen keeps the texts of the rows it draws beside it,
-// taken whenever the box's text, width or font changes, so that a tick
-// draws without reading the widget.
+// and the box's font, taken whenever the box's text, width or font changes
+// (its change and layout notices, which attach takes), so that a tick draws
+// without reading the widget.
 
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
@@ -24,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,7 +117,8 @@ public:
     CaptionScreen(const CaptionScreen&) = delete;
     CaptionScreen& operator=(const CaptionScreen&) = delete;
 
-    // The controls, once the form has created them, and its view.
+    // The controls, once the form has created them, and its view. The
+    // screen takes the box's OnLayoutChange.
     void attach(const ScreenParts& parts, ScreenView& view);
     ScreenOptions& options() { return options_; }
 
@@ -227,7 +230,6 @@ private:
     int rowCount();
     void takeRows(int from);
     void takeRowsOfScreen();
-    void checkRows();
     void composeRows(ui::Image& target, const RowGeometry& g, bool overBackground = false);
     // Through the frame caches, the tag carry as it stands.
     void composeCached(ui::Image& target, const RowGeometry& g);
@@ -266,14 +268,14 @@ private:
     std::optional<CompositeKey> compositeKey_;
     ui::Bitmap composite_;
     // The box's rows from rowsFirst_ to its end as they stood at the last
-    // take, and the width, wrap and font they were broken to.
+    // take, and its font since its last notice: the rows' font and colour.
     std::vector<std::string> rows_;
     int rowsFirst_ = 0;
     int rowsCount_ = 0;
-    int rowsWidth_ = -1;
-    bool rowsWrap_ = true;
-    ui::FontSpec rowsFont_;
     bool rowsTaken_ = false;
+    ui::FontSpec boxFont_;
+    // What the box's layout notice reaches: gone with the screen.
+    std::shared_ptr<CaptionScreen*> alive_ = std::make_shared<CaptionScreen*>(this);
 };
 
 } // namespace mirelo::caption
