@@ -154,15 +154,8 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
 
 void Tvesk2e::SendEditCommand(const Bytes& cmd)
 {
-    if (!CheckBox22->Checked())
-        return;
-    if (CheckBox73->Checked()) {
-        // The broadcast reaches this PC's display edition too: no copy.
-        LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
-        return;
-    }
-    LanStation.sendToMembers(PortRole::EditCommand, cmd);
-    if (CheckBox60->Checked())
+    // A broadcast reaches this PC's display edition too: no copy then.
+    if (LanStation.sendEditCommand(cmd) && CheckBox60->Checked())
         LanStation.relayToDualStart(PortRole::EditCommand, cmd);
 }
 
