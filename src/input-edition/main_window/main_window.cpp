@@ -63,6 +63,11 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
                           CheckBox71, CheckBox72, CheckBox19, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
     createSockets(*this);
     wireReceivers();
+    wireCommit();
+    wireKeys();
+    wirePalette();
+    wireChannels();
+    wireCipher();
 }
 
 Tvesk2e::~Tvesk2e() = default;

@@ -21,6 +21,7 @@
 #include "platform/ui/up_down.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,7 +66,8 @@ public:
     bool background() const override { return false; }
     bool framed() const override;
     bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
+    // "再描画する（従来と同じ）" (commit.cpp).
+    bool redrawsAfterUndo() const override;
     ui::Image& sideSurface() const override;
     bool sideSurfaceFillsWindow() const override { return true; }
     caption::TaggedRowSettings taggedSettings() const override { return {}; }
@@ -150,7 +152,6 @@ public:
     int SearchMembers();
     int CancelPartner();
     int SendLeaveToMembers();
-    void UpdateCommKeyOffset();
     void CheckBox71Click();
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
@@ -198,12 +199,106 @@ public:
     void CheckBox46Click();
     void CheckBox66Click();
     void Timer4Timer();
-    // Least forms of the edit commands' display side until the commit and
-    // display concerns are built whole.
+    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
+
+    // ---- committing and undoing an input (commit.cpp)
+    void wireCommit();
+    void CommitInputPart();
+    void CommitOnEnter();
+    void CommitBySentences();
+    // True when the text was refused (longer than a line may be); the box
+    // that has the focus keeps it then.
+    bool SendInputLine(const Bytes& text);
+    void UndoLastInput(bool putBehind);
     void ApplyReceivedUndo();
     void DeleteLastDisplayedChar();
     void ClearScreen();
-    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
+    void CheckBox8Click();
+    void Edit68Change();
+    // The longest text a commit sends: 256 full-width characters.
+    static constexpr std::size_t kMostCommitBytes = 512;
+    // A committed line to the ticked members (or the whole channel) and the
+    // display edition on this PC; "undo" to the whole channel.
+    void SendTextToMembers(const Bytes& line);
+    void SendUndo();
+    // The record lines of the explanation page: their time of day, and a
+    // line added within the page's limit.
+    Bytes RecordTime() const;
+    void AppendRecordLine(const Bytes& line);
+    bool SentenceSplitting = false;
+    ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
+    ui::CheckBox* CheckBox64 = nullptr; // "「。」で自動改行する。"
+    ui::CheckBox* CheckBox41 = nullptr; // "入力文をコピー"
+    ui::CheckBox* CheckBox11 = nullptr; // "Ｕｎｄｏの対象にする"
+    ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
+    ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
+    ui::CheckBox* CheckBox40 = nullptr; // "再描画する（従来と同じ）"
+    // The steps of a commit and of an undo.
+    void showOwnLine(const Bytes& text);
+    void emptyCommittingBox();
+    void putBackTakenText(bool putBehind);
+
+    // ---- input keys of the input part (keys.cpp)
+    void wireKeys();
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit1KeyPress(char& key);
+    void RichEdit1KeyUp(int key);
+    void Button27Click();
+    void Button34Click();
+    void Edit18KeyPress(char& key);
+    void Edit19KeyPress(char& key);
+    void CheckBox43Click();
+    void CheckBox52Click();
+    void CheckBox47Click();
+    // The unfinished input to the partner's monitor and, while member
+    // monitoring is on, to the members.
+    void SendMonitorText(int key);
+    // What the typing-skill report reads and resets.
+    struct SkillCounterSet {
+        std::int32_t KeyStrokeCount = 0, BackSpaceCount = 0, EnterCount = 0, EnterBytes = 0;
+        std::int32_t EscCount = 0, EscBytes = 0, ConvertKeyCount = 0, ConversionCount = 0;
+        std::int32_t UndoCount = 0, UndoBytes = 0, ReceivedUndoCount = 0, ReceivedUndoBytes = 0;
+    };
+    SkillCounterSet SkillCounters;
+    bool AutoSendPaused = false;
+    bool ErasedByKey = false;
+    bool InputStartTaken = false;
+    app::LocalDateTime InputStartTime;
+    bool ConversionRunMark = false;
+    bool SpaceRunMark = false;
+    ui::Edit* Edit31 = nullptr;         // speaker name
+    ui::CheckBox* CheckBox70 = nullptr; // "ESCで消した時も入れる"
+    ui::CheckBox* CheckBox13 = nullptr; // "F12で後ろにも空行を入れる"
+    ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
+    ui::Edit* Edit94 = nullptr;         // "訂正：↑の「"
+    ui::Edit* Edit95 = nullptr;         // "」は「」です。"
+    ui::CheckBox* CheckBox43 = nullptr; // F8 "くくる。"
+    ui::Edit* Edit78 = nullptr;         // "「"
+    ui::Edit* Edit79 = nullptr;         // "」"
+    ui::Edit* Edit5 = nullptr;          // "♪" (Shift+F8)
+    ui::Edit* Edit7 = nullptr;          // "♪"
+    ui::CheckBox* CheckBox47 = nullptr; // "Ｄｅｌキー/Clsキーにする。"
+    ui::CheckBox* CheckBox58 = nullptr; // reading capture "下の文字で入力読みを囲う"
+    ui::CheckBox* CheckBox59 = nullptr; // reading capture "ルビにする（`r`sで囲う）"
+    ui::CheckBox* CheckBox63 = nullptr; // "確定で自動的に表示する。"
+    ui::CheckBox* CheckBox74 = nullptr; // "入力技能判定パレット"
+    ui::CheckBox* CheckBox15 = nullptr; // time limit "赤表示する"
+    ui::CheckBox* CheckBox23 = nullptr; // time limit "自動的にEnterし、表示する"
+    ui::Edit* Edit16 = nullptr;         // time limit in seconds
+    ui::Button* Button27 = nullptr;     // conversion colour "文字色"
+    ui::Button* Button34 = nullptr;     // conversion colour "背景色"
+
+    // ---- send-to-all, palette sending, correction mode and the window
+    // switches of "補助Ｗ" (palette.cpp)
+    void wirePalette();
+    void SendTextToPalette(const Bytes& text);
+    void CheckBox21Click();
+    void CheckBox73Click();
+    void CheckBox85Click();
+    void Button37Click();
+    void CheckBox10Click();
+    void CheckBox14Click();
+    ui::Button* Button37 = nullptr; // "テンプレート前ロール"
 
     // ---- display and smooth scroll (display.cpp, scroll_engine.cpp,
     // display_metrics.cpp, folding.cpp)
@@ -388,6 +483,35 @@ public:
     ui::TabSheet* TabAux = nullptr; // "補助Ｗ"
     ui::TabSheet* TabSave = nullptr;
     ui::TabSheet* TabExplain = nullptr;
+
+    // ---- channels and the copy to this PC (channels.cpp)
+    void wireChannels();
+    void ComboBox2Change();
+    void ApplyChannel();
+    void CheckBox60Click();
+    // The base captions on the main and sub-input windows, with the
+    // partner's mark behind them.
+    void ShowBaseCaptions(const Bytes& partnerMark = {});
+    // While "Ａｒｖｏに表示" is ticked, what comes from 127.0.0.1 is the
+    // display edition's here, or this program's own traffic come back:
+    // the receivers drop it.
+    bool FromThisPc(const std::string& fromAddress) const;
+    // While "Ａｒｖｏに表示" is ticked, a datagram as it went to the members,
+    // once more to the display edition on this PC.
+    void CopyToThisPc(PortRole role, const Bytes& datagram);
+    // While "Ａｒｖｏに表示" is ticked, a received text (deciphered, cleaned)
+    // on to the display edition on this PC, in the form the port's own
+    // sender gives it: enciphered like the copies while the cipher is on.
+    void RelayToThisPc(PortRole role, const Bytes& text);
+
+    // ---- comm cipher (cipher.cpp)
+    void wireCipher();
+    void UpdateCommKeyOffset();
+    Bytes EncryptIfEnabled(const Bytes& text) const;
+    void SendToPartnerMonitor(const Bytes& text);
+    void CheckBox42Click();
+    // The installation's phrases ("通信設定.ini"), read at creation.
+    Bytes DefaultPassPhrase, FallbackPassPhrase;
 
 private:
     Services& services_;

@@ -159,8 +159,10 @@ void createDisplayControls(Tvesk2e& w)
     place<ui::Label>(speed, "Label17", 260, 95, 100, 14, sj("倍に加速する。"));
     w.CheckBox84 = place<ui::CheckBox>(speed, "CheckBox84", 8, 120, 400, 20,
                                        sj("静止型表示（１入力を画面上に一気に表示します。）"));
-    auto* clip = place<ui::GroupBox>(d2, "GroupBox28", 4, 160, 250, 46, sj("表示をクリップボードへ"));
+    auto* clip = place<ui::GroupBox>(d2, "GroupBox28", 4, 160, 250, 88, sj("表示をクリップボードへ"));
     w.CheckBox24 = place<ui::CheckBox>(clip, "CheckBox24", 8, 18, 200, 20, sj("受信文をコピー"));
+    w.CheckBox41 = place<ui::CheckBox>(clip, "CheckBox41", 8, 40, 200, 20, sj("入力文をコピー"));
+    place<ui::Label>(clip, "Label28", 8, 64, 236, 14, sj("●表示文を読み上げソフトなどに渡します。"));
     auto* size = place<ui::GroupBox>(d, "GroupBox27", 4, 184, 250, 46, sj("ウィンドの大きさ"));
     w.Edit19 = place<ui::Edit>(size, "Edit19", 8, 18, 60, 22, sj("480"));
     w.Edit18 = place<ui::Edit>(size, "Edit18", 80, 18, 60, 22, sj("640"));
@@ -207,7 +209,7 @@ void createAuxPage(Tvesk2e& w)
 
     // Page "表示１" holds the telop switch, page "入力１" the memo window's
     // button.
-    w.CheckBox16 = place<ui::CheckBox>(w.TabDisplay1, "CheckBox16", 4, 186, 300, 20,
+    w.CheckBox16 = place<ui::CheckBox>(w.TabDisplay1, "CheckBox16", 4, 236, 300, 20,
                                        sj("  お知らせ（テロップ)を受信しない。"), true);
     w.Button52 = place<ui::Button>(w.TabInput1, "Button52", 4, 4, 130, 24, sj("Ｆキー・メモ表示"));
 }

@@ -11,7 +11,6 @@
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
-#include "suite/caption/undo.h"
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/monitor_texts.h"
 #include "suite/lan/rewrites.h"
@@ -25,30 +24,13 @@ using text::sj;
 
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-
 // While a display edition on this PC gets the relays, what comes from
 // 127.0.0.1 is that program's own traffic, or this one's relayed back.
-bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress)
-{
-    return w.CheckBox60->Checked() && fromAddress == kLoopback;
-}
+bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress) { return w.FromThisPc(fromAddress); }
 
-// The record lines' time: hour, minute, second and millisecond without
-// leading zeros.
-Bytes recordTime(const Tvesk2e& w) { return timeOfDayText(w.services().timeOfDay().msSinceMidnight()); }
+Bytes recordTime(const Tvesk2e& w) { return w.RecordTime(); }
 
-// A line of the explanation page in the record lines' own form. Peers can
-// make these as often as they send: the page keeps its newest lines, as
-// the page's own log does.
-void appendRecordLine(Tvesk2e& w, const Bytes& line)
-{
-    ui::Memo& page = *w.RichEdit3;
-    if (page.lineCount() >= app::ExplanationLog::kMaxLines)
-        for (int i = 0; i < app::ExplanationLog::kTrimBatch && page.lineCount() > 0; ++i)
-            page.deleteLine(0);
-    page.addLine(line);
-}
+void appendRecordLine(Tvesk2e& w, const Bytes& line) { w.AppendRecordLine(line); }
 
 void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 {
@@ -57,13 +39,19 @@ void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 }
 
 // Correction mode holds what would change the display, to be replayed in
-// arrival order when it ends.
+// arrival order when it ends. The first line the bound drops is told on the
+// explanation page; the replay tells how many went.
 bool holdInCorrectionMode(Tvesk2e& w, const Bytes& line)
 {
     if (!w.CheckBox85->Checked())
         return false;
-    if (w.program().toolWindowsCreated())
-        w.program().heldLinesMonitorWindow().Memo2->addLine(line);
+    if (!w.program().toolWindowsCreated())
+        return true;
+    TForm8& held = w.program().heldLinesMonitorWindow();
+    const bool firstDrop = held.droppedLineCount() == 0;
+    if (!held.holdText(line) && firstDrop)
+        w.AppendExplanationLog(sj("修正モード:"), sj("保留行が上限の") + text::intToStr(TForm8::kMaxHeldLines) +
+                                                     sj("行に達しました。これより後の受信は捨てます。"));
     return true;
 }
 
@@ -77,17 +65,26 @@ const char* editCommandRecordKind(EditCommandKind command)
     return "";
 }
 
-// The collected rewrite batch shown at once, without its end line.
+// The collected rewrite batch shown at once, without its end line, as a
+// received line goes in: no own line is the newest then, and the end mark
+// moves behind the lines.
 void showRewriteBatch(Tvesk2e& w)
 {
     std::vector<Bytes> lines = w.Memo3->lines();
     if (!lines.empty())
         lines.pop_back();
+    w.OwnLineNewest = false;
     caption::ScrollState& scroll = w.Screen.scroll();
     const bool rewriting = scroll.BufferRewriting;
     scroll.BufferRewriting = true;
+    const bool marks = w.Screen.options().endMarks == caption::EndMarks::InputPosition;
+    const bool join = w.CheckBox8->Checked();
+    if (marks)
+        w.Screen.removeEndMark(join);
     for (const Bytes& line : lines)
-        w.RichEdit2->addLine(displayLineOfRewrite(line));
+        w.Screen.append(displayLineOfRewrite(line), false);
+    if (marks)
+        w.Screen.setEndMark(join);
     scroll.BufferRewriting = rewriting;
     w.Memo3->clear();
     scroll.ShownLine = scroll.LineCount = w.RichEdit2->lineCount();
@@ -100,7 +97,7 @@ void showRewriteBatch(Tvesk2e& w)
 
 void Tvesk2e::wireReceivers()
 {
-    CheckBox55 = ui::place<ui::CheckBox>(TabInput2, "CheckBox55", 4, 128, 200, 20, sj("モニター部"));
+    CheckBox55 = ui::place<ui::CheckBox>(TabInput2, "CheckBox55", 4, 152, 200, 20, sj("モニター部"));
     // Rewrite lines are collected as they came, one a line.
     Memo3->setWordWrap(false);
     CheckBox22->OnClick = [this]() { CheckBox22Click(); };
@@ -125,8 +122,7 @@ void MainStationView::captionLine(const std::string& fromAddress, const std::str
     }
     if (!holdInCorrectionMode(w, text))
         w.ShowReceivedText(text);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Text, text);
+    w.RelayToThisPc(PortRole::Text, text);
     if (w.CheckBox69->Checked())
         w.BringToFront();
 }
@@ -140,8 +136,7 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
     if (fromOwnPc(w, fromAddress))
         return;
     const Bytes cmd = editCommandText(command);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    w.RelayToThisPc(PortRole::EditCommand, cmd);
     recordFrom(w, fromAddress, sj(editCommandRecordKind(command)));
     if (holdInCorrectionMode(w, "$" + cmd + "$"))
         return;
@@ -155,37 +150,8 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
 void Tvesk2e::SendEditCommand(const Bytes& cmd)
 {
     // A broadcast reaches this PC's display edition too: no copy then.
-    if (LanStation.sendEditCommand(cmd) && CheckBox60->Checked())
-        LanStation.relayToDualStart(PortRole::EditCommand, cmd);
-}
-
-void Tvesk2e::ApplyReceivedUndo()
-{
-    // The newest line goes, a whole paragraph however many rows it takes;
-    // the commit concern takes back exactly the newest change.
-    Bytes t = RichEdit2->Text();
-    if (t.ends_with("\r\n"))
-        t.resize(t.size() - 2);
-    const std::size_t last = t.rfind("\r\n");
-    RichEdit2->setText(last == Bytes::npos ? Bytes() : t.substr(0, last + 2));
-    ResetLineHistory();
-}
-
-void Tvesk2e::DeleteLastDisplayedChar()
-{
-    if (const std::optional<caption::TailEdit> cut = caption::lastCharacterCut(RichEdit2->Text()))
-        RichEdit2->setText(caption::applyTailEdit(RichEdit2->Text(), *cut));
-    ResetLineHistory();
-}
-
-void Tvesk2e::ClearScreen()
-{
-    // The buffer keeps its lines; the screen shows none of them until new
-    // ones come.
-    Screen.scroll().ShownLine = RichEdit2->lineCount() + Screen.scroll().DisplayRows;
-    ResetLineHistory();
-    RedrawScreen1();
-    RedrawScreen2();
+    if (LanStation.sendEditCommand(cmd))
+        CopyToThisPc(PortRole::EditCommand, cmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -261,8 +227,7 @@ void MainStationView::rewrite(const std::string& fromAddress, const std::string&
     Tvesk2e& w = w_;
     if (fromOwnPc(w, fromAddress))
         return;
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Rewrite, text);
+    w.RelayToThisPc(PortRole::Rewrite, text);
     // A batch whose end never comes must not grow for ever: its oldest
     // lines go first.
     while (w.Memo3->lineCount() >= kMostRewriteBatchLines)
