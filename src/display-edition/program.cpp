@@ -84,10 +84,4 @@ TForm7* DisplayEditionProgram::runningKaraokeRecorder() const
 
 std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }
 
-void DisplayEditionProgram::requestClose()
-{
-    if (main_ && !main_->closed())
-        main_->Close();
-}
-
 } // namespace mirelo::display

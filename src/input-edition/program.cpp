@@ -80,10 +80,4 @@ void InputEditionProgram::createWindows()
 
 std::vector<ToolWindow*> InputEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }
 
-void InputEditionProgram::requestClose()
-{
-    if (main_ && !main_->closed())
-        main_->Close();
-}
-
 } // namespace mirelo::input

@@ -30,9 +30,9 @@ public:
     bool start() override;
     int exitCode() const override { return shell_.exitCode(); }
     // Closing the program as the user would: closes the main window.
-    void requestClose() override;
+    void requestClose() override { shell_.requestClose(); }
     bool finished() const override { return shell_.finished(); }
-    bool windowsCreated() const override { return main_ != nullptr; }
+    bool windowsCreated() const override { return shell_.mainWindow() != nullptr; }
 
     ui::Application& app() override { return shell_.app(); }
     Services& services() { return shell_.services(); }

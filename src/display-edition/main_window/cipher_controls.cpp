@@ -7,6 +7,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "suite/lan/own_pc.h"
 
 #include <cstddef>
 #include <optional>
@@ -65,8 +66,7 @@ void Tvesk2e::CheckBox42Click()
 
 void Tvesk2e::Button72Click()
 {
-    warn(sj("ipconfig.exeは、Windows2000,XPでＩＰアドレスを表示します。\nWindows95,98,Meは、「winipcfg｣のボタンを押してください。\n\nイーサーネットケーブルで使用する時はローカルエリア接続を見てください。\n無線ＬＡＮを使用するときは、ワイヤレスネットワーク接続を見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
-    services_.shell.open("cmd.exe", "/k ipconfig.exe");
+    lan::openIpconfig(services_.shell, [this](const Bytes& text) { warn(text); });
 }
 
 } // namespace mirelo::display

@@ -79,16 +79,7 @@ void Tvesk2e::DeleteLastDisplayedChar() { Screen.deleteLastCharacter(); }
 // ---------------------------------------------------------------------------
 // The edit-command port
 
-void Tvesk2e::SendEditCommand(const Bytes& cmd)
-{
-    if (!CheckBox22->Checked())
-        return;
-    if (CheckBox73->Checked()) {
-        LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
-        return;
-    }
-    LanStation.sendToMembers(PortRole::EditCommand, cmd);
-}
+void Tvesk2e::SendEditCommand(const Bytes& cmd) { LanStation.sendEditCommand(cmd); }
 
 void Tvesk2e::SendUndo()
 {

@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, channels.cpp, membership.cpp, ...).
 
 #include "suite/lan/member_table.h"
+#include "suite/lan/forms/member_slot.h"
 #include "suite/lan/station.h"
 #include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/slide_switch_look.h"
@@ -50,28 +51,7 @@ class TForm14;
 
 using Bytes = std::string;
 
-// One slot of the member table; the controls are the data, and the
-// station's member table reaches them through the operations below (setting
-// a control runs its change handler as a click or a typed text would).
-struct MemberSlot final : lan::MemberSlotView {
-    ui::CheckBox* member = nullptr;  // "仲間": checked = a member
-    ui::Edit* address = nullptr;     // dotted address
-    ui::Edit* name = nullptr;        // the member's own name as sent
-    ui::Button* request = nullptr;   // "なってよ！"
-    ui::Button* partner = nullptr;   // "パートナー" (shown while the partner)
-
-    bool isMember() const override { return member->Checked(); }
-    void setMember(bool on) override { member->setChecked(on); }
-    Bytes addressText() const override { return address->Text(); }
-    void setAddressText(const Bytes& text) override { address->setText(text); }
-    Bytes nameText() const override { return name->Text(); }
-    void setNameText(const Bytes& text) override { name->setText(text); }
-    void showAsPartner(bool on) override
-    {
-        request->setVisible(!on);
-        partner->setVisible(on);
-    }
-};
+using MemberSlot = lan::forms::MemberSlot;
 using DisplayMemberTable = lan::StationMemberTable;
 class MainStationView;
 

@@ -5,6 +5,7 @@
 // (caption_controls.cpp, display_controls.cpp, input_controls.cpp,
 // monitor_controls.cpp).
 #include "platform/ui/form_layout.h"
+#include "suite/lan/forms/partner_page.h"
 #include "display-edition/main_window/main_window.h"
 #include "suite/caption/input_area.h"
 
@@ -66,44 +67,12 @@ void createControls(Tvesk2e& w)
 
     // ---- page "ﾊﾟｰﾄﾅｰ"
     ui::TabSheet* p = w.TabPartner;
-    auto* ownPc = place<ui::GroupBox>(p, "GroupBox1", 4, 4, 180, 168, sj("自分のパソコン"));
-    place<ui::Label>(ownPc, "Label30", 8, 20, 164, 14, sj("名前（初はhost名）"));
-    w.Edit30 = place<ui::Edit>(ownPc, "Edit30", 8, 36, 164, 22, sj("Edit30"));
-    place<ui::Label>(ownPc, "Label35", 8, 62, 164, 14, sj("ＩＰアドレス"));
-    w.Edit35 = place<ui::Edit>(ownPc, "Edit35", 8, 78, 164, 22, sj("読込み失敗"));
-    // The list takes the place of "ＩＰ再読込み" while it shows.
-    w.ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 8, 104, 164, 30);
-    w.ListBox2->setVisible(false);
-    w.Button39 = place<ui::Button>(ownPc, "Button39", 8, 106, 100, 24, sj("ＩＰ再読込み"));
-    w.Button36 = place<ui::Button>(ownPc, "Button36", 8, 138, 80, 24, sj("winipcfg"));
-    w.Button72 = place<ui::Button>(ownPc, "Button72", 92, 138, 80, 24, sj("ipconfig"));
+    lan::forms::placeOwnPcGroup(p, "Button72", {w.Edit30, w.Edit35, w.ListBox2, w.Button39, w.Button36, w.Button72});
+
 
     // The member table: check, address and name of each slot in the list,
     // its request and partner buttons in the group beside it, row by row.
-    auto* members = place<ui::GroupBox>(p, "GroupBox2", 188, 4, 236, 212, sj("班のメンバー一覧"));
-    auto* toPartner = place<ui::GroupBox>(p, "GroupBox5", 428, 4, 88, 212, sj("パートナーに"));
-    static const char* const checks[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                          "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28"};
-    static const char* const addresses[8] = {"Edit3", "Edit13", "Edit14", "Edit15",
-                                             "Edit85", "Edit86", "Edit87", "Edit88"};
-    static const char* const names[8] = {"Edit36", "Edit37", "Edit38", "Edit39",
-                                         "Edit81", "Edit82", "Edit83", "Edit84"};
-    static const char* const requests[8] = {"Button26", "Button29", "Button30", "Button31",
-                                            "Button55", "Button56", "Button57", "Button58"};
-    static const char* const partners[8] = {"Button22", "Button24", "Button25", "Button32",
-                                            "Button59", "Button60", "Button61", "Button62"};
-    for (int k = 0; k < 8; ++k) {
-        const int y = 20 + 24 * k;
-        place<ui::Label>(members, ("LabelSlot" + std::to_string(k + 1)).c_str(), 6, y + 3, 18, 14,
-                         "#" + std::to_string(k + 1));
-        MemberSlot& s = w.MemberSlots[k];
-        s.member = place<ui::CheckBox>(members, checks[k], 24, y, 48, 22, sj("仲間"));
-        s.address = place<ui::Edit>(members, addresses[k], 74, y, 104, 22);
-        s.name = place<ui::Edit>(members, names[k], 180, y, 50, 22);
-        s.request = place<ui::Button>(toPartner, requests[k], 6, y, 76, 22, sj("なってよ！"));
-        s.partner = place<ui::Button>(toPartner, partners[k], 6, y, 76, 22, sj("パートナー"));
-        s.partner->setVisible(false);
-    }
+    lan::forms::placeMemberTable(p, w.MemberSlots, true);
     place<ui::Label>(p, "Label87", 188, 220, 380, 14,
                      sj("「仲間のチェック」を外すと、その人には入力文を送信しません。"));
 

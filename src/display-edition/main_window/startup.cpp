@@ -2,7 +2,7 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "suite/lan/ip_address.h"
-#include "suite/lan/own_pc.h"
+#include "suite/lan/forms/own_pc_group.h"
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
@@ -12,7 +12,6 @@ namespace mirelo::display {
 using text::sj;
 
 namespace {
-const char* const kFallbackOwnAddress = "10.14.1.1";
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 } // namespace
 
@@ -31,34 +30,11 @@ void Tvesk2e::FormCreate()
 
 namespace {
 
-// The group "自分のパソコン" as the suite's read of the own PC fills it.
-struct OwnPcGroup final : lan::OwnPcView {
-    Tvesk2e& w;
-    explicit OwnPcGroup(Tvesk2e& window) : w(window) {}
-    void setOwnName(const std::string& name) override { w.Edit30->setText(name); }
-    void setOwnAddress(const std::string& address) override { w.Edit35->setText(address); }
-    void setAddressList(const std::vector<std::string>& entries, bool pick) override
-    {
-        w.ListBox2->clearItems();
-        for (const std::string& e : entries)
-            w.ListBox2->addItem(e);
-        if (!pick)
-            return;
-        ui::FontSpec red = w.ListBox2->font();
-        red.Color = ui::clRed;
-        w.Button39->setVisible(false);
-        w.ListBox2->setFont(red);
-        w.ListBox2->setVisible(true);
-    }
-};
+lan::forms::OwnPcGroup ownPcGroup(Tvesk2e& w) { return lan::forms::OwnPcGroup({w.Edit30, w.Edit35, w.ListBox2, w.Button39}); }
 
 } // namespace
 
-int Tvesk2e::ReadOwnIpAddresses()
-{
-    OwnPcGroup group(*this);
-    return lan::readOwnIpAddresses(services_.host, group);
-}
+int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
 // The start-up settings file into the settings memo; a file that cannot be
 // taken leaves the memo empty, as a missing one does.
@@ -135,16 +111,10 @@ void Tvesk2e::FormClose()
 void Tvesk2e::Edit35Change()
 {
     // Every way the own address is set (read at creation, chosen from the
-    // list, read again, typed, moved by a peer's answer) passes here. Peers
-    // take a message only from the address it names, so the sockets send
-    // from the own address; one that is not this PC's (typed, or the
-    // fallback) leaves the system's choice.
-    if (CheckIpAddress(Edit35->Text()) == 0) {
-        services_.network.setSourceAddress(Edit35->Text());
+    // list, read again, typed, moved by a peer's answer) passes here. An address
+    // that is none is replaced by the fallback, which runs this handler again.
+    if (ownPcGroup(*this).checkOwnAddress(services_.network))
         return;
-    }
-    // Runs this handler again with the fallback.
-    Edit35->setText(kFallbackOwnAddress);
     warn(sj("入力したＩＰアドレスが間違っていたので\n１０．１４．１．１に書き換えました。\nこのままでは、他のＭｉｒｅｌｏと通信できません。\n\n書き換えている途中も通信しているため、挿入削除を\nうまく使って正しいＩＰの形を維持して書き換えてください。\n\n起動した時にこのメッセージが出る場合は、次のチェックをしてください。\n１）ＬＡＮカードが入っていない。\n２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。\n３）ＩＰアドレスが正しく設定されていない。\n"));
 }
 
@@ -158,15 +128,7 @@ void Tvesk2e::Edit30Exit()
     warn(sj("「自分のパソコン」の「名前」を変えた時は、\n新しい名前を他のパソコンに表示するために\n「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n２）「メンバーを捜す」ボタンを押す。"));
 }
 
-void Tvesk2e::ListBox2Click()
-{
-    const int i = ListBox2->ItemIndex();
-    if (i < 0 || i >= static_cast<int>(ListBox2->Items().size()))
-        return;
-    Edit35->setText(ListBox2->Items()[static_cast<std::size_t>(i)]);
-    ListBox2->setVisible(false);
-    Button39->setVisible(true);
-}
+void Tvesk2e::ListBox2Click() { ownPcGroup(*this).takeListedAddress(); }
 
 void Tvesk2e::Button39Click()
 {
@@ -176,8 +138,7 @@ void Tvesk2e::Button39Click()
 
 void Tvesk2e::Button36Click()
 {
-    warn(sj("winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。\nWindows2000,XPは、「ipconfig｣のボタンを押してください。\n\nＬＡＮで使用する時はＬＡＮカードのＩＰアドレスを見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
-    services_.shell.open("winipcfg.exe", "");
+    lan::openWinipcfg(services_.shell, [this](const Bytes& text) { warn(text); });
 }
 
 } // namespace mirelo::display

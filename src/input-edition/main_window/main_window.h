@@ -8,6 +8,8 @@
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
+#include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
@@ -36,31 +38,8 @@ using app::Services;
 using Bytes = std::string;
 
 inline constexpr const char* kMainWindowCaption = "mirelo-belan(ctrl+d)";
-// What the own-address check writes in place of an address that is none.
-inline constexpr const char* kFallbackOwnAddress = "10.14.1.1";
 
-// One slot of the member table; the controls are the data, and the
-// station's member table reaches them through the operations below (setting
-// a control runs its change handler as a click or a typed text would).
-struct MemberSlot final : lan::MemberSlotView {
-    ui::CheckBox* member = nullptr; // "仲間": checked = a member
-    ui::Edit* address = nullptr;    // dotted address
-    ui::Edit* name = nullptr;       // the member's own name as sent
-    ui::Button* request = nullptr;  // "なってよ！"
-    ui::Button* partner = nullptr;  // "パートナー" (shown while the partner)
-
-    bool isMember() const override { return member->Checked(); }
-    void setMember(bool on) override { member->setChecked(on); }
-    Bytes addressText() const override { return address->Text(); }
-    void setAddressText(const Bytes& text) override { address->setText(text); }
-    Bytes nameText() const override { return name->Text(); }
-    void setNameText(const Bytes& text) override { name->setText(text); }
-    void showAsPartner(bool on) override
-    {
-        request->setVisible(!on);
-        partner->setVisible(on);
-    }
-};
+using MemberSlot = lan::forms::MemberSlot;
 
 class MainStationView;
 class Tvesk2e;
@@ -126,6 +105,8 @@ public:
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
     int ReadOwnIpAddresses();
+    // The group "自分のパソコン" over its controls.
+    lan::forms::OwnPcGroup ownPcGroup();
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
     void FormClose();

@@ -5,6 +5,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "suite/lan/forms/partner_page.h"
 
 namespace mirelo::input {
 
@@ -41,40 +42,9 @@ void createPages(Tvesk2e& w)
 void createPartnerPage(Tvesk2e& w)
 {
     ui::TabSheet* p = w.TabPartner;
-    auto* ownPc = place<ui::GroupBox>(p, "GroupBox1", 4, 4, 180, 168, sj("自分のパソコン"));
-    place<ui::Label>(ownPc, "Label30", 8, 20, 164, 14, sj("名前（初はhost名）"));
-    w.Edit30 = place<ui::Edit>(ownPc, "Edit30", 8, 36, 164, 22, sj("Edit30"));
-    place<ui::Label>(ownPc, "Label35", 8, 62, 164, 14, sj("ＩＰアドレス"));
-    w.Edit35 = place<ui::Edit>(ownPc, "Edit35", 8, 78, 164, 22, sj("読込み失敗"));
-    // The list takes the place of "ＩＰ再読込み" while it shows.
-    w.ListBox2 = place<ui::ListBox>(ownPc, "ListBox2", 8, 104, 164, 30);
-    w.ListBox2->setVisible(false);
-    w.Button39 = place<ui::Button>(ownPc, "Button39", 8, 106, 100, 24, sj("ＩＰ再読込み"));
-    w.Button36 = place<ui::Button>(ownPc, "Button36", 8, 138, 80, 24, sj("winipcfg"));
-    w.Button38 = place<ui::Button>(ownPc, "Button38", 92, 138, 80, 24, sj("ipconfig"));
+    lan::forms::placeOwnPcGroup(p, "Button38", {w.Edit30, w.Edit35, w.ListBox2, w.Button39, w.Button36, w.Button38});
 
-    auto* members = place<ui::GroupBox>(p, "GroupBox2", 188, 4, 236, 212, sj("班のメンバー一覧"));
-    auto* toPartner = place<ui::GroupBox>(p, "GroupBox5", 428, 4, 88, 212, sj("パートナーに"));
-    static const char* const checks[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                          "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28"};
-    static const char* const addresses[8] = {"Edit3", "Edit13", "Edit14", "Edit15",
-                                             "Edit85", "Edit86", "Edit87", "Edit88"};
-    static const char* const names[8] = {"Edit36", "Edit37", "Edit38", "Edit39",
-                                         "Edit81", "Edit82", "Edit83", "Edit84"};
-    static const char* const requests[8] = {"Button26", "Button29", "Button30", "Button31",
-                                            "Button55", "Button56", "Button57", "Button58"};
-    static const char* const partners[8] = {"Button22", "Button24", "Button25", "Button32",
-                                            "Button59", "Button60", "Button61", "Button62"};
-    for (int k = 0; k < 8; ++k) {
-        const int y = 20 + 24 * k;
-        MemberSlot& s = w.MemberSlots[static_cast<std::size_t>(k)];
-        s.member = place<ui::CheckBox>(members, checks[k], 24, y, 48, 22, sj("仲間"));
-        s.address = place<ui::Edit>(members, addresses[k], 74, y, 104, 22);
-        s.name = place<ui::Edit>(members, names[k], 180, y, 50, 22);
-        s.request = place<ui::Button>(toPartner, requests[k], 6, y, 76, 22, sj("なってよ！"));
-        s.partner = place<ui::Button>(toPartner, partners[k], 6, y, 76, 22, sj("パートナー"));
-        s.partner->setVisible(false);
-    }
+    lan::forms::placeMemberTable(p, w.MemberSlots, false);
     w.Button47 = place<ui::Button>(p, "Button47", 188, 220, 100, 26, sj("メンバーを捜す"));
     w.CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 294, 223, 86, 20, sj("ﾒﾝﾊﾞｰ固定  "));
     w.CheckBox7 = place<ui::CheckBox>(p, "CheckBox7", 384, 223, 90, 20, sj("ﾊﾟｰﾄﾅｰ固定"));

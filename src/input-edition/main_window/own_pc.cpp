@@ -2,6 +2,7 @@
 // boxes: the own-address check, the address list, and the address tools.
 #include "input-edition/main_window/main_window.h"
 
+#include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/ip_address.h"
 #include "platform/text/cp932.h"
 
@@ -12,18 +13,14 @@ using text::sj;
 void Tvesk2e::Edit35Change()
 {
     // Every way the own address is set (read at creation, chosen from the
-    // list, read again, typed, moved by a peer's answer) passes here. Peers
-    // take a message only from the address it names, so the sockets send
-    // from the own address; one that is not this PC's (typed, or the
-    // fallback) leaves the system's choice.
-    if (CheckIpAddress(Edit35->Text()) == 0) {
-        services_.network.setSourceAddress(Edit35->Text());
+    // list, read again, typed, moved by a peer's answer) passes here. An address
+    // that is none is replaced by the fallback, which runs this handler again.
+    if (ownPcGroup().checkOwnAddress(services_.network))
         return;
-    }
-    // Runs this handler again with the fallback.
-    Edit35->setText(kFallbackOwnAddress);
     warn(sj("入力したＩＰアドレスが間違っていたので\n１０．１４．１．１に書き換えました。\nこのままでは、他のＭｉｒｅｌｏと通信できません。\n\n書き換えている途中も通信しているため、挿入削除を\nうまく使って正しいＩＰの形を維持して書き換えてください。\n\n起動した時にこのメッセージが出る場合は、次のチェックをしてください。\n１）ＬＡＮカードが入っていない。\n２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。\n３）ＩＰアドレスが正しく設定されていない。"));
 }
+
+lan::forms::OwnPcGroup Tvesk2e::ownPcGroup() { return lan::forms::OwnPcGroup({Edit30, Edit35, ListBox2, Button39}); }
 
 void Tvesk2e::Edit30Change() { OwnNameEdited = true; }
 
@@ -34,15 +31,7 @@ void Tvesk2e::Edit30Exit()
     OwnNameEdited = false;
 }
 
-void Tvesk2e::ListBox2Click()
-{
-    const int i = ListBox2->ItemIndex();
-    if (i < 0 || i >= static_cast<int>(ListBox2->Items().size()))
-        return;
-    Edit35->setText(ListBox2->Items()[static_cast<std::size_t>(i)]);
-    ListBox2->setVisible(false);
-    Button39->setVisible(true);
-}
+void Tvesk2e::ListBox2Click() { ownPcGroup().takeListedAddress(); }
 
 void Tvesk2e::Button39Click()
 {
@@ -52,14 +41,12 @@ void Tvesk2e::Button39Click()
 
 void Tvesk2e::Button36Click()
 {
-    warn(sj("winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。\nWindows2000,XPは、「ipconfig｣のボタンを押してください。\n\nＬＡＮで使用する時はＬＡＮカードのＩＰアドレスを見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
-    services_.shell.open("winipcfg.exe", "");
+    lan::openWinipcfg(services_.shell, [this](const Bytes& text) { warn(text); });
 }
 
 void Tvesk2e::Button38Click()
 {
-    warn(sj("ipconfig.exeは、Windows2000,XPでＩＰアドレスを表示します。\nWindows95,98,Meは、「winipcfg｣のボタンを押してください。\n\nイーサーネットケーブルで使用する時はローカルエリア接続を見てください。\n無線ＬＡＮを使用するときは、ワイヤレスネットワーク接続を見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
-    services_.shell.open("cmd.exe", "/k ipconfig.exe");
+    lan::openIpconfig(services_.shell, [this](const Bytes& text) { warn(text); });
 }
 
 void Tvesk2e::CheckBox33Click()

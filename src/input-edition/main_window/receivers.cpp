@@ -149,15 +149,9 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
 
 void Tvesk2e::SendEditCommand(const Bytes& cmd)
 {
-    if (!CheckBox22->Checked())
-        return;
-    if (CheckBox73->Checked()) {
-        // The broadcast reaches this PC's display edition too: no copy.
-        LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
-        return;
-    }
-    LanStation.sendToMembers(PortRole::EditCommand, cmd);
-    CopyToThisPc(PortRole::EditCommand, cmd);
+    // A broadcast reaches this PC's display edition too: no copy then.
+    if (LanStation.sendEditCommand(cmd))
+        CopyToThisPc(PortRole::EditCommand, cmd);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "input-edition/tool_windows/splash_window.h"
 #include "suite/logs/date_time_file.h"
 #include "suite/lan/ip_address.h"
-#include "suite/lan/own_pc.h"
+#include "suite/lan/forms/own_pc_group.h"
 #include "suite/settings/settings_file.h"
 #include "platform/text/cp932.h"
 
@@ -17,31 +17,6 @@ namespace {
 
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 const char* const kOwnAddressUnread = "読込み失敗";
-
-// The group "自分のパソコン" as the suite's read of the own PC fills it.
-struct OwnPcGroup final : lan::OwnPcView {
-    Tvesk2e& w;
-    explicit OwnPcGroup(Tvesk2e& window) : w(window) {}
-    void setOwnName(const std::string& name) override { w.Edit30->setText(name); }
-    void setOwnAddress(const std::string& address) override
-    {
-        w.OwnAddressRead = address;
-        w.Edit35->setText(address);
-    }
-    void setAddressList(const std::vector<std::string>& entries, bool pick) override
-    {
-        w.ListBox2->clearItems();
-        for (const std::string& e : entries)
-            w.ListBox2->addItem(e);
-        if (!pick)
-            return;
-        ui::FontSpec red = w.ListBox2->font();
-        red.Color = ui::clRed;
-        w.Button39->setVisible(false);
-        w.ListBox2->setFont(red);
-        w.ListBox2->setVisible(true);
-    }
-};
 
 } // namespace
 
@@ -75,8 +50,9 @@ void Tvesk2e::FormCreate()
 
 int Tvesk2e::ReadOwnIpAddresses()
 {
-    OwnPcGroup group(*this);
-    return lan::readOwnIpAddresses(services_.host, group);
+    lan::forms::OwnPcGroup group = ownPcGroup();
+    group.onAddressRead = [this](const Bytes& address) { OwnAddressRead = address; };
+    return group.read(services_.host);
 }
 
 bool Tvesk2e::LoadStartupSettings()

@@ -4,32 +4,19 @@
 // object, not a base of it; its event handlers are defined in the concern
 // files of what they show (receivers.cpp, ...).
 
-#include "suite/lan/station.h"
+#include "suite/lan/forms/station_controls.h"
 
 namespace mirelo::input {
 
 class Tvesk2e;
 
-class MainStationView final : public lan::StationView, public lan::StationEvents {
+class MainStationView final : public lan::forms::ControlStationView, public lan::StationEvents {
 public:
     explicit MainStationView(Tvesk2e& w) : w_(w) {}
 
-    // ---- StationView (station_view.cpp)
-    std::string ownAddress() const override;
-    void setOwnAddress(const std::string& address) override;
-    std::string ownName() const override;
-    bool fixedPartner() const override;
-    bool fixedMember() const override;
-    bool lanInput() const override;
-    bool sendToAll() const override;
-    bool cipherOn() const override;
-    bool timePrefixOn() const override;
-    bool memberMonitorOn() const override;
+    // ---- StationView: the switches come from the suite's part
     void copyToLiaison(const std::string& line) override;
-    lan::RemoteNetworks remoteNetworks() const override;
-    int channel() const override;
     bool copiesToThisPc() const override; // channels.cpp
-    lan::MemberSlotView& memberSlot(int k) override;
 
     // ---- StationEvents: what the main ports bring (receivers.cpp)
     void captionLine(const std::string& fromAddress, const std::string& text) override;

@@ -29,6 +29,12 @@ void ProgramShell::adoptSplash(std::unique_ptr<SplashWindow> splash)
     splash_->showNow();
 }
 
+void ProgramShell::requestClose()
+{
+    if (ui::Form* main = mainWindow(); main && !main->closed())
+        main->Close();
+}
+
 void ProgramShell::closeWindows()
 {
     while (!made_.empty()) {

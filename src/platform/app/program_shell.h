@@ -56,6 +56,11 @@ public:
         return *slot;
     }
 
+    // The first window made; null before it and once it has gone.
+    ui::Form* mainWindow() const { return made_.empty() ? nullptr : made_.front().window.get(); }
+    // Closing the program as the user would: the main window's close.
+    void requestClose();
+
     // The windows made so far that are of type T, in their creation order.
     template <class T>
     std::vector<T*> windowsOf() const

@@ -22,4 +22,16 @@ int readOwnIpAddresses(sys::HostInfo& host, OwnPcView& view)
     return 0;
 }
 
+void openWinipcfg(sys::Shell& shell, const Warn& warn)
+{
+    warn(text::sj("winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。\nWindows2000,XPは、「ipconfig｣のボタンを押してください。\n\nＬＡＮで使用する時はＬＡＮカードのＩＰアドレスを見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
+    shell.open("winipcfg.exe", "");
+}
+
+void openIpconfig(sys::Shell& shell, const Warn& warn)
+{
+    warn(text::sj("ipconfig.exeは、Windows2000,XPでＩＰアドレスを表示します。\nWindows95,98,Meは、「winipcfg｣のボタンを押してください。\n\nイーサーネットケーブルで使用する時はローカルエリア接続を見てください。\n無線ＬＡＮを使用するときは、ワイヤレスネットワーク接続を見てください。\n電話回線を使いダイアルアップでインターネットに接続している時は、\nPPPのＩＰアドレスを見てください。"));
+    shell.open("cmd.exe", "/k ipconfig.exe");
+}
+
 } // namespace mirelo::lan

@@ -6,6 +6,9 @@
 // pick one (several addresses, or none at all).
 
 #include "platform/sys/host_info.h"
+#include "platform/sys/shell.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -24,7 +27,16 @@ public:
     virtual void setAddressList(const std::vector<std::string>& entries, bool pick) = 0;
 };
 
+// What the own-address check writes in place of an address that is none.
+inline constexpr const char* kFallbackOwnAddress = "10.14.1.1";
+
 // 1 when the network library did not start (nothing changed), else 0.
 int readOwnIpAddresses(sys::HostInfo& host, OwnPcView& view);
+
+// The group's two tool buttons: what the tool shows is told (through the
+// form's warning switch), then the tool opens.
+using Warn = std::function<void(const std::string&)>;
+void openWinipcfg(sys::Shell& shell, const Warn& warn); // "winipcfg"
+void openIpconfig(sys::Shell& shell, const Warn& warn); // "ipconfig"
 
 } // namespace mirelo::lan

@@ -182,6 +182,18 @@ void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidn
         relayToDualStart(PortRole::Text, enciphered);
 }
 
+bool Station::sendEditCommand(const std::string& command)
+{
+    if (!view_.lanInput())
+        return false;
+    if (view_.sendToAll()) {
+        broadcastToChannel(PortRole::EditCommand, command);
+        return false;
+    }
+    sendToMembers(PortRole::EditCommand, command);
+    return true;
+}
+
 void Station::sendToPartnerMonitor(const std::string& text)
 {
     // Pairing sets the monitor socket's remote host; until the first

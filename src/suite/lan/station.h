@@ -150,6 +150,11 @@ public:
     // the members (and the copy for this PC while the view wants one) or
     // the whole channel.
     void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
+    // An edit command as the form sends it: nothing while input does not go
+    // to the LAN, to the whole channel while it goes to all, else to the
+    // members one by one. True when it went to the members (the whole
+    // channel includes this PC's other program; the members do not).
+    bool sendEditCommand(const std::string& command);
     // To the partner's monitor port; nothing before the first pairing.
     void sendToPartnerMonitor(const std::string& text);
     // A copy for the other program on this PC: to 127.0.0.1 at the role's
