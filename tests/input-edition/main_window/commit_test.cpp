@@ -105,6 +105,27 @@ TEST_F(Commit, AnEmptyCommitSendsTheEmptyLineTokenAndIsNotCopied)
     EXPECT_EQ(display(), "head\r\n\r\n" + sj("字幕") + "\r\n");
 }
 
+TEST_F(Commit, TheRecordLinesAndTheTimePrefixOfACommitAndAnUndo)
+{
+    mode(false, false);
+    w().CheckBox32->setChecked(true);
+    w().CheckBox20->setChecked(true);
+    w().InputStartTime.time = {9, 5, 3, 7};
+    w().RichEdit3->clear();
+    commit("line");
+    const std::vector<std::string> sent = bytesTo(lan, kText, kMember);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "09:05:03:007,line");
+    const std::vector<std::string> page = w().RichEdit3->lines();
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_TRUE(page[0].ends_with(sj(",[自分],line"))) << text::toUtf8(page[0]);
+    EXPECT_TRUE(page[1].ends_with(",09:05:03:007,line")) << page[1];
+    EXPECT_EQ(page[1].size(), 12u + 1 + 12 + 1 + 4) << "two stamps of hours to milliseconds";
+    w().UndoLastInput(false);
+    EXPECT_TRUE(w().RichEdit3->lines().back().ends_with(sj(",[自分],（Ｕｎｄｏ）")));
+    EXPECT_TRUE(w().AutoSendPaused);
+}
+
 TEST_F(Commit, SentenceBySentenceGoesSentenceEmptyLineSentenceEmptyLineTail)
 {
     mode(true, false);
