@@ -705,6 +705,8 @@ bool Memo::handleEvent(QEvent* e)
 {
     if (e->type() == QEvent::Show && widgetStale_)
         showModelInWidget();
+    if (e->type() == QEvent::InputMethod && restyleComposition(e))
+        return true;
     if (runKeyDown(e, OnKeyDown))
         return true;
     if (e->type() == QEvent::KeyPress) {
