@@ -22,32 +22,12 @@ namespace mirelo::display {
 
 using text::sj;
 
-DisplayEditionProgram::DisplayEditionProgram(Services services)
-    : services_(std::move(services)), app_(std::make_unique<ui::Application>(services_.scheduler, services_.dialogs))
-{
-}
+DisplayEditionProgram::DisplayEditionProgram(Services services) : shell_(std::move(services)) {}
 
 DisplayEditionProgram::~DisplayEditionProgram()
 {
-    // Tool windows first: they hold a reference to the main window.
-    scoreFormat_.reset();
-    scoreSheet_.reset();
-    pad_.reset();
-    ruby_.reset();
-    secondMonitor_.reset();
-    webCover_.reset();
-    remoteSettings_.reset();
-    slide_.reset();
-    fkeyMemo_.reset();
-    monitor_.reset();
-    telop_.reset();
-    desktopCover_.reset();
-    karaoke_.reset();
-    liaison_.reset();
-    main_.reset();
-    splashOwner_.reset();
-    if (lockHeld_)
-        services_.lock.release();
+    // While this program can still answer its windows as their siblings.
+    shell_.closeWindows();
 }
 
 namespace {
@@ -64,48 +44,34 @@ const app::EntryTexts& entryTexts()
 
 } // namespace
 
-bool DisplayEditionProgram::start()
-{
-    const app::EntryResult entry = app::enterProgram(services_, *app_, entryTexts(), *this);
-    lockHeld_ = entry.lockHeld;
-    exitCode_ = entry.exitCode();
-    return entry.outcome == app::EntryOutcome::Started;
-}
+bool DisplayEditionProgram::start() { return shell_.enter(entryTexts(), *this); }
 
-void DisplayEditionProgram::showSplash()
-{
-    splashOwner_ = std::make_unique<TForm12>(*app_, services_.screens.primary());
-    splash_ = splashOwner_.get();
-    splash_->onClosed = [this]() {
-        splash_ = nullptr;
-        // Freed once its own handler has returned.
-        app_->scheduler().post([this]() { splashOwner_.reset(); });
-    };
-    splash_->showNow();
-}
+void DisplayEditionProgram::showSplash() { shell_.showSplash<TForm12>(); }
 
-ui::Form* DisplayEditionProgram::mainForm() const { return main_.get(); }
+ui::Form* DisplayEditionProgram::mainForm() const { return main_; }
 
 void DisplayEditionProgram::createWindows()
 {
-    main_ = std::make_unique<Tvesk2e>(*app_, services_, *this);
-    app_->setMainForm(main_.get());
+    Services& services = shell_.services();
+    ui::Application& app = shell_.app();
+    shell_.make(main_, app, services, *this);
+    app.setMainForm(main_);
     main_->FormCreate();
-    liaison_ = std::make_unique<TForm6>(*app_, services_, *main_);
-    karaoke_ = std::make_unique<TForm7>(*app_, services_, *main_);
-    desktopCover_ = std::make_unique<TForm9>(*app_, services_, *main_);
-    telop_ = std::make_unique<TForm15>(*app_, services_, *main_);
-    monitor_ = std::make_unique<TForm2>(*app_, services_, *main_);
-    fkeyMemo_ = std::make_unique<TForm5>(*app_, services_, *main_);
-    slide_ = std::make_unique<TForm3>(*app_, services_, *main_);
-    remoteSettings_ = std::make_unique<TForm14>(*app_, services_, *main_);
-    main_->remoteSettings_ = remoteSettings_.get();
-    webCover_ = std::make_unique<TForm4>(*app_, services_, *main_);
-    secondMonitor_ = std::make_unique<TFsub_disp>(*app_, services_, *main_);
-    ruby_ = std::make_unique<TF_rubi>(*app_, services_, *main_);
-    pad_ = std::make_unique<TFpad_input>(*app_, services_, *main_);
-    scoreSheet_ = std::make_unique<TFtabletennis1>(*app_, services_, *main_);
-    scoreFormat_ = std::make_unique<TFtabletennis2>(*app_, services_, *main_);
+    shell_.make(liaison_, app, services, *main_);
+    shell_.make(karaoke_, app, services, *main_);
+    shell_.make(desktopCover_, app, services, *main_);
+    shell_.make(telop_, app, services, *main_);
+    shell_.make(monitor_, app, services, *main_);
+    shell_.make(fkeyMemo_, app, services, *main_);
+    shell_.make(slide_, app, services, *main_);
+    shell_.make(remoteSettings_, app, services, *main_);
+    main_->remoteSettings_ = remoteSettings_;
+    shell_.make(webCover_, app, services, *main_);
+    shell_.make(secondMonitor_, app, services, *main_);
+    shell_.make(ruby_, app, services, *main_);
+    shell_.make(pad_, app, services, *main_);
+    shell_.make(scoreSheet_, app, services, *main_);
+    shell_.make(scoreFormat_, app, services, *main_);
     addHiddenMenusToToolWindows(*main_);
 }
 
@@ -113,27 +79,15 @@ TForm7* DisplayEditionProgram::runningKaraokeRecorder() const
 {
     if (!toolWindowsCreated())
         return nullptr;
-    return karaoke_->CheckBox1->Checked() ? karaoke_.get() : nullptr;
+    return karaoke_->CheckBox1->Checked() ? karaoke_ : nullptr;
 }
 
-std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const
-{
-    std::vector<ToolWindow*> out;
-    for (ToolWindow* w : std::initializer_list<ToolWindow*>{
-             liaison_.get(), karaoke_.get(), desktopCover_.get(), telop_.get(), monitor_.get(), fkeyMemo_.get(),
-             slide_.get(), remoteSettings_.get(), webCover_.get(), secondMonitor_.get(), ruby_.get(), pad_.get(),
-             scoreSheet_.get(), scoreFormat_.get()})
-        if (w)
-            out.push_back(w);
-    return out;
-}
+std::vector<ToolWindow*> DisplayEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }
 
 void DisplayEditionProgram::requestClose()
 {
     if (main_ && !main_->closed())
         main_->Close();
 }
-
-bool DisplayEditionProgram::finished() const { return app_->terminated(); }
 
 } // namespace mirelo::display

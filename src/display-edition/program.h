@@ -4,6 +4,7 @@
 
 #include "display-edition/main_window/siblings.h"
 #include "platform/app/program_entry.h"
+#include "platform/app/program_shell.h"
 #include "platform/app/run_program.h"
 #include "platform/app/services.h"
 #include "platform/ui/application.h"
@@ -30,16 +31,16 @@ public:
     // creation failed (shown, exit code 1).
     bool start() override;
     // The exit code once the loop has ended: 1 for a stopped second start.
-    int exitCode() const override { return exitCode_; }
+    int exitCode() const override { return shell_.exitCode(); }
     // Closing the program as the user would: closes the main window.
     void requestClose() override;
-    bool finished() const override;
+    bool finished() const override { return shell_.finished(); }
     bool windowsCreated() const override { return main_ != nullptr; }
 
-    ui::Application& app() override { return *app_; }
-    Services& services() { return services_; }
+    ui::Application& app() override { return shell_.app(); }
+    Services& services() { return shell_.services(); }
     Tvesk2e& mainWindow() const { return *main_; }
-    TForm12* splash() const override { return splash_; }
+    app::SplashWindow* splash() const override { return shell_.splash(); }
 
     TForm6& liaisonWindow() const override { return *liaison_; }
     TForm7& karaokeRemoteWindow() const override { return *karaoke_; }
@@ -52,7 +53,7 @@ public:
     TForm14& remoteSettingsWindow() const override { return *remoteSettings_; }
     TForm4& webCoverWindow() const override { return *webCover_; }
     TFsub_disp& secondMonitorWindow() const override { return *secondMonitor_; }
-    TFsub_disp* secondMonitorWindowIfMade() const override { return secondMonitor_.get(); }
+    TFsub_disp* secondMonitorWindowIfMade() const override { return secondMonitor_; }
     TF_rubi& rubySenderWindow() const override { return *ruby_; }
     TFpad_input& handwritingPadWindow() const override { return *pad_; }
     TFtabletennis1& scoreSheetWindow() const override { return *scoreSheet_; }
@@ -66,27 +67,23 @@ private:
     void createWindows() override;
     ui::Form* mainForm() const override;
 
-    Services services_;
-    std::unique_ptr<ui::Application> app_;
-    int exitCode_ = 0;
-    bool lockHeld_ = false;
-    TForm12* splash_ = nullptr;
-    std::unique_ptr<TForm12> splashOwner_;
-    std::unique_ptr<Tvesk2e> main_;
-    std::unique_ptr<TForm6> liaison_;
-    std::unique_ptr<TForm7> karaoke_;
-    std::unique_ptr<TForm9> desktopCover_;
-    std::unique_ptr<TForm15> telop_;
-    std::unique_ptr<TForm2> monitor_;
-    std::unique_ptr<TForm5> fkeyMemo_;
-    std::unique_ptr<TForm3> slide_;
-    std::unique_ptr<TForm14> remoteSettings_;
-    std::unique_ptr<TForm4> webCover_;
-    std::unique_ptr<TFsub_disp> secondMonitor_;
-    std::unique_ptr<TF_rubi> ruby_;
-    std::unique_ptr<TFpad_input> pad_;
-    std::unique_ptr<TFtabletennis1> scoreSheet_;
-    std::unique_ptr<TFtabletennis2> scoreFormat_;
+    // Owns the windows below; they go newest first.
+    app::ProgramShell shell_;
+    Tvesk2e* main_ = nullptr;
+    TForm6* liaison_ = nullptr;
+    TForm7* karaoke_ = nullptr;
+    TForm9* desktopCover_ = nullptr;
+    TForm15* telop_ = nullptr;
+    TForm2* monitor_ = nullptr;
+    TForm5* fkeyMemo_ = nullptr;
+    TForm3* slide_ = nullptr;
+    TForm14* remoteSettings_ = nullptr;
+    TForm4* webCover_ = nullptr;
+    TFsub_disp* secondMonitor_ = nullptr;
+    TF_rubi* ruby_ = nullptr;
+    TFpad_input* pad_ = nullptr;
+    TFtabletennis1* scoreSheet_ = nullptr;
+    TFtabletennis2* scoreFormat_ = nullptr;
 };
 
 } // namespace mirelo::display

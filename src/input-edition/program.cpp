@@ -25,34 +25,12 @@ using text::sj;
 
 inline constexpr const char* kInstanceLockName = "Mirelo";
 
-InputEditionProgram::InputEditionProgram(Services services)
-    : services_(std::move(services)), app_(std::make_unique<ui::Application>(services_.scheduler, services_.dialogs))
-{
-}
+InputEditionProgram::InputEditionProgram(Services services) : shell_(std::move(services)) {}
 
 InputEditionProgram::~InputEditionProgram()
 {
-    // Tool windows first, newest first: they hold a reference to the main
-    // window and may reach the ones made before them.
-    correctionSender_.reset();
-    correctionMonitor_.reset();
-    karaoke_.reset();
-    slide_.reset();
-    palette_.reset();
-    internet_.reset();
-    subInput_.reset();
-    desktopCover_.reset();
-    templateMonitor_.reset();
-    heldLines_.reset();
-    fkeyMemo_.reset();
-    monitor_.reset();
-    telop_.reset();
-    templatePreRoll_.reset();
-    liaison_.reset();
-    main_.reset();
-    splashOwner_.reset();
-    if (lockHeld_)
-        services_.lock.release();
+    // While this program can still answer its windows as their siblings.
+    shell_.closeWindows();
 }
 
 namespace {
@@ -69,69 +47,43 @@ const app::EntryTexts& entryTexts()
 
 } // namespace
 
-bool InputEditionProgram::start()
-{
-    const app::EntryResult entry = app::enterProgram(services_, *app_, entryTexts(), *this);
-    lockHeld_ = entry.lockHeld;
-    exitCode_ = entry.exitCode();
-    return entry.outcome == app::EntryOutcome::Started;
-}
+bool InputEditionProgram::start() { return shell_.enter(entryTexts(), *this); }
 
-void InputEditionProgram::showSplash()
-{
-    splashOwner_ = std::make_unique<TForm12>(*app_, services_.screens.primary());
-    splash_ = splashOwner_.get();
-    splash_->onClosed = [this]() {
-        splash_ = nullptr;
-        // Freed once its own handler has returned.
-        app_->scheduler().post([this]() { splashOwner_.reset(); });
-    };
-    splash_->showNow();
-}
+void InputEditionProgram::showSplash() { shell_.showSplash<TForm12>(); }
 
-ui::Form* InputEditionProgram::mainForm() const { return main_.get(); }
+ui::Form* InputEditionProgram::mainForm() const { return main_; }
 
 void InputEditionProgram::createWindows()
 {
-    main_ = std::make_unique<Tvesk2e>(*app_, services_, *this);
-    app_->setMainForm(main_.get());
+    Services& services = shell_.services();
+    ui::Application& app = shell_.app();
+    shell_.make(main_, app, services, *this);
+    app.setMainForm(main_);
     main_->FormCreate();
-    liaison_ = std::make_unique<TForm6>(*app_, services_, *main_);
-    templatePreRoll_ = std::make_unique<TForm11>(*app_, services_, *main_);
-    telop_ = std::make_unique<TForm15>(*app_, services_, *main_);
-    monitor_ = std::make_unique<TForm2>(*app_, services_, *main_);
-    fkeyMemo_ = std::make_unique<TForm5>(*app_, services_, *main_);
-    heldLines_ = std::make_unique<TForm8>(*app_, services_, *main_);
-    templateMonitor_ = std::make_unique<TForm3>(*app_, services_, *main_);
-    desktopCover_ = std::make_unique<TForm9>(*app_, services_, *main_);
-    subInput_ = std::make_unique<TForm14>(*app_, services_, *main_);
-    internet_ = std::make_unique<TFip_list>(*app_, services_, *main_);
-    palette_ = std::make_unique<TFkakunin>(*app_, services_, *main_);
-    slide_ = std::make_unique<TF_slide_mae>(*app_, services_, *main_);
-    karaoke_ = std::make_unique<TFmojikara>(*app_, services_, *main_);
-    correctionMonitor_ = std::make_unique<TFshusei_moni>(*app_, services_, *main_);
-    correctionSender_ = std::make_unique<TF_teisei>(*app_, services_, *main_);
+    shell_.make(liaison_, app, services, *main_);
+    shell_.make(templatePreRoll_, app, services, *main_);
+    shell_.make(telop_, app, services, *main_);
+    shell_.make(monitor_, app, services, *main_);
+    shell_.make(fkeyMemo_, app, services, *main_);
+    shell_.make(heldLines_, app, services, *main_);
+    shell_.make(templateMonitor_, app, services, *main_);
+    shell_.make(desktopCover_, app, services, *main_);
+    shell_.make(subInput_, app, services, *main_);
+    shell_.make(internet_, app, services, *main_);
+    shell_.make(palette_, app, services, *main_);
+    shell_.make(slide_, app, services, *main_);
+    shell_.make(karaoke_, app, services, *main_);
+    shell_.make(correctionMonitor_, app, services, *main_);
+    shell_.make(correctionSender_, app, services, *main_);
     addHiddenMenusToToolWindows(*main_);
 }
 
-std::vector<ToolWindow*> InputEditionProgram::toolWindows() const
-{
-    std::vector<ToolWindow*> out;
-    for (ToolWindow* w : std::initializer_list<ToolWindow*>{
-             liaison_.get(), templatePreRoll_.get(), telop_.get(), monitor_.get(), fkeyMemo_.get(),
-             heldLines_.get(), templateMonitor_.get(), desktopCover_.get(), subInput_.get(), internet_.get(),
-             palette_.get(), slide_.get(), karaoke_.get(), correctionMonitor_.get(), correctionSender_.get()})
-        if (w)
-            out.push_back(w);
-    return out;
-}
+std::vector<ToolWindow*> InputEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }
 
 void InputEditionProgram::requestClose()
 {
     if (main_ && !main_->closed())
         main_->Close();
 }
-
-bool InputEditionProgram::finished() const { return app_->terminated(); }
 
 } // namespace mirelo::input

@@ -4,6 +4,7 @@
 
 #include "input-edition/main_window/siblings.h"
 #include "platform/app/program_entry.h"
+#include "platform/app/program_shell.h"
 #include "platform/app/run_program.h"
 #include "platform/app/services.h"
 #include "platform/ui/application.h"
@@ -27,16 +28,16 @@ public:
     // user stopped a second start (exit code 1, no window made) or when
     // creation failed (shown, exit code 1).
     bool start() override;
-    int exitCode() const override { return exitCode_; }
+    int exitCode() const override { return shell_.exitCode(); }
     // Closing the program as the user would: closes the main window.
     void requestClose() override;
-    bool finished() const override;
+    bool finished() const override { return shell_.finished(); }
     bool windowsCreated() const override { return main_ != nullptr; }
 
-    ui::Application& app() override { return *app_; }
-    Services& services() { return services_; }
+    ui::Application& app() override { return shell_.app(); }
+    Services& services() { return shell_.services(); }
     Tvesk2e& mainWindow() const { return *main_; }
-    TForm12* splash() const override { return splash_; }
+    app::SplashWindow* splash() const override { return shell_.splash(); }
 
     TForm6& liaisonWindow() const override { return *liaison_; }
     TForm11& templatePreRollWindow() const override { return *templatePreRoll_; }
@@ -61,28 +62,24 @@ private:
     void createWindows() override;
     ui::Form* mainForm() const override;
 
-    Services services_;
-    std::unique_ptr<ui::Application> app_;
-    int exitCode_ = 0;
-    bool lockHeld_ = false;
-    TForm12* splash_ = nullptr;
-    std::unique_ptr<TForm12> splashOwner_;
-    std::unique_ptr<Tvesk2e> main_;
-    std::unique_ptr<TForm6> liaison_;
-    std::unique_ptr<TForm11> templatePreRoll_;
-    std::unique_ptr<TForm15> telop_;
-    std::unique_ptr<TForm2> monitor_;
-    std::unique_ptr<TForm5> fkeyMemo_;
-    std::unique_ptr<TForm8> heldLines_;
-    std::unique_ptr<TForm3> templateMonitor_;
-    std::unique_ptr<TForm9> desktopCover_;
-    std::unique_ptr<TForm14> subInput_;
-    std::unique_ptr<TFip_list> internet_;
-    std::unique_ptr<TFkakunin> palette_;
-    std::unique_ptr<TF_slide_mae> slide_;
-    std::unique_ptr<TFmojikara> karaoke_;
-    std::unique_ptr<TFshusei_moni> correctionMonitor_;
-    std::unique_ptr<TF_teisei> correctionSender_;
+    // Owns the windows below; they go newest first.
+    app::ProgramShell shell_;
+    Tvesk2e* main_ = nullptr;
+    TForm6* liaison_ = nullptr;
+    TForm11* templatePreRoll_ = nullptr;
+    TForm15* telop_ = nullptr;
+    TForm2* monitor_ = nullptr;
+    TForm5* fkeyMemo_ = nullptr;
+    TForm8* heldLines_ = nullptr;
+    TForm3* templateMonitor_ = nullptr;
+    TForm9* desktopCover_ = nullptr;
+    TForm14* subInput_ = nullptr;
+    TFip_list* internet_ = nullptr;
+    TFkakunin* palette_ = nullptr;
+    TF_slide_mae* slide_ = nullptr;
+    TFmojikara* karaoke_ = nullptr;
+    TFshusei_moni* correctionMonitor_ = nullptr;
+    TF_teisei* correctionSender_ = nullptr;
 };
 
 } // namespace mirelo::input

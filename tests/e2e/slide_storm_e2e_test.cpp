@@ -263,7 +263,10 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
     host2.sendTo(a, 6733, "first slide page");
     host2.sendTo(a, 6711, "first line");
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::is_regular_file(switchFile); }, 10000, 20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The program takes its datagrams one at a time on one thread: once a
+    // search sent after the line is answered, the line has been taken and
+    // any write it makes is done.
+    ASSERT_TRUE(host2.searchAnswered(b, a, 5000)) << "no answer after the first line";
     const std::filesystem::path witness = std::filesystem::path(scratch.path().toStdString()) / "witness";
     std::filesystem::create_hard_link(switchFile, witness);
 

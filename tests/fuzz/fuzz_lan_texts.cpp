@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          classifyMonitorText(in, MonitorSendToken::Shown)) == (in == "$send$"))
         fail("the editions' monitor rules differ beyond $send$");
     const std::string address = in.substr(0, std::min(in.find(','), in.size()));
-    const auto parsed = parseMemberMonitorText(buildMemberMonitorText(address, in, key));
+    const auto parsed = parseMemberMonitorText(
+        buildMemberMonitorText(address, in, key, key & 2 ? inputEditionEraseMark() : displayEraseMark()));
     if (!parsed || parsed->address != address)
         fail("the member monitor text lost its address");
     if (!firstLineEmpty(in) && parsed->text != in)

@@ -16,16 +16,9 @@ namespace mirelo::display {
 
 using text::sj;
 
-namespace {
-
-const char* const kCipherMark = "【暗号化通信中】";
-
-} // namespace
-
 void ReadCommSettings(Tvesk2e& w)
 {
-    const CommSettings c =
-        commSettingsFrom(sys::readWholeFile(programFile(w, sj(kCommSettingsFile)), kCommSettingsMaxBytes));
+    const CommSettings c = readCommSettings(programFile(w, sj(kCommSettingsFile)));
     w.DefaultPassPhrase = c.defaultPassPhrase;
     w.FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)
@@ -49,8 +42,8 @@ void Tvesk2e::CheckBox42Click()
     const bool on = CheckBox42->Checked();
     for (WindowCaptions* c : {&MainCaption, &RemoteSettingsCaption}) {
         if (on) {
-            c->current += sj(kCipherMark);
-            c->base += sj(kCipherMark);
+            c->current += sj(kCommCipherMark);
+            c->base += sj(kCommCipherMark);
         } else {
             c->current = c->own;
             c->base = c->own;
@@ -67,16 +60,7 @@ void Tvesk2e::CheckBox42Click()
     showMainCaption(*this, suffix);
 
     if (SettingsSettled && CheckBox23->Checked() && on)
-        services_.dialogs.showMessage(sj(
-            "「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードで暗号化して送信します。\n"
-            "暗号化中は、メインウィンドとサブ入力ウィンドのキャプション部に「【暗号化通信中】」と表示します。\n\n"
-            "会場のＬＡＮを他の人と共用している時や、インターネットを通す時など、"
-            "字幕のためだけに作ったＬＡＮでない時に使ってください。\n\n"
-            "同じ入力班のＭｉｒｅｌｏは、全部同じパスワードにして、全部このチェックを入れてください。\n"
-            "パスワードやチェックが違うと、受信した側には、暗号のままの英数字、空行、"
-            "または意味のない文字が表示されます。\n\n"
-            "この暗号化は簡単なものです。本当に秘密を守る必要がある時は、"
-            "ＶＰＮルーターを使ってください。"));
+        services_.dialogs.showMessage(sj(kCommCipherExplanation));
 }
 
 void Tvesk2e::Button72Click()

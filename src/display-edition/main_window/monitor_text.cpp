@@ -31,7 +31,7 @@ void Tvesk2e::SendMonitorText(int key)
 
     if (CheckBox12->Checked())
         LanStation.sendToMembers(PortRole::MemberMonitor,
-                                 LanStation.encipherIfOn(buildMemberMonitorText(Edit35->Text(), input, key)));
+                                 LanStation.encipherIfOn(buildMemberMonitorText(Edit35->Text(), input, key, displayEraseMark())));
 }
 
 void MainStationView::monitorText(MonitorTextKind kind, const std::string& text)

@@ -4,12 +4,11 @@
 // in, so that no concern of the main window reaches the program's lock,
 // loop or services.
 
-#include <vector>
+#include "platform/app/sibling_windows.h"
 
 namespace mirelo::display {
 
 class ToolWindow;
-class TForm12;
 class TForm6;
 class TForm7;
 class TForm9;
@@ -25,16 +24,8 @@ class TFpad_input;
 class TFtabletennis1;
 class TFtabletennis2;
 
-class Siblings {
+class Siblings : public app::SiblingWindows<ToolWindow> {
 public:
-    // Null once the splash has closed (it frees itself).
-    virtual TForm12* splash() const = 0;
-    // Whether the tool windows exist yet: the main window's creation and
-    // start-up run before them.
-    virtual bool toolWindowsCreated() const = 0;
-    // The tool windows made so far, in their creation order.
-    virtual std::vector<ToolWindow*> toolWindows() const = 0;
-
     virtual TForm6& liaisonWindow() const = 0;
     virtual TForm7& karaokeRemoteWindow() const = 0;
     // The karaoke remote while its recorder ("記録する") is on, else none.

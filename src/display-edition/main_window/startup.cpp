@@ -102,7 +102,7 @@ void Tvesk2e::Timer2Timer()
     Show();
     StartupDone = true;
     UpdateCommKeyOffset();
-    if (TForm12* splash = program_.splash())
+    if (app::SplashWindow* splash = program_.splash())
         splash->Close();
     SettingsSettled = true;
     Show();

@@ -64,6 +64,8 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     wireCommit();
     wireKeys();
     wirePalette();
+    wireChannels();
+    wireCipher();
 }
 
 Tvesk2e::~Tvesk2e() = default;

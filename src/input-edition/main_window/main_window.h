@@ -87,7 +87,8 @@ public:
     bool background() const override { return false; }
     bool framed() const override;
     bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
+    // "再描画する（従来と同じ）" (commit.cpp).
+    bool redrawsAfterUndo() const override;
     ui::Image& sideSurface() const override;
     bool sideSurfaceFillsWindow() const override { return true; }
     caption::TaggedRowSettings taggedSettings() const override { return {}; }
@@ -170,7 +171,6 @@ public:
     int SearchMembers();
     int CancelPartner();
     int SendLeaveToMembers();
-    void UpdateCommKeyOffset();
     void CheckBox71Click();
     void CheckBox72Click();
     void remoteBoxChange(); // Edit98Change, Edit99Change, Edit100Change
@@ -234,6 +234,16 @@ public:
     void ClearScreen();
     void CheckBox8Click();
     void Edit68Change();
+    // The longest text a commit sends: 256 full-width characters.
+    static constexpr std::size_t kMostCommitBytes = 512;
+    // A committed line to the ticked members (or the whole channel) and the
+    // display edition on this PC; "undo" to the whole channel.
+    void SendTextToMembers(const Bytes& line);
+    void SendUndo();
+    // The record lines of the explanation page: their time of day, and a
+    // line added within the page's limit.
+    Bytes RecordTime() const;
+    void AppendRecordLine(const Bytes& line);
     bool SentenceSplitting = false;
     ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
     ui::CheckBox* CheckBox64 = nullptr; // "「。」で自動改行する。"
@@ -242,6 +252,10 @@ public:
     ui::CheckBox* CheckBox35 = nullptr; // "入力部内で改行する。"
     ui::CheckBox* CheckBox36 = nullptr; // "「空行のみ改行」を指定した時"
     ui::CheckBox* CheckBox40 = nullptr; // "再描画する（従来と同じ）"
+    // The steps of a commit and of an undo.
+    void showOwnLine(const Bytes& text);
+    void emptyCommittingBox();
+    void putBackTakenText(bool putBehind);
 
     // ---- input keys of the input part (keys.cpp)
     void wireKeys();
@@ -503,6 +517,35 @@ public:
     ui::TabSheet* TabAux = nullptr; // "補助Ｗ"
     ui::TabSheet* TabSave = nullptr;
     ui::TabSheet* TabExplain = nullptr;
+
+    // ---- channels and the copy to this PC (channels.cpp)
+    void wireChannels();
+    void ComboBox2Change();
+    void ApplyChannel();
+    void CheckBox60Click();
+    // The base captions on the main and sub-input windows, with the
+    // partner's mark behind them.
+    void ShowBaseCaptions(const Bytes& partnerMark = {});
+    // While "Ａｒｖｏに表示" is ticked, what comes from 127.0.0.1 is the
+    // display edition's here, or this program's own traffic come back:
+    // the receivers drop it.
+    bool FromThisPc(const std::string& fromAddress) const;
+    // While "Ａｒｖｏに表示" is ticked, a datagram as it went to the members,
+    // once more to the display edition on this PC.
+    void CopyToThisPc(PortRole role, const Bytes& datagram);
+    // While "Ａｒｖｏに表示" is ticked, a received text (deciphered, cleaned)
+    // on to the display edition on this PC, in the form the port's own
+    // sender gives it: enciphered like the copies while the cipher is on.
+    void RelayToThisPc(PortRole role, const Bytes& text);
+
+    // ---- comm cipher (cipher.cpp)
+    void wireCipher();
+    void UpdateCommKeyOffset();
+    Bytes EncryptIfEnabled(const Bytes& text) const;
+    void SendToPartnerMonitor(const Bytes& text);
+    void CheckBox42Click();
+    // The installation's phrases ("通信設定.ini"), read at creation.
+    Bytes DefaultPassPhrase, FallbackPassPhrase;
 
 private:
     Services& services_;

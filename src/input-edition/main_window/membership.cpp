@@ -19,6 +19,4 @@ int Tvesk2e::SendLeaveToMembers()
     return 0;
 }
 
-void Tvesk2e::UpdateCommKeyOffset() { LanStation.setPassPhrase(Edit1->Text()); }
-
 } // namespace mirelo::input

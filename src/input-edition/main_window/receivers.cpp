@@ -24,30 +24,13 @@ using text::sj;
 
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-
 // While a display edition on this PC gets the relays, what comes from
 // 127.0.0.1 is that program's own traffic, or this one's relayed back.
-bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress)
-{
-    return w.CheckBox60->Checked() && fromAddress == kLoopback;
-}
+bool fromOwnPc(const Tvesk2e& w, const std::string& fromAddress) { return w.FromThisPc(fromAddress); }
 
-// The record lines' time: hour, minute, second and millisecond without
-// leading zeros.
-Bytes recordTime(const Tvesk2e& w) { return timeOfDayText(w.services().timeOfDay().msSinceMidnight()); }
+Bytes recordTime(const Tvesk2e& w) { return w.RecordTime(); }
 
-// A line of the explanation page in the record lines' own form. Peers can
-// make these as often as they send: the page keeps its newest lines, as
-// the page's own log does.
-void appendRecordLine(Tvesk2e& w, const Bytes& line)
-{
-    ui::Memo& page = *w.RichEdit3;
-    if (page.lineCount() >= app::ExplanationLog::kMaxLines)
-        for (int i = 0; i < app::ExplanationLog::kTrimBatch && page.lineCount() > 0; ++i)
-            page.deleteLine(0);
-    page.addLine(line);
-}
+void appendRecordLine(Tvesk2e& w, const Bytes& line) { w.AppendRecordLine(line); }
 
 void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 {
@@ -56,13 +39,19 @@ void recordFrom(Tvesk2e& w, const std::string& fromAddress, const Bytes& text)
 }
 
 // Correction mode holds what would change the display, to be replayed in
-// arrival order when it ends.
+// arrival order when it ends. The first line the bound drops is told on the
+// explanation page; the replay tells how many went.
 bool holdInCorrectionMode(Tvesk2e& w, const Bytes& line)
 {
     if (!w.CheckBox85->Checked())
         return false;
-    if (w.program().toolWindowsCreated())
-        w.program().heldLinesMonitorWindow().Memo2->addLine(line);
+    if (!w.program().toolWindowsCreated())
+        return true;
+    TForm8& held = w.program().heldLinesMonitorWindow();
+    const bool firstDrop = held.droppedLineCount() == 0;
+    if (!held.holdText(line) && firstDrop)
+        w.AppendExplanationLog(sj("修正モード:"), sj("保留行が上限の") + text::intToStr(TForm8::kMaxHeldLines) +
+                                                     sj("行に達しました。これより後の受信は捨てます。"));
     return true;
 }
 
@@ -76,17 +65,26 @@ const char* editCommandRecordKind(EditCommandKind command)
     return "";
 }
 
-// The collected rewrite batch shown at once, without its end line.
+// The collected rewrite batch shown at once, without its end line, as a
+// received line goes in: no own line is the newest then, and the end mark
+// moves behind the lines.
 void showRewriteBatch(Tvesk2e& w)
 {
     std::vector<Bytes> lines = w.Memo3->lines();
     if (!lines.empty())
         lines.pop_back();
+    w.OwnLineNewest = false;
     caption::ScrollState& scroll = w.Screen.scroll();
     const bool rewriting = scroll.BufferRewriting;
     scroll.BufferRewriting = true;
+    const bool marks = w.Screen.options().endMarks == caption::EndMarks::InputPosition;
+    const bool join = w.CheckBox8->Checked();
+    if (marks)
+        w.Screen.removeEndMark(join);
     for (const Bytes& line : lines)
-        w.RichEdit2->addLine(displayLineOfRewrite(line));
+        w.Screen.append(displayLineOfRewrite(line), false);
+    if (marks)
+        w.Screen.setEndMark(join);
     scroll.BufferRewriting = rewriting;
     w.Memo3->clear();
     scroll.ShownLine = scroll.LineCount = w.RichEdit2->lineCount();
@@ -124,8 +122,7 @@ void MainStationView::captionLine(const std::string& fromAddress, const std::str
     }
     if (!holdInCorrectionMode(w, text))
         w.ShowReceivedText(text);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Text, text);
+    w.RelayToThisPc(PortRole::Text, text);
     if (w.CheckBox69->Checked())
         w.BringToFront();
 }
@@ -139,8 +136,7 @@ void MainStationView::editCommand(const std::string& fromAddress, EditCommandKin
     if (fromOwnPc(w, fromAddress))
         return;
     const Bytes cmd = editCommandText(command);
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    w.RelayToThisPc(PortRole::EditCommand, cmd);
     recordFrom(w, fromAddress, sj(editCommandRecordKind(command)));
     if (holdInCorrectionMode(w, "$" + cmd + "$"))
         return;
@@ -161,8 +157,7 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
         return;
     }
     LanStation.sendToMembers(PortRole::EditCommand, cmd);
-    if (CheckBox60->Checked())
-        LanStation.relayToDualStart(PortRole::EditCommand, cmd);
+    CopyToThisPc(PortRole::EditCommand, cmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,8 +233,7 @@ void MainStationView::rewrite(const std::string& fromAddress, const std::string&
     Tvesk2e& w = w_;
     if (fromOwnPc(w, fromAddress))
         return;
-    if (w.CheckBox60->Checked())
-        w.LanStation.relayToDualStart(PortRole::Rewrite, text);
+    w.RelayToThisPc(PortRole::Rewrite, text);
     // A batch whose end never comes must not grow for ever: its oldest
     // lines go first.
     while (w.Memo3->lineCount() >= kMostRewriteBatchLines)

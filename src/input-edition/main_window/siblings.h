@@ -4,12 +4,11 @@
 // itself in, so that no concern of the main window reaches the program's
 // lock, loop or services.
 
-#include <vector>
+#include "platform/app/sibling_windows.h"
 
 namespace mirelo::input {
 
 class ToolWindow;
-class TForm12;
 class TForm6;
 class TForm11;
 class TForm15;
@@ -26,16 +25,8 @@ class TFmojikara;
 class TFshusei_moni;
 class TF_teisei;
 
-class Siblings {
+class Siblings : public app::SiblingWindows<ToolWindow> {
 public:
-    // Null once the splash has closed (it frees itself).
-    virtual TForm12* splash() const = 0;
-    // Whether the tool windows exist yet: the main window's creation runs
-    // before them.
-    virtual bool toolWindowsCreated() const = 0;
-    // The tool windows made so far, in their creation order.
-    virtual std::vector<ToolWindow*> toolWindows() const = 0;
-
     virtual TForm6& liaisonWindow() const = 0;
     virtual TForm11& templatePreRollWindow() const = 0;
     virtual TForm15& telopWindow() const = 0;

@@ -132,7 +132,7 @@ void Tvesk2e::Timer2Timer()
         Show();
     StartupComplete = true;
     UpdateCommKeyOffset();
-    if (TForm12* splash = program_.splash(); splash && splash->Visible())
+    if (app::SplashWindow* splash = program_.splash(); splash && splash->Visible())
         splash->Close();
     LayoutReady = true;
     Show();

@@ -148,7 +148,7 @@ void Tvesk2e::Button86Click()
 void Tvesk2e::Button5Click()
 {
     TForm8& held = program_.heldLinesMonitorWindow();
-    held.Memo2->clear();
+    held.clearHeldLines();
     held.Show();
 }
 

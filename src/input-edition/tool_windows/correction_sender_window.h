@@ -15,6 +15,9 @@ class TF_teisei final : public ToolWindow {
 public:
     TF_teisei(ui::Application& app, Services& services, Tvesk2e& main);
 
+    // A correction notice, deciphered: passed on to the display edition on this PC.
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+
     net::UdpSocket* NMUDP1 = nullptr;  // correction port
     ui::CheckBox* CheckBox1 = nullptr; // "訂正箇所をテロップで流す。"
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/up_down.h"
 
 #include <array>
+#include <optional>
 
 namespace mirelo::input {
 
@@ -16,7 +17,16 @@ class TFmojikara final : public ToolWindow {
 public:
     TFmojikara(ui::Application& app, Services& services, Tvesk2e& main);
 
-    // On the karaoke port until a mode is chosen; the mode switches move it.
+    // The role the socket serves for the mode switches: the karaoke port
+    // while "ｶﾗｵｹに送信" is ticked (whatever the other says), else the
+    // character karaoke port while "文字ｶﾗに送信" is; none with neither.
+    std::optional<PortRole> ModeRole() const;
+    void CheckBox59Click();
+    void CheckBox1Click();
+
+    // Made on the karaoke port (the window's own, and the one both modes
+    // give); the mode switches and the channel move it, and with neither
+    // mode ticked it stays where it is.
     net::UdpSocket* NMUDP1 = nullptr;
     ui::CheckBox* CheckBox59 = nullptr; // "文字ｶﾗに送信"
     ui::CheckBox* CheckBox1 = nullptr;  // "ｶﾗｵｹに送信"

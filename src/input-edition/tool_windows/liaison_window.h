@@ -15,6 +15,9 @@ class TForm6 final : public ToolWindow {
 public:
     TForm6(ui::Application& app, Services& services, Tvesk2e& main);
 
+    // A liaison message, deciphered.
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+
     net::UdpSocket* NMUDP1 = nullptr;  // liaison port
     ui::RichEdit* RichEdit1 = nullptr; // message input
     ui::RichEdit* RichEdit2 = nullptr; // log

@@ -1,5 +1,6 @@
 #include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 
+#include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -23,7 +24,18 @@ TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& ma
     RichEdit3 = place<ui::RichEdit>(this, "RichEdit3", 0, 40, 186, 260);
     RichEdit4 = place<ui::RichEdit>(this, "RichEdit4", 187, 40, 186, 260);
     RichEdit7 = place<ui::RichEdit>(this, "RichEdit7", 374, 40, 186, 260);
-    NMUDP1 = openSocket(PortRole::Slide);
+    NMUDP1 = &main.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {
+        NMUDP1DataReceived(text, from);
+    });
+}
+
+void TF_slide_mae::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
+{
+    // The station has dropped pages of 2048 bytes or more and read at most
+    // 1024 of the others.
+    if (main_.FromThisPc(fromAddress))
+        return;
+    main_.RelayToThisPc(PortRole::Slide, text);
 }
 
 } // namespace mirelo::input

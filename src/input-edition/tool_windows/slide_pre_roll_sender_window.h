@@ -16,6 +16,9 @@ class TF_slide_mae final : public ToolWindow {
 public:
     TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& main);
 
+    // A slide page line, deciphered: passed on to the display edition on this PC.
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+
     net::UdpSocket* NMUDP1 = nullptr; // slide port
     ui::Panel* Panel2 = nullptr;
     ui::RichEdit* RichEdit3 = nullptr; // roll A

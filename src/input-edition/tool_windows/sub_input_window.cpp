@@ -1,5 +1,6 @@
 #include "input-edition/tool_windows/sub_input_window.h"
 
+#include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -31,7 +32,18 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     UpDown14 = place<ui::UpDown>(TabSheet3, "UpDown14", 248, 26, 16, 22, 0, 9999, 20);
     CheckBox1 = place<ui::CheckBox>(TabSheet3, "CheckBox1", 4, 52, 200, 20, sj("「。」「、」等禁則。"));
     PageControl1->setActivePage(TabSheet1);
-    NMUDP1 = openSocket(PortRole::Ruby);
+    NMUDP1 = &main.LanStation.open(PortRole::Ruby, [this](const std::string& text, const std::string& from) {
+        NMUDP1DataReceived(text, from);
+    });
+}
+
+void TForm14::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
+{
+    // Ruby is sent and received only while the main window's ruby switch
+    // "表示・送受信する。" is ticked.
+    if (!main_.CheckBox46->Checked() || main_.FromThisPc(fromAddress))
+        return;
+    main_.RelayToThisPc(PortRole::Ruby, text);
 }
 
 } // namespace mirelo::input

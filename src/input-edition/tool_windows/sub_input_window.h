@@ -15,6 +15,9 @@ class TForm14 final : public ToolWindow {
 public:
     TForm14(ui::Application& app, Services& services, Tvesk2e& main);
 
+    // A ruby insert, deciphered: passed on to the display edition on this PC.
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+
     ui::PageControl* PageControl1 = nullptr;
     ui::TabSheet* TabSheet1 = nullptr; // "入力"
     ui::TabSheet* TabSheet3 = nullptr; // "ルビ送信"

@@ -1,5 +1,6 @@
 #include "input-edition/tool_windows/telop_window.h"
 
+#include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -22,7 +23,18 @@ TForm15::TForm15(ui::Application& app, Services& services, Tvesk2e& main)
     CheckBox13 = place<ui::CheckBox>(this, "CheckBox13", 4, 80, 200, 20, sj("設定を受信しない"));
     CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 4, 104, 200, 20, sj("ﾊﾟｰﾄﾅに連続送信"));
     Image2 = place<ui::Image>(this, "Image2", 4, 130, 460, 90);
-    NMUDP1 = openSocket(PortRole::Telop);
+    NMUDP1 = &main.LanStation.open(PortRole::Telop, [this](const std::string& text, const std::string& from) {
+        NMUDP1DataReceived(text, from);
+    });
+}
+
+void TForm15::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
+{
+    if (main_.FromThisPc(fromAddress))
+        return;
+    // The display edition here shows the telop whatever this window's
+    // "テロップを受信しない" says: that switch is about this screen.
+    main_.RelayToThisPc(PortRole::Telop, text);
 }
 
 } // namespace mirelo::input

@@ -15,6 +15,9 @@ class TForm15 final : public ToolWindow {
 public:
     TForm15(ui::Application& app, Services& services, Tvesk2e& main);
 
+    // A telop operation, deciphered: passed on to the display edition on this PC.
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+
     net::UdpSocket* NMUDP1 = nullptr;   // telop port
     ui::Edit* Edit1 = nullptr;          // telop text (at most 1000 bytes)
     ui::CheckBox* CheckBox12 = nullptr; // "テロップを受信しない"

@@ -265,12 +265,20 @@ void CaptionScreen::setEndMark(bool joinNonEmpty)
 
 void CaptionScreen::appendAtEndMark(const std::string& text, bool joinNonEmpty, bool restoreFinalBreak)
 {
+    bool restored = false;
     if (restoreFinalBreak && boxLength() > 0) {
         std::size_t from = 0;
-        if (!boxTail(2, from).ends_with("\r\n"))
+        if (!boxTail(2, from).ends_with("\r\n")) {
             append({}, false); // a line break after a text without one
+            restored = true;
+        }
     }
-    removeEndMark(joinNonEmpty);
+    // The undo takes an input back by its number of changes: a mark that
+    // was not there (the marks just switched on) still counts, as a change
+    // of nothing, unless the repaired line break took its place.
+    if (!removeEndMark(joinNonEmpty) && !restored && !buffer_.LengthHistoryPaused && !scroll_.BufferRewriting &&
+        !scroll_.ScrollHold)
+        buffer_.recordChange(static_cast<int>(boxLength()));
     if (!joinNonEmpty) {
         append(text, false);
         setEndMark(false);
@@ -336,21 +344,21 @@ void CaptionScreen::editTail(const TailEdit& edit)
 // ---------------------------------------------------------------------------
 // The buffer's edit commands
 
-bool CaptionScreen::removeNewestChange()
+std::optional<std::size_t> CaptionScreen::removeNewestChange()
 {
     // The cut is no change to be taken back in its turn: it is not recorded,
     // and the next commit or received line records again.
     buffer_.LengthHistoryPaused = true;
-    const int growth = buffer_.AppendLengthHistory[0];
-    if (growth <= 0)
-        return false;
-    const std::optional<TailEdit> cut = newestChangeCut(box_->Text(), growth, view_->joinNonEmpty());
+    if (buffer_.AppendLengthHistory[0] <= 0)
+        return std::nullopt;
+    const std::optional<InputCut> cut =
+        newestInputCut(box_->Text(), buffer_.AppendLengthHistory, view_->joinNonEmpty(), options_.endMarks);
     if (!cut)
-        return false;
-    popHistory(buffer_.AppendLengthHistory, kLengthHistoryPopDepth);
-    editTail(*cut);
+        return std::nullopt;
+    dropHistory(buffer_.AppendLengthHistory, cut->entries, cut->depth);
+    editTail(cut->edit);
     buffer_.PreviousTextLength = static_cast<int>(boxLength());
-    return true;
+    return cut->removed;
 }
 
 void CaptionScreen::redrawAfterUndo()
@@ -365,13 +373,15 @@ void CaptionScreen::redrawAfterUndo()
         redrawSide();
 }
 
-void CaptionScreen::applyReceivedUndo()
+std::optional<std::size_t> CaptionScreen::applyReceivedUndo()
 {
-    if (!removeNewestChange())
-        return;
+    const std::optional<std::size_t> removed = removeNewestChange();
+    if (!removed)
+        return std::nullopt;
     popHistory(buffer_.LineHistory);
     caretTo(*box_, boxLength());
     redrawAfterUndo();
+    return removed;
 }
 
 void CaptionScreen::clear()
@@ -380,7 +390,13 @@ void CaptionScreen::clear()
     // ones come, which then fill it from the top. Under "空行のみ改行" the
     // texts to come need an empty line of their own to join.
     if (view_->joinNonEmpty()) {
+        // The mark follows to the empty line that the texts to come join.
+        const bool marks = options_.endMarks == EndMarks::InputPosition;
+        if (marks)
+            removeEndMark(true);
         append({}, false);
+        if (marks)
+            setEndMark(true);
         scroll_.ShownLine = box_->lineCount() + scroll_.DisplayRows - 1;
     } else {
         scroll_.ShownLine = box_->lineCount() + scroll_.DisplayRows;
@@ -394,8 +410,17 @@ void CaptionScreen::clear()
 
 void CaptionScreen::deleteLastCharacter()
 {
+    // The mark is no displayed character: it goes first and comes back
+    // after the cut, as the mark of the line-break mode in force ("◆" where
+    // the next input joins the line, the mark line where it starts one).
+    const bool marks = options_.endMarks == EndMarks::InputPosition;
+    const bool join = view_->joinNonEmpty();
+    if (marks)
+        removeEndMark(join);
     if (const std::optional<TailEdit> cut = lastCharacterCut(box_->Text()))
         editTail(*cut);
+    if (marks)
+        setEndMark(join);
     // Reset after the cut, so that neither it nor anything before it can be
     // taken back: the lengths recorded no longer match the text.
     resetLineHistory();

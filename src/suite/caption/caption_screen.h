@@ -101,12 +101,6 @@ struct ScreenParts {
     ui::Image* side = nullptr;  // the frameless screen's image
 };
 
-// Marks at the end of the buffer that show where the next input goes. The
-// display edition shows none. InputPosition: without "空行のみ改行" the last
-// line is a mark line "■"; with it, the last line ends with "◆" when the
-// next input joins it, or is a mark line "■" after a line break.
-enum class EndMarks { None, InputPosition };
-
 // The form sets these as its switches change.
 struct ScreenOptions {
     EndMarks endMarks = EndMarks::None;
@@ -179,14 +173,18 @@ public:
     void editTail(const TailEdit& edit);
 
     // ---- the buffer's edit commands
-    // The newest recorded change cut off the box; false when none was.
-    bool removeNewestChange();
+    // The newest input cut off the box, by the end-mark option, and its
+    // length entries dropped; the bytes it took, nothing when none was cut.
+    std::optional<std::size_t> removeNewestChange();
     // The screen at the end of the buffer at once after an undo, while the
     // form asks for that.
     void redrawAfterUndo();
-    void applyReceivedUndo();
+    // A received undo: the newest input and its line go; the bytes taken.
+    std::optional<std::size_t> applyReceivedUndo();
     void clear();              // "cls"
-    void deleteLastCharacter(); // "del"
+    // "del": with the marks, the mark goes before the character and is set
+    // again after it.
+    void deleteLastCharacter();
 
     // ---- the scroll
     void startScrollForNewLines();

@@ -46,18 +46,28 @@ void pushHistory(std::array<T, N>& history, T value)
     history[0] = std::move(value);
 }
 
+// The n newest entries dropped within the first depth: the later ones of
+// the range move n places newer and the freed places at its end become
+// empty (0 or ""); entries beyond depth stay as they are.
+template <typename T, std::size_t N>
+void dropHistory(std::array<T, N>& history, std::size_t n, std::size_t depth = N)
+{
+    if (depth > N)
+        depth = N;
+    if (n > depth)
+        n = depth;
+    for (std::size_t i = 0; i + n < depth; ++i)
+        history[i] = std::move(history[i + n]);
+    for (std::size_t i = depth - n; i < depth; ++i)
+        history[i] = T{};
+}
+
 // Entries 2 to depth one place newer; entry depth becomes empty (0 or "");
 // entries beyond depth stay as they are.
 template <typename T, std::size_t N>
 void popHistory(std::array<T, N>& history, std::size_t depth = N)
 {
-    if (depth > N)
-        depth = N;
-    if (depth == 0)
-        return;
-    for (std::size_t i = 0; i + 1 < depth; ++i)
-        history[i] = std::move(history[i + 1]);
-    history[depth - 1] = T{};
+    dropHistory(history, 1, depth);
 }
 
 template <typename T, std::size_t N>

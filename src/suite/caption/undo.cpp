@@ -37,6 +37,77 @@ std::optional<TailEdit> newestChangeCut(std::string_view text, int growth, bool 
     return TailEdit{text::boxCharStart(text, end - length), std::string(text.substr(end))};
 }
 
+namespace {
+
+// [from, to) taken out of the text, both ends moved back to where a
+// character starts.
+std::optional<InputCut> rangeCut(std::string_view text, std::size_t from, std::size_t to, std::string_view insert)
+{
+    to = text::boxCharStart(text, std::min(to, text.size()));
+    from = text::boxCharStart(text, std::min(from, to));
+    if (from >= to)
+        return std::nullopt;
+    InputCut cut;
+    cut.edit = TailEdit{from, std::string(insert) + std::string(text.substr(to))};
+    cut.removed = to - from - std::min(insert.size(), to - from);
+    return cut;
+}
+
+std::size_t clampedBack(std::size_t end, long long bytes)
+{
+    return bytes <= 0 ? end : end - std::min(end, static_cast<std::size_t>(bytes));
+}
+
+} // namespace
+
+std::optional<InputCut> newestInputCut(std::string_view text, const LengthHistoryEntries& lengths,
+                                       bool joinNonEmpty, EndMarks marks)
+{
+    const int h0 = lengths[0], h1 = lengths[1];
+    if (h0 <= 0 || text.empty())
+        return std::nullopt;
+    if (marks == EndMarks::None) {
+        const std::optional<TailEdit> edit = newestChangeCut(text, h0, joinNonEmpty);
+        if (!edit)
+            return std::nullopt;
+        InputCut cut;
+        cut.removed = text.size() - edit->start - edit->insert.size();
+        cut.edit = *edit;
+        return cut;
+    }
+    const std::size_t len = text.size();
+    if (joinNonEmpty) {
+        // The text with its "◆" (or, for an empty input, the mark line)
+        // lies before the final line break, which stays; the mark taken off
+        // before it (a negative entry) goes back: "◆" to a line that holds
+        // text, "■" to an empty one, as the input found them.
+        const std::size_t end = endsWithCrLf(text) ? len - 2 : len;
+        const std::size_t from = text::boxCharStart(text, clampedBack(end, h0));
+        std::string mark;
+        if (h1 < 0) {
+            const bool emptyLine = from == 0 || (from >= 2 && text.substr(from - 2, 2) == kCrLf);
+            mark = text::sj(emptyLine ? "■" : "◆");
+        }
+        std::optional<InputCut> cut = rangeCut(text, from, end, mark);
+        if (cut) {
+            cut->entries = 2;
+            cut->depth = 10;
+        }
+        return cut;
+    }
+    // The text's line lies between the line break before the new mark line
+    // and the one before it, which the input took with the old mark line.
+    if (h1 <= 0)
+        return std::nullopt;
+    const std::size_t to = clampedBack(len, static_cast<long long>(h0) + 2);
+    std::optional<InputCut> cut = rangeCut(text, clampedBack(to, h1), to, {});
+    if (cut) {
+        cut->entries = 3;
+        cut->depth = kLengthHistoryEntries;
+    }
+    return cut;
+}
+
 std::optional<TailEdit> lastCharacterCut(std::string_view text)
 {
     if (text.empty())

@@ -10,6 +10,8 @@
 // character, a lead byte and the byte after it another), so no cut ever
 // leaves half a character or half a line break behind.
 
+#include "suite/caption/display_buffer.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,6 +34,32 @@ std::string applyTailEdit(std::string_view text, const TailEdit& edit);
 // of 0 or less (the change shrank the buffer, or there is none to take
 // back), nor when the text holds nothing to cut.
 std::optional<TailEdit> newestChangeCut(std::string_view text, int growth, bool joinNonEmpty);
+
+// Marks at the end of the buffer that show where the next input goes. The
+// display edition shows none. InputPosition: without "空行のみ改行" the last
+// line is a mark line "■"; with it, the last line ends with "◆" when the
+// next input joins it, or is a mark line "■" after a line break.
+enum class EndMarks { None, InputPosition };
+
+// The cut that takes back the newest input as a whole, and how many of the
+// length entries that input made, within how many of the newest, are to be
+// dropped with it. An input is one change without marks; with the marks it
+// is the mark taken off (an entry of its own, 0 when there was none to
+// take) and the text, joined with its "◆" ("空行のみ改行") or as a line
+// followed by a new mark line (otherwise), so two or three changes.
+struct InputCut {
+    TailEdit edit;
+    std::size_t removed = 0; // bytes the text form loses
+    std::size_t entries = 1;
+    std::size_t depth = kLengthHistoryPopDepth;
+};
+// With the marks the mark the input took off is back in its place after
+// the cut: "◆" ending a line that holds text, the mark line "■" after a line
+// break. Nothing when the newest entry is 0 or less, or there is nothing to
+// cut; a cut never reaches outside the text and starts and ends where
+// characters do.
+std::optional<InputCut> newestInputCut(std::string_view text, const LengthHistoryEntries& lengths,
+                                       bool joinNonEmpty, EndMarks marks);
 
 // The cut of "del": one character off the end of the last line, which
 // keeps its line break (a text without a final line break gets one). An

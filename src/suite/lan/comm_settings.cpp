@@ -83,4 +83,20 @@ CommSettings commSettingsFrom(const sys::FileRead& file)
     return out;
 }
 
+CommSettings readCommSettings(const std::filesystem::path& file)
+{
+    return commSettingsFrom(sys::readWholeFile(file, kCommSettingsMaxBytes));
+}
+
+const char* const kCommCipherExplanation =
+    "「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードで暗号化して送信します。\n"
+    "暗号化中は、メインウィンドとサブ入力ウィンドのキャプション部に「【暗号化通信中】」と表示します。\n\n"
+    "会場のＬＡＮを他の人と共用している時や、インターネットを通す時など、"
+    "字幕のためだけに作ったＬＡＮでない時に使ってください。\n\n"
+    "同じ入力班のＭｉｒｅｌｏは、全部同じパスワードにして、全部このチェックを入れてください。\n"
+    "パスワードやチェックが違うと、受信した側には、暗号のままの英数字、空行、"
+    "または意味のない文字が表示されます。\n\n"
+    "この暗号化は簡単なものです。本当に秘密を守る必要がある時は、"
+    "ＶＰＮルーターを使ってください。";
+
 } // namespace mirelo::lan

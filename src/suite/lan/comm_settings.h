@@ -23,6 +23,7 @@
 #include "platform/sys/program_files.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,5 +43,13 @@ struct CommSettings {
 
 // The phrases a read of the file gives (read with kCommSettingsMaxBytes).
 CommSettings commSettingsFrom(const sys::FileRead& file);
+// The file at that path read and taken as above.
+CommSettings readCommSettings(const std::filesystem::path& file);
+
+// What every edition shows of the comm cipher (UTF-8; the forms convert):
+// the mark its captions carry while the switch is on, and the explanation
+// shown when the switch is turned on.
+inline constexpr const char* kCommCipherMark = "【暗号化通信中】";
+extern const char* const kCommCipherExplanation;
 
 } // namespace mirelo::lan

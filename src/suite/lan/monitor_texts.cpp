@@ -29,14 +29,15 @@ std::string buildMonitorText(std::string_view input, int releasedKey)
     return std::string(isEraseKey(releasedKey) ? kMonitorClear : kMonitorNull);
 }
 
-std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view input, int releasedKey)
+std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view input, int releasedKey,
+                                   std::string_view eraseMark)
 {
     std::string out(ownAddress);
     out += ',';
     if (!firstLineEmpty(input))
         out += input;
     else
-        out += isEraseKey(releasedKey) ? displayEraseMark() : emptyLineToken();
+        out += isEraseKey(releasedKey) ? eraseMark : std::string_view(emptyLineToken());
     return out;
 }
 

@@ -35,9 +35,10 @@ bool firstLineEmpty(std::string_view input);
 std::string buildMonitorText(std::string_view input, int releasedKey);
 
 // MemberMonitorText: the own address, ",", and the whole input while its
-// first line holds text, else the erase mark after an erase key and the
-// empty-line token otherwise.
-std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view input, int releasedKey);
+// first line holds text, else the edition's erase mark after an erase key
+// and the empty-line token otherwise.
+std::string buildMemberMonitorText(std::string_view ownAddress, std::string_view input, int releasedKey,
+                                   std::string_view eraseMark);
 
 // What a text received on the monitor port is, tested in this order.
 enum class MonitorTextKind {

@@ -121,13 +121,13 @@ void Station::changeRole(net::UdpSocket& socket, PortRole to)
     socket.setRemotePort(port);
 }
 
-void Station::moveToChannel(int channelIndex)
+void Station::moveToChannel(int channelIndex, const net::UdpSocket* stays)
 {
     for (const PortSpec& spec : plan_.ports) {
         if (!spec.moves)
             continue;
         net::UdpSocket* s = socket(spec.role);
-        if (!s)
+        if (!s || s == stays)
             continue;
         const int port = plan_.portFor(spec.role, channelIndex);
         s->setLocalPort(port);
@@ -177,6 +177,9 @@ void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidn
         return;
     }
     sendToMembers(PortRole::Text, enciphered);
+    // The broadcast above reaches this PC too; the members' sends do not.
+    if (view_.copiesToThisPc())
+        relayToDualStart(PortRole::Text, enciphered);
 }
 
 void Station::sendToPartnerMonitor(const std::string& text)
@@ -491,12 +494,17 @@ void Station::onMonitor(const std::string& text, const std::string& fromAddress)
     events_.monitorText(kind, text);
 }
 
-void Station::onMemberMonitor(const std::string& text, const std::string&)
+void Station::onMemberMonitor(const std::string& text, const std::string& fromAddress)
 {
     if (!view_.memberMonitorOn())
         return;
     const std::optional<MemberMonitorText> parsed = parseMemberMonitorText(text);
     if (!parsed)
+        return;
+    // A peer always names its own source address; a text naming another
+    // would write that member's row for it. Dropped unlogged, as these
+    // come at every key release.
+    if (!namesItsRealSender(parsed->address, fromAddress))
         return;
     // The row of the first slot that holds the address, checked or not.
     const int k = members_.slotWithAddress(parsed->address);

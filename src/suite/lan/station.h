@@ -70,6 +70,9 @@ public:
     virtual void copyToLiaison(const std::string& line) = 0;
     virtual RemoteNetworks remoteNetworks() const = 0;
     virtual int channel() const = 0; // index, never negative
+    // Whether what goes to the members is also copied to the other program
+    // on this PC (the input edition's copy to a display edition there).
+    virtual bool copiesToThisPc() const { return false; }
     virtual MemberSlotView& memberSlot(int k) = 0;
 };
 
@@ -134,8 +137,9 @@ public:
     // The seam for a socket that serves two roles in turn: it moves to the
     // new role's port on the current channel and its handler follows.
     void changeRole(net::UdpSocket& socket, PortRole to);
-    // Every moving socket to its port on the channel, in the plan's order.
-    void moveToChannel(int channelIndex);
+    // Every moving socket to its port on the channel, in the plan's order;
+    // a socket named as staying keeps its ports.
+    void moveToChannel(int channelIndex, const net::UdpSocket* stays = nullptr);
 
     // ---- sending
     void sendToMembers(PortRole role, const std::string& datagram);
@@ -143,7 +147,8 @@ public:
     // when nothing was sent (a bad own address is told).
     std::string broadcastToChannel(PortRole role, const std::string& datagram);
     // A committed caption line: the time prefix, the liaison copy, then to
-    // the members or the whole channel.
+    // the members (and the copy for this PC while the view wants one) or
+    // the whole channel.
     void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
     // To the partner's monitor port; nothing before the first pairing.
     void sendToPartnerMonitor(const std::string& text);

@@ -100,7 +100,10 @@ TEST_F(SettledInput, AuxPageButtonsAndLinkedSwitches)
     EXPECT_TRUE(held.Memo2->Text().empty());
 
     m.CheckBox21->setChecked(true);
-    m.Button23->Click();
+    // The button hides while palette sending is on; its handler still
+    // unticks the switch.
+    EXPECT_FALSE(m.Button23->Visible());
+    m.Button23Click();
     EXPECT_FALSE(m.CheckBox21->Checked());
     EXPECT_FALSE(m.CheckBox21->Visible());
     EXPECT_TRUE(p().checkPaletteWindow().Visible());

@@ -87,16 +87,20 @@ TEST_F(Beside, LinesTypedAtTheDisplayEditionLandByteForByteAndItsEditCommandsAct
     enterAtD();
     EXPECT_EQ(shownAtA(), (Lines{"abc", "xyz"}));
 
-    d.w().SendEditCommand("del");
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(shownAtA(), (Lines{"abc", "xy"}));
     d.w().SendEditCommand("undo");
     lan.clock.runUntilIdle();
     EXPECT_EQ(shownAtA(), Lines{"abc"});
+    d.w().SendEditCommand("del");
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(shownAtA(), (Lines{"ab"}));
+    // No undo reaches behind a deletion.
+    d.w().SendEditCommand("undo");
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(shownAtA(), (Lines{"ab"}));
     const int rows = a.w().Screen.scroll().DisplayRows;
     d.w().SendEditCommand("cls");
     lan.clock.runUntilIdle();
-    EXPECT_EQ(shownAtA(), Lines{"abc"}) << "the buffer keeps its lines";
+    EXPECT_EQ(shownAtA(), Lines{"ab"}) << "the buffer keeps its lines";
     EXPECT_EQ(a.w().Screen.scroll().ShownLine, a.w().RichEdit2->lineCount() + rows);
 }
 

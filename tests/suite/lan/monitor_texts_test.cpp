@@ -41,8 +41,26 @@ TEST(MonitorTextsTest, WhatThePartnerAndTheMembersAreSent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input + " key " + std::to_string(c.key));
         EXPECT_EQ(buildMonitorText(c.input, c.key), c.toPartner);
-        EXPECT_EQ(buildMemberMonitorText("192.168.1.11", c.input, c.key), "192.168.1.11," + c.toMembers);
+        EXPECT_EQ(buildMemberMonitorText("192.168.1.11", c.input, c.key, displayEraseMark()),
+                  "192.168.1.11," + c.toMembers);
     }
+}
+
+TEST(MonitorTextsTest, EachEditionSendsItsOwnEraseMarkToTheMembers)
+{
+    const std::string inputMark = sj("●消去●");
+    EXPECT_EQ(inputEditionEraseMark(), inputMark);
+    EXPECT_EQ(buildMemberMonitorText("10.0.0.2", "", kBackspace, inputEditionEraseMark()), "10.0.0.2," + inputMark);
+    EXPECT_EQ(buildMemberMonitorText("10.0.0.2", "\r\nx", kEscape, inputEditionEraseMark()),
+              "10.0.0.2," + inputMark);
+    // The mark only stands in for an erased input, never for typed text or
+    // the empty-line token.
+    EXPECT_EQ(buildMemberMonitorText("10.0.0.2", "", kShift, inputEditionEraseMark()), "10.0.0.2," + sj("$改行$"));
+    EXPECT_EQ(buildMemberMonitorText("10.0.0.2", "ab", kBackspace, inputEditionEraseMark()), "10.0.0.2,ab");
+    // A row with its blanking switch on shows the input edition's sent mark
+    // as a blank, not the display edition's.
+    EXPECT_EQ(memberMonitorRowText(inputMark, true), " ");
+    EXPECT_EQ(memberMonitorRowText(displayEraseMark(), true), displayEraseMark());
 }
 
 TEST(MonitorTextsTest, MonitorPortTextsAreTestedInOrder)
