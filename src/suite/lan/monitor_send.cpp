@@ -1,7 +1,6 @@
 #include "suite/lan/monitor_send.h"
 
 #include "suite/lan/monitor_texts.h"
-#include "suite/lan/text_line.h"
 
 namespace mirelo::lan {
 
@@ -11,12 +10,7 @@ void sendMonitorTexts(Station& station, const KeyReleaseMonitor& release, std::s
         station.sendToPartnerMonitor(buildMonitorText(release.input, release.releasedKey));
     if (!release.memberMonitoring)
         return;
-    std::string row;
-    if (firstLineEmpty(release.input) && isEraseKey(release.releasedKey)) {
-        row = std::string(release.ownAddress) + "," + std::string(eraseMark);
-    } else {
-        row = buildMemberMonitorText(release.ownAddress, release.input, release.releasedKey);
-    }
+    const std::string row = buildMemberMonitorText(release.ownAddress, release.input, release.releasedKey, eraseMark);
     station.sendToMembers(PortRole::MemberMonitor, station.encipherIfOn(row));
 }
 

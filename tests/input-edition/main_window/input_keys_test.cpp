@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(InputKeys, KeyTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
 
 // Rows whose sends and refusal are the commit's own (the line's twelve
-// steps): they wait for it.
+// steps), through the keys.
 const std::vector<KeyRow> kRowsThroughTheCommit = {
     {"EnterOnEmptySendsTheEmptyLineTokenToEachMemberAndABlankToThePartner",
      [](Keys& k) { k.enter(); },
@@ -416,7 +416,7 @@ const std::vector<KeyRow> kRowsThroughTheCommit = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_ThroughTheCommit, KeyTable, ::testing::ValuesIn(kRowsThroughTheCommit),
+INSTANTIATE_TEST_SUITE_P(ThroughTheCommit, KeyTable, ::testing::ValuesIn(kRowsThroughTheCommit),
                          [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------
