@@ -1,5 +1,6 @@
 // The input part: keys of RichEdit1 and the commit of a typed caption line,
 // the first station on the road of every own caption line.
+#include "suite/caption/input_keys.h"
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/text_line.h"
@@ -20,8 +21,6 @@ namespace {
 
 // A committed text may hold at most 256 double-byte characters.
 constexpr std::size_t kMaxCommitBytes = 512;
-// The selected display text that a correction notice quotes.
-constexpr std::size_t kCorrectionQuoteBytes = 253;
 
 // Milliseconds since local midnight of the wall clock.
 int msSinceMidnight(const Services& s) { return s.timeOfDay().msSinceMidnight(); }
@@ -47,10 +46,7 @@ namespace {
 // The correction notice from the display box's selection (F7).
 Bytes correctionNotice(const Tvesk2e& w)
 {
-    Bytes quote = w.RichEdit2->SelText();
-    quote.resize(text::safeCut(quote, kCorrectionQuoteBytes));
-    std::erase_if(quote, [](char c) { return c == '\r' || c == '\n'; });
-    return w.Edit94->Text() + quote + w.Edit95->Text();
+    return w.Edit94->Text() + caption::correctionQuote(w.RichEdit2->SelText()) + w.Edit95->Text();
 }
 
 void ResetInputCharSize(Tvesk2e& w)

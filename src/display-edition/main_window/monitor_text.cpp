@@ -3,6 +3,7 @@
 // to the row of this inputter in every checked member's eight-person
 // monitor (member monitor port). The station receives both; what it hands
 // up is shown here.
+#include "suite/lan/monitor_send.h"
 #include "suite/lan/monitor_texts.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/main_window/station_view.h"
@@ -25,13 +26,7 @@ void showWithEnd(ui::RichEdit& box, const Bytes& text, bool end)
 
 void Tvesk2e::SendMonitorText(int key)
 {
-    const Bytes input = RichEdit1->Text();
-    if (MemberTable.HasPartner)
-        SendToPartnerMonitor(buildMonitorText(input, key));
-
-    if (CheckBox12->Checked())
-        LanStation.sendToMembers(PortRole::MemberMonitor,
-                                 LanStation.encipherIfOn(buildMemberMonitorText(Edit35->Text(), input, key, displayEraseMark())));
+    sendMonitorTexts(LanStation, {Edit35->Text(), RichEdit1->Text(), key, CheckBox12->Checked()}, displayEraseMark());
 }
 
 void MainStationView::monitorText(MonitorTextKind kind, const std::string& text)

@@ -2,15 +2,75 @@
 // key-press, the counters they feed, and on every key-up the unfinished
 // input to the partner's monitor; the conversion colours and the window
 // size edits.
+#include "suite/caption/input_keys.h"
+#include "suite/lan/edit_commands.h"
+#include "suite/lan/monitor_send.h"
 #include "input-edition/main_window/main_window.h"
-
+#include "input-edition/tool_windows/function_key_memo_window.h"
+#include "input-edition/tool_windows/sub_input_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/virtual_keys.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace mirelo::input {
 
 using text::sj;
 using ui::place;
+using ui::kVkBack, ui::kVkConvert, ui::kVkDelete, ui::kVkEnd, ui::kVkDown, ui::kVkEscape, ui::kVkSpace;
+using ui::kVkF1, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF9, ui::kVkF11, ui::kVkF12;
+
+namespace {
+
+// The counters are 32-bit and run on as the typing-skill report's do: past
+// the end they wrap, never undefined.
+void grow(std::int32_t& counter, long long by)
+{
+    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + static_cast<std::uint32_t>(by));
+}
+
+int bytesOf(const Bytes& t) { return static_cast<int>(t.size()); }
+
+// A commit refuses a line longer than this and leaves it in its box.
+constexpr std::size_t kLongestCommit = 512;
+
+// A text the program puts in: MaxLength limits what is typed and pasted,
+// not this. Clear-first makes it the whole input, else it takes the place
+// of the selection; the caret goes after it.
+void putText(ui::RichEdit& box, const Bytes& text, bool clearFirst)
+{
+    if (clearFirst) {
+        box.clear();
+        box.setText(text);
+        box.setSelStart(bytesOf(text));
+        return;
+    }
+    const Bytes now = box.Text();
+    const std::size_t from = std::min(static_cast<std::size_t>(std::max(0, box.SelStart())), now.size());
+    const std::size_t to = std::min(from + static_cast<std::size_t>(std::max(0, box.SelLength())), now.size());
+    box.setText(now.substr(0, from) + text + now.substr(to));
+    box.setSelStart(static_cast<int>(from + text.size()));
+}
+
+// An empty first line of the input becomes the speaker name.
+void speakerNameIntoEmptyFirstLine(ui::RichEdit& box, const Bytes& name)
+{
+    if (name.empty() || !lan::firstLineEmpty(box.Text()))
+        return;
+    if (box.Text().empty())
+        box.setText(name);
+    else
+        box.setLine(0, name);
+    box.setSelStart(bytesOf(name));
+}
+
+// The seconds of the input time limit as the timer's milliseconds, held
+// within the timer's range.
+int limitMs(int seconds) { return static_cast<int>(std::clamp(seconds * 1000LL, 0LL, static_cast<long long>(INT_MAX))); }
+
+} // namespace
 
 void Tvesk2e::wireKeys()
 {
@@ -54,6 +114,7 @@ void Tvesk2e::wireKeys()
     Button27 = place<ui::Button>(colours, "Button27", 8, 38, 80, 24, sj("文字色"));
     Button34 = place<ui::Button>(colours, "Button34", 92, 38, 80, 24, sj("背景色"));
 
+    RichEdit1->setMaxLength(254);
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
     RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
     RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
@@ -66,26 +127,346 @@ void Tvesk2e::wireKeys()
     CheckBox47->OnClick = [this]() { CheckBox47Click(); };
 }
 
-// Least forms until the key map is built whole: Enter commits.
-void Tvesk2e::RichEdit1KeyDown(int& /*key*/, ui::ShiftState /*shift*/) {}
+// ---------------------------------------------------------------------------
+// Key-down: the prologue every key runs, then the key map.
+
+void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
+{
+    // A limit that is not a number stops the key here (the conversion error
+    // is shown once).
+    if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0)
+        Timer3->setInterval(limitMs(text::strToInt(Edit16->Text())));
+    if (CheckBox20->Checked() && !InputStartTaken) {
+        InputStartTaken = true;
+        InputStartTime = services_.clock().now();
+    }
+    if (CheckBox74->Checked()) {
+        grow(SkillCounters.KeyStrokeCount, 1);
+        if (key == kVkBack)
+            grow(SkillCounters.BackSpaceCount, 1);
+    }
+
+    const bool readingCapture = CheckBox58->Checked() || CheckBox59->Checked();
+    switch (key) {
+    case kVkEscape: EraseInputByEsc(); return;
+    case kVkF1:
+        if (readingCapture) {
+            if (!CapturedReading.empty())
+                putText(*RichEdit1, CapturedReading, false);
+            return;
+        }
+        PutMemoRow(key);
+        return;
+    case kVkF7:
+        if (CheckBox52->Checked())
+            PutCorrectionLine();
+        else
+            PutMemoRow(key);
+        return;
+    case kVkF8:
+        if (CheckBox43->Checked())
+            WrapInput(shift.shift);
+        else
+            PutMemoRow(key);
+        return;
+    case kVkF9: UndoLastInput(shift.shift); return;
+    case kVkF11:
+        if (CheckBox47->Checked())
+            DeleteOrClearByF11(shift.shift);
+        else
+            PutMemoRow(key);
+        return;
+    case kVkF12: CommitWithEmptyLineAhead(); return;
+    default: break;
+    }
+    if (key > kVkF1 && key <= kVkF6) {
+        PutMemoRow(key);
+        return;
+    }
+    // Every other key, F10 among them: the reading capture follows it.
+    if (readingCapture && key == ui::kVkReturn && shift.ctrl)
+        ReadingCaret += 2;
+}
+
+void Tvesk2e::PutMemoRow(int key)
+{
+    if (!program_.toolWindowsCreated())
+        return;
+    const TForm5::MemoRow row = program_.functionKeyMemoWindow().memoOfKey(key);
+    if (row.text)
+        putText(*RichEdit1, row.text->Text(), row.clearFirst->Checked());
+}
+
+void Tvesk2e::ResetReading()
+{
+    CapturedReading.clear();
+    ReadingAnchor = 0;
+    ReadingCaret = 0;
+}
+
+void Tvesk2e::EraseInputByEsc()
+{
+    AutoSendPaused = true;
+    if (CheckBox74->Checked()) {
+        grow(SkillCounters.EscCount, 1);
+        grow(SkillCounters.EscBytes, bytesOf(RichEdit1->Text()));
+    }
+    // The box's own cut, so that Ctrl+Z brings the input back; an empty
+    // input cuts nothing and leaves the clipboard as it was.
+    RichEdit1->selectAll();
+    const Bytes cut = RichEdit1->cutSelection();
+    if (!cut.empty())
+        services_.clipboard.setText(cut);
+    if (CheckBox15->Checked() || CheckBox23->Checked()) {
+        Timer3->setInterval(0);
+        Panel1->setColor(ui::clBtnFace);
+    }
+    InputStartTaken = false;
+    if (CheckBox58->Checked() || CheckBox59->Checked())
+        ResetReading();
+    if (CheckBox70->Checked())
+        speakerNameIntoEmptyFirstLine(*RichEdit1, Edit31->Text());
+}
+
+void Tvesk2e::PutCorrectionLine()
+{
+    const Bytes line = Edit94->Text() + caption::correctionQuote(RichEdit2->SelText()) + Edit95->Text();
+    RichEdit1->clear();
+    RichEdit1->setText(line);
+}
+
+void Tvesk2e::WrapInput(bool shifted)
+{
+    const Bytes open = shifted ? Edit5->Text() : Edit78->Text();
+    const Bytes close = shifted ? Edit7->Text() : Edit79->Text();
+    if (RichEdit1->lineCount() == 0) {
+        RichEdit1->setText(open + close);
+        return;
+    }
+    const Bytes name = Edit31->Text();
+    const Bytes first = RichEdit1->line(0);
+    if (RichEdit1->Text().starts_with(name) && first.starts_with(name))
+        RichEdit1->setLine(0, name + open + first.substr(name.size()));
+    else
+        RichEdit1->setLine(0, open + first);
+    const int last = std::max(RichEdit1->lineCount() - 1, 0);
+    RichEdit1->setLine(last, RichEdit1->line(last) + close);
+}
+
+void Tvesk2e::DeleteOrClearByF11(bool shifted)
+{
+    // In send-to-all mode without the own echo the own display shows no
+    // own line, so it takes no command either; the members still do.
+    if (!CheckBox73->Checked() || CheckBox33->Checked()) {
+        const int before = bytesOf(RichEdit2->Text());
+        if (shifted)
+            ClearScreen();
+        else
+            DeleteLastDisplayedChar();
+        if (CheckBox74->Checked())
+            grow(SkillCounters.EnterBytes, bytesOf(RichEdit2->Text()) - before);
+    }
+    SendEditCommand(lan::editCommandText(shifted ? lan::EditCommandKind::Cls : lan::EditCommandKind::Del));
+}
+
+void Tvesk2e::CommitWithEmptyLineAhead()
+{
+    const Bytes whole = RichEdit1->Text();
+    if (CheckBox74->Checked()) {
+        grow(SkillCounters.EnterCount, 1);
+        if (CheckBox8->Checked())
+            grow(SkillCounters.EnterBytes, whole.empty() ? 4 : bytesOf(whole) + 2);
+        else
+            grow(SkillCounters.EnterBytes, bytesOf(whole) + 4);
+    }
+    if (CheckBox58->Checked() || CheckBox59->Checked()) {
+        ResetReading();
+        ImeComposing = false;
+    }
+    const std::size_t caret = std::min(static_cast<std::size_t>(std::max(0, RichEdit1->SelStart())), whole.size());
+    const Bytes ahead = whole.substr(0, caret);
+    const Bytes behind = whole.substr(caret);
+
+    RichEdit2->SetFocus();
+    RichEdit1->clear();
+    RichEdit1->SetFocus();
+    CommitInputPart(); // the empty line ahead
+
+    // A text the commit refuses stays in the box; the empty line behind it
+    // must not take its place.
+    auto commitAndTrail = [this](const Bytes& text) {
+        RichEdit1->setText(text);
+        RichEdit1->setSelStart(bytesOf(text));
+        CommitInputPart();
+        const bool refused = text.size() > kLongestCommit && RichEdit1->Text() == text;
+        if (CheckBox13->Checked() && !refused) {
+            RichEdit1->clear();
+            CommitInputPart();
+        }
+        return !refused;
+    };
+    if (CheckBox53->Checked()) {
+        if (commitAndTrail(ahead)) {
+            RichEdit1->setText(behind);
+            RichEdit1->setSelStart(0);
+        }
+    } else {
+        commitAndTrail(whole);
+    }
+    speakerNameIntoEmptyFirstLine(*RichEdit1, Edit31->Text());
+}
+
+// ---------------------------------------------------------------------------
+// Key-press: Enter.
 
 void Tvesk2e::RichEdit1KeyPress(char& key)
 {
-    if (key == 13) {
-        CommitOnEnter();
-        key = 0;
+    if (key != 13)
+        return;
+    // Swallowed even when a step below stops at a conversion error: the
+    // Enter never becomes a line break of the input.
+    key = 0;
+    if (Timer1->Interval() == 0) {
+        Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
+        Timer1->setInterval(Screen.scroll().ScrollTickMs);
+    }
+    if (CheckBox85->Checked()) {
+        CheckBox85->setChecked(false); // replays what the mode held back
+        RichEdit1->setTabStop(true);
+    }
+    if (CheckBox58->Checked() || CheckBox59->Checked())
+        ResetReading();
+    if (CheckBox74->Checked()) {
+        const Bytes input = RichEdit1->Text();
+        grow(SkillCounters.EnterCount, 1);
+        if (CheckBox8->Checked())
+            grow(SkillCounters.EnterBytes, input.empty() ? 2 : bytesOf(input));
+        else
+            grow(SkillCounters.EnterBytes, bytesOf(input) + 2);
+    }
+    CommitOnEnter();
+}
+
+// ---------------------------------------------------------------------------
+// Key-up: every key let go, whatever it is.
+
+void Tvesk2e::RichEdit1KeyUp(int key)
+{
+    if (CheckBox74->Checked()) {
+        // A conversion is a run of conversion keys: the first of a run
+        // counts one more conversion.
+        if (key == kVkConvert) {
+            grow(SkillCounters.ConvertKeyCount, 1);
+            if (ConversionRunMark)
+                grow(SkillCounters.ConversionCount, 1);
+            ConversionRunMark = false;
+        } else {
+            ConversionRunMark = true;
+        }
+        // The space bar converts too, unless it follows a blank.
+        if (key == kVkSpace) {
+            const Bytes input = RichEdit1->Text();
+            const bool afterBlank = input.ends_with(sj("　")) || input.ends_with(' ');
+            if (!afterBlank) {
+                grow(SkillCounters.ConvertKeyCount, 1);
+                if (SpaceRunMark)
+                    grow(SkillCounters.ConversionCount, 1);
+            }
+            SpaceRunMark = false;
+        } else {
+            SpaceRunMark = true;
+        }
+    }
+    if (CheckBox63->Checked() && (key == kVkBack || key == kVkEscape || key == kVkDelete))
+        ErasedByKey = !RichEdit1->Text().empty();
+    if (CheckBox58->Checked() || CheckBox59->Checked()) {
+        if (key == kVkConvert)
+            ImeComposing = true;
+        if (!ImeComposing && key >= kVkEnd && key <= kVkDown)
+            ReadingCaret = RichEdit1->SelStart();
+    }
+    SendMonitorText(key);
+}
+
+void Tvesk2e::SendMonitorText(int key)
+{
+    lan::sendMonitorTexts(LanStation, {Edit35->Text(), RichEdit1->Text(), key, CheckBox12->Checked()},
+                          lan::inputEditionEraseMark());
+}
+
+// ---------------------------------------------------------------------------
+// The conversion colours, the window size, the memo rows' switches.
+
+void Tvesk2e::SetConversionColour(bool background)
+{
+    if (!ColorDialog1.Execute(services_.dialogs))
+        return;
+    std::vector<ui::RichEdit*> boxes{RichEdit1};
+    if (program_.toolWindowsCreated()) {
+        TForm14& sub = program_.subInputWindow();
+        boxes.push_back(sub.RichEdit1);
+        boxes.push_back(sub.RichEdit2);
+    }
+    boxes.push_back(RichEdit2);
+    for (ui::RichEdit* box : boxes) {
+        ui::RichEdit::CompositionColours colours = box->compositionColours();
+        if (background)
+            colours[1].background = ColorDialog1.Color;
+        else
+            colours[1].text = ColorDialog1.Color;
+        box->setCompositionColours(colours);
     }
 }
 
-void Tvesk2e::RichEdit1KeyUp(int key) { SendMonitorText(key); }
+void Tvesk2e::Button27Click() { SetConversionColour(false); }
+void Tvesk2e::Button34Click() { SetConversionColour(true); }
 
-void Tvesk2e::Button27Click() {}
-void Tvesk2e::Button34Click() {}
-void Tvesk2e::Edit18KeyPress(char& /*key*/) {}
-void Tvesk2e::Edit19KeyPress(char& /*key*/) {}
-void Tvesk2e::CheckBox43Click() {}
-void Tvesk2e::CheckBox52Click() {}
-void Tvesk2e::CheckBox47Click() {}
-void Tvesk2e::SendMonitorText(int /*key*/) {}
+void Tvesk2e::Edit18KeyPress(char& key)
+{
+    if (key == 13)
+        setWidth(text::strToInt(Edit18->Text()));
+}
+
+void Tvesk2e::Edit19KeyPress(char& key)
+{
+    if (key == 13)
+        setHeight(text::strToInt(Edit19->Text()));
+}
+
+namespace {
+
+// A key of fixed meaning shows its label in the memo window in place of
+// its memo row.
+void showKeyUse(Tvesk2e& w, bool fixed, int key, ui::Label* TForm5::*label)
+{
+    if (!w.program().toolWindowsCreated())
+        return;
+    TForm5& memo = w.program().functionKeyMemoWindow();
+    (memo.*label)->setVisible(fixed);
+    const TForm5::MemoRow row = memo.memoOfKey(key);
+    row.text->setVisible(!fixed);
+    row.clearFirst->setVisible(!fixed);
+}
+
+} // namespace
+
+void Tvesk2e::CheckBox43Click() { showKeyUse(*this, CheckBox43->Checked(), kVkF8, &TForm5::Label1); }
+
+void Tvesk2e::CheckBox52Click() { showKeyUse(*this, CheckBox52->Checked(), kVkF7, &TForm5::Label3); }
+
+void Tvesk2e::CheckBox47Click()
+{
+    const bool on = CheckBox47->Checked();
+    showKeyUse(*this, on, kVkF11, &TForm5::Label4);
+    if (!on || !CheckBox40->Checked())
+        return;
+    // A redraw after an undo that follows F11 would drop the screen to its
+    // last row at once.
+    CheckBox40->setChecked(false);
+    if (LayoutReady)
+        warn(sj("「表示２」ページの「Ｕｎｄｏの表示方法」の「描画する」のチェックを外しました。\n"
+                "チェックを入れておくとＦ１１キーを使った後にＵｎｄｏすると\n"
+                "表示が一気に最下段まで下がるためです。"));
+}
 
 } // namespace mirelo::input

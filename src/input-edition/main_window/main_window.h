@@ -287,6 +287,21 @@ public:
     ui::Edit* Edit16 = nullptr;         // time limit in seconds
     ui::Button* Button27 = nullptr;     // conversion colour "文字色"
     ui::Button* Button34 = nullptr;     // conversion colour "背景色"
+    ui::ColorDialog ColorDialog1;       // the conversion colour
+    // The reading capture's state (F1 inserts the captured reading).
+    Bytes CapturedReading;
+    int ReadingAnchor = 0;
+    int ReadingCaret = 0;
+    bool ImeComposing = false;
+    // The steps of the key map, each a key's whole effect.
+    void PutMemoRow(int key);
+    void EraseInputByEsc();
+    void PutCorrectionLine();
+    void WrapInput(bool shifted);
+    void DeleteOrClearByF11(bool shifted);
+    void CommitWithEmptyLineAhead();
+    void ResetReading();
+    void SetConversionColour(bool background);
 
     // ---- send-to-all, palette sending, correction mode and the window
     // switches of "補助Ｗ" (palette.cpp)

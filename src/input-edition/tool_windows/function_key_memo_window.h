@@ -21,6 +21,15 @@ public:
     };
     // F1 to F8 and F11.
     std::array<MemoRow, 9> MemoRows{};
+    // The rows by their controls' names.
+    ui::Edit *Edit45 = nullptr, *Edit56 = nullptr, *Edit57 = nullptr, *Edit58 = nullptr, *Edit59 = nullptr,
+             *Edit60 = nullptr, *Edit61 = nullptr, *Edit62 = nullptr, *Edit65 = nullptr;
+    ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
+                 *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
+                 *CheckBox9 = nullptr;
+    // The row of a function key's virtual-key code; empty for a key that
+    // has none (F9, F10, F12 and every other key).
+    MemoRow memoOfKey(int key) const;
     ui::Label* Label5 = nullptr; // F1's fixed meaning
     ui::Label* Label3 = nullptr; // F7's
     ui::Label* Label1 = nullptr; // F8's (hidden at start)

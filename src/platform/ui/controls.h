@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -618,6 +620,24 @@ public:
     // The width in pixels that rows are broken to (0: not known, no breaks).
     int clientWidth() const;
 
+    // ---- the input method's composition colours: four entries, each a text
+    // colour, a background and effects, kept per box as the rich edit keeps
+    // them. Entry 2 (index 1) is the look of the text being composed; the
+    // box leaves the input method's own look alone until they are set.
+    static constexpr std::uint32_t kCompositionBold = 0x1;
+    static constexpr std::uint32_t kCompositionItalic = 0x2;
+    static constexpr std::uint32_t kCompositionUnderline = 0x4;
+    static constexpr std::uint32_t kCompositionStrikeOut = 0x8;
+    struct CompositionColour {
+        Color text = clWindowText;
+        Color background = clWindow;
+        std::uint32_t effects = kCompositionUnderline;
+        bool operator==(const CompositionColour&) const = default;
+    };
+    using CompositionColours = std::array<CompositionColour, 4>;
+    const CompositionColours& compositionColours() const { return composition_; }
+    void setCompositionColours(const CompositionColours& colours);
+
 protected:
     friend class Control;
     Memo(Control* parent, std::string name);
@@ -694,6 +714,13 @@ private:
     Layout currentLayout() const;
     void noticeLayout();
     Layout layout_;
+    // ---- composition colours (composition_colours.cpp)
+    CompositionColours composition_{};
+    bool compositionSet_ = false;
+    bool restyling_ = false;
+    // An input method event given entry 2's look and passed on in its
+    // place; false when the event goes on as it came.
+    bool restyleComposition(QEvent* e);
 };
 
 // The rich edit of the class library: the same model, plain text here.

@@ -727,6 +727,8 @@ bool Memo::handleEvent(QEvent* e)
         noticeLayout();
     if (e->type() == QEvent::Show && widgetStale_)
         showModelInWidget();
+    if (e->type() == QEvent::InputMethod && restyleComposition(e))
+        return true;
     if (runKeyDown(e, OnKeyDown))
         return true;
     if (e->type() == QEvent::KeyPress) {

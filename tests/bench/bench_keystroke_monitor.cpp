@@ -1,0 +1,144 @@
+// How long one key release in the input edition's input part takes until
+// its monitor texts are handed to the network: the partner's monitor text
+// and the member-monitor text to each of three checked members, built from
+// an input of 10 or 250 bytes, with the comm cipher off. A settled input
+// edition on the simulated LAN, its partner and member monitoring on; the
+// release goes to the input part's widget as the keyboard gives it.
+//
+// Reports microseconds per key release and "vs_bare_send": that time over
+// a bare send of the same four datagrams through the same sockets in the
+// same run. It must stay well under a millisecond.
+#include "../input-edition/fixtures.h"
+#include "../platform/ui/key_events.h"
+
+#include "suite/lan/monitor_texts.h"
+
+#include "qt_benchmark_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+using namespace mirelo;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kMembers[] = {"192.168.1.21", "192.168.1.22", "192.168.1.23"};
+
+struct World {
+    mirelo::testing::Lan lan;
+    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
+    World()
+    {
+        a.start(lan.clock);
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        input::Tvesk2e& m = w();
+        m.CheckBox19->setChecked(false);
+        m.CheckBox6->setChecked(true);
+        mirelo::testing::setMemberSlots(
+            [&m](int k) -> lan::MemberSlotView& { return m.MemberSlots[static_cast<std::size_t>(k)]; },
+            {{kMembers[0], true}, {kMembers[1], true}, {kMembers[2], true}});
+        m.MemberTable.makePartner(0);
+        m.NMUDP2->setRemoteHost(kMembers[0]);
+        m.CheckBox12->setChecked(true);
+        lan.clock.runUntilIdle();
+    }
+    input::Tvesk2e& w() { return a.w(); }
+    // The datagrams handed to the network since the last clear.
+    std::size_t handed() const { return lan.lan.sent().size(); }
+    void settle()
+    {
+        lan.clock.runUntilIdle();
+        lan.lan.clearSent();
+    }
+};
+
+World& world()
+{
+    // Made once and never destroyed: its widgets must not outlive the
+    // application object at exit.
+    static World* w = new World();
+    return *w;
+}
+
+std::string inputOf(int bytes)
+{
+    std::string t;
+    while (static_cast<int>(t.size()) + 2 <= bytes)
+        t += text::sj("あ");
+    if (static_cast<int>(t.size()) < bytes)
+        t += 'a';
+    return t;
+}
+
+// The same four datagrams through the same sockets, nothing else.
+double bareSendSeconds(World& world, const std::string& input)
+{
+    input::Tvesk2e& w = world.w();
+    const std::string monitor = lan::buildMonitorText(input, 'A');
+    const std::string row = "192.168.1.10," + input;
+    const auto once = [&] {
+        w.NMUDP2->SendBuffer(monitor);
+        for (const char* to : kMembers) {
+            w.NMUDP7->setRemoteHost(to);
+            w.NMUDP7->SendBuffer(row);
+        }
+    };
+    double total = 0;
+    constexpr int kRuns = 2000;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        once();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        world.settle();
+    }
+    return total / kRuns;
+}
+
+void BM_KeystrokeToMonitorDatagram(benchmark::State& state)
+{
+    World& world_ = world();
+    input::Tvesk2e& w = world_.w();
+    const std::string input = inputOf(static_cast<int>(state.range(0)));
+    w.RichEdit1->setText(input);
+    w.RichEdit1->setSelStart(static_cast<int>(input.size()));
+    QWidget* box = w.RichEdit1->widget();
+    world_.settle();
+    mirelo::testing::keyRelease(box, Qt::Key_A); // the first one untimed
+    if (world_.handed() != 4)
+        std::abort();
+    world_.settle();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        mirelo::testing::keyRelease(box, Qt::Key_A);
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(s);
+        total += s;
+        state.PauseTiming();
+        if (world_.handed() != 4)
+            std::abort();
+        world_.settle();
+        state.ResumeTiming();
+    }
+    const double perKey = total / static_cast<double>(state.iterations());
+    state.counters["us_per_key"] = perKey * 1e6;
+    state.counters["vs_bare_send"] = perKey / bareSendSeconds(world_, input);
+}
+BENCHMARK(BM_KeystrokeToMonitorDatagram)
+    ->Arg(10)
+    ->Arg(250)
+    ->ArgName("input_bytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QApplication>(argc, argv); }
