@@ -75,6 +75,49 @@ TEST_F(Members, PaletteSendingWithNoMemberSendsNothing)
     EXPECT_TRUE(lan.lan.sent().empty());
 }
 
+// A commit in palette mode leaves only as palette lines; locally it enters
+// the line history and nothing else.
+TEST_F(Members, PaletteModeCommitOnlyEntersTheLineHistoryHere)
+{
+    cipherOn();
+    w().CheckBox21->setChecked(true);
+    const std::string buffer = w().RichEdit2->Text();
+    lan.lan.clearSent();
+    const std::string line = sj("パレットへ");
+    EXPECT_FALSE(w().SendInputLine(line));
+    EXPECT_EQ(addressesOf(sentTo(lan, kPalette)),
+              (std::vector<std::string>{"192.168.1.21", "192.168.1.23", "192.168.1.24", "192.168.1.26"}));
+    for (const net::SentRecord& r : sentTo(lan, kPalette))
+        EXPECT_EQ(r.bytes, w().LanStation.encipher(line));
+    EXPECT_TRUE(sentTo(lan, kText).empty());
+    EXPECT_EQ(w().RichEdit2->Text(), buffer);
+    EXPECT_EQ(w().Screen.buffer().LineHistory[0], line);
+}
+
+// A send-to-all commit is broadcast; the commit itself shows it here only
+// with the local echo ticked (the broadcast that comes back to this PC is
+// delivered later, as to every other).
+TEST_F(Members, SendToAllCommitShowsItselfOnlyWithTheLocalEcho)
+{
+    w().CheckBox73->setChecked(true);
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "echo" : "no echo");
+        w().CheckBox33->setChecked(echo);
+        a.dialogs.clear();
+        lan.lan.clearSent();
+        const std::string buffer = w().RichEdit2->Text();
+        const std::string line = echo ? "echoed" : "not here";
+        w().SendInputLine(line);
+        const std::vector<net::SentRecord> sent = sentTo(lan, kText);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].toAddress, "192.168.1.255");
+        EXPECT_EQ(w().RichEdit2->Text().find(line) != std::string::npos, echo);
+        if (!echo) {
+            EXPECT_EQ(w().RichEdit2->Text(), buffer);
+        }
+    }
+}
+
 // Ticking palette sending hides the palette and its button, unticks
 // send-to-all, ticks the undo target and unticks and hides the two link
 // switches, in that order; unticking shows them again with their ticks as
