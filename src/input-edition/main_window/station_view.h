@@ -28,7 +28,6 @@ public:
     void copyToLiaison(const std::string& line) override;
     lan::RemoteNetworks remoteNetworks() const override;
     int channel() const override;
-    bool copiesToThisPc() const override; // channels.cpp
     lan::MemberSlotView& memberSlot(int k) override;
 
     // ---- StationEvents: what the main ports bring (receivers.cpp)
