@@ -152,7 +152,8 @@ void Tvesk2e::SendEditCommand(const Bytes& cmd)
     if (!CheckBox22->Checked())
         return;
     if (CheckBox73->Checked()) {
-        // The broadcast reaches this PC's display edition too: no copy.
+        // No copy: the broadcast comes back to this program's own port,
+        // whose relay passes it to the display edition here.
         LanStation.broadcastToChannel(PortRole::EditCommand, cmd);
         return;
     }
