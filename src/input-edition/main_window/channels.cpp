@@ -5,7 +5,6 @@
 // dual-start ports, whatever this program's channel.
 #include "input-edition/main_window/main_window.h"
 
-#include "input-edition/main_window/station_view.h"
 #include "input-edition/tool_windows/check_palette_window.h"
 #include "input-edition/tool_windows/correction_monitor_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
@@ -163,7 +162,5 @@ void Tvesk2e::RelayToThisPc(PortRole role, const Bytes& text)
     const PortSpec* spec = LanStation.plan().find(role);
     LanStation.relayToDualStart(role, spec && spec->cipher ? EncryptIfEnabled(text) : text);
 }
-
-bool MainStationView::copiesToThisPc() const { return w_.CheckBox60->Checked(); }
 
 } // namespace mirelo::input

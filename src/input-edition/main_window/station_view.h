@@ -16,7 +16,6 @@ public:
 
     // ---- StationView: the switches come from the suite's part
     void copyToLiaison(const std::string& line) override;
-    bool copiesToThisPc() const override; // channels.cpp
 
     // ---- StationEvents: what the main ports bring (receivers.cpp)
     void captionLine(const std::string& fromAddress, const std::string& text) override;

@@ -177,9 +177,6 @@ void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidn
         return;
     }
     sendToMembers(PortRole::Text, enciphered);
-    // The broadcast above reaches this PC too; the members' sends do not.
-    if (view_.copiesToThisPc())
-        relayToDualStart(PortRole::Text, enciphered);
 }
 
 bool Station::sendEditCommand(const std::string& command)

@@ -70,9 +70,6 @@ public:
     virtual void copyToLiaison(const std::string& line) = 0;
     virtual RemoteNetworks remoteNetworks() const = 0;
     virtual int channel() const = 0; // index, never negative
-    // Whether what goes to the members is also copied to the other program
-    // on this PC (the input edition's copy to a display edition there).
-    virtual bool copiesToThisPc() const { return false; }
     virtual MemberSlotView& memberSlot(int k) = 0;
 };
 
@@ -147,8 +144,7 @@ public:
     // when nothing was sent (a bad own address is told).
     std::string broadcastToChannel(PortRole role, const std::string& datagram);
     // A committed caption line: the time prefix, the liaison copy, then to
-    // the members (and the copy for this PC while the view wants one) or
-    // the whole channel.
+    // the members or the whole channel.
     void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
     // An edit command as the form sends it: nothing while input does not go
     // to the LAN, to the whole channel while it goes to all, else to the

@@ -224,7 +224,7 @@ TEST_F(Channels, TheCopyPortsAreTheSameOnEveryChannel)
     setMemberSlots([this](int k) -> lan::MemberSlotView& { return w().MemberSlots[static_cast<std::size_t>(k)]; },
                    {{"192.168.1.21", true}});
     lan.lan.clearSent();
-    w().LanStation.sendCaptionLine("five", 0);
+    w().SendTextToMembers("five");
     w().SendEditCommand("del");
     lan.clock.runUntilIdle();
     std::vector<std::string> went;

@@ -54,8 +54,7 @@ struct InputEnd final : End {
         w.Edit1->setText(phrase);
         w.CheckBox42->setChecked(on);
     }
-    // What SendTextToMembers hands the station.
-    void sendLine(const std::string& line) override { w.LanStation.sendCaptionLine(line, 0); }
+    void sendLine(const std::string& line) override { w.SendTextToMembers(line); }
     void sendEdit(const std::string& cmd) override { w.SendEditCommand(cmd); }
     void sendLeave() override { w.SendLeaveToMembers(); }
     Lines shown() override { return paragraphs(w.RichEdit2->Text()); }
@@ -358,7 +357,7 @@ TEST(CommSettingsFile, SetsTheDefaultPhraseOfBothEditionsAlikeAndARefusedValueIs
     d.w().CheckBox42->setChecked(true);
     d.w().RichEdit2->clear();
     lan.clock.runUntilIdle();
-    a.w().LanStation.sendCaptionLine("keyed", 0);
+    a.w().SendTextToMembers("keyed");
     lan.clock.runUntilIdle();
     EXPECT_EQ(paragraphs(d.w().RichEdit2->Text()), Lines{"keyed"});
 }

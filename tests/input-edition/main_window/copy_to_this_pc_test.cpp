@@ -115,7 +115,9 @@ TEST_F(ThisPc, ALineForTwoMembersGoesOutThreeTimesAndOnceInSendToAllMode)
         w().CheckBox73->setChecked(c.toAll);
         d.w().RichEdit2->clear();
         lan.lan.clearSent();
-        w().LanStation.sendCaptionLine("x", 0);
+        // Typed and committed.
+        w().RichEdit1->setText("x");
+        w().CommitInputPart();
         lan.clock.runUntilIdle();
         Lines went;
         for (const net::SentRecord& r : lan.lan.sent())
@@ -200,7 +202,7 @@ TEST_F(ThisPc, WithTheSwitchOffNothingIsRelayedAndThisPcIsHeardLikeAnyPeer)
     w().CheckBox60->setChecked(false);
     member.send(6711, "peer");
     fromThisPc(6711, "here");
-    w().LanStation.sendCaptionLine("own", 0);
+    w().SendTextToMembers("own");
     lan.clock.runUntilIdle();
     EXPECT_EQ(shownAtA(), (Lines{"peer", "here"}));
     for (const std::string& r : toThisPc())
@@ -216,7 +218,7 @@ TEST_F(ThisPc, WithTheCipherOnAtBothTheDisplayEditionShowsEveryLineOnce)
     lan.clock.runUntilIdle();
 
     member.send(6711, encipher(sj("受信した行")));
-    w().LanStation.sendCaptionLine(sj("入力した行"), 0);
+    w().SendTextToMembers(sj("入力した行"));
     lan.clock.runUntilIdle();
     EXPECT_EQ(shownAtA(), Lines{sj("受信した行")});
     EXPECT_EQ(shownAtD(), (Lines{sj("受信した行"), sj("入力した行")})) << "the relayed and the copied alike";
