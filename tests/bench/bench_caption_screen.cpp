@@ -34,7 +34,9 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace mirelo;
@@ -108,6 +110,9 @@ struct FakeView final : caption::ScreenView {
     {
         main->Picture().Canvas().StretchDraw(ui::Rect{0, 0, main->Width(), main->Height()}, backdrop);
     }
+    // The backdrop never changes here, as a background picture between two
+    // loads does in the program.
+    std::optional<std::int64_t> backgroundIdentity() const override { return backdrop.image().cacheKey(); }
     void beforeFrame() override {}
     void afterFrame() override {}
     void showStep(int) override {}

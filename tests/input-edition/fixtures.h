@@ -92,4 +92,22 @@ struct SettledInput : ::testing::Test {
     input::InputEditionProgram& p() { return *a.program; }
 };
 
+// The paragraphs of a display buffer: its lines without the final line
+// break (its rows break at the box's width).
+inline std::vector<std::string> paragraphs(std::string t)
+{
+    std::vector<std::string> out;
+    if (t.empty())
+        return out;
+    if (t.ends_with("\r\n"))
+        t.resize(t.size() - 2);
+    for (std::size_t at = 0;;) {
+        const std::size_t crlf = t.find("\r\n", at);
+        out.push_back(t.substr(at, crlf == std::string::npos ? std::string::npos : crlf - at));
+        if (crlf == std::string::npos)
+            return out;
+        at = crlf + 2;
+    }
+}
+
 } // namespace mirelo::testing

@@ -17,22 +17,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The paragraphs of a display buffer (its rows break at the box's width).
-Lines paragraphs(std::string t)
-{
-    Lines out;
-    if (t.empty())
-        return out;
-    if (t.ends_with("\r\n"))
-        t.resize(t.size() - 2);
-    for (std::size_t at = 0;;) {
-        const std::size_t crlf = t.find("\r\n", at);
-        out.push_back(t.substr(at, crlf == std::string::npos ? std::string::npos : crlf - at));
-        if (crlf == std::string::npos)
-            return out;
-        at = crlf + 2;
-    }
-}
-
 // One end of the exchange, whichever program it is.
 struct End {
     virtual ~End() = default;

@@ -15,22 +15,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines paragraphs(std::string t)
-{
-    Lines out;
-    if (t.empty())
-        return out;
-    if (t.ends_with("\r\n"))
-        t.resize(t.size() - 2);
-    for (std::size_t at = 0;;) {
-        const std::size_t crlf = t.find("\r\n", at);
-        out.push_back(t.substr(at, crlf == std::string::npos ? std::string::npos : crlf - at));
-        if (crlf == std::string::npos)
-            return out;
-        at = crlf + 2;
-    }
-}
-
 const char* const kThisPc = "127.0.0.1";
 
 struct ThisPc : ::testing::Test {

@@ -34,22 +34,7 @@ struct Receiving {
     }
     input::Tvesk2e& w() { return a.w(); }
     // The display buffer's paragraphs (its rows break at the box's width).
-    std::vector<std::string> shown()
-    {
-        std::string t = w().RichEdit2->Text();
-        std::vector<std::string> out;
-        if (t.empty())
-            return out;
-        if (t.ends_with("\r\n"))
-            t.resize(t.size() - 2);
-        for (std::size_t at = 0;;) {
-            const std::size_t crlf = t.find("\r\n", at);
-            out.push_back(t.substr(at, crlf == std::string::npos ? std::string::npos : crlf - at));
-            if (crlf == std::string::npos)
-                return out;
-            at = crlf + 2;
-        }
-    }
+    std::vector<std::string> shown() { return paragraphs(w().RichEdit2->Text()); }
     bool logHas(const std::string& part) { return w().RichEdit3->Text().find(part) != std::string::npos; }
 };
 

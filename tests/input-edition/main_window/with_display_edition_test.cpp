@@ -14,23 +14,6 @@ namespace {
 
 constexpr int kText = 6711, kMonitor = 6712, kRewrite = 6713, kEdit = 6723;
 
-// The paragraphs of a display buffer (its rows break at the box's width).
-std::vector<std::string> paragraphs(std::string t)
-{
-    std::vector<std::string> out;
-    if (t.empty())
-        return out;
-    if (t.ends_with("\r\n"))
-        t.resize(t.size() - 2);
-    for (std::size_t at = 0;;) {
-        const std::size_t crlf = t.find("\r\n", at);
-        out.push_back(t.substr(at, crlf == std::string::npos ? std::string::npos : crlf - at));
-        if (crlf == std::string::npos)
-            return out;
-        at = crlf + 2;
-    }
-}
-
 using Lines = std::vector<std::string>;
 
 // Display edition D (.20) and input edition A (.10), each the other's
