@@ -75,11 +75,7 @@ void Tvesk2e::AppendRecordLine(const Bytes& line)
 {
     // Peers can make these as often as they send: the page keeps its
     // newest lines, as the page's own log does.
-    ui::Memo& page = *RichEdit3;
-    if (page.lineCount() >= app::ExplanationLog::kMaxLines)
-        for (int i = 0; i < app::ExplanationLog::kTrimBatch && page.lineCount() > 0; ++i)
-            page.deleteLine(0);
-    page.addLine(line);
+    Explanation->appendLine(line);
 }
 
 void Tvesk2e::CommitInputPart()

@@ -10,10 +10,18 @@ void ExplanationLog::append(const std::string& tag, const std::string& text)
 {
     const LocalDateTime now = services_.clock().now();
     const std::string stamp = shortDateText(now) + "-" + longTimeText(now.time);
+    appendLine(stamp + ":" + tag + text);
+}
+
+void ExplanationLog::appendLine(const std::string& line)
+{
     const int lines = page_.lineCount();
     if (lines >= kMaxLines)
         dropFirstLines(lines - (kMaxLines - kTrimBatch));
-    page_.addLine(stamp + ":" + tag + text);
+    page_.addLine(line);
+    // A text with line breaks of its own can pass the bound at once.
+    if (const int after = page_.lineCount(); after > kMaxLines)
+        dropFirstLines(after - (kMaxLines - kTrimBatch));
 }
 
 void ExplanationLog::dropFirstLines(int count)

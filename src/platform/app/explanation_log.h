@@ -20,6 +20,10 @@ public:
     ExplanationLog(ui::Memo& page, const Services& services) : page_(page), services_(services) {}
     // "date-time:" + tag + text as one line (CP932).
     void append(const std::string& tag, const std::string& text);
+    // A line of the page's own form, with no stamp (the record lines). A
+    // line may hold line breaks and so take several of the page's lines;
+    // the bound holds all the same.
+    void appendLine(const std::string& line);
 
     // Peers can make a program log as often as they send: the page keeps
     // its newest lines only. A full page drops its oldest lines a batch at

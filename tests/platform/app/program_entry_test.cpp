@@ -211,6 +211,24 @@ TEST_F(Entry, FullExplanationPageDropsItsOldestLinesABatchAtATime)
     EXPECT_EQ(page->line(page->lineCount() - 1), "2026/12/15-9:05:03:newest");
 }
 
+// A record line is a peer's text and may hold line breaks: it takes
+// several of the page's lines, and the bound holds all the same.
+TEST_F(Entry, ALineWithLineBreaksKeepsTheExplanationPageWithinItsBound)
+{
+    ui::Form form(app, "f", "f");
+    auto* page = ui::Control::create<ui::Memo>(&form, "page");
+    page->setWordWrap(false);
+    ExplanationLog log(*page, s);
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += "row\r\n";
+    for (int i = 0; i < 3 * ExplanationLog::kMaxLines / 300; ++i) {
+        log.appendLine(many + "end");
+        ASSERT_LE(page->lineCount(), ExplanationLog::kMaxLines) << "after " << i + 1 << " lines";
+    }
+    EXPECT_EQ(page->line(page->lineCount() - 1), "end");
+}
+
 TEST_F(Entry, DatagramFailureWhileItsBoxIsOpenGoesToTheExplanationPage)
 {
     ui::Form form(app, "f", "f");
