@@ -6,6 +6,8 @@
 
 namespace mirelo::input {
 
+void Tvesk2e::wireCaptionLog() {}
+
 using text::sj;
 
 void Tvesk2e::StripLogHead()

@@ -68,6 +68,12 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     wirePalette();
     wireChannels();
     wireCipher();
+    wireMembership();
+    wireDisplayOptions();
+    wireAutoSending();
+    wireCaptionLog();
+    wireInternet();
+    wireSettings();
 }
 
 Tvesk2e::~Tvesk2e() = default;

@@ -529,6 +529,31 @@ public:
     // The installation's phrases ("通信設定.ini"), read at creation.
     Bytes DefaultPassPhrase, FallbackPassPhrase;
 
+    // ---- member search and answers, partner pairing, input groups and
+    // "お休み" (membership.cpp, pairing.cpp, groups.cpp)
+    void wireMembership();
+
+    // ---- word-processor screen and input layouts (word_processor.cpp);
+    // display options, frameless display and page colours
+    // (display_options.cpp)
+    void wireDisplayOptions();
+
+    // ---- automatic sending and input limits (auto_sending.cpp); reading
+    // capture with the input method (reading_capture.cpp)
+    void wireAutoSending();
+
+    // ---- caption log, log cipher, typing-skill report and the
+    // per-minute meter (caption_log.cpp, log_cipher.cpp, typing_report.cpp)
+    void wireCaptionLog();
+
+    // ---- internet window: address list, scan, member lists, delays,
+    // global address (internet.cpp)
+    void wireInternet();
+
+    // ---- settings keys, the settings buttons and remote setting commands
+    // (settings.cpp, remote_settings.cpp); wired last, over every control
+    void wireSettings();
+
 private:
     Services& services_;
     Siblings& program_;

@@ -5,6 +5,8 @@
 
 namespace mirelo::input {
 
+void Tvesk2e::wireMembership() {}
+
 int Tvesk2e::SearchMembers()
 {
     LanStation.searchMembers();

@@ -4,6 +4,8 @@
 
 namespace mirelo::input {
 
+void Tvesk2e::wireSettings() {}
+
 // The input edition's key table comes with its settings; until then a
 // loaded file is held in the memo and nothing of it is applied.
 void Tvesk2e::ApplySettingsFromMemo() {}
