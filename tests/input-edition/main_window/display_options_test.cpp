@@ -4,6 +4,7 @@
 // colours of the fifteen windows, and the input-page pairs.
 #include "fixtures.h"
 
+#include "suite/caption/frameless_screen.h"
 #include "platform/ui/form_layout.h"
 
 #include <QImage>
@@ -122,8 +123,13 @@ TEST_F(DisplayOptions, FramelessMetricsNeverDivideByZeroAndKeepAtLeastOneRowAndS
         f.Size = c.fontSize;
         w().RichEdit2->setFont(f);
         w().setHeight(c.height);
-        key(ui::kVkF3);
         const caption::ScrollState& s = w().Screen.scroll();
+        const caption::ScrollMetrics good{s.DisplayRows, s.LineSpacing, s.StepsPerLine};
+        key(ui::kVkF3);
+        if (c.fontSize == 0 || w().Height() < 1) {
+            EXPECT_EQ((caption::ScrollMetrics{s.DisplayRows, s.LineSpacing, s.StepsPerLine}), good)
+                << "the last good values stay";
+        }
         EXPECT_GE(s.DisplayRows, 1);
         EXPECT_GE(s.StepsPerLine, 1);
         EXPECT_GE(s.LineSpacing, 1);
