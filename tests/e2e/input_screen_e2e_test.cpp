@@ -1,0 +1,236 @@
+// The input edition's screen options on a real X screen with a window
+// manager (openbox), the program in host 1 of a test LAN: the one-colour
+// desktop cover over the whole screen under the main window, the template
+// pre-roll staying on top while "常に前面にする。" is ticked, and the
+// display-only layout going frameless with F1 and framed again with F1.
+//
+// The controls are reached the way a user reaches them: Ctrl+Tab through
+// the pages, a click where the control stands on its page. Where a page's
+// client area begins below the tabs varies with the style (14 to 34
+// pixels): every click aims where it hits the control for any of those.
+#include "host_tap.h"
+#include "lan_host.h"
+#include "x_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace mirelo::testing {
+namespace {
+
+// Points of a page's controls in the main window's client area (the
+// page's left edge 2 pixels in, its top 24 pixels down).
+constexpr QPoint kWarningSwitch(2 + 4 + 10, 24 + 4 + 10);     // CheckBox19 "メッセージを表示する"
+constexpr QPoint kOneColourCover(2 + 524 + 8, 24 + 46 + 10);  // CheckBox9 "単一色でカバー"
+constexpr QPoint kDisplayOnly(2 + 424 + 36, 24 + 278 + 12);   // Button16 "表示用"
+constexpr QPoint kPreRoll(2 + 158 + 70, 24 + 112 + 12);       // Button37 "テンプレート前ロール"
+constexpr QPoint kPreRollOnTop(2 + 158 + 8, 24 + 88 + 10);    // CheckBox10 "常に前面にする。"
+constexpr int kTextPort = 6711;
+// From "表示・入力": "表示１" is two pages on, "補助Ｗ" six.
+constexpr int kToDisplay1 = 2, kDisplay1ToAux = 4, kToAux = 6;
+
+QString xdo(const XScreen& screen, const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args).trimmed(); }
+
+QString windowNamed(const XScreen& screen, const QString& pattern)
+{
+    return xdo(screen, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+QRect geometryOf(const XScreen& screen, const QString& window)
+{
+    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    auto field = [&](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QString::fromUtf8(name))).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+QString property(const XScreen& screen, const QString& window, const char* name)
+{
+    return screen.run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromUtf8(name)});
+}
+
+QString frameExtents(const XScreen& screen, const QString& window)
+{
+    const QString out = property(screen, window, "_NET_FRAME_EXTENTS");
+    const int eq = out.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : out.mid(eq + 1).trimmed();
+}
+
+bool onTop(const XScreen& screen, const QString& window)
+{
+    return property(screen, window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+void activate(const XScreen& screen, const QString& window)
+{
+    xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+}
+
+// Ctrl+Tab (or back) count times, each until the page shows.
+bool turnPages(const XScreen& screen, int count, bool back = false)
+{
+    for (int i = 0; i < count; ++i) {
+        const QImage page = screen.settled();
+        screen.key(back ? QStringLiteral("ctrl+shift+Tab") : QStringLiteral("ctrl+Tab"));
+        if (screen.waitForChange(page, {}, 200).isNull())
+            return false;
+    }
+    return true;
+}
+
+// A click at p of the client area at origin, until the area around it
+// shows the effect.
+bool clickAndSee(const XScreen& screen, QPoint origin, QPoint p, QRect area = {})
+{
+    const QImage before = screen.settled();
+    screen.click(origin.x() + p.x(), origin.y() + p.y());
+    const QRect around = area.isNull() ? QRect(origin.x() + p.x() - 20, origin.y() + p.y() - 30, 40, 60) : area;
+    return !screen.waitForChange(before, around, 3).isNull();
+}
+
+// The share of pixels of the area that are black.
+double blackShare(const QImage& shot, const QRect& area)
+{
+    long black = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom() && y < shot.height(); y += 2)
+        for (int x = area.left(); x <= area.right() && x < shot.width(); x += 2) {
+            ++all;
+            black += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+        }
+    return all ? static_cast<double>(black) / static_cast<double>(all) : 0;
+}
+
+TEST(InputScreenEndToEnd, TheCoverTheStayOnTopPreRollAndTheFramelessDisplayOnRealWindows)
+{
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    for (const char* tool : {"xprop", "xwininfo", "xmessage"})
+        if (!toolInstalled(tool))
+            GTEST_SKIP() << tool << " is not installed (Debian: x11-utils)";
+    XScreen screen;
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-belan"), screen.programEnvironment());
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("mirelo-belan")));
+    ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "the start-up timer never closed the splash";
+    const QString main = windowNamed(screen, QStringLiteral("mirelo-belan"));
+    ASSERT_FALSE(main.isEmpty());
+    activate(screen, main);
+    const QRect framed = geometryOf(screen, main);
+    const QPoint origin = framed.topLeft();
+
+    // Page "表示１": the warning switch off, so that no notice stands in
+    // the way of the keys.
+    ASSERT_TRUE(turnPages(screen, kToDisplay1));
+    ASSERT_TRUE(clickAndSee(screen, origin, kWarningSwitch)) << "the warning switch shows no change";
+
+    // The cover: the whole screen black, the window the user had open
+    // there (a white one) under it, the main window above it.
+    const QRect outside(framed.right() + 60, framed.bottom() + 60, 300, 200);
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), screen.display());
+    other.setProcessEnvironment(env);
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("other"), QStringLiteral("-geometry"),
+                                             QStringLiteral("420x320+%1+%2").arg(outside.x() - 40).arg(outside.y() - 40),
+                                             QStringLiteral("a window of the desktop")});
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^other$")));
+    activate(screen, main);
+    ASSERT_LT(blackShare(screen.settled(), outside), 0.9) << "the desktop is black already";
+    ASSERT_TRUE(clickAndSee(screen, origin, kOneColourCover));
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^Form9$")));
+    const QString cover = windowNamed(screen, QStringLiteral("^Form9$"));
+    EXPECT_TRUE(waitUntil([&] { return blackShare(screen.grab(), outside) > 0.99; }))
+        << "the cover does not show its colour";
+    EXPECT_EQ(geometryOf(screen, cover), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(frameExtents(screen, cover), QStringLiteral("0, 0, 0, 0"));
+    const QImage covered = screen.settled();
+    EXPECT_LT(blackShare(covered, QRect(framed.topLeft() + QPoint(10, 40), QSize(200, 100))), 0.5)
+        << "the main window is under the cover";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        covered.save(QString::fromUtf8(dir) + QStringLiteral("/input-edition-cover.png"));
+    activate(screen, main);
+    ASSERT_TRUE(clickAndSee(screen, origin, kOneColourCover));
+    EXPECT_TRUE(screen.waitForNoWindow(QStringLiteral("^Form9$"))) << "unticked, the cover stays";
+
+    // The template pre-roll on top while its switch is ticked, and back
+    // among the other windows while it is not. "テンプレート前ロール" goes
+    // back to the first page: the switch is on "補助Ｗ" again.
+    activate(screen, main);
+    ASSERT_TRUE(turnPages(screen, kDisplay1ToAux));
+    screen.click(origin.x() + kPreRoll.x(), origin.y() + kPreRoll.y());
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("テンプレート・前ロール")));
+    const auto preRoll = [&] { return windowNamed(screen, QStringLiteral("テンプレート・前ロール")); };
+    xdo(screen, {QStringLiteral("windowmove"), QStringLiteral("--sync"), preRoll(), QStringLiteral("700"),
+                 QStringLiteral("600")});
+    EXPECT_TRUE(waitUntil([&] { return onTop(screen, preRoll()); }))
+        << property(screen, preRoll(), "_NET_WM_STATE").toStdString();
+    activate(screen, main);
+    ASSERT_TRUE(turnPages(screen, kToAux));
+    for (bool ticked : {false, true}) {
+        activate(screen, main);
+        ASSERT_TRUE(clickAndSee(screen, origin, kPreRollOnTop));
+        EXPECT_TRUE(waitUntil([&] { return onTop(screen, preRoll()) == ticked; }))
+            << (ticked ? "ticked again, the window is not on top" : "unticked, the window stays on top");
+    }
+
+    // Display only, then F1 on the key box: no frame; F1 again: the frame.
+    activate(screen, main);
+    ASSERT_TRUE(turnPages(screen, kDisplay1ToAux, true));
+    ASSERT_TRUE(clickAndSee(screen, origin, kDisplayOnly, framed)) << "表示用 changes nothing";
+    const QString framedExtents = frameExtents(screen, main);
+    ASSERT_FALSE(framedExtents.isEmpty());
+    ASSERT_NE(framedExtents, QStringLiteral("0, 0, 0, 0"));
+    // Lines from host 2 on the screen, for the picture of the bare window.
+    const int peer = udpSocketIn(lan.namespacePath(2), 0);
+    ASSERT_GE(peer, 0);
+    const QImage noLines = screen.settled();
+    for (const char* line : {"frameless", "display", "F1"})
+        sendTo(peer, addressOf(lan.address(1), kTextPort), line);
+    EXPECT_FALSE(screen.waitForChange(noLines, framed, 300).isNull()) << "the lines never showed";
+    ::close(peer);
+    screen.key(QStringLiteral("F1"));
+    QString bare;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            bare = windowNamed(screen, QStringLiteral("mirelo-belan"));
+            return !bare.isEmpty() && frameExtents(screen, bare) == QStringLiteral("0, 0, 0, 0");
+        },
+        kPatientMs, 200))
+        << "F1 left the frame: " << frameExtents(screen, bare).toStdString();
+    const QImage frameless = screen.settled();
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        frameless.copy(geometryOf(screen, bare)).save(QString::fromUtf8(dir) + QStringLiteral("/input-edition-frameless.png"));
+    activate(screen, bare);
+    screen.key(QStringLiteral("F1"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QString w = windowNamed(screen, QStringLiteral("mirelo-belan"));
+            return !w.isEmpty() && frameExtents(screen, w) == framedExtents;
+        },
+        kPatientMs, 200))
+        << "F1 again brought no frame back";
+
+    other.terminate();
+    other.waitForFinished(3000);
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(kPatientMs)) << program->readAll().toStdString();
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+} // namespace
+} // namespace mirelo::testing
