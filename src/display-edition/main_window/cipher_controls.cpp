@@ -1,9 +1,9 @@
 // The cipher switch, the pass phrase and the address tool button. The
 // cipher and its state are the station's; the installation's pass phrases
-// come from "通信設定.ini" (suite/lan/comm_settings.h tells the format),
+// come from "通信設定.ini" (suite/install/comm_settings.h tells the format),
 // read once, at creation. The phrases are never logged or shown: the box
 // masks them.
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"

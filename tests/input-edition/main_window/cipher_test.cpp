@@ -7,7 +7,7 @@
 #include "../../display-edition/station.h"
 
 #include "suite/lan/comm_cipher.h"
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 
 #include "platform/text/cp932.h"
 
