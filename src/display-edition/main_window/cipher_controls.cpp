@@ -7,6 +7,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "suite/lan/comm_cipher.h"
 #include "suite/lan/own_pc.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ using text::sj;
 
 void ReadCommSettings(Tvesk2e& w)
 {
-    const CommSettings c = readCommSettings(programFile(w, sj(kCommSettingsFile)));
+    const install::CommSettings c = install::readCommSettings(programFile(w, sj(install::kCommSettingsFile)));
     w.DefaultPassPhrase = c.defaultPassPhrase;
     w.FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)

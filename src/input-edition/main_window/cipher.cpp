@@ -7,6 +7,7 @@
 
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "suite/install/comm_settings.h"
+#include "suite/lan/comm_cipher.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::input {
@@ -15,7 +16,7 @@ using text::sj;
 
 void Tvesk2e::wireCipher()
 {
-    const CommSettings c = readCommSettings(programFile(sj(kCommSettingsFile)));
+    const install::CommSettings c = install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     DefaultPassPhrase = c.defaultPassPhrase;
     FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)
