@@ -66,9 +66,13 @@ void createCaptionLogControls(Tvesk2e& w)
 
 } // namespace
 
+// The per-minute meter's controls and handlers (typing_report.cpp).
+void wireMinuteMeter(Tvesk2e& w);
+
 void Tvesk2e::wireCaptionLog()
 {
     createCaptionLogControls(*this);
+    wireMinuteMeter(*this);
     const install::CommSettings phrases =
         install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     Edit2->setText(phrases.logPassPhrase);

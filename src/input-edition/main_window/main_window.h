@@ -679,6 +679,20 @@ public:
     ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"
     int MinuteBase = 0;
     int SkillStartDisplayBytes = 0;
+    // The per-minute meter (typing_report.cpp).
+    void CheckBox44Click();
+    void Timer7Timer();
+    void CheckBox45Click();
+    void CheckBox62Click();
+    void UpDown6Click();
+    void Edit24Change();
+    std::array<int, 10> MinuteCounts{}; // newest first
+    int MinuteMax = 0;
+    int AverageMax = 0;
+    ui::CheckBox* CheckBox45 = nullptr; // "説明ページに文字数追記"
+    ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
+    ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
+    ui::UpDown* UpDown6 = nullptr;
 
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
