@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -627,6 +628,71 @@ public:
     // ---- caption log, log cipher, typing-skill report and the
     // per-minute meter (caption_log.cpp, log_cipher.cpp, typing_report.cpp)
     void wireCaptionLog();
+    // The saves of the caption log and its periodic check (caption_log.cpp).
+    void Button7Click();
+    void Timer5Timer();
+    void Edit92Change();
+    void Edit91Change();
+    void Edit4Change();
+    // A record line (record_lines.cpp): the time now, the mark, the rest
+    // (a kind in "（" "）" and/or the text), written only while CheckBox32
+    // is ticked. The writers of the other concerns (the delay reports with
+    // "[ﾈｯﾄﾜｰｸ遅延]") come through here.
+    void WriteRecordLine(const Bytes& mark, const Bytes& rest);
+    static Bytes OwnRecordMark();                           // "[自分]"
+    static Bytes SenderRecordMark(const std::string& from); // "[" address "]"
+    void CheckBox32Click();
+    void CheckBox20Click();
+    void Button11Click();
+    // The enciphered save, a line per turn of the message loop
+    // (log_cipher.cpp): the lines 0 to LogLineCount - 1 and the pass phrase
+    // taken at once; done gets the file's bytes (RichEdit6's lines, each
+    // ended by CR LF).
+    void StartLogEncipherment(std::function<void(const Bytes& file)> done);
+    bool LogSaveRunning() const { return logSave_ != nullptr; }
+    // Runs a save now, or once the running one has ended (one at a time).
+    void RunLogSave(std::function<void()> save);
+    // Closing: the running save and those waiting, to their end, at once.
+    void FinishLogSaves();
+    // The log pass phrase while Edit2 is empty ("通信設定.ini").
+    Bytes LogFallbackPassPhrase;
+    ui::Button* Button7 = nullptr;  // "保存"
+    ui::Label* Label5 = nullptr;    // last manual save, "保存なし"
+    ui::Edit* Edit91 = nullptr;     // line threshold
+    ui::Edit* Edit4 = nullptr;      // size threshold in kB
+    ui::Edit* Edit2 = nullptr;      // log pass phrase (masked)
+    ui::Panel* Panel2 = nullptr;    // the save's progress panel
+    ui::Label* Label104 = nullptr;  // "暗号化保存中", then the progress
+    ui::Button* Button11 = nullptr; // "保存" on the explanation page
+    struct LogSave;
+    std::shared_ptr<LogSave> logSave_;
+    void stepLogSave();
+    void endLogSave();
+    std::vector<std::function<void()>> waitingLogSaves_;
+    bool finishingLogSaves_ = false;
+    bool recordSwitchUnticking_ = false;
+    // The erase of the periodic check: the buffer to "継続保存", 20 empty
+    // lines and its last keptLines lines, and the display at its end.
+    void EraseCaptionLog(int keptLines);
+    // Of the skill report and the per-minute meter (typing_report.cpp):
+    // what the erase re-bases.
+    ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"
+    int MinuteBase = 0;
+    int SkillStartDisplayBytes = 0;
+    // The per-minute meter (typing_report.cpp).
+    void CheckBox44Click();
+    void Timer7Timer();
+    void CheckBox45Click();
+    void CheckBox62Click();
+    void UpDown6Click();
+    void Edit24Change();
+    std::array<int, 10> MinuteCounts{}; // newest first
+    int MinuteMax = 0;
+    int AverageMax = 0;
+    ui::CheckBox* CheckBox45 = nullptr; // "説明ページに文字数追記"
+    ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
+    ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
+    ui::UpDown* UpDown6 = nullptr;
 
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)

@@ -141,6 +141,8 @@ Bytes fileBytes(const ui::Memo& box)
 
 void Tvesk2e::FormClose()
 {
+    // A caption log save still running ends first, with what waits for it.
+    FinishLogSaves();
     // One moment names both files. Before the start-up timer has set
     // ProgramFolder (a failed start-up) the program file's folder is the
     // same folder.

@@ -774,13 +774,21 @@ bool CaptionScreen::trim()
     const std::size_t length = boxLength();
     if (!needsTrim(lines, length))
         return false;
-    const int n = trimKeptLines(scroll_.DisplayRows, lines);
+    trimTo(trimKeptLines(scroll_.DisplayRows, lines), kTrimEmptyLines);
+    return true;
+}
+
+void CaptionScreen::trimTo(int keptLines, int emptyLines)
+{
+    const int lines = box_->lineCount();
+    const std::size_t length = boxLength();
+    const int n = std::clamp(keptLines, 0, lines);
     std::vector<std::string> kept;
     kept.reserve(static_cast<std::size_t>(n));
     for (int i = lines - n; i < lines; ++i)
         kept.push_back(box_->line(i));
     scroll_.BufferRewriting = true;
-    box_->setText(trimmedText(kept));
+    box_->setText(trimmedText(kept, emptyLines));
     scroll_.BufferRewriting = false;
 
     if (view_->tags())
@@ -796,7 +804,6 @@ bool CaptionScreen::trim()
     scroll_.LineCount = box_->lineCount();
     scroll_.ShownLine = scroll_.LineCount + belowEnd;
     scroll_.SubStep = 0;
-    return true;
 }
 
 void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)

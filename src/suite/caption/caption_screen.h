@@ -209,6 +209,10 @@ public:
     // The periodic trim when the buffer has grown too long; false when it
     // had not.
     bool trim();
+    // The same trim, unasked, to the marker, emptyLines empty lines and the
+    // buffer's last keptLines lines (all of them when it holds fewer): the
+    // caption log's erase, which decides for itself when and how much.
+    void trimTo(int keptLines, int emptyLines);
 
     // ---- what the frames are drawn from
     ui::Image& surface() const;

@@ -26,16 +26,17 @@ int trimKeptLines(int displayRows, int lineCount)
                                                     static_cast<long long>(kTrimMostKeptLines)})));
 }
 
-std::string trimmedText(const std::vector<std::string>& kept)
+std::string trimmedText(const std::vector<std::string>& kept, int emptyLines)
 {
-    std::size_t size = trimMarkerLine().size() + 2 + 2 * kTrimEmptyLines;
+    emptyLines = std::max(0, emptyLines);
+    std::size_t size = trimMarkerLine().size() + 2 + 2 * static_cast<std::size_t>(emptyLines);
     for (const std::string& l : kept)
         size += l.size() + 2;
     std::string out;
     out.reserve(size);
     out += trimMarkerLine();
     out += "\r\n";
-    for (int i = 0; i < kTrimEmptyLines; ++i)
+    for (int i = 0; i < emptyLines; ++i)
         out += "\r\n";
     for (const std::string& l : kept) {
         out += l;

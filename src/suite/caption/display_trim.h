@@ -35,7 +35,7 @@ int trimKeptLines(int displayRows, int lineCount);
 
 // The text form of the trimmed buffer: the marker, the empty lines and the
 // kept lines, each ended by CR LF.
-std::string trimmedText(const std::vector<std::string>& kept);
+std::string trimmedText(const std::vector<std::string>& kept, int emptyLines = kTrimEmptyLines);
 
 // Its line count.
 inline int trimmedLineCount(int kept) { return 1 + kTrimEmptyLines + kept; }

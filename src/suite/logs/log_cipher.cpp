@@ -235,14 +235,14 @@ Bytes EffectiveLogKey(std::string_view box, std::string_view fallback)
 
 Bytes CipherableLine(std::string_view line)
 {
-    if (text::isValidCp932(line))
+    if (line.find_first_of("\r\n") == std::string_view::npos && text::isValidCp932(line))
         return Bytes(line);
     Bytes out;
     out.reserve(line.size());
     for (std::size_t pos = 0; pos < line.size();) {
         const std::size_t len = text::charLengthAt(line, pos);
         const std::string_view c = line.substr(pos, len);
-        if (text::isValidCp932(c)) {
+        if (c != "\r" && c != "\n" && text::isValidCp932(c)) {
             out += c;
             pos += len;
         } else {

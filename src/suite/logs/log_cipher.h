@@ -58,7 +58,8 @@ Bytes EffectiveLogKey(std::string_view box, std::string_view fallback);
 // lead byte, 0x80, 0xA0, 0xFD to 0xFF, a lead byte with a byte after it
 // that is no trail, a pair that names no character) becomes "?". Moved
 // about by the cipher such a byte would pair up with its new neighbour,
-// and the file would no longer read back.
+// and the file would no longer read back. So does a CR or LF, which would
+// break the file's lines.
 Bytes CipherableLine(std::string_view line);
 
 // ---- the enciphered file, a line a step

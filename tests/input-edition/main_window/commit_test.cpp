@@ -108,7 +108,7 @@ TEST_F(Commit, AnEmptyCommitSendsTheEmptyLineTokenAndIsNotCopied)
 TEST_F(Commit, TheRecordLinesAndTheTimePrefixOfACommitAndAnUndo)
 {
     mode(false, false);
-    w().CheckBox32->setChecked(true);
+    // The two record switches exclude each other: one commit under each.
     w().CheckBox20->setChecked(true);
     w().InputStartTime.time = {9, 5, 3, 7};
     w().RichEdit3->clear();
@@ -116,11 +116,18 @@ TEST_F(Commit, TheRecordLinesAndTheTimePrefixOfACommitAndAnUndo)
     const std::vector<std::string> sent = bytesTo(lan, kText, kMember);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "09:05:03:007,line");
-    const std::vector<std::string> page = w().RichEdit3->lines();
-    ASSERT_EQ(page.size(), 2u);
+    std::vector<std::string> page = w().RichEdit3->lines();
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_TRUE(page[0].ends_with(",09:05:03:007,line")) << page[0];
+    EXPECT_EQ(page[0].size(), 12u + 1 + 12 + 1 + 4) << "two stamps of hours to milliseconds";
+
+    w().CheckBox32->setChecked(true);
+    ASSERT_FALSE(w().CheckBox20->Checked());
+    w().RichEdit3->clear();
+    commit("line");
+    page = w().RichEdit3->lines();
+    ASSERT_EQ(page.size(), 1u);
     EXPECT_TRUE(page[0].ends_with(sj(",[自分],line"))) << text::toUtf8(page[0]);
-    EXPECT_TRUE(page[1].ends_with(",09:05:03:007,line")) << page[1];
-    EXPECT_EQ(page[1].size(), 12u + 1 + 12 + 1 + 4) << "two stamps of hours to milliseconds";
     w().UndoLastInput(false);
     EXPECT_TRUE(w().RichEdit3->lines().back().ends_with(sj(",[自分],（Ｕｎｄｏ）")));
     EXPECT_TRUE(w().AutoSendPaused);

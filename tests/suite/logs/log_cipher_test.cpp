@@ -220,13 +220,13 @@ TEST(LogCipherFile, ACheckCharacterThatIsNoneNamesWhy)
 
 TEST(LogCipherFile, BytesThatAreNoCharacterBecomeAQuestionMarkAndTheFileStaysCp932)
 {
-    const std::vector<Bytes> lines = {"ab\x82", "\x80x\xA0y\xFD\xFE\xFF", "\x81\x20z", sj("正しい")};
+    const std::vector<Bytes> lines = {"ab\x82", "\x80x\xA0y\xFD\xFE\xFF", "\x81\x20z", sj("正しい"), "a\rb\nc"};
     const std::vector<Bytes> file = EncipherLog(lines, "\x81\x82\xFF");
     for (const Bytes& l : file)
         EXPECT_TRUE(text::isValidCp932(l)) << text::toUtf8(l);
     const DecipheredLog back = DecipherLog(file, "\x81\x82\xFF");
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.lines, (std::vector<Bytes>{"ab?", "?x?y???", "? z", sj("正しい")}));
+    EXPECT_EQ(back.lines, (std::vector<Bytes>{"ab?", "?x?y???", "? z", sj("正しい"), "a?b?c"}));
 }
 
 TEST(LogCipherFile, EnciphererStepsALineAtATimeThroughThreePasses)
