@@ -81,9 +81,11 @@ TEST(EndToEnd, AnInputEditionAndADisplayEditionPairByThemselvesAndTheInputEditio
     EXPECT_GE(cancel, 0) << trace;
     EXPECT_GT(find(seen, beforeClose, seen.size(), a, 6724, leave1), cancel) << trace;
     // Every datagram of the input edition carries its own address.
-    for (const Seen& s : seen)
-        if (s.outgoing)
+    for (const Seen& s : seen) {
+        if (s.outgoing) {
             EXPECT_EQ(s.from, a) << trace;
+        }
+    }
 
     ::kill(static_cast<pid_t>(p2->processId()), SIGTERM);
     ASSERT_TRUE(p2->waitForFinished(kPatientMs));
