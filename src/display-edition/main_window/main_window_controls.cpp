@@ -91,25 +91,7 @@ void createControls(Tvesk2e& w)
     channels.push_back(sj("2重起動用"));
     w.ComboBox2 = place<ui::ComboBox>(p, "ComboBox2", 532, 272, 100, 22, channels, 0);
 
-    auto* groups = place<ui::GroupBox>(p, "GroupBox3", 4, 176, 180, 96, sj("入力班"));
-    static const char* const groupCaptions[6] = {"Ａ班", "Ｂ班", "Ｃ班", "Ｄ班", "Ｅ班", "Ｆ班"};
-    for (int g = 0; g < 6; ++g) {
-        const std::string name = "RadioButton" + std::to_string(6 + g);
-        w.GroupRadios[g] = place<ui::RadioButton>(groups, name.c_str(), 8 + 56 * (g % 3), 20 + 24 * (g / 3), 52, 20,
-                                                sj(groupCaptions[g]), g == 0);
-    }
-    // The seventh button stands for the group chosen in the box beside it.
-    w.GroupRadios[6] = place<ui::RadioButton>(groups, "RadioButton12", 8, 68, 20, 20, Bytes());
-    std::vector<Bytes> letters;
-    for (const char* l : {"Ｇ班", "Ｈ班", "Ｉ 班", "Ｊ班", "Ｋ班", "Ｌ班", "Ｍ班", "Ｎ班", "Ｏ班", "Ｐ班",
-                          "Ｑ班", "Ｒ班", "Ｓ班", "Ｔ班", "Ｕ班", "Ｖ班", "Ｗ班", "Ｘ班", "Ｙ班", "Ｚ班"})
-        letters.push_back(sj(l));
-    // A box that takes text: it opens on "Ｇ班" with no entry chosen (the
-    // seventh radio then means group G), and typing into it drops the
-    // list down.
-    w.ComboBox1 = place<ui::ComboBox>(groups, "ComboBox1", 30, 68, 66, 22, letters, -1, ui::ComboBox::Style::DropDown);
-    w.ComboBox1->setText(sj("Ｇ班"));
-    place<ui::Label>(groups, "Label81", 100, 72, 74, 14, sj("Ｇ班～Ｚ班"));
+    lan::forms::placeInputGroups(p, w.GroupRadios, w.ComboBox1);
 
     w.CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 304, 152, 20, sj("入力をＬＡＮに流す。"), true);
     w.CheckBox73 = place<ui::CheckBox>(p, "CheckBox73", 188, 326, 310, 20,

@@ -56,7 +56,6 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     CheckBox72->OnClick = [this]() { CheckBox72Click(); };
     for (ui::Edit* e : {Edit98, Edit99, Edit100})
         e->OnChange = [this]() { remoteBoxChange(); };
-    Button47->OnClick = [this]() { SearchMembers(); };
     Edit1->OnChange = [this]() { UpdateCommKeyOffset(); };
 
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox20, CheckBox12,

@@ -533,6 +533,43 @@ public:
     // ---- member search and answers, partner pairing, input groups and
     // "お休み" (membership.cpp, pairing.cpp, groups.cpp)
     void wireMembership();
+    void SendMemberSearchTo(const Bytes& address);
+    int RestartMemberSearch();
+    void Button47Click();
+    // The internet window's side of the search, filled in by that window's
+    // concern (internet.cpp); while unset, internet mode counts as off and
+    // nothing of the search traffic is shown.
+    std::function<bool()> SearchTrafficShown;          // its "「捜す」の通信を表示に出す。"
+    std::function<bool()> InternetModeOn;              // its "インターネットで通信する。"
+    std::function<void()> SearchInternetMembers;       // its ticked search rows
+    std::function<void(const Bytes&)> AddToFoundList;  // its found list
+    // A trace line of the search traffic, into the display while shown.
+    void ShowSearchTrace(const Bytes& line);
+    // RequestPartnerSlot1 .. RequestPartnerSlot8 and CancelPartnerSlot1 ..
+    // CancelPartnerSlot8, by 0-based slot.
+    void RequestPartnerSlot(int k);
+    void CancelPartnerSlot(int k);
+    // The captions with the partner's name, or the base ones.
+    void ShowPartnerCaptions();
+    void wireGroupHandlers();
+    void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click
+    void RadioButton12Click();
+    void ComboBox1Change();
+    void ChangeInputGroup();
+    void Button53Click();
+    int ClearMemberTable();
+    void slotAddressChange(int k); // Edit3Change .. Edit88Change
+    void slotNameChange(int k);    // Edit36Change .. Edit84Change
+    void Button45Click();
+    ui::RadioButton* RadioButton6 = nullptr; // "Ａ班"
+    ui::RadioButton* RadioButton7 = nullptr;
+    ui::RadioButton* RadioButton8 = nullptr;
+    ui::RadioButton* RadioButton9 = nullptr;
+    ui::RadioButton* RadioButton10 = nullptr;
+    ui::RadioButton* RadioButton11 = nullptr; // "Ｆ班"
+    ui::RadioButton* RadioButton12 = nullptr; // the group ComboBox1 names
+    ui::ComboBox* ComboBox1 = nullptr;        // "Ｇ班" .. "Ｚ班"
+    ui::Button* Button45 = nullptr;           // "モニター表示" (８人モニター)
 
     // ---- word-processor screen and input layouts (word_processor.cpp);
     // display options, frameless display and page colours

@@ -1,24 +1,130 @@
-// The member table, the partner and the leave notices, as far as start-up
-// and closing need them: each forwards to the station, which owns the
-// table and the messages.
+// Member search and search answers: the search run, the request to one
+// address, the search button, and what the search traffic shows. The
+// receivers and their decisions are the station's; this edition adds its
+// trace of the traffic, the group-full flag and the internet window's
+// found-list line.
 #include "input-edition/main_window/main_window.h"
+
+#include "input-edition/main_window/station_view.h"
+#include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "suite/lan/ip_address.h"
+#include "suite/lan/membership_messages.h"
+#include "platform/text/cp932.h"
 
 namespace mirelo::input {
 
-void Tvesk2e::wireMembership() {}
+using text::sj;
+
+void createMembershipControls(Tvesk2e& w);
+
+void Tvesk2e::wireMembership()
+{
+    createMembershipControls(*this);
+    Button47->OnClick = [this]() { Button47Click(); };
+    Button53->OnClick = [this]() { Button53Click(); };
+    Button45->OnClick = [this]() { Button45Click(); };
+    for (int k = 0; k < 8; ++k) {
+        MemberSlot& s = MemberSlots[static_cast<std::size_t>(k)];
+        s.request->OnClick = [this, k]() { RequestPartnerSlot(k); };
+        s.partner->OnClick = [this, k]() { CancelPartnerSlot(k); };
+        s.name->OnChange = [this, k]() { slotNameChange(k); };
+        s.address->OnChange = [this, k]() { slotAddressChange(k); };
+        // The monitor's pair of buttons follows the slot's.
+        s.mirror = [this, k](bool partner) {
+            if (!program_.toolWindowsCreated())
+                return;
+            TForm2::MonitorRow& row = program_.eightPersonMonitorWindow().Rows[static_cast<std::size_t>(k)];
+            row.request->setVisible(!partner);
+            row.cancel->setVisible(partner);
+        };
+    }
+    wireGroupHandlers();
+}
 
 int Tvesk2e::SearchMembers()
 {
-    LanStation.searchMembers();
+    // Internet mode hides the search button: the internet window's rows
+    // are searched in place of the own network's broadcast.
+    if (Button47->Visible() || !SearchInternetMembers) {
+        LanStation.searchMembers();
+        return 0;
+    }
+    LanStation.searchMembers([this]() { SearchInternetMembers(); });
     return 0;
 }
 
-int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
+void Tvesk2e::SendMemberSearchTo(const Bytes& address) { LanStation.searchAt(address); }
 
-int Tvesk2e::SendLeaveToMembers()
+void Tvesk2e::Button47Click() { RestartMemberSearch(); }
+
+int Tvesk2e::RestartMemberSearch()
 {
-    LanStation.sendLeave();
+    if (CheckIpAddress(Edit35->Text()) != 0)
+        return 0;
+    CheckBox7->setChecked(false);
+    CancelPartner();
+    MemberTable.PartnerSlot = 0;
+    ShowBaseCaptions();
+    MemberTable.HasPartner = false;
+    CheckBox6->setChecked(false);
+    // The members are dropped without a leave notice: the new search
+    // registers them again.
+    ClearMemberTable();
+    SearchMembers();
     return 0;
+}
+
+void Tvesk2e::ShowSearchTrace(const Bytes& line)
+{
+    if (SearchTrafficShown && SearchTrafficShown())
+        ShowReceivedText(sj("【") + app::longTimeText(services_.timeOfDay()) + sj("】") + line);
+}
+
+// ---- what the station tells of the search
+
+void MainStationView::searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text)
+{
+    using lan::SearchTrace;
+    Bytes line;
+    switch (trace) {
+    case SearchTrace::Sent:
+        line = sj("「捜す」を") + address + sj("に送信した。") + text;
+        break;
+    case SearchTrace::AnswerHeard:
+        line = sj("★返信を受信した★") + text + sj("★");
+        break;
+    case SearchTrace::AnswerRegistered:
+        line = sj("返信して来たＩＰが未登録だったので、登録し、") + address + sj("に返信した。") + text;
+        break;
+    case SearchTrace::AnswerKnownAsked:
+        line = sj("返信して来たＩＰが既存だったが、ｒｅｑ（「捜す」通信）だったので、念のため") + address +
+               sj("に返信した。この通信は、実際は無いはず。") + text;
+        break;
+    case SearchTrace::AnswerKnown:
+        line = sj("返信して来たＩＰが既存で返信（ａｎｓ）だったので、返信しない。");
+        break;
+    case SearchTrace::RequestHeard:
+        line = sj("★「捜す」を受信した★") + text + sj("★");
+        break;
+    case SearchTrace::RequestRegistered:
+        line = sj("未登録ＩＰから「捜す」を受信したので、メンバーに登録し、") + address + sj("に返信する。") + text;
+        break;
+    case SearchTrace::RequestKnownAsked:
+        line = sj("既存ＩＰから「捜す」を受信した。こちらのＩＰを登録させるため") + address + sj("に返信する。") +
+               text;
+        break;
+    }
+    w_.ShowSearchTrace(line);
+}
+
+void MainStationView::groupFullReceived() { w_.GroupFullReceived = true; }
+
+void MainStationView::searchRequestHeard(const std::string& text)
+{
+    if (!w_.InternetModeOn || !w_.InternetModeOn() || !w_.AddToFoundList)
+        return;
+    const lan::MembershipFields f(text);
+    w_.AddToFoundList("BC,,," + f[1] + "," + f[0]);
 }
 
 } // namespace mirelo::input

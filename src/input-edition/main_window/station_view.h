@@ -24,8 +24,12 @@ public:
     void memberMonitorText(int slot, const std::string& text) override;
     void rewrite(const std::string& fromAddress, const std::string& text) override;
     void remoteBatch(std::vector<std::string> lines) override;
-    // station_view.cpp
+    // ---- the member search and pairing (membership.cpp, pairing.cpp)
     void partnerChanged() override;
+    void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
+    void groupFullReceived() override;
+    void searchRequestHeard(const std::string& text) override;
+    // station_view.cpp
     void warning(const std::string& text) override;
     void logLine(const std::string& tag, const std::string& text) override;
     void datagramFailed(std::exception_ptr failure) override;

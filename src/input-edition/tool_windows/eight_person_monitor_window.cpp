@@ -28,6 +28,9 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
                                       sj("な") + n);
         r.cancel = place<ui::Button>(Panel1, ("Button" + std::to_string(4 + 2 * k)).c_str(), 134, 0, 30, 20, sj("パ"));
         r.cancel->setVisible(false);
+        // The slot's own request and partner buttons, from this window.
+        r.request->OnClick = [this, k]() { main_.RequestPartnerSlot(k); };
+        r.cancel->OnClick = [this, k]() { main_.CancelPartnerSlot(k); };
     }
     CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 4, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
     CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 4, 0, 300, 20, sj("自動的に上から入力順に表示する。"));

@@ -49,6 +49,20 @@ enum class PairingStep {
     CancelFirst, // the current partnership ends first, then it is carried out
 };
 
+// The pairing rules of MemberTable::pairingStep, over what they read.
+inline PairingStep pairingStepFor(std::string_view kind, bool fromPartner, bool fromMember, bool partnerSet)
+{
+    if (kind != kReqPartner && kind != kCanPartner)
+        return PairingStep::Ignore;
+    if (!fromPartner && !fromMember)
+        return PairingStep::Ignore;
+    if (partnerSet && !fromPartner && kind == kCanPartner)
+        return PairingStep::Ignore;
+    if (fromPartner && kind == kReqPartner)
+        return PairingStep::Handle;
+    return PairingStep::CancelFirst;
+}
+
 template <MemberSlotAccess Slot>
 class MemberTable {
 public:
@@ -229,16 +243,7 @@ public:
     // - everything else ends the current partnership first.
     PairingStep pairingStep(std::string_view sender, std::string_view kind) const
     {
-        if (kind != kReqPartner && kind != kCanPartner)
-            return PairingStep::Ignore;
-        const bool fromPartner = isPartner(sender);
-        if (!fromPartner && checkedSlotOf(sender) < 0)
-            return PairingStep::Ignore;
-        if (partnerSet() && !fromPartner && kind == kCanPartner)
-            return PairingStep::Ignore;
-        if (fromPartner && kind == kReqPartner)
-            return PairingStep::Handle;
-        return PairingStep::CancelFirst;
+        return pairingStepFor(kind, isPartner(sender), checkedSlotOf(sender) >= 0, partnerSet());
     }
 
 private:

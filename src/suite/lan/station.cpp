@@ -253,26 +253,6 @@ void Station::logBadPeerAddress(const std::string& address)
     events_.logLine(sj("不正ＩＰ受信："), loggablePeerText(address));
 }
 
-void Station::logDrop(const MembershipDrop& drop)
-{
-    switch (drop.reason) {
-    case MembershipDropReason::BadSender:
-    case MembershipDropReason::BadAddressForUs:
-        logBadPeerAddress(drop.field);
-        return;
-    case MembershipDropReason::UnknownKind:
-        return; // nothing to pair or cancel, nothing to tell
-    }
-}
-
-bool Station::acceptNamedSender(const std::string& named, const std::string& fromAddress)
-{
-    if (namesItsRealSender(named, fromAddress))
-        return true;
-    logBadPeerAddress(named);
-    return false;
-}
-
 void Station::searchFrom(const std::string& address)
 {
     if (CheckIpAddress(address) != 0) {
@@ -285,10 +265,12 @@ void Station::searchFrom(const std::string& address)
 
 void Station::searchAt(const std::string& address)
 {
-    send(PortRole::Search, address, buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup));
+    const std::string request = buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup);
+    events_.searchTraffic(SearchTrace::Sent, address, request);
+    send(PortRole::Search, address, request);
 }
 
-void Station::searchMembers()
+void Station::searchMembers(const std::function<void()>& searchOwnNetwork)
 {
     if (CheckIpAddress(view_.ownAddress()) != 0) {
         events_.warning(sj("自分のＩＰアドレスが間違っています。"));
@@ -296,7 +278,10 @@ void Station::searchMembers()
     }
     // A new search may be answered "full" again, and that deserves a box.
     groupFullNoticeShown = false;
-    searchFrom(view_.ownAddress());
+    if (searchOwnNetwork)
+        searchOwnNetwork();
+    else
+        searchFrom(view_.ownAddress());
     const RemoteNetworks remote = view_.remoteNetworks();
     if (!remote.search)
         return;
@@ -320,71 +305,106 @@ void Station::searchMembers()
     }
 }
 
-bool Station::answerOrRegister(const std::string& peer, const std::string& name, bool isRequest)
+MembershipState Station::membershipState() const
 {
-    const StationMemberTable::Answer r = members_.answerOrRegister(peer, name, isRequest);
-    if (r.answer) {
-        const std::string to = members_[static_cast<std::size_t>(r.slot)].addressText();
-        send(PortRole::Answer, to, buildSearchAnswer(view_.ownAddress(), to, view_.ownName()));
-    }
-    return r.registration != StationMemberTable::Registration::Full;
+    MembershipState state = membershipStateOf(members_);
+    state.ownAddress = view_.ownAddress();
+    state.fixedMembers = view_.fixedMember();
+    state.fixedPartner = view_.fixedPartner();
+    state.ownAddresses = host_.lookupAddresses().addresses;
+    if (std::string global = view_.globalOwnAddress(); !global.empty())
+        state.ownAddresses.push_back(std::move(global));
+    return state;
 }
+
+std::string Station::answerSlot(int slot)
+{
+    const std::string to = members_[static_cast<std::size_t>(slot)].addressText();
+    const std::string answer = buildSearchAnswer(view_.ownAddress(), to, view_.ownName());
+    send(PortRole::Answer, to, answer);
+    return answer;
+}
+
+namespace {
+
+// A peer's text in a trace line: one datagram, one line.
+std::string traced(const std::string& text) { return loggablePeerText(text); }
+
+} // namespace
 
 // Search port: a SearchRequest.
 void Station::onSearch(const std::string& text, const std::string& fromAddress)
 {
-    if (view_.fixedMember() || CheckIpAddress(view_.ownAddress()) != 0)
+    const MembershipDecision d = decideSearchRequest(membershipState(), text, fromAddress);
+    if (d.heard) {
+        events_.searchTraffic(SearchTrace::RequestHeard, {}, traced(text));
+        events_.searchRequestHeard(text);
+    }
+    switch (d.action) {
+    case MembershipAction::LogBadAddress:
+        logBadPeerAddress(d.logField);
         return;
-    const MembershipParse<SearchRequest> parsed = parseSearchRequest(text);
-    if (!parsed) {
-        logDrop(parsed.drop());
+    case MembershipAction::Register: {
+        StationSlot& s = members_[static_cast<std::size_t>(d.slot)];
+        s.setAddressText(d.sender);
+        s.setNameText(d.name);
+        s.setMember(true);
+        events_.searchTraffic(SearchTrace::RequestRegistered, d.sender, answerSlot(d.slot));
         return;
     }
-    const SearchRequest& m = *parsed;
-    if (m.sender == view_.ownAddress())
-        return; // our own broadcast heard back
-    if (!acceptNamedSender(m.sender, fromAddress))
+    case MembershipAction::AnswerKnown:
+        events_.searchTraffic(SearchTrace::RequestKnownAsked, d.sender, answerSlot(d.slot));
         return;
-    if (!groupFieldMatches(m.group, members_.InputGroup))
+    case MembershipAction::AnswerFull:
+        send(PortRole::Answer, d.sender, buildGroupFullAnswer(view_.ownAddress(), d.sender, view_.ownName()));
         return;
-    if (!answerOrRegister(m.sender, m.name, m.request))
-        send(PortRole::Answer, m.sender, buildGroupFullAnswer(view_.ownAddress(), m.sender, view_.ownName()));
+    default:
+        return;
+    }
 }
 
 // Answer port: SearchAnswer, GroupFullAnswer and the older generation's
 // DirectSearchRequest.
 void Station::onAnswer(const std::string& text, const std::string& fromAddress)
 {
-    if (view_.fixedMember())
+    const MembershipDecision d = decideAnswer(membershipState(), text, fromAddress);
+    if (d.heard)
+        events_.searchTraffic(SearchTrace::AnswerHeard, {}, traced(text));
+    // The address the peer reached us at becomes the own address.
+    if (d.moveOwnAddressTo)
+        view_.setOwnAddress(*d.moveOwnAddressTo);
+    switch (d.action) {
+    case MembershipAction::LogBadAddress:
+        logBadPeerAddress(d.logField);
         return;
-    const MembershipParse<AnswerPortMessage> parsed = parseAnswerPortMessage(text);
-    if (!parsed) {
-        logDrop(parsed.drop());
-        return;
-    }
-    const AnswerPortMessage& m = *parsed;
-    if (!acceptNamedSender(m.sender, fromAddress))
-        return;
-    if (m.kind == AnswerKind::GroupFull) {
+    case MembershipAction::GroupFull:
+        events_.groupFullReceived();
         // Every full member answers the same search; one box says it, the
         // log keeps each answer.
         if (!groupFullNoticeShown) {
             groupFullNoticeShown = true;
-            events_.warning(m.name + "(" + m.sender +
+            events_.warning(d.name + "(" + d.sender +
                             sj(")です。\n今この入力班は満員です。\nどうしてもこの班に入りたい時は、連絡してください。"));
         }
         events_.logLine(sj("満員通知受信："), loggablePeerText(text));
         return;
+    case MembershipAction::Register: {
+        StationSlot& s = members_[static_cast<std::size_t>(d.slot)];
+        s.setAddressText(d.sender);
+        s.setNameText(d.name);
+        s.setMember(true);
+        events_.searchTraffic(SearchTrace::AnswerRegistered, d.sender, answerSlot(d.slot));
+        return;
     }
-    // The address the peer reached us at becomes the own address.
-    if (mayMoveOwnAddressTo(m.addressForUs, view_.ownAddress(), host_.lookupAddresses().addresses))
-        view_.setOwnAddress(m.addressForUs);
-    if (m.sender == view_.ownAddress())
+    case MembershipAction::AnswerKnown:
+        events_.searchTraffic(SearchTrace::AnswerKnownAsked, d.sender, answerSlot(d.slot));
         return;
-    if (!groupFieldMatches(m.group, members_.InputGroup))
+    case MembershipAction::KnownNoReply:
+        events_.searchTraffic(SearchTrace::AnswerKnown, d.sender, {});
         return;
-    // With every slot taken nothing is done: no full answer from here.
-    answerOrRegister(m.sender, m.name, m.kind == AnswerKind::DirectRequest);
+    default:
+        return;
+    }
 }
 
 std::string Station::pairingMessage(int slot, std::string_view kind, std::string_view direction) const
@@ -420,32 +440,25 @@ void Station::dropPartnerSlot(int slot)
 // Pairing port: PartnerRequest, PartnerAccept, PartnerCancel.
 void Station::onPairing(const std::string& text, const std::string& fromAddress)
 {
-    if (view_.fixedPartner())
-        return;
-    const MembershipParse<PartnerMessage> parsed = parsePartnerMessage(text);
-    // A forged sender is told whatever its message says.
-    if (!acceptNamedSender(parsed.namedSender(), fromAddress))
-        return;
-    if (!parsed) {
-        logDrop(parsed.drop());
+    const PairingDecision d = decidePairing(membershipState(), text, fromAddress);
+    if (d.action == PairingAction::LogBadAddress) {
+        logBadPeerAddress(d.sender);
         return;
     }
-    const PartnerMessage& m = *parsed;
-    const PairingStep step = members_.pairingStep(m.sender, partnerKindText(m.kind));
-    if (step == PairingStep::Ignore)
+    if (d.action == PairingAction::Ignore)
         return;
-    if (step == PairingStep::CancelFirst) {
+    if (d.cancelFirst) {
         members_.HasPartner = false;
         cancelPartner();
     }
-    for (int k : members_.checkedSlotsOf(m.sender)) {
-        if (m.kind == PartnerKind::Request) {
+    for (int k : d.slots) {
+        if (d.action == PairingAction::Pair) {
             if (net::UdpSocket* monitor = socket(PortRole::Monitor))
-                monitor->setRemoteHost(m.sender);
+                monitor->setRemoteHost(d.sender);
             members_.makePartner(k);
             events_.partnerChanged();
-            if (m.asksAnswer)
-                send(PortRole::Pairing, m.sender, pairingMessage(k, kReqPartner, kPairAns));
+            if (d.sendAccept)
+                send(PortRole::Pairing, d.sender, pairingMessage(k, kReqPartner, kPairAns));
         } else {
             members_.forgetPartner();
             events_.partnerChanged();
@@ -465,12 +478,11 @@ void Station::sendLeave()
 // Leave port: a LeaveNotice.
 void Station::onLeave(const std::string& text, const std::string& fromAddress)
 {
-    if (CheckIpAddress(view_.ownAddress()) != 0 || view_.fixedMember())
-        return;
-    const LeaveNotice m = parseLeaveNotice(text);
-    if (!acceptNamedSender(m.sender, fromAddress))
-        return;
-    members_.removeMember(m.sender);
+    const LeaveDecision d = decideLeave(membershipState(), text, fromAddress);
+    if (d.logBadAddress)
+        logBadPeerAddress(d.sender);
+    else if (d.slot >= 0)
+        members_.removeMember(d.sender);
 }
 
 // ---- texts

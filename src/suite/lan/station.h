@@ -12,6 +12,7 @@
 
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/member_table.h"
+#include "suite/lan/membership_decisions.h"
 #include "suite/lan/monitor_texts.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
@@ -26,8 +27,6 @@
 #include <vector>
 
 namespace mirelo::lan {
-
-struct MembershipDrop;
 
 // One slot of the member table as an edition keeps it (controls in the
 // display edition, plain fields in a test).
@@ -71,6 +70,21 @@ public:
     virtual RemoteNetworks remoteNetworks() const = 0;
     virtual int channel() const = 0; // index, never negative
     virtual MemberSlotView& memberSlot(int k) = 0;
+    // The PC's global address while the edition talks across the internet:
+    // an answer may move the own address there too. Empty: none.
+    virtual std::string globalOwnAddress() const { return {}; }
+};
+
+// The steps of the member search that an edition may show as they happen.
+enum class SearchTrace {
+    Sent,              // a request to one address
+    AnswerHeard,       // anything the answer port read
+    AnswerRegistered,  // a new member answered us, was registered and answered
+    AnswerKnownAsked,  // a member held already asked on the answer port: answered
+    AnswerKnown,       // a member held already answered: nothing sent
+    RequestHeard,      // anything the search port read
+    RequestRegistered, // a new member asked, was registered and answered
+    RequestKnownAsked, // a member held already asked again: answered
 };
 
 // What arrived, in the form's terms.
@@ -93,6 +107,16 @@ public:
     virtual void logLine(const std::string& tag, const std::string& text) = 0;
     // An exception a handler let out.
     virtual void datagramFailed(std::exception_ptr failure) = 0;
+
+    // ---- the member search as it goes; an edition that shows nothing of
+    // it leaves these alone.
+    // address: where a reply or request went (empty for what was heard);
+    // text: the datagram sent or read, as it travels.
+    virtual void searchTraffic(SearchTrace, const std::string& /*address*/, const std::string& /*text*/) {}
+    // A GroupFullAnswer arrived (before its notice).
+    virtual void groupFullReceived() {}
+    // The search port read a request (whatever it says), as received.
+    virtual void searchRequestHeard(const std::string& /*text*/) {}
 };
 
 // A member table slot reached through the view.
@@ -172,7 +196,9 @@ public:
     std::string encipherIfOn(const std::string& text) const;
 
     // ---- membership
-    void searchMembers();
+    // The own network (or, given, the edition's search in its place),
+    // then the remote networks.
+    void searchMembers(const std::function<void()>& searchOwnNetwork = nullptr);
     void searchFrom(const std::string& address); // by broadcast
     void searchAt(const std::string& address);   // that address only
     void sendPartnerRequest(int slot);
@@ -203,10 +229,11 @@ private:
     Open* entryOf(const net::UdpSocket& socket);
     void deliver(Open& entry, int byteCount, const std::string& from);
     std::string pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
-    bool acceptNamedSender(const std::string& named, const std::string& fromAddress);
     void logBadPeerAddress(const std::string& address);
-    void logDrop(const MembershipDrop& drop);
-    bool answerOrRegister(const std::string& peer, const std::string& name, bool isRequest);
+    // What the membership receivers decide from.
+    MembershipState membershipState() const;
+    // A SearchAnswer to the member in slot; the text sent.
+    std::string answerSlot(int slot);
     void send(PortRole role, const std::string& to, const std::string& datagram);
 
     void onText(const std::string& text, const std::string& from);

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "suite/lan/station.h"
 
+#include <functional>
 #include <string>
 
 namespace mirelo::lan::forms {
@@ -24,10 +25,16 @@ struct MemberSlot final : lan::MemberSlotView {
     void setAddressText(const std::string& text) override { address->setText(text); }
     std::string nameText() const override { return name->Text(); }
     void setNameText(const std::string& text) override { name->setText(text); }
+    // Another pair of buttons for the same slot (an edition's monitor
+    // window), told whenever these two swap.
+    std::function<void(bool partner)> mirror;
+
     void showAsPartner(bool on) override
     {
         request->setVisible(!on);
         partner->setVisible(on);
+        if (mirror)
+            mirror(on);
     }
 };
 

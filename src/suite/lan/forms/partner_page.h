@@ -27,4 +27,9 @@ void placeOwnPcGroup(ui::Control* page, const char* ipconfigName, const OwnPcGro
 // the group. With rowLabels each row starts with its number.
 void placeMemberTable(ui::Control* page, std::array<MemberSlot, 8>& slots, bool rowLabels);
 
+// The box "入力班": the radio buttons RadioButton6 .. RadioButton11 for
+// "Ａ班" .. "Ｆ班" (the first chosen), RadioButton12 for the group the box
+// ComboBox1 beside it names ("Ｇ班" .. "Ｚ班").
+void placeInputGroups(ui::Control* page, std::array<ui::RadioButton*, 7>& radios, ui::ComboBox*& groups);
+
 } // namespace mirelo::lan::forms

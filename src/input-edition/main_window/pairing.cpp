@@ -1,0 +1,44 @@
+// Partner pairing: the request and cancel buttons of the eight slots (and
+// their mirrors on the eight-person monitor), CancelPartner and the
+// captions that name the partner. The pairing messages and their receiver
+// are the station's.
+#include "input-edition/main_window/main_window.h"
+
+#include "input-edition/main_window/station_view.h"
+
+namespace mirelo::input {
+
+int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
+
+void Tvesk2e::RequestPartnerSlot(int k)
+{
+    if (CheckBox7->Checked() || !MemberSlots[static_cast<std::size_t>(k)].member->Checked())
+        return;
+    CancelPartner();
+    MemberTable.forgetPartner();
+    // Nothing waits for the answer: the slot becomes the partner when its
+    // accept comes.
+    LanStation.sendPartnerRequest(k);
+}
+
+void Tvesk2e::CancelPartnerSlot(int k)
+{
+    if (CheckBox7->Checked())
+        return;
+    // The captions keep the mark until the partner's own cancel comes back.
+    LanStation.dropPartnerSlot(k);
+}
+
+void Tvesk2e::ShowPartnerCaptions()
+{
+    // The name as it stands when the partnership starts; a later edit of
+    // the name box leaves the captions alone.
+    if (MemberTable.HasPartner && MemberTable.partnerSet())
+        ShowBaseCaptions("  <" + MemberSlots[static_cast<std::size_t>(MemberTable.PartnerSlot - 1)].name->Text() + ">");
+    else
+        ShowBaseCaptions();
+}
+
+void MainStationView::partnerChanged() { w_.ShowPartnerCaptions(); }
+
+} // namespace mirelo::input
