@@ -40,9 +40,6 @@ bool holdsHalfWidthMark(const Bytes& t) { return t.find_first_of("?.,") != Bytes
 
 void Tvesk2e::wireAutoSending()
 {
-    // "入力１" > "入力時間の指定": the seconds' spinner beside Edit16.
-    UpDown3 = place<ui::UpDown>(CheckBox15->Parent(), "UpDown3", 48, 42, 16, 22, 1, 9999, 15);
-    UpDown3->OnClick = [this]() { ui::writePositionInto(*UpDown3, *Edit16); };
     auto* length = place<ui::GroupBox>(TabInput1, "GroupBoxLengthLimit", 312, 218, 316, 94, sj("入力文字数の指定"));
     place<ui::Label>(length, "LabelLengthOver", 8, 16, 300, 14, sj("●文字数超過で赤表示する。"));
     CheckBox51 = place<ui::CheckBox>(length, "CheckBox51", 8, 34, 100, 20, sj("赤表示する。"));

@@ -389,8 +389,6 @@ public:
 
     // ---- input area (input part and the partner's monitor)
     ui::Panel* Panel1 = nullptr;        // input panel
-    ui::Panel* Panel22 = nullptr;       // slide marker 1, in the input panel
-    ui::Panel* Panel23 = nullptr;       // slide marker 2, in the input panel
     ui::RichEdit* RichEdit1 = nullptr;  // input part
     ui::RichEdit* RichEdit27 = nullptr; // partner monitor box
     ui::CheckBox* CheckBox57 = nullptr; // "改行を■で表示する。"
@@ -647,7 +645,6 @@ public:
     ui::CheckBox* CheckBox54 = nullptr; // length limit "自動的にEnterし、表示"
     ui::Edit* Edit21 = nullptr;         // the length limit in bytes
     ui::UpDown* UpDown5 = nullptr;      // its spinner, 0 to 100
-    ui::UpDown* UpDown3 = nullptr;      // the time limit's spinner, from 1
     // Reading capture: the observer follows the input part and the
     // sub-input window's boxes, and its reports run the hook while either
     // switch is ticked.
