@@ -227,8 +227,12 @@ bool Tvesk2e::SendInputLine(const Bytes& input)
         }
     }
     emptyCommittingBox();
-    if (CheckBox15->Checked() || CheckBox23->Checked())
-        Timer3->setEnabled(false);
+    if (CheckBox15->Checked() || CheckBox23->Checked()) {
+        // Stopped is an interval of 0: the next input's first key or
+        // change starts it again.
+        Timer3->setInterval(0);
+        SetBorderColour(ui::clBtnFace);
+    }
     InputStartTaken = false;
     return false;
 }

@@ -102,14 +102,14 @@ void Tvesk2e::wireKeys()
     place<ui::Label>(limit, "Label45", 52, 45, 30, 14, sj("秒"));
 
     ui::TabSheet* in2 = TabInput2;
-    auto* autoShow = place<ui::GroupBox>(in2, "GroupBox33", 212, 104, 200, 46, sj("自動的に表示に流す"));
+    auto* autoShow = place<ui::GroupBox>(in2, "GroupBox33", 212, 104, 200, 94, sj("自動的に表示に流す"));
     CheckBox63 = place<ui::CheckBox>(autoShow, "CheckBox63", 8, 18, 186, 20, sj("確定で自動的に表示する。"));
-    auto* skill = place<ui::GroupBox>(in2, "GroupBox34", 212, 154, 200, 46, sj("入力技能判定"));
+    auto* skill = place<ui::GroupBox>(in2, "GroupBox34", 212, 202, 200, 46, sj("入力技能判定"));
     CheckBox74 = place<ui::CheckBox>(skill, "CheckBox74", 8, 18, 186, 20, sj("入力技能判定パレット"));
-    auto* reading = place<ui::GroupBox>(in2, "GroupBox35", 420, 4, 210, 70, sj("F1キーで漢字変換の入力読みを挿入"));
+    auto* reading = place<ui::GroupBox>(in2, "GroupBox35", 420, 4, 210, 182, sj("F1キーで漢字変換の入力読みを挿入"));
     CheckBox58 = place<ui::CheckBox>(reading, "CheckBox58", 8, 18, 196, 20, sj("下の文字で入力読みを囲う"));
     CheckBox59 = place<ui::CheckBox>(reading, "CheckBox59", 8, 42, 196, 20, sj("ルビにする（`r`sで囲う）"));
-    auto* colours = place<ui::GroupBox>(in2, "GroupBox36", 420, 78, 210, 70, sj("漢字変換色"));
+    auto* colours = place<ui::GroupBox>(in2, "GroupBox36", 420, 190, 210, 70, sj("漢字変換色"));
     place<ui::Label>(colours, "Label46", 8, 18, 196, 14, sj("●変換中の文字の色を指定します。"));
     Button27 = place<ui::Button>(colours, "Button27", 8, 38, 80, 24, sj("文字色"));
     Button34 = place<ui::Button>(colours, "Button34", 92, 38, 80, 24, sj("背景色"));
@@ -151,8 +151,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     case kVkEscape: EraseInputByEsc(); return;
     case kVkF1:
         if (readingCapture) {
-            if (!CapturedReading.empty())
-                putText(*RichEdit1, CapturedReading, false);
+            InsertCapturedReading();
             return;
         }
         PutMemoRow(key);
@@ -219,7 +218,7 @@ void Tvesk2e::EraseInputByEsc()
         services_.clipboard.setText(cut);
     if (CheckBox15->Checked() || CheckBox23->Checked()) {
         Timer3->setInterval(0);
-        Panel1->setColor(ui::clBtnFace);
+        SetBorderColour(ui::clBtnFace);
     }
     InputStartTaken = false;
     if (CheckBox58->Checked() || CheckBox59->Checked())

@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_method_observer.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/up_down.h"
 
@@ -661,6 +662,46 @@ public:
     // ---- automatic sending and input limits (auto_sending.cpp); reading
     // capture with the input method (reading_capture.cpp)
     void wireAutoSending();
+    void RichEdit1Change();
+    void Timer3Timer();
+    void CheckBox15Click();
+    void CheckBox51Click();
+    void Edit21Change();
+    void UpDown5Click();
+    void CheckBox61Click();
+    void CheckBox63Click();
+    void CheckBox65Click();
+    void CheckBox53Click();
+    void CheckBox64Click();
+    // The border between the input part and the monitor part: the main
+    // window's Panel1, Panel23 and Panel22 and the sub-input window's three
+    // panels, always one colour (red, or the button face).
+    void SetBorderColour(ui::Color c);
+    ui::CheckBox* CheckBox61 = nullptr; // "全角「。」「、」「？」で自動的に表示する。"
+    ui::CheckBox* CheckBox65 = nullptr; // "半角「.」「,」「?」で自動的に表示する"
+    ui::CheckBox* CheckBox51 = nullptr; // length limit "赤表示する。"
+    ui::CheckBox* CheckBox54 = nullptr; // length limit "自動的にEnterし、表示"
+    ui::Edit* Edit21 = nullptr;         // the length limit in bytes
+    ui::UpDown* UpDown5 = nullptr;      // its spinner, 0 to 100
+    // Reading capture: the observer follows the input part and the
+    // sub-input window's boxes, and its reports run the hook while either
+    // switch is ticked.
+    void wireReadingCapture();
+    bool ReadingCaptureOn() const;
+    // A conversion's result with its reading (empty when it had none).
+    void ImeMessageHook(const Bytes& resultReading);
+    // F1 in the input part while reading capture is on.
+    void InsertCapturedReading();
+    void CheckBox58Click();
+    void CheckBox59Click();
+    void RichEdit1MouseUp();
+    ui::InputMethodObserver ImeObserver;
+    Bytes PreviousReading;
+    ui::Edit* Edit22 = nullptr; // "（"
+    ui::Edit* Edit23 = nullptr; // "）"
+    ui::RadioButton* RadioButton1 = nullptr; // "半ｶﾀｶﾅ"
+    ui::RadioButton* RadioButton2 = nullptr; // "カタカナ"
+    ui::RadioButton* RadioButton3 = nullptr; // "ひらがな"
 
     // ---- caption log, log cipher, typing-skill report and the
     // per-minute meter (caption_log.cpp, log_cipher.cpp, typing_report.cpp)

@@ -5,6 +5,7 @@
 #include "platform/ui/form_layout.h"
 
 #include <string>
+#include <string_view>
 
 namespace mirelo::input {
 
@@ -32,10 +33,61 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     UpDown14 = place<ui::UpDown>(TabSheet3, "UpDown14", 248, 26, 16, 22, 0, 9999, 20);
     CheckBox1 = place<ui::CheckBox>(TabSheet3, "CheckBox1", 4, 52, 200, 20, sj("「。」「、」等禁則。"));
     PageControl1->setActivePage(TabSheet1);
+    Reading1.box = RichEdit1;
+    Reading2.box = RichEdit2;
+    main.ImeObserver.watch(*RichEdit1);
+    main.ImeObserver.watch(*RichEdit2);
     NMUDP1 = &main.LanStation.open(PortRole::Ruby, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
 }
+
+namespace {
+
+// Where the first "。" starts, walked character by character; npos when
+// there is none.
+std::size_t firstFullStop(std::string_view t)
+{
+    static const Bytes stop = sj("。");
+    for (std::size_t i = 0; i < t.size(); i += text::charLengthAt(t, i))
+        if (t.compare(i, stop.size(), stop) == 0)
+            return i;
+    return Bytes::npos;
+}
+
+void commitBox(Tvesk2e& main, ui::RichEdit& box)
+{
+    if (main.CheckBox64->Checked() && main.CheckBox8->Checked()) {
+        for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
+            box.setSelStart(0);
+            box.setSelLength(static_cast<int>(at + sj("。").size()));
+            main.SentenceSplitting = true;
+            // A sentence refused stays, and all after it.
+            const bool refused = main.SendInputLine(box.SelText());
+            if (!refused && !box.Text().starts_with("\r\n"))
+                main.SendInputLine({});
+            main.SentenceSplitting = false;
+            if (refused)
+                return;
+        }
+        if (!box.Text().empty())
+            main.SendInputLine(box.Text());
+        return;
+    }
+    if (main.CheckBox53->Checked()) {
+        const int caret = box.SelStart();
+        box.setSelStart(0);
+        box.setSelLength(caret);
+        main.SendInputLine(box.SelText());
+        return;
+    }
+    main.SendInputLine(box.Text());
+}
+
+} // namespace
+
+void TForm14::CommitSubInput1() { commitBox(main_, *RichEdit1); }
+void TForm14::CommitSubInput2() { commitBox(main_, *RichEdit2); }
 
 void TForm14::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
 {

@@ -17,6 +17,19 @@ public:
 
     // A ruby insert, deciphered: passed on to the display edition on this PC.
     void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+    // A box's text by the main window's commit mode, each piece through the
+    // main window's SendInputLine (the box must have the focus: the commit
+    // empties the box that has it).
+    void CommitSubInput1();
+    void CommitSubInput2();
+    // Each box's place of the latest converted word, as the main window's
+    // reading hook keeps them: where it began and where the caret stood.
+    struct ReadingPlace {
+        ui::RichEdit* box = nullptr;
+        int anchor = 0;
+        int caret = 0;
+    };
+    ReadingPlace Reading1, Reading2;
 
     ui::PageControl* PageControl1 = nullptr;
     ui::TabSheet* TabSheet1 = nullptr; // "入力"

@@ -37,6 +37,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QInputMethodEvent;
 class QTabWidget;
 
 namespace mirelo::ui {
@@ -600,6 +601,13 @@ public:
     std::function<void(char& key)> OnKeyPress;
     // A press of any mouse button in the box, before the box handles it.
     std::function<void()> OnMouseDown;
+    // A mouse button let go over the box (the caret stands where the
+    // press put it).
+    std::function<void()> OnMouseUp;
+    // Each event of the input method, once, as it comes and before the box
+    // takes it in: the caret still stands where the composition began. For
+    // the input-method observer (input_method_observer.h).
+    std::function<void(const QInputMethodEvent& e)> OnInputMethod;
     // The rows were broken anew without a change of the text: the client
     // width, the word wrap or the font changed (a resize from code or by
     // the window, a show or hide that changes the width in force, a font

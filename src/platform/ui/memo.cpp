@@ -3,6 +3,7 @@
 #include "platform/sys/program_files.h"
 
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -94,16 +95,23 @@ namespace {
 // The box's text area receives its mouse presses, not the box itself.
 class PressWatcher final : public QObject {
 public:
-    PressWatcher(QObject* owner, std::function<void()> pressed) : QObject(owner), pressed_(std::move(pressed)) {}
+    PressWatcher(QObject* owner, std::function<void()> pressed, std::function<void()> released)
+        : QObject(owner), pressed_(std::move(pressed)), released_(std::move(released))
+    {
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
             pressed_();
+        // The press has put the caret where the click is by now.
+        if (e->type() == QEvent::MouseButtonRelease)
+            released_();
         return false;
     }
 
 private:
     std::function<void()> pressed_;
+    std::function<void()> released_;
 };
 
 } // namespace
@@ -118,7 +126,7 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
     // Undo is ours (Ctrl+Z, see undo()): the widget's own would undo our
     // mirroring too, and would keep every line a display box ever showed.
     te->setUndoRedoEnabled(false);
-    te->viewport()->installEventFilter(new PressWatcher(hook(), [this] { fire(OnMouseDown); }));
+    te->viewport()->installEventFilter(new PressWatcher(hook(), [this] { fire(OnMouseDown); }, [this] { fire(OnMouseUp); }));
     // textChanged follows every edit; our own mirroring runs under syncing_.
     QObject::connect(te, &QPlainTextEdit::textChanged, hook(), [this] {
         if (!syncing_)
@@ -727,6 +735,11 @@ bool Memo::handleEvent(QEvent* e)
         noticeLayout();
     if (e->type() == QEvent::Show && widgetStale_)
         showModelInWidget();
+    if (e->type() == QEvent::InputMethod && !restyling_ && OnInputMethod) {
+        const auto h = OnInputMethod;
+        const auto* in = static_cast<const QInputMethodEvent*>(e);
+        fire([&] { h(*in); });
+    }
     if (e->type() == QEvent::InputMethod && restyleComposition(e))
         return true;
     if (runKeyDown(e, OnKeyDown))

@@ -350,6 +350,8 @@ const std::vector<KeyRow> kRows = {
      [](Keys& k) {
          k.w().CheckBox74->setChecked(true);
          k.w().CheckBox63->setChecked(true);
+         // As after Esc: the confirmation rule would send the box at once.
+         k.w().AutoSendPaused = true;
          k.holding("ab");
          k.click(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
          EXPECT_TRUE(k.w().ErasedByKey);
