@@ -118,12 +118,28 @@ ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
             return ApplyStep::End;
         }
         break;
+    case 612:
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1) {
+            w.ToggleFrameless();
+            // The key box is hidden while one or two type: the switch has
+            // happened, and the focus stays where it is.
+            if (w.Edit77->Visible())
+                w.Edit77->SetFocus();
+        }
+        break;
+    case 613:
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
+            w.RefreshFramelessScreen();
+        break;
+    case 614:
+        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
+            w.AutoAdjustFramelessMetrics();
+        break;
     case 620:
         takeScrollStep(w, value);
         break;
     default:
-        // 612 to 614 act on the frameless display, which comes with the
-        // display options; the other numbers are the display edition's.
+        // The other numbers are the display edition's.
         break;
     }
     return ApplyStep::Next;

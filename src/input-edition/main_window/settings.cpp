@@ -107,6 +107,24 @@ void applyInputGroup(Tvesk2e& w, const Bytes& value)
     w.MemberTable.InputGroup = group;
 }
 
+// The input panel as the layout asks: the parts, or the key box of the
+// display-only use in their place.
+void showInputLayout(Tvesk2e& w)
+{
+    if (w.InputLayout != 0) {
+        w.Edit77->Hide();
+        w.Panel1->Show();
+        w.RichEdit27->setVisible(w.InputLayout != 1);
+    } else {
+        w.Edit77->Show();
+        w.Edit77->SetFocus();
+        w.RichEdit2->setTabStop(false);
+        w.Panel1->Hide();
+    }
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+}
+
 } // namespace
 
 void Tvesk2e::wireSettings()
@@ -354,8 +372,20 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
             pending194_.reset();
         }
         return;
+    case 11:
+        showInputLayout(w);
+        return;
+    case 172:
+        w.UpDown1->setPosition(settings::integerValue(value));
+        return;
+    case 173:
+        w.UpDown2->setPosition(settings::integerValue(value));
+        return;
     case 278:
         w.UpDown4->setPosition(settings::integerValue(value));
+        return;
+    case 701:
+        w.UpDown3->setPosition(settings::integerValue(value));
         return;
     default:
         return;

@@ -74,6 +74,10 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
             return w.Screen.scroll().BaseStep;
         if (m == "ScreenMode")
             return w.Screen.scroll().ScreenMode;
+        if (m == "InputLayout")
+            return w.InputLayout;
+        if (m == "ColorDialog6")
+            return w.ColorDialog6.Color;
         // The input part holds the composition colours the others copy.
         if (m == "CompositionTextColour")
             return w.RichEdit1->compositionColours()[1].text;
@@ -103,6 +107,10 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
         w.Edit9->setText(text::intToStr(v));
     } else if (m == "ScreenMode") {
         w.Screen.scroll().ScreenMode = v;
+    } else if (m == "InputLayout") {
+        w.InputLayout = v;
+    } else if (m == "ColorDialog6") {
+        w.ColorDialog6.Color = v;
     } else if (m == "CompositionTextColour" || m == "CompositionBackColour") {
         ui::RichEdit::CompositionColours colours = w.RichEdit1->compositionColours();
         if (m == "CompositionTextColour")

@@ -1018,6 +1018,29 @@ TEST_F(SettingsFile, TheApplierHandlesEachEdgeAsTheFormatSays)
              EXPECT_GT(m.Screen.scroll().ScrollStep, 0);
              EXPECT_EQ(m.Edit8->Text(), "9");
          }},
+        {"011 while frameless changes nothing", {"011:0:x"},
+         [](input::Tvesk2e& m) { m.Screen.scroll().Image2Mode = true; },
+         [](input::Tvesk2e& m, auto&) {
+             m.Screen.scroll().Image2Mode = false;
+             EXPECT_EQ(m.InputLayout, 2);
+             EXPECT_TRUE(m.Panel1->Visible());
+         }},
+        {"011 of 0 puts the key box in the parts' place", {"011:0:x"}, nullptr,
+         [this](input::Tvesk2e& m, auto&) {
+             EXPECT_EQ(m.InputLayout, 0);
+             EXPECT_FALSE(m.Panel1->Visible());
+             EXPECT_TRUE(m.Edit77->Visible());
+             apply({"011:2:x"});
+             EXPECT_TRUE(m.Panel1->Visible());
+         }},
+        {"172 sets the box and its up-down", {"172:2:x"}, nullptr,
+         [](input::Tvesk2e& m, auto&) {
+             EXPECT_EQ(m.Edit6->Text(), "2");
+             EXPECT_EQ(m.UpDown1->Position(), 2);
+         }},
+        {"612 does nothing off the page of the display", {"612:true:x"},
+         [](input::Tvesk2e& m) { m.PageControl1->setActivePage(m.TabSave); },
+         [](input::Tvesk2e& m, auto&) { EXPECT_FALSE(m.Screen.scroll().Image2Mode); }},
         {"603 is shown with the warnings off", {sj("603:無い:x")},
          [](input::Tvesk2e& m) { m.CheckBox19->setChecked(false); },
          [](input::Tvesk2e&, auto& d) { EXPECT_EQ(d.count(sj("無い")), 1); }},
@@ -1112,7 +1135,7 @@ TEST_F(SettingsFile, TheDefaultsAreTheTablesAndLeaveTheStartUpFileAlone)
 TEST_F(SettingsFile, KeysWithoutTheirControlYetAreOnlyThoseKnownToComeLater)
 {
     const KeysWithoutControl known = {
-        11, 20, 21, 22, 67, 68, 71, 72, 73, 78, 79, 144, 151, 169, 172, 173, 192, 269, 270, 444, 445, 446, 505, 506, 507, 508, 509, 510, 514, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 702, 703, 704, 705, 706, 707, 708, 710, 711, 718, 736, 738, 757, 758, 771, 786, 787, 788, 789, 816, 817, 859, 860, 861, 862, 865, 866, 868, 870, 871, 872, 875, 879, 880};
+        67, 68, 73, 144, 151, 169, 444, 445, 446, 505, 506, 507, 508, 509, 510, 514, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 702, 703, 704, 705, 706, 707, 708, 710, 711, 718, 736, 738, 757, 758, 771, 786, 787, 788, 789, 816, 817, 859, 860, 861, 862, 865, 866, 868, 870, 871, 872, 875, 879, 880};
     const KeysWithoutControl missing = keysWithoutControl(w());
     std::string list;
     for (int key : missing)
