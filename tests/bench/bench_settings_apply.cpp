@@ -5,6 +5,7 @@
 // times the reading; what matters is that it stays a small fraction of a
 // second, since the user waits for it.
 #include "../display-edition/station.h"
+#include "../input-edition/fixtures.h"
 #include "suite/settings/settings_file.h"
 
 #include "qt_benchmark_main.h"
@@ -24,8 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Display {
-    testing::Lan lan;
-    testing::Station station{lan, "A", {"192.168.1.10/24"}};
+    mirelo::testing::Lan lan;
+    mirelo::testing::Station station{lan, "A", {"192.168.1.10/24"}};
     std::vector<std::string> file;
 
     Display()
@@ -78,6 +79,54 @@ void BM_ApplyWholeSettingsFile(benchmark::State& state)
     state.counters["vs_reading"] = applying / static_cast<double>(runs) / reading;
 }
 BENCHMARK(BM_ApplyWholeSettingsFile)->Unit(benchmark::kMillisecond);
+
+// The same for the input edition's whole file.
+struct Input {
+    mirelo::testing::Lan lan;
+    mirelo::testing::InputStation station{lan, "B", {"192.168.1.11/24"}};
+    std::vector<std::string> file;
+
+    Input()
+    {
+        station.start(lan.clock);
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
+        input::Tvesk2e& w = station.w();
+        w.SettingsMemo->clear();
+        w.SaveSettingsToMemo();
+        file = w.SettingsMemo->lines();
+        // The channel line would leave and search anew every time.
+        file.push_back(text::sj("166:B:自分のパソコンのホスト名（最後に書く）"));
+    }
+};
+
+Input& inputEdition()
+{
+    static Input* i = new Input();
+    return *i;
+}
+
+void BM_ApplyWholeInputEditionFile(benchmark::State& state)
+{
+    Input& d = inputEdition();
+    input::Tvesk2e& w = d.station.w();
+    const std::string text = settings::joinFileLines(d.file);
+    double applying = 0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        w.SettingsMemo->setText(text);
+        const auto start = Clock::now();
+        w.ApplySettingsFromMemo();
+        applying += std::chrono::duration<double>(Clock::now() - start).count();
+        ++runs;
+        d.lan.clock.runUntilIdle();
+    }
+    const double reading = readingSeconds(d.file);
+    state.counters["lines"] = static_cast<double>(d.file.size());
+    state.counters["ms_per_file"] = 1000 * applying / static_cast<double>(runs);
+    state.counters["vs_reading"] = applying / static_cast<double>(runs) / reading;
+}
+BENCHMARK(BM_ApplyWholeInputEditionFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1082,7 +1082,7 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 // sender does; the same for settings lines without their "$set$"; the
 // commands 600 to 625 of a batch being applied.
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines);
-void sendSettingsReply(Tvesk2e& w, std::initializer_list<Bytes> lines);
+void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines);
 settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value);
 // A picture file into `into` by its kind. One beyond the picture bounds
 // loads nothing and leaves a line on the explanation page; the caller then

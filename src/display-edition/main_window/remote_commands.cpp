@@ -15,6 +15,7 @@
 #include "platform/ui/page_reach.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
+#include "suite/settings/settings_saving.h"
 
 namespace mirelo::display {
 
@@ -99,12 +100,11 @@ void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
     w.SendToPartnerMonitor(Bytes(kBatchEnd));
 }
 
-void sendSettingsReply(Tvesk2e& w, std::initializer_list<Bytes> lines)
+void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines)
 {
-    std::vector<Bytes> setLines;
-    for (const Bytes& line : lines)
-        setLines.push_back(Bytes(kBatchLine) + line);
-    SendBatchToPartner(w, setLines);
+    w.SettingsMemo->clear();
+    for (const Bytes& datagram : settings::batchDatagrams(lines))
+        w.SendToPartnerMonitor(datagram);
 }
 
 void Tvesk2e::ReplyPictureMissing()
@@ -196,8 +196,7 @@ settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value)
         break;
     case 607:
         if (isTrue(value) && w.MemberTable.HasPartner) {
-            const settings::FormBinding& b = w.settingsBinding;
-            sendSettingsReply(w, {b.currentLine(1), b.currentLine(4), b.currentLine(9), sj("608:true:行数から行間を調整するのボタン")});
+            sendSettingsReply(w, settings::windowSizeReplyLines(displayKeys(), w.settingsBinding));
             return ApplyStep::End;
         }
         break;
@@ -207,15 +206,13 @@ settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value)
         break;
     case 609:
         if (isTrue(value) && w.MemberTable.HasPartner) {
-            const settings::FormBinding& b = w.settingsBinding;
-            sendSettingsReply(w, {b.currentLine(0), b.currentLine(1), b.currentLine(2), b.currentLine(3), b.currentLine(4),
-                                  b.currentLine(5), b.currentLine(9)});
+            sendSettingsReply(w, settings::windowMetricsReplyLines(displayKeys(), w.settingsBinding));
             return ApplyStep::End;
         }
         break;
     case 610:
         if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendSettingsReply(w, {"611:" + w.Edit12->Text() + ":" + sj("マニュアル調整の行間")});
+            sendSettingsReply(w, settings::lineSpacingReplyLines(w.Edit12->Text()));
             return ApplyStep::End;
         }
         break;
@@ -349,7 +346,7 @@ void Tvesk2e::Button18Click()
         return;
     }
     CheckBox67->setChecked(false);
-    sendSettingsReply(*this, {sj("609:true:Arvo用のウィンドの大きさなど送れの指示")});
+    sendSettingsReply(*this, {settings::windowMetricsRequestLine()});
 }
 
 } // namespace mirelo::display

@@ -17,6 +17,7 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
+#include "suite/settings/settings_saving.h"
 
 namespace mirelo::display {
 
@@ -152,13 +153,10 @@ void Tvesk2e::SaveSettingsToMemo()
 
 void AppendSavedFileLines(Tvesk2e& w, bool always801And802)
 {
-    const int channel = w.ComboBox2->ItemIndex();
-    const int group = w.MemberTable.InputGroup;
-    if (always801And802 || channel != 0 || group != 1) {
-        w.SettingsMemo->addLine("801:" + intToStr(channel) + ":" + sj("チャンネル"));
-        w.SettingsMemo->addLine("802:" + intToStr(group) + ":" + sj("班"));
-    }
-    w.SettingsMemo->addLine("166:" + w.Edit30->Text() + ":" + sj("自分のパソコンのホスト名（最後に書く）"));
+    const auto mode = always801And802 ? settings::ChannelLines::Always : settings::ChannelLines::OnlyOffDefaults;
+    for (const Bytes& line :
+         settings::appendedFileLines(w.ComboBox2->ItemIndex(), w.MemberTable.InputGroup, w.Edit30->Text(), mode))
+        w.SettingsMemo->addLine(line);
 }
 
 void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }

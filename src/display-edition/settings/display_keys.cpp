@@ -8,11 +8,9 @@
 // once, on first use.
 #include "display-edition/settings/display_keys.h"
 
-#include "platform/text/cp932.h"
-#include "platform/values/system_colours.h"
+#include "suite/settings/key_rows.h"
 
 #include <string_view>
-#include <vector>
 
 namespace mirelo::display {
 
@@ -45,68 +43,7 @@ constexpr SwitchWords kBold = kBoldStyle;
 constexpr SwitchWords kItalic = kItalicStyle;
 constexpr SwitchWords kUnderline = kUnderlineStyle;
 
-struct Row {
-    int key = 0;
-    std::string_view window{};
-    std::string_view control{};
-    Property property = P::Text;
-    ValueForm form = F::Text;
-    std::string_view comment{};
-    std::string_view offComment{};
-    SwitchWords words{};
-    std::string_view start{};
-    bool hasStart = false;
-    Written written = Written::Always;
-    std::string_view factory{};
-    FactoryStep factoryStep = FS::None;
-    bool factoryByEdition = false;
-
-    constexpr Row starts(std::string_view value) const
-    {
-        Row r = *this;
-        r.start = value;
-        r.hasStart = true;
-        return r;
-    }
-    constexpr Row checked() const { return starts(words.on); }
-    constexpr Row hidden() const { return starts(words.off); }
-    constexpr Row as(Written w) const
-    {
-        Row r = *this;
-        r.written = w;
-        return r;
-    }
-    // The value the factory defaults give the key, and their step that
-    // gives it. A system colour is named ("@clWindow"), not written out.
-    constexpr Row reset(FactoryStep step, std::string_view value) const
-    {
-        Row r = *this;
-        r.factory = value;
-        r.factoryStep = step;
-        return r;
-    }
-    constexpr Row resetOn(FactoryStep step) const { return reset(step, words.on); }
-    constexpr Row resetOff(FactoryStep step) const { return reset(step, words.off); }
-    // A factory value that only the edition knows: a place relative to the
-    // main window, the deployment's web page or pass phrase, the cleared
-    // picture slots.
-    constexpr Row resetByEdition(FactoryStep step) const
-    {
-        Row r = reset(step, {});
-        r.factoryByEdition = true;
-        return r;
-    }
-};
-
-// The factory value as the writer would put it down: a named system colour
-// becomes its number, as the files of existing installations hold it.
-std::string factoryText(std::string_view value)
-{
-    if (value.starts_with('@'))
-        if (const std::optional<ui::Color> system = ui::systemColourNamed(value.substr(1)))
-            return text::intToStr(*system);
-    return text::sj(value);
-}
+using Row = KeyRow;
 
 // An integer of a control or window (size, place, font size, mode number).
 constexpr Row num(int key, std::string_view window, std::string_view control, Property property,
@@ -530,38 +467,11 @@ constexpr Row kRows[] = {
     Row{166, kMain, "Edit30", P::Text, F::Text, "自分のパソコンのホスト名（最後に書く）"}.as(Written::Appended),
 };
 
-KeySpec toKeySpec(const Row& row)
-{
-    KeySpec out;
-    out.key = row.key;
-    out.window = std::string(row.window);
-    out.control = std::string(row.control);
-    out.property = row.property;
-    out.form = row.form;
-    out.comment = text::sj(row.comment);
-    out.offComment = text::sj(row.offComment);
-    out.onWord = text::sj(row.words.on);
-    out.offWord = text::sj(row.words.off);
-    out.start = text::sj(row.start);
-    out.hasStart = row.hasStart;
-    out.written = row.written;
-    out.factory = factoryText(row.factory);
-    out.factoryStep = static_cast<int>(row.factoryStep);
-    out.factoryByEdition = row.factoryByEdition;
-    return out;
-}
-
 } // namespace
 
 const KeyTable& displayKeys()
 {
-    static const KeyTable keys = [] {
-        std::vector<KeySpec> out;
-        out.reserve(std::size(kRows));
-        for (const Row& row : kRows)
-            out.push_back(toKeySpec(row));
-        return KeyTable(std::move(out));
-    }();
+    static const KeyTable keys = keyTableOf(kRows);
     return keys;
 }
 

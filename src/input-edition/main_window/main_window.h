@@ -11,6 +11,10 @@
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
+#include "suite/settings/settings_saving.h"
+#include "input-edition/settings/input_keys.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -27,6 +31,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -779,6 +785,62 @@ public:
     // ---- settings keys, the settings buttons and remote setting commands
     // (settings.cpp, remote_settings.cpp); wired last, over every control
     void wireSettings();
+    // The key table's window names and the members it names that are no
+    // controls (settings_binding.cpp).
+    class SettingsForms final : public settings::FormDirectory {
+    public:
+        explicit SettingsForms(Tvesk2e& w) : w_(w) {}
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec& k) const override;
+        void setMember(const settings::KeySpec& k, int value) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    // What a key does beyond its control, the commands of the key space
+    // (remote_settings.cpp) and the memo the applier goes through.
+    class SettingsEffects final : public settings::ApplierView {
+    public:
+        explicit SettingsEffects(Tvesk2e& w) : w_(w) {}
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string> lines) override;
+        void wrongHeader() override;
+        settings::ApplyStep command(int key, const std::string& value) override;
+        settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override;
+        void started() override;
+
+    private:
+        void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        Tvesk2e& w_;
+        // The memo's 194, put back after 193 (settings.cpp).
+        std::optional<Bytes> pending194_;
+    };
+    SettingsForms settingsWindows{*this};
+    settings::FormBinding settingsBinding{inputEditionKeys(), settingsWindows};
+    SettingsEffects settingsEffects{*this};
+    settings::SettingsApplier settingsApplier{inputEditionKeys(), settingsEffects, kHighestAppliedKey};
+    void SaveSettingsToMemo();
+    // A batch the station collected from the partner, applied whole, or
+    // held while an application is under way.
+    void ApplyRemoteBatch(std::vector<std::string> lines);
+    // The settings memo written to a file whole, CP932 with CR LF ends,
+    // owner-only; false (and the error shown) when it cannot be written.
+    bool SaveSettingsMemoTo(const std::filesystem::path& file);
+    void SaveSettingsToFile(const std::filesystem::path& file, settings::ChannelLines channelLines);
+    void RestoreFactorySettings();
+    void Button21Click(); // "保存"
+    void Button20Click(); // "読込"
+    void Button66Click(); // "起動時設定にする"
+    void Button67Click(); // "初期値に戻す"
+    void Button18Click(); // "合わせる"
+    ui::Button* Button21 = nullptr;
+    ui::Button* Button20 = nullptr;
+    ui::Button* Button66 = nullptr;
+    ui::Button* Button67 = nullptr;
+    ui::Button* Button18 = nullptr;
 
 private:
     Services& services_;

@@ -204,10 +204,8 @@ void MainStationView::remoteBatch(std::vector<std::string> lines)
     // line as it came (the pass phrase's value never).
     Tvesk2e& w = w_;
     w.Memo1->clear();
-    w.SettingsMemo->clear();
-    for (const std::string& line : lines)
-        w.SettingsMemo->addLine(line);
-    w.ApplySettingsFromMemo();
+    // Whole, or after the application under way: batches never mix.
+    w.ApplyRemoteBatch(std::move(lines));
 }
 
 void MainStationView::memberMonitorText(int slot, const std::string& received)

@@ -1,13 +1,451 @@
-// The settings file of the input edition: its lines in the settings memo
-// applied to the windows.
+// The settings file of the input edition: the suite's writer puts every key
+// of the input edition's table down in its order, and the suite's applier
+// goes through the memo line by line. Here is what is this edition's: the
+// memo, the keys that do more than set their control, and the buttons of
+// the page "保存". The remote commands share the key space
+// (remote_settings.cpp).
 #include "input-edition/main_window/main_window.h"
+#include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "input-edition/tool_windows/held_lines_monitor_window.h"
+#include "input-edition/tool_windows/sub_input_window.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+#include "suite/settings/settings_file.h"
 
 namespace mirelo::input {
 
-void Tvesk2e::wireSettings() {}
+using settings::ApplyStep;
+using settings::KeySpec;
+using text::intToStr;
+using text::sj;
+using ui::place;
 
-// The input edition's key table comes with its settings; until then a
-// loaded file is held in the memo and nothing of it is applied.
-void Tvesk2e::ApplySettingsFromMemo() {}
+namespace {
+
+const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
+const char* const kGeneralSettingsFile = "表示全般設定.dp9";
+const char* const kStartupFile = "自動読込表示設定.dp9";
+
+// The channel box's items: "1ch" to "12ch". Other writers put the twelfth
+// channel down as "12", which is the first one's index here.
+constexpr int kChannelCount = 12;
+
+// LayoutReady clear while a file or the defaults go in, set again however
+// that ends: a half-applied file must not leave the options deaf.
+class Unsettled {
+public:
+    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.LayoutReady = false; }
+    ~Unsettled() { w_.LayoutReady = true; }
+    Unsettled(const Unsettled&) = delete;
+    Unsettled& operator=(const Unsettled&) = delete;
+
+private:
+    Tvesk2e& w_;
+};
+
+void followDisplayFont(Tvesk2e& w)
+{
+    const ui::FontSpec f = w.RichEdit2->font();
+    w.Image1->Picture().Canvas().Font = f;
+    w.Image2->Picture().Canvas().Font = f;
+}
+
+void fillScreens(Tvesk2e& w)
+{
+    const ui::Color c = w.RichEdit2->color();
+    for (ui::Image* image : {w.Image1, w.Image2}) {
+        ui::Canvas& canvas = image->Picture().Canvas();
+        canvas.Pen.Color = c;
+        canvas.Brush.Color = c;
+        canvas.Brush.Style = ui::BrushStyle::Solid;
+        canvas.Rectangle(0, 0, w.Width(), w.Height());
+        image->Invalidate();
+    }
+}
+
+// The input part's font and colour on the sub-input window's two boxes.
+void followInputPart(Tvesk2e& w)
+{
+    if (!w.program().toolWindowsCreated())
+        return;
+    TForm14& sub = w.program().subInputWindow();
+    for (ui::RichEdit* box : {sub.RichEdit1, sub.RichEdit2}) {
+        box->setFont(w.RichEdit1->font());
+        box->setColor(w.RichEdit1->color());
+    }
+}
+
+void applyChannel(Tvesk2e& w, const Bytes& value)
+{
+    int index = value == "12" ? 0 : settings::integerValue(value);
+    if (index < 0 || index >= kChannelCount) {
+        // The channel box has no such item, and no port plan a channel.
+        w.AppendExplanationLog(settings::settingsFileTag(),
+                               sj("チャンネル「") + value + sj("」はありません。読み込みませんでした。"));
+        return;
+    }
+    w.ComboBox2->setItemIndex(index);
+    // Also when the index stays: the sockets and captions follow it, and
+    // partner and members are left.
+    w.ApplyChannel();
+}
+
+void applyInputGroup(Tvesk2e& w, const Bytes& value)
+{
+    if (value.empty())
+        return;
+    int group = settings::integerValue(value);
+    if (group < lan::kFirstInputGroup) {
+        w.AppendExplanationLog(settings::settingsFileTag(),
+                               sj("班「") + value + sj("」はありません。読み込みませんでした。"));
+        return;
+    }
+    if (group > lan::kLastInputGroup) {
+        w.AppendExplanationLog(settings::settingsFileTag(), sj("班「") + value + sj("」はありません。Ａ班にしました。"));
+        group = lan::kFirstInputGroup;
+    }
+    w.MemberTable.InputGroup = group;
+}
+
+// The input panel as the layout asks: the parts, or the key box of the
+// display-only use in their place.
+void showInputLayout(Tvesk2e& w)
+{
+    if (w.InputLayout != 0) {
+        w.Edit77->Hide();
+        w.Panel1->Show();
+        w.RichEdit27->setVisible(w.InputLayout != 1);
+    } else {
+        w.Edit77->Show();
+        w.Edit77->SetFocus();
+        w.RichEdit2->setTabStop(false);
+        w.Panel1->Hide();
+    }
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+}
+
+} // namespace
+
+void Tvesk2e::wireSettings()
+{
+    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 180, 520, 88, sj("表示設定などの保存・読込"));
+    Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
+    Button21->setHint(sj("ウィンドの大きさ・位置、表示行数桁色などを全部保存します。"));
+    Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
+    Button20->setHint(sj("保存してある設定を読込みます。"));
+    Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
+    Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
+    auto* match = place<ui::GroupBox>(TabDisplay1, "GroupBox61", 320, 4, 300, 52, sj("パートナーと行数と桁数を合わせる"));
+    Button18 = place<ui::Button>(match, "Button18", 8, 20, 80, 26, sj("合わせる"));
+    Button21->OnClick = [this]() { Button21Click(); };
+    Button20->OnClick = [this]() { Button20Click(); };
+    Button66->OnClick = [this]() { Button66Click(); };
+    Button67->OnClick = [this]() { Button67Click(); };
+    Button18->OnClick = [this]() { Button18Click(); };
+}
+
+void Tvesk2e::SaveSettingsToMemo()
+{
+    SettingsMemo->addLine(settings::headerLine());
+    // One change of the memo for the whole set.
+    SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
+}
+
+void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
+
+void Tvesk2e::ApplyRemoteBatch(std::vector<std::string> lines) { settingsApplier.applyBatch(std::move(lines)); }
+
+bool Tvesk2e::SaveSettingsMemoTo(const std::filesystem::path& file)
+{
+    std::string error;
+    if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
+        return true;
+    app().showException(std::make_exception_ptr(ui::FileError(
+        sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
+    return false;
+}
+
+void Tvesk2e::SaveSettingsToFile(const std::filesystem::path& file, settings::ChannelLines channelLines)
+{
+    SettingsMemo->clear();
+    SaveSettingsToMemo();
+    for (const Bytes& line :
+         settings::appendedFileLines(ComboBox2->ItemIndex(), MemberTable.InputGroup, Edit30->Text(), channelLines))
+        SettingsMemo->addLine(line);
+    SaveSettingsMemoTo(file);
+}
+
+void Tvesk2e::Button21Click()
+{
+    SaveDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
+    if (!SaveDialog1.Execute(services_.dialogs))
+        return;
+    Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
+    SaveSettingsToFile(SaveDialog1.Path, settings::ChannelLines::Always);
+}
+
+void Tvesk2e::Button20Click()
+{
+    OpenDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
+    // Emptied before the dialog: a cancel leaves nothing to apply.
+    SettingsMemo->clear();
+    if (!OpenDialog1.Execute(services_.dialogs))
+        return;
+    const std::filesystem::path file = OpenDialog1.Path;
+    const settings::SettingsFileRead read = settings::loadSettingsFile(file, settings::kSettingsFileReadLimit);
+    if (read.outcome == sys::FileRead::Outcome::TooLarge) {
+        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
+        return;
+    }
+    if (!read.ok()) {
+        app().showException(std::make_exception_ptr(
+            ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
+        return;
+    }
+    SettingsMemo->setText(settings::joinFileLines(read.lines));
+    {
+        const Unsettled unsettled(*this);
+        Label67->setCaption(ui::chosenFileName(file));
+        // A conversion error ends the lines, not the redraw: the screens
+        // and the options settle whatever the file held.
+        ApplySettingsFromMemo();
+        const int top = RichEdit2->Top();
+        RichEdit2->setBounds(RichEdit2->Left(), top, Panel6->Width(), Panel6->Height());
+        RedrawScreen1();
+        RedrawScreen2();
+    }
+}
+
+void Tvesk2e::Button66Click()
+{
+    Label67->setCaption(sj(kStartupFile));
+    SaveSettingsToFile(programFile(sj(kStartupFile)), settings::ChannelLines::OnlyOffDefaults);
+}
+
+void Tvesk2e::Button67Click()
+{
+    Label67->setCaption(sj("初期値に戻した"));
+    {
+        const Unsettled unsettled(*this);
+        RestoreFactorySettings();
+    }
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::Button18Click()
+{
+    if (!MemberTable.HasPartner) {
+        warn(sj("パートナーが指名されていません。"));
+        return;
+    }
+    CheckBox67->setChecked(false);
+    SettingsMemo->clear();
+    for (const Bytes& datagram : settings::batchDatagrams(std::vector<Bytes>{settings::windowSizeRequestLine()}))
+        SendToPartnerMonitor(datagram);
+}
+
+// ---- the applier's side
+
+std::size_t Tvesk2e::SettingsEffects::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
+
+std::string Tvesk2e::SettingsEffects::line(std::size_t index) const
+{
+    return w_.SettingsMemo->line(static_cast<int>(index));
+}
+
+void Tvesk2e::SettingsEffects::takeLines(std::span<const std::string> lines)
+{
+    w_.SettingsMemo->setText(settings::joinFileLines(lines));
+}
+
+void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::wrongVersionText()); }
+
+void Tvesk2e::SettingsEffects::batchDropped()
+{
+    w_.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
+}
+
+void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
+{
+    // Shown as every conversion error is; the caller goes on and settles.
+    w_.app().showException(error);
+}
+
+ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& line)
+{
+    Tvesk2e& w = w_;
+    Bytes value = line;
+    switch (k.key) {
+    case 11:
+    case 12:
+    case 15:
+    case 25:
+    case 128:
+        // The frameless display owns these while it runs.
+        if (w.Screen.scroll().Image2Mode)
+            return ApplyStep::Next;
+        break;
+    case 4:
+    case 5:
+    case 6:
+        // The box takes the number as the program writes it ("07" is 7).
+        value = intToStr(settings::integerValue(value));
+        break;
+    case 166:
+        if (w.Edit30->Text() != value) {
+            w.warn(sj("このパソコンの「名前」が変わりました。\n新しい名前を他のパソコンに表示するために\n"
+                      "「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n"
+                      "２）「メンバーを捜す」ボタンを押す。"));
+            w.PageControl1->setActivePage(w.TabPartner);
+        }
+        break;
+    case 194:
+        // Kept for 193: a changed address between them unticks the box
+        // through its handler, and the file's choice would be lost.
+        pending194_ = value;
+        break;
+    case 801:
+        applyChannel(w, value);
+        return ApplyStep::Next;
+    case 802:
+        applyInputGroup(w, value);
+        return ApplyStep::Next;
+    default:
+        break;
+    }
+    w.settingsBinding.setValue(k, value);
+    keyEffects(k, value);
+    return ApplyStep::Next;
+}
+
+void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
+{
+    Tvesk2e& w = w_;
+    const bool toolWindows = w.program().toolWindowsCreated();
+    switch (k.key) {
+    case 7:
+    case 8:
+    case 9:
+    case 108:
+    case 109:
+    case 110:
+        followDisplayFont(w);
+        return;
+    case 10:
+        fillScreens(w);
+        return;
+    case 16:
+    case 23:
+    case 26:
+    case 27:
+    case 129:
+    case 130:
+    case 131:
+        followInputPart(w);
+        return;
+    case 37:
+        // The sub-input boxes take both colours as they now stand.
+        if (toolWindows) {
+            TForm14& sub = w.program().subInputWindow();
+            sub.RichEdit1->setCompositionColours(w.RichEdit1->compositionColours());
+            sub.RichEdit2->setCompositionColours(w.RichEdit1->compositionColours());
+        }
+        return;
+    case 171:
+        // The step box ran no reaction when it already showed this text:
+        // a step equal to the spacing is one step per line all the same.
+        if (w.Edit9->Text() == w.Edit12->Text()) {
+            caption::ScrollState& s = w.Screen.scroll();
+            const int step = settings::integerValue(value);
+            s.ScrollStep = step;
+            s.LineSpacing = step;
+            s.StepsPerLine = 1;
+        }
+        return;
+    case 193:
+        if (pending194_) {
+            const KeySpec* k194 = w.settingsBinding.keys().find(194);
+            if (k194)
+                w.settingsBinding.setValue(*k194, *pending194_);
+            pending194_.reset();
+        }
+        return;
+    case 11:
+        showInputLayout(w);
+        return;
+    case 172:
+        w.UpDown1->setPosition(settings::integerValue(value));
+        return;
+    case 173:
+        w.UpDown2->setPosition(settings::integerValue(value));
+        return;
+    case 278:
+        w.UpDown4->setPosition(settings::integerValue(value));
+        return;
+    case 701:
+        w.UpDown3->setPosition(settings::integerValue(value));
+        return;
+    default:
+        return;
+    }
+}
+
+void Tvesk2e::SettingsEffects::started() { pending194_.reset(); }
+
+// ---- "初期値に戻す"
+
+void Tvesk2e::RestoreFactorySettings()
+{
+    const bool toolWindows = program_.toolWindowsCreated();
+    if (toolWindows)
+        program_.heldLinesMonitorWindow().Hide();
+    CheckBox85->setChecked(false);
+    const std::vector<const KeySpec*> order = inputEditionKeys().factoryOrder();
+    for (const KeySpec* k : order) {
+        if (k->key == 801 || k->key == 802)
+            continue;
+        if (!k->factoryByEdition) {
+            settingsEffects.apply(*k, k->factory);
+            continue;
+        }
+        switch (k->key) {
+        // Places that follow the main window, which its step has put back.
+        case 162:
+            settingsBinding.setValue(*k, intToStr(Top() + 80));
+            break;
+        case 163:
+            settingsBinding.setValue(*k, intToStr(Left() + 25));
+            break;
+        case 748:
+            settingsBinding.setValue(*k, intToStr(Top()));
+            break;
+        case 749:
+            settingsBinding.setValue(*k, intToStr(Left()));
+            break;
+        case 760:
+            settingsBinding.setValue(*k, intToStr(Top() + Panel6->Height()));
+            break;
+        case 761:
+            settingsBinding.setValue(*k, intToStr(Left() + Panel6->Width() / 5));
+            break;
+        case 807:
+            settingsBinding.setValue(*k, DefaultPassPhrase);
+            break;
+        default:
+            break;
+        }
+    }
+    if (toolWindows) {
+        TForm8& held = program_.heldLinesMonitorWindow();
+        held.setBounds(0, 0, 300, 300);
+    }
+    // The channel last, even when it is the first one already: partner
+    // and members are left and a new search starts.
+    ComboBox2->setItemIndex(0);
+    ApplyChannel();
+    MemberTable.InputGroup = lan::kFirstInputGroup;
+}
 
 } // namespace mirelo::input

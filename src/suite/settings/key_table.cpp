@@ -24,10 +24,14 @@ std::string formatKeyLine(const KeySpec& entry, std::string_view value)
         return formatLine(entry.key, webAddressValue(value), isHttpAddress(value) ? entry.comment : entry.offComment);
     case ValueForm::Integer:
     case ValueForm::Colour:
+    case ValueForm::UnsignedColour:
     case ValueForm::Text:
     case ValueForm::FileName:
         break;
     }
+    for (const ValueComment& c : entry.valueComments)
+        if (c.value == value)
+            return formatLine(entry.key, value, c.comment);
     return formatLine(entry.key, value, entry.comment);
 }
 
@@ -35,9 +39,22 @@ KeyTable::KeyTable(std::vector<KeySpec> keys) : keys_(std::move(keys))
 {
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const KeySpec& k = keys_[i];
-        if (k.form != ValueForm::Unused && k.written != Written::LaterBuild)
+        if (k.form != ValueForm::Unused && k.written != Written::LaterBuild && k.aliasOf < 0)
             readable_.emplace_back(k.key, i);
     }
+    // An alias reads as the first entry of the key it stands for; one that
+    // stands for a key the table does not read is not read either.
+    std::vector<std::pair<int, std::size_t>> aliases;
+    for (const KeySpec& k : keys_) {
+        if (k.aliasOf < 0)
+            continue;
+        for (const auto& [key, index] : readable_)
+            if (key == k.aliasOf) {
+                aliases.emplace_back(k.key, index);
+                break;
+            }
+    }
+    readable_.insert(readable_.end(), aliases.begin(), aliases.end());
     // The first entry of a key wins, as a walk in table order would find it.
     std::stable_sort(readable_.begin(), readable_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

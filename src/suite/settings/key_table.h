@@ -20,6 +20,7 @@ namespace mirelo::settings {
 enum class ValueForm {
     Integer,    // decimal, optional minus sign
     Colour,     // a colour number as a signed decimal integer
+    UnsignedColour, // the same 32-bit colour number written unsigned
     Text,       // the control's text, unchanged
     Switch,     // one of the key's two words (true/false, on/off, a style or visibility pair)
     FileName,   // a bare name in the program folder, or "読み込み無し" / "読込無し"
@@ -53,7 +54,14 @@ enum class Written {
     Always,     // by SaveSettingsToMemo, in table order
     LaterBuild, // only by the later build, at its place in the order
     Appended,   // by the saving operations after the memo (801, 802, 166)
-    Never,      // read but never written (064)
+    Never,      // read but never written (064, the other writers' colours)
+};
+
+// A value with the comment the writer puts after it, for a key whose
+// comment names its value among more than two ("3:ひらがな...").
+struct ValueComment {
+    std::string value;
+    std::string comment;
 };
 
 // The factory defaults ("初期値に戻す") run in steps of the edition's own,
@@ -97,6 +105,12 @@ struct KeySpec {
     std::string factory;
     int factoryStep = kNotReset;
     bool factoryByEdition = false;
+    // A second number of another key: a line of this key is read as a line
+    // of aliasOf (-1: none). Never written.
+    int aliasOf = -1;
+    // For a key whose comment follows its value: each value's comment; the
+    // comment above stands for any other value.
+    std::vector<ValueComment> valueComments;
 
     bool isSwitch() const { return form == ValueForm::Switch; }
     SwitchWords words() const { return {onWord, offWord}; }
@@ -118,7 +132,8 @@ public:
     std::span<const KeySpec> keys() const { return keys_; }
     // The entry of a key the edition reads; null for any other number. A
     // placeholder (030) and the later build's keys are in the table for the
-    // writer's order only and come back as null too.
+    // writer's order only and come back as null too. An alias gives the
+    // entry of the key it stands for.
     const KeySpec* find(int key) const;
     // The keys the factory defaults reset, in the order they reset them:
     // step by step, each step in the table's order.

@@ -2,6 +2,7 @@
 
 #include "platform/text/cp932.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace mirelo::settings {
@@ -49,6 +50,22 @@ std::optional<int> LineFields::keyIfValid() const
 }
 
 int integerValue(std::string_view value) { return text::strToInt(value); }
+
+int unsignedColourValue(std::string_view value)
+{
+    constexpr int kNotRead = 0x7FFFFFFF;
+    if (const int v = text::strToIntDef(value, kNotRead); v != kNotRead || value == "2147483647")
+        return v;
+    // Above the signed range: only plain digits up to 32 bits.
+    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string_view::npos)
+        throw text::ConvertError(std::string(value));
+    const unsigned long long v = std::stoull(std::string(value));
+    if (v > 0xFFFFFFFFULL)
+        throw text::ConvertError(std::string(value));
+    return static_cast<int>(static_cast<std::uint32_t>(v));
+}
+
+std::string unsignedColourText(int colour) { return std::to_string(static_cast<std::uint32_t>(colour)); }
 
 std::string keyText(int key)
 {

@@ -63,6 +63,12 @@ private:
 // The value of an integer or colour key: raises text::ConvertError when it
 // is not an integer.
 int integerValue(std::string_view value);
+// The value of a colour written unsigned: a decimal number up to 4294967295
+// for the same 32 bits (a signed one is taken too, as the other writers may
+// have put it down). Raises text::ConvertError for anything else.
+int unsignedColourValue(std::string_view value);
+// A colour's 32 bits written unsigned ("2147483656" for -2147483640).
+std::string unsignedColourText(int colour);
 
 // --- Writing ---------------------------------------------------------------
 

@@ -59,6 +59,7 @@ SettingsApplier::Batch SettingsApplier::applyBatch(std::vector<std::string> batc
 
 void SettingsApplier::applyLines()
 {
+    view_.started();
     if (view_.lineCount() == 0 || !isHeaderLine(view_.line(0))) {
         view_.wrongHeader();
         return;

@@ -45,6 +45,9 @@ public:
     // A batch came while kMaxWaitingBatches were waiting already: it is
     // dropped.
     virtual void batchDropped() = 0;
+    // A walk over the memo begins (its header is not checked yet): state an
+    // edition keeps from line to line starts afresh.
+    virtual void started() {}
 
 protected:
     ~ApplierView() = default;

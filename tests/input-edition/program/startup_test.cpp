@@ -15,6 +15,7 @@ const std::string kFallback = sj(
     "入力したＩＰアドレスが間違っていたので\n１０．１４．１．１に書き換えました。\nこのままでは、他のＭｉｒｅｌｏと通信できません。\n\n書き換えている途中も通信しているため、挿入削除を\nうまく使って正しいＩＰの形を維持して書き換えてください。\n\n起動した時にこのメッセージが出る場合は、次のチェックをしてください。\n１）ＬＡＮカードが入っていない。\n２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。\n３）ＩＰアドレスが正しく設定されていない。");
 const std::string kReadFailed = sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。");
 const std::string kIntervalZeroStart = sj("「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。");
+const std::string kNameChanged = sj("このパソコンの「名前」が変わりました。");
 
 std::string settingsFile(const std::vector<std::string>& lines)
 {
@@ -39,6 +40,11 @@ struct Scenario {
     bool timerRan = true;  // the start-up timer finished the start-up
     std::string label67 = sj("読み込み無し");
     std::optional<std::string> partnerRequestTo = std::nullopt; // its address; the bytes follow the layout
+    // The start-up file applied: a changed own name turns to the partner
+    // page, and 801 applies the channel, which puts its number before the
+    // caption.
+    bool partnerPage = false;
+    std::string baseCaption = "mirelo-belan(ctrl+d)";
 };
 
 void untickWarnings(InputStation& s) { s.w().CheckBox19->setChecked(false); }
@@ -53,7 +59,8 @@ TEST(InputStartupTest, Scenarios)
         {"only 127.0.0.1", {}, true, "", nullptr, "10.14.1.1", "A", {kFallback, kReadFailed}, false, false, false},
         {"two 166 lines: the later wins", {"192.168.1.10/24"}, false,
          settingsFile({sj("166:Ｘ:自分のパソコンのホスト名（最後に書く）"), "166:Yname:", "801:0:"}), nullptr,
-         "192.168.1.10", "Yname", {}, false, true, true, sj("自動読込表示設定.dp9")},
+         "192.168.1.10", "Yname", {kNameChanged, kNameChanged}, false, true, true, sj("自動読込表示設定.dp9"),
+         std::nullopt, true, "1 : mirelo-belan(ctrl+d)"},
         {"074 \"0\" warns with warnings off", {"192.168.1.10/24"}, false, "",
          [](InputStation& s) {
              untickWarnings(s);
@@ -111,10 +118,10 @@ TEST(InputStartupTest, Scenarios)
         EXPECT_EQ(w.Label67->Caption(), sc.label67);
         if (sc.timerRan) {
             EXPECT_TRUE(w.Visible());
-            EXPECT_EQ(w.MainBaseCaption, "mirelo-belan(ctrl+d)");
+            EXPECT_EQ(w.MainBaseCaption, sc.baseCaption);
             EXPECT_EQ(w.SubInputCaptionAtStart, sj("サブ入力ウィンド(ctrl+i)"));
             EXPECT_TRUE(w.CheckBox5->Checked());
-            EXPECT_EQ(w.PageControl1->ActivePage(), sc.redList ? w.TabPartner : w.TabSheet1);
+            EXPECT_EQ(w.PageControl1->ActivePage(), sc.redList || sc.partnerPage ? w.TabPartner : w.TabSheet1);
         }
 
         ASSERT_EQ(a.dialogs.shown.size(), sc.boxes.size());

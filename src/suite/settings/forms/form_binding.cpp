@@ -80,6 +80,10 @@ std::optional<std::string> FormBinding::valueOf(const KeySpec& k) const
         const std::optional<int> v = forms_.member(k);
         if (!v)
             return std::nullopt;
+        if (k.isSwitch())
+            return std::string(k.words().word(*v != 0));
+        if (k.form == ValueForm::UnsignedColour)
+            return unsignedColourText(*v);
         return intToStr(*v);
     }
     ui::Control* c = control(k);
@@ -110,7 +114,7 @@ std::optional<std::string> FormBinding::valueOf(const KeySpec& k) const
     case Property::Left:
         return intToStr(c->Left());
     case Property::Colour:
-        return intToStr(c->color());
+        return k.form == ValueForm::UnsignedColour ? unsignedColourText(c->color()) : intToStr(c->color());
     case Property::FontName:
         return fontOf(*c).Name;
     case Property::FontColour:
@@ -139,16 +143,20 @@ void FormBinding::setValue(const KeySpec& k, const std::string& value)
         return;
     const SwitchWords words = k.words();
     const bool numeric = k.form == ValueForm::Integer || k.form == ValueForm::Colour;
+    // A key whose control or member is not there (yet) is written empty and
+    // read as nothing: its value is not looked at.
+    if (k.property == Property::Member ? !forms_.member(k) : !control(k))
+        return;
     // A value that is no integer stops the application before anything of
     // this key changes.
-    const int number = numeric ? integerValue(value) : 0;
+    const int number = k.form == ValueForm::UnsignedColour ? unsignedColourValue(value)
+                       : numeric                           ? integerValue(value)
+                                                           : 0;
     if (k.property == Property::Member) {
-        forms_.setMember(k, number);
+        forms_.setMember(k, k.isSwitch() ? (words.isOn(value) ? 1 : 0) : number);
         return;
     }
     ui::Control* c = control(k);
-    if (!c)
-        return;
     switch (k.property) {
     case Property::Text:
         if (auto* e = dynamic_cast<ui::Edit*>(c))

@@ -59,8 +59,8 @@ public:
     std::optional<std::string> valueOf(const KeySpec& k) const override;
     // The key's control set to value as the user would set it. Raises
     // text::ConvertError for an integer or colour key whose value is no
-    // integer, before anything changes. A key whose control is not there
-    // changes nothing.
+    // integer, before anything changes. A key whose control or member is
+    // not there changes nothing, whatever its value.
     void setValue(const KeySpec& k, const std::string& value);
 
     // The writer's lines of the table's keys as the controls hold them now

@@ -1,0 +1,125 @@
+// The settings key table names its controls by form and control name; here
+// those names meet this edition's windows, and the members the table names
+// that are no controls are read and set. The binding (suite/settings/forms)
+// finds the controls and sets them as the user would; a key whose window,
+// control or member is not there is written empty and changes nothing when
+// read.
+#include "input-edition/main_window/main_window.h"
+#include "input-edition/tool_windows/check_palette_window.h"
+#include "input-edition/tool_windows/correction_monitor_window.h"
+#include "input-edition/tool_windows/correction_sender_window.h"
+#include "input-edition/tool_windows/desktop_cover_window.h"
+#include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "input-edition/tool_windows/function_key_memo_window.h"
+#include "input-edition/tool_windows/held_lines_monitor_window.h"
+#include "input-edition/tool_windows/internet_window.h"
+#include "input-edition/tool_windows/karaoke_remote_window.h"
+#include "input-edition/tool_windows/liaison_window.h"
+#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
+#include "input-edition/tool_windows/sub_input_window.h"
+#include "input-edition/tool_windows/telop_window.h"
+#include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
+#include "input-edition/tool_windows/template_pre_roll_window.h"
+
+namespace mirelo::input {
+
+using settings::KeySpec;
+
+ui::Form* Tvesk2e::SettingsForms::form(std::string_view window) const
+{
+    if (window == "Tvesk2e")
+        return &w_;
+    Siblings& p = w_.program();
+    if (!p.toolWindowsCreated())
+        return nullptr;
+    if (window == "TForm2")
+        return &p.eightPersonMonitorWindow();
+    if (window == "TForm5")
+        return &p.functionKeyMemoWindow();
+    if (window == "TForm6")
+        return &p.liaisonWindow();
+    if (window == "TForm8")
+        return &p.heldLinesMonitorWindow();
+    if (window == "TForm11")
+        return &p.templatePreRollWindow();
+    if (window == "TForm14")
+        return &p.subInputWindow();
+    if (window == "TForm15")
+        return &p.telopWindow();
+    if (window == "TForm3")
+        return &p.templatePreRollMonitorWindow();
+    if (window == "TForm9")
+        return &p.desktopCoverWindow();
+    if (window == "TFmojikara")
+        return &p.karaokeRemoteWindow();
+    if (window == "TFip_list")
+        return &p.internetWindow();
+    if (window == "TFkakunin")
+        return &p.checkPaletteWindow();
+    if (window == "TF_slide_mae")
+        return &p.slidePreRollSenderWindow();
+    if (window == "TFshusei_moni")
+        return &p.correctionMonitorWindow();
+    if (window == "TF_teisei")
+        return &p.correctionSenderWindow();
+    return nullptr;
+}
+
+std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
+{
+    const std::string& m = k.control;
+    const Tvesk2e& w = w_;
+    if (k.window == "Tvesk2e") {
+        if (m == "BaseScrollStep")
+            return w.Screen.scroll().BaseStep;
+        if (m == "ScreenMode")
+            return w.Screen.scroll().ScreenMode;
+        if (m == "InputLayout")
+            return w.InputLayout;
+        if (m == "ColorDialog6")
+            return w.ColorDialog6.Color;
+        // The input part holds the composition colours the others copy.
+        if (m == "CompositionTextColour")
+            return w.RichEdit1->compositionColours()[1].text;
+        if (m == "CompositionBackColour")
+            return w.RichEdit1->compositionColours()[1].background;
+        if (m == "ChannelIndex")
+            return w.ComboBox2->ItemIndex();
+        if (m == "InputGroup")
+            return w.MemberTable.InputGroup;
+        return std::nullopt;
+    }
+    // The periodic liaison message is never carried on from a file: a PC
+    // that loads one must not start sending on its own.
+    if (k.window == "TForm6" && m == "CheckBox2" && w.program().toolWindowsCreated())
+        return 0;
+    return std::nullopt;
+}
+
+void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
+{
+    const std::string& m = k.control;
+    Tvesk2e& w = w_;
+    if (k.window != "Tvesk2e")
+        return;
+    if (m == "BaseScrollStep") {
+        // The step box carries the base step in: its own reaction takes it.
+        w.Edit9->setText(text::intToStr(v));
+    } else if (m == "ScreenMode") {
+        w.Screen.scroll().ScreenMode = v;
+    } else if (m == "InputLayout") {
+        w.InputLayout = v;
+    } else if (m == "ColorDialog6") {
+        w.ColorDialog6.Color = v;
+    } else if (m == "CompositionTextColour" || m == "CompositionBackColour") {
+        ui::RichEdit::CompositionColours colours = w.RichEdit1->compositionColours();
+        if (m == "CompositionTextColour")
+            colours[1].text = v;
+        else
+            colours[1].background = v;
+        w.RichEdit1->setCompositionColours(colours);
+        w.RichEdit2->setCompositionColours(colours);
+    }
+}
+
+} // namespace mirelo::input

@@ -1,0 +1,57 @@
+#include "suite/settings/key_rows.h"
+
+#include "platform/text/cp932.h"
+#include "platform/values/system_colours.h"
+
+#include <vector>
+
+namespace mirelo::settings {
+
+namespace {
+
+// The factory value as the writer would put it down: a named system colour
+// becomes its number, as the files of existing installations hold it.
+std::string factoryText(std::string_view value)
+{
+    if (value.starts_with('@'))
+        if (const std::optional<ui::Color> system = ui::systemColourNamed(value.substr(1)))
+            return text::intToStr(*system);
+    return text::sj(value);
+}
+
+} // namespace
+
+KeySpec toKeySpec(const KeyRow& row)
+{
+    KeySpec out;
+    out.key = row.key;
+    out.window = std::string(row.window);
+    out.control = std::string(row.control);
+    out.property = row.property;
+    out.form = row.form;
+    out.comment = text::sj(row.comment);
+    out.offComment = text::sj(row.offComment);
+    out.onWord = text::sj(row.words.on);
+    out.offWord = text::sj(row.words.off);
+    out.start = text::sj(row.start);
+    out.hasStart = row.hasStart;
+    out.written = row.written;
+    out.factory = factoryText(row.factory);
+    out.factoryStep = row.factoryStep;
+    out.factoryByEdition = row.factoryByEdition;
+    out.aliasOf = row.aliasOf;
+    for (const ValueCommentRow& c : row.valueComments)
+        out.valueComments.push_back({text::sj(c.value), text::sj(c.comment)});
+    return out;
+}
+
+KeyTable keyTableOf(std::span<const KeyRow> rows)
+{
+    std::vector<KeySpec> out;
+    out.reserve(rows.size());
+    for (const KeyRow& row : rows)
+        out.push_back(toKeySpec(row));
+    return KeyTable(std::move(out));
+}
+
+} // namespace mirelo::settings
