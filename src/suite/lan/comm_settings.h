@@ -6,6 +6,9 @@
 //                           the restore-defaults button puts back)
 //   FallbackPassPhrase=...  what the program writes into the box when it
 //                           finds the box empty
+//   InternetServer=...      the web server of the input edition's internet
+//                           window, "http://host[:port]" or "https://...";
+//                           none by default, and then nothing is sent
 //
 // Blank lines and lines beginning with ";" or "#" are comments; the last
 // line of a key wins; the value is everything after the first "=" up to the
@@ -39,6 +42,8 @@ struct CommSettings {
     std::string fallbackPassPhrase; // CP932
     // Explanation-page lines (tag, text) about what was not taken.
     std::vector<std::pair<std::string, std::string>> log;
+    // The internet window's web server; empty unless the file names one.
+    std::string internetServer;
 };
 
 // The phrases a read of the file gives (read with kCommSettingsMaxBytes).
