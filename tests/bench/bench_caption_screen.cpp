@@ -18,6 +18,7 @@
 // over one fill and one copy of a bitmap of the screen's size measured in
 // the same run (frame_timing.h).
 #include "../display-edition/station.h"
+#include "../fixtures/fake_screen_view.h"
 
 #include "suite/caption/caption_screen.h"
 #include "platform/sys/scheduler.h"
@@ -63,60 +64,24 @@ std::string hdTaggedLine(int n)
            text::sj("`rぎょう`s行`3です`0");
 }
 
-struct FakeView final : caption::ScreenView {
-    bool tagged = false, overBackground = false;
-    ui::Image* main = nullptr;
-    ui::Image* side = nullptr;
+// What the screen draws here besides the text: a red square for the
+// picture tag and a background picture with something in it, a gradient of
+// bands. The backdrop never changes, as a background picture between two
+// loads does in the program.
+struct BenchPictures {
     ui::Bitmap picture{24, 24};
     ui::Bitmap backdrop{kWidth, kHeight};
 
-    FakeView()
+    BenchPictures()
     {
         picture.Canvas().Brush.Color = ui::clRed;
         picture.Canvas().FillRect(ui::Rect{0, 0, 24, 24});
-        // A background picture with something in it: a gradient of bands.
         ui::Canvas& c = backdrop.Canvas();
         for (int y = 0; y < kHeight; y += 40) {
             c.Brush.Color = static_cast<ui::Color>(0x202020 + (y / 40) * 0x000403);
             c.FillRect(ui::Rect{0, y, kWidth, y + 40});
         }
     }
-
-    bool verticalWriting() const override { return false; }
-    caption::Outline outline() const override { return caption::Outline{true, 2, ui::clBlack}; }
-    bool staticDisplay() const override { return false; }
-    bool accelerates() const override { return false; }
-    bool pageMode() const override { return false; }
-    bool joinNonEmpty() const override { return false; }
-    bool tags() const override { return tagged; }
-    bool lineBreakRule() const override { return false; }
-    bool foldsAtColumns() const override { return false; }
-    int foldColumns() const override { return 0; }
-    bool background() const override { return overBackground; }
-    bool framed() const override { return !overBackground; }
-    bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
-    ui::Image& sideSurface() const override { return *side; }
-    bool sideSurfaceFillsWindow() const override { return true; }
-    caption::TaggedRowSettings taggedSettings() const override
-    {
-        caption::TaggedRowSettings s;
-        s.ruby.on = true;
-        s.pictures[0] = &picture;
-        return s;
-    }
-    int pictureWidthBlanks() const override { return 2; }
-    void composeBackground() override
-    {
-        main->Picture().Canvas().StretchDraw(ui::Rect{0, 0, main->Width(), main->Height()}, backdrop);
-    }
-    // The backdrop never changes here, as a background picture between two
-    // loads does in the program.
-    std::optional<std::int64_t> backgroundIdentity() const override { return backdrop.image().cacheKey(); }
-    void beforeFrame() override {}
-    void afterFrame() override {}
-    void showStep(int) override {}
-    void linesDropped(int) override {}
 };
 
 struct ScreenWorld {
@@ -128,7 +93,8 @@ struct ScreenWorld {
     ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
     ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
     ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
-    FakeView view;
+    BenchPictures pictures;
+    testing::FakeScreenView view;
     caption::CaptionScreen screen;
     int next = 0;
 
@@ -138,6 +104,10 @@ struct ScreenWorld {
         view.overBackground = overBackground;
         view.main = main;
         view.side = side;
+        view.outlined = caption::Outline{true, 2, ui::clBlack};
+        view.tagSettings.ruby.on = true;
+        view.tagSettings.pictures[0] = &pictures.picture;
+        view.backdrop = &pictures.backdrop;
         box->setColor(ui::clBlack);
         ui::FontSpec f = box->font();
         f.Name = text::sj("ＭＳ Ｐゴシック");

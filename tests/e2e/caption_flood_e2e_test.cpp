@@ -19,6 +19,7 @@
 // each one's network namespace, so no program but the one under test runs.
 #include "host_tap.h"
 #include "lan_host.h"
+#include "x_screen.h"
 
 #include "platform/text/cp932.h"
 
@@ -204,8 +205,10 @@ struct Search {
 
 TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
+    XScreen screen;
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
     TestLan lan(3);
     ASSERT_TRUE(lan.ok());
     QString ip1q, ip3q;
@@ -214,15 +217,15 @@ TEST(EndToEnd, SearchesAreAnsweredPromptlyUnderAFloodOfCaptionLines)
     const std::string ip1 = ip1q.trimmed().toStdString(), ip3 = ip3q.trimmed().toStdString();
 
     const char* program = "mirelo-arvo-scoreboard";
-    const auto start = Clock::now();
-    QProcess* p = lan.start(1, TestLan::binary(program));
+    QProcess* p = lan.start(1, TestLan::binary(program), screen.programEnvironment());
     ASSERT_EQ(p->state(), QProcess::Running);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")},
                                   {QStringLiteral(":6711"), QStringLiteral(":6722")}, 15000))
         << p->readAll().toStdString();
     ASSERT_TRUE(runsProgram(p->processId(), program));
-    // Past the start-up timer, so that the scroll runs as it does in use.
-    std::this_thread::sleep_until(start + std::chrono::seconds(6));
+    // Past the start-up timer (the splash is gone), so that the scroll runs
+    // as it does in use.
+    ASSERT_TRUE(screen.waitPastStartup()) << p->readAll().toStdString();
 
     const int sender = udpSocketIn(lan.namespacePath(2), 0);
     const int searcher = udpSocketIn(lan.namespacePath(3), kAnswerPort);

@@ -114,6 +114,10 @@ TEST(ReceiveNoticeEndToEnd, AReceivedLineBringsTheMainWindowForwardOnlyWhileTheS
     screen.click(origin.x() + kCheckBoxClickX, origin.y() + kCheckBoxClickY);
     const QRect indicator(origin.x(), origin.y() + kCheckBoxClickY - 20, 30, 40);
     ASSERT_FALSE(screen.waitForChange(unticked, indicator, 10).isNull()) << "the box shows no tick";
+    // Ticked, the switch explains itself in a box of its own: Enter closes it.
+    screen.settled();
+    screen.key(QStringLiteral("Return"));
+    screen.settled();
 
     activate(screen, coverWindow);
     ASSERT_TRUE(waitUntil([&] { return activeWindow(screen) == coverWindow; }));

@@ -9,6 +9,7 @@
 // network namespace, by a thread that enters it only while it makes them.
 #include "host_tap.h"
 #include "lan_host.h"
+#include "x_screen.h"
 
 #include "platform/text/cp932.h"
 
@@ -139,10 +140,12 @@ std::string mountOptionsSeenBy(qint64 pid, const std::string& path)
 
 TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v unshare >/dev/null")}) != 0)
         GTEST_SKIP() << "unshare (util-linux) is not installed";
+    XScreen screen;
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
     QString ip1, ip2;
@@ -168,7 +171,7 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     }
     ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
 
-    QProcess* p1 = lan.start(1, script);
+    QProcess* p1 = lan.start(1, script, screen.programEnvironment());
     ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
     const qint64 pid = p1->processId();
     const std::string options = mountOptionsSeenBy(pid, folder.toStdString());
@@ -180,8 +183,9 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     HostSockets host2(holder->processId());
     ASSERT_TRUE(host2.ok());
 
-    // Past the start-up timer: the program folder is the program's own.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+    // Past the start-up timer (the splash is gone): the program folder is
+    // the program's own.
+    ASSERT_TRUE(screen.waitPastStartup()) << p1->readAll().toStdString();
     ASSERT_TRUE(host2.searchAnswered(b, a, 3000));
 
     auto storm = [&](int from, int count) {
@@ -231,8 +235,10 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
 // the same host, through the storm and after it.
 TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
 {
-    if (const std::string why = TestLan::unavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
         GTEST_SKIP() << why;
+    XScreen screen;
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
     const std::string a = lan.address(1), b = lan.address(2);
@@ -243,16 +249,16 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
     ASSERT_TRUE(scratch.isValid());
     const QString exe = scratch.filePath(QString::fromUtf8(program));
     ASSERT_TRUE(QFile::copy(TestLan::binary(program), exe));
-    const auto start = Clock::now();
-    QProcess* p1 = lan.start(1, exe);
+    QProcess* p1 = lan.start(1, exe, screen.programEnvironment());
     ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
     const qint64 pid = p1->processId();
     QProcess* holder = lan.start(2, QStringLiteral("/bin/cat"));
     ASSERT_TRUE(waitUntilRuns(holder->processId(), "cat"));
     HostSockets host2(holder->processId());
     ASSERT_TRUE(host2.ok());
-    // Past the start-up timer, so that the scroll runs as it does in use.
-    std::this_thread::sleep_until(start + std::chrono::seconds(6));
+    // Past the start-up timer (the splash is gone), so that the scroll runs
+    // as it does in use.
+    ASSERT_TRUE(screen.waitPastStartup()) << p1->readAll().toStdString();
     ASSERT_TRUE(host2.searchAnswered(b, a, 5000)) << "the program does not answer at all";
 
     // A first slide page writes the look; a second name for the file then

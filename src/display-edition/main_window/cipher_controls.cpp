@@ -1,12 +1,13 @@
 // The cipher switch, the pass phrase and the address tool button. The
 // cipher and its state are the station's; the installation's pass phrases
-// come from "通信設定.ini" (suite/lan/comm_settings.h tells the format),
+// come from "通信設定.ini" (suite/install/comm_settings.h tells the format),
 // read once, at creation. The phrases are never logged or shown: the box
 // masks them.
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 #include "display-edition/main_window/main_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "suite/lan/comm_cipher.h"
 #include "suite/lan/own_pc.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ using text::sj;
 
 void ReadCommSettings(Tvesk2e& w)
 {
-    const CommSettings c = readCommSettings(programFile(w, sj(kCommSettingsFile)));
+    const install::CommSettings c = install::readCommSettings(programFile(w, sj(install::kCommSettingsFile)));
     w.DefaultPassPhrase = c.defaultPassPhrase;
     w.FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)

@@ -12,6 +12,7 @@
 #include "display-edition/tool_windows/second_monitor_window.h"
 #include "display-edition/tool_windows/web_cover_window.h"
 #include "platform/sys/program_files.h"
+#include "platform/ui/desktop_cover.h"
 #include "platform/text/cp932.h"
 
 #include <QWidget>
@@ -62,16 +63,9 @@ void placeCover(Tvesk2e& w, ui::Form& cover, ui::Control& content, const std::fu
         w.setTop(0);
         left = screen.width;
     }
-    // A borderless window that fills the screen counts as a full-screen one
-    // with window managers while it has the focus (openbox lifts it above
-    // every other window, on-top ones too): coming up, the cover leaves the
-    // focus where it is, so the windows raised after it stay above it.
-    cover.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (whenPlaced)
         whenPlaced();
-    cover.setBorderNone(true);
-    cover.setBounds(left, 0, screen.width, screen.height);
-    content.setBounds(0, 0, screen.width, screen.height);
+    ui::placeDesktopCover(cover, content, ui::Rect{left, 0, left + screen.width, screen.height});
 }
 
 } // namespace
@@ -102,10 +96,7 @@ void Tvesk2e::CheckBox30Click()
     CheckBox31->setChecked(false);
     CheckBox20->setChecked(false);
     placeCover(*this, cover, *cover.Image1);
-    ui::Bitmap& picture = cover.Image1->Picture();
-    picture.setSize(cover.Image1->Width(), cover.Image1->Height());
-    fillPicture(picture, ColorDialog6.Color, cover.Image1->Width(), cover.Image1->Height());
-    cover.Image1->Invalidate();
+    ui::paintCoverColour(*cover.Image1, ColorDialog6.Color);
     cover.Show();
     Show();
     // Shown again, the second monitor's window stays above the cover.

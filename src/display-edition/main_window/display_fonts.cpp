@@ -17,6 +17,7 @@
 #include "display-edition/tool_windows/telop_window.h"
 #include "display-edition/tool_windows/web_cover_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/desktop_cover.h"
 #include "platform/ui/form_layout.h"
 
 namespace mirelo::display {
@@ -42,14 +43,7 @@ const char* const kColourPaletteNote =
 
 } // namespace
 
-void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height)
-{
-    ui::Canvas& c = b.Canvas();
-    c.Pen.Color = colour;
-    c.Brush.Color = colour;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.Rectangle(0, 0, width, height);
-}
+void fillPicture(ui::Bitmap& b, ui::Color colour, int width, int height) { ui::fillOneColour(b, colour, width, height); }
 
 namespace {
 

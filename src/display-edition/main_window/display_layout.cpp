@@ -20,22 +20,6 @@ using text::intToStr;
 using text::sj;
 using text::strToInt;
 
-namespace {
-
-void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
-{
-    image.setBounds(0, 0, width, height);
-    image.Picture().setSize(width, height);
-    ui::Canvas& c = image.Picture().Canvas();
-    c.Pen.Color = box.color();
-    c.Brush.Color = box.color();
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.Rectangle(0, 0, width, height);
-    c.Font = box.font();
-}
-
-} // namespace
-
 int screenHeight(const Tvesk2e& w) { return w.services().screens.primary().height; }
 
 int displayFontPixelHeight(const Tvesk2e& w)
@@ -55,8 +39,8 @@ void Tvesk2e::InitDisplayLayout()
     Screen.scroll().SubStep = 0;
     RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
 
-    sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
-    sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
+    caption::sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
+    caption::sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
     Memo3->setFont(RichEdit2->font());
 
     Screen.scroll().DisplayRows = strToInt(Edit8->Text());

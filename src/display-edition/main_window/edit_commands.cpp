@@ -81,15 +81,7 @@ void Tvesk2e::DeleteLastDisplayedChar() { Screen.deleteLastCharacter(); }
 
 void Tvesk2e::SendEditCommand(const Bytes& cmd) { LanStation.sendEditCommand(cmd); }
 
-void Tvesk2e::SendUndo()
-{
-    // Like every edit command, only while input goes to the LAN: otherwise
-    // the channel would lose its newest line, most likely someone else's,
-    // for a line this PC never sent.
-    if (!CheckBox22->Checked())
-        return;
-    LanStation.broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
-}
+void Tvesk2e::SendUndo() { LanStation.sendUndo(); }
 
 void MainStationView::editCommand(const std::string& fromAddress, EditCommandKind command)
 {

@@ -1040,7 +1040,7 @@ void showMainCaption(Tvesk2e& w, const Bytes& suffix);
 // the mark: the first step of every re-join and of "お休み" (partner.cpp).
 void releasePartner(Tvesk2e& w);
 // The installation's pass phrases from "通信設定.ini" in the program folder
-// (suite/lan/comm_settings.h tells the format), read at creation
+// (suite/install/comm_settings.h tells the format), read at creation
 // (cipher_controls.cpp).
 void ReadCommSettings(Tvesk2e& w);
 // The primary screen's size, which the screen images are made to cover

@@ -1,12 +1,13 @@
 // The comm cipher's switch and pass phrase. The cipher and its key are the
 // station's (every port that enciphers goes through it); the installation's
-// phrases come from "通信設定.ini" (suite/lan/comm_settings.h), read once at
+// phrases come from "通信設定.ini" (suite/install/comm_settings.h), read once at
 // creation. The phrase is never logged, shown in a caption or shown in
 // clear: the box masks it.
 #include "input-edition/main_window/main_window.h"
 
 #include "input-edition/tool_windows/sub_input_window.h"
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
+#include "suite/lan/comm_cipher.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::input {
@@ -15,7 +16,7 @@ using text::sj;
 
 void Tvesk2e::wireCipher()
 {
-    const CommSettings c = readCommSettings(programFile(sj(kCommSettingsFile)));
+    const install::CommSettings c = install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     DefaultPassPhrase = c.defaultPassPhrase;
     FallbackPassPhrase = c.fallbackPassPhrase;
     for (const auto& [tag, line] : c.log)

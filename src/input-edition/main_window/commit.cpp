@@ -180,12 +180,7 @@ void Tvesk2e::SendTextToMembers(const Bytes& line)
     }
 }
 
-void Tvesk2e::SendUndo()
-{
-    // Like every edit command, only while input goes to the LAN.
-    if (CheckBox22->Checked())
-        LanStation.broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
-}
+void Tvesk2e::SendUndo() { LanStation.sendUndo(); }
 
 bool Tvesk2e::SendInputLine(const Bytes& input)
 {

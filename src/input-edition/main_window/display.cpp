@@ -20,18 +20,6 @@ namespace {
 const char* const kEmptyLineMark = "$改行$";
 const char* const kDisplayPageCaption = "表示・入力";
 
-void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
-{
-    image.setBounds(0, 0, width, height);
-    image.Picture().setSize(width, height);
-    ui::Canvas& c = image.Picture().Canvas();
-    c.Pen.Color = box.color();
-    c.Brush.Color = box.color();
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.Rectangle(0, 0, width, height);
-    c.Font = box.font();
-}
-
 // The display page's tab shows the buffer's size in bytes. The screen knows
 // the box's length after every change without measuring the box again.
 void showBufferSizeInTab(Tvesk2e& w)
@@ -94,8 +82,8 @@ void Tvesk2e::InitDisplayLayout()
     RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
 
     const int width = services_.screens.primary().width + 20;
-    sizeScreenImage(*Image1, width, screenHeight() + 20, *RichEdit2);
-    sizeScreenImage(*Image2, width, screenHeight() + 20, *RichEdit2);
+    caption::sizeScreenImage(*Image1, width, screenHeight() + 20, *RichEdit2);
+    caption::sizeScreenImage(*Image2, width, screenHeight() + 20, *RichEdit2);
     Memo3->setFont(RichEdit2->font());
 
     s.DisplayRows = caption::boundedRows(strToInt(Edit8->Text()));
@@ -106,6 +94,7 @@ void Tvesk2e::InitDisplayLayout()
     Memo3->setWidth(Panel6->Width());
 
     s.ScreenMode = 0;
+    InputLayout = 2;
     Memo3->clear();
     RowsSetting = s.DisplayRows;
     MemberTable.PartnerSlot = 0;
@@ -114,6 +103,14 @@ void Tvesk2e::InitDisplayLayout()
     s.AccelFactor = strToInt(Edit44->Text());
     s.BaseStep = s.ScrollStep;
     s.Accelerating = false;
+
+    // What is being converted shows blue on white in the input part and in
+    // the display box.
+    ui::RichEdit::CompositionColours colours = RichEdit1->compositionColours();
+    colours[1].text = ui::Color{0xFF0000};
+    colours[1].background = ui::clWhite;
+    RichEdit1->setCompositionColours(colours);
+    RichEdit2->setCompositionColours(colours);
 
     LayoutReady = false;
     s.Image2Mode = false;
@@ -124,6 +121,7 @@ void Tvesk2e::InitDisplayLayout()
 
     // The input panel: the monitor part beside the buttons, the input part
     // with its instructions on its first line.
+    Button14->setVisible(false);
     RichEdit27->setLeft(50);
     RichEdit27->setWidth(750);
     const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
@@ -133,10 +131,14 @@ void Tvesk2e::InitDisplayLayout()
         RichEdit1->setLine(0, hint);
     RichEdit1->setWidth(Panel6->Width());
     RichEdit27->setWidth(Panel6->Width() - 50);
+    LayoutInputArea();
+    for (ui::Button* b : {Button13, Button12, Button14})
+        b->setHeight(b->Height() + 3);
 
     Memo1->clear();
     OwnLineNewest = false;
     RichEdit27->setText(sj("モニター部"));
+    SavedAutoAdjust = false;
     StartupComplete = false;
 }
 
@@ -199,10 +201,8 @@ void Tvesk2e::FormResize()
     caption::ScrollState& s = Screen.scroll();
     const bool wordProcessor = s.ScreenMode == 1;
     RichEdit2->setBounds(0, wordProcessor ? 0 : screenHeight() + 20, Panel6->Width(), Panel6->Height());
-    // The input panel's layout of one or two inputters (until the layouts
-    // have their own member): the monitor part shows with two.
     const int margin = wordProcessor ? 75 : 50;
-    if (!RichEdit27->Visible()) {
+    if (InputLayout == 1) {
         RichEdit1->setWidth(Panel6->Width() - margin);
     } else {
         RichEdit1->setWidth(Panel6->Width());
@@ -214,7 +214,7 @@ void Tvesk2e::FormResize()
         AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
-        if (Panel1->Visible())
+        if (InputLayout != 0)
             RichEdit1->SetFocus();
         else
             Edit77->SetFocus();

@@ -149,19 +149,14 @@ void Tvesk2e::AutoLineSpacing()
         Edit12->setText(intToStr(s.LineSpacing));
     }
     // Back to the smooth screen.
-    CheckBox85->setChecked(false);
-    RichEdit1->setTabStop(true);
-    s.ScreenMode = 0;
+    returnToSmoothScreen();
     s.Accelerating = false;
     Edit9->setText(intToStr(s.BaseStep));
     RichEdit2->setTop(screenHeight() + 20);
     RichEdit2->setLeft(0);
     s.restAt(RichEdit2->lineCount());
     RedrawScreen1();
-    RichEdit2->setTabStop(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    RichEdit27->setWidth(Panel6->Width() - 50);
+    placePartsForSmoothScreen();
 }
 
 void Tvesk2e::Button9Click()

@@ -4,7 +4,7 @@
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/internet_window.h"
 
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -15,7 +15,7 @@ using ui::place;
 
 void Tvesk2e::wireInternet()
 {
-    const lan::CommSettings installed = lan::readCommSettings(programFile(sj(lan::kCommSettingsFile)));
+    const install::CommSettings installed = install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     InternetServerAddress = installed.internetServer;
     Label46 = place<ui::Label>(TabPartner, "Label46", 188, 218, 110, 14, sj("ＩＰｱﾄﾞﾚｽﾘｽﾄの"));
     Label47 = place<ui::Label>(TabPartner, "Label47", 188, 232, 110, 14, sj("ﾎﾞﾀﾝを使用する"));

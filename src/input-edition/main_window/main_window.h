@@ -537,6 +537,88 @@ public:
     // display options, frameless display and page colours
     // (display_options.cpp)
     void wireDisplayOptions();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void SendWordProcessorLine(const Bytes& line);
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Edit6Change();
+    void Edit96Change();
+    void UpDown1Click();
+    void UpDown2Click();
+    void Panel22Resize();
+    void Panel23Resize();
+    void RichEdit27MouseDown();
+    void LayoutInputArea();
+    // The input part's colour and tab stop while typing, and while the
+    // display is being edited (red, out of the tab order).
+    void showInputPartTyping();
+    // Back to the smooth screen: the caption "ワ", correction mode off, the
+    // input part typing; and then the controls of the input panel where the
+    // smooth screen has them ("送" hidden, the parts beside "再" and "ワ").
+    void returnToSmoothScreen();
+    void placePartsForSmoothScreen();
+    // 0 display only, 1 one inputter, 2 two inputters.
+    int InputLayout = 2;
+    ui::Button* Button13 = nullptr;   // "再"
+    ui::Button* Button12 = nullptr;   // "ワ" / "止" / "動"
+    ui::Button* Button14 = nullptr;   // "送"
+    ui::Button* Button17 = nullptr;   // "２人入力"
+    ui::Button* Button15 = nullptr;   // "１人で"
+    ui::Button* Button16 = nullptr;   // "表示用"
+    ui::Edit* Edit6 = nullptr;        // monitor part rows
+    ui::Edit* Edit96 = nullptr;       // input part rows
+    ui::UpDown* UpDown1 = nullptr;
+    ui::UpDown* UpDown2 = nullptr;
+    ui::Panel* Panel22 = nullptr;     // slide markers of the input panel
+    ui::Panel* Panel23 = nullptr;
+    ui::Panel* Splitter1 = nullptr;   // green
+    ui::Panel* Splitter2 = nullptr;   // olive
+    // (display_options.cpp)
+    void Edit77KeyDown(int& key, ui::ShiftState shift);
+    // 1 when refused (the word-processor screen), else 0.
+    int ToggleFrameless();
+    void RefreshFramelessScreen();
+    void AutoAdjustFramelessMetrics();
+    void Image1Click();
+    void Image2Click();
+    void CheckBox68Click();
+    void CheckBox69Click();
+    void CheckBox9Click();
+    void Button8Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button69Click();
+    void Button70Click();
+    void SetExplanationTextColor(ui::Color colour);
+    void CheckBox35Click();
+    void CheckBox36Click();
+    void UpDown3Click();
+    void Edit16Change();
+    // The tick of "行数・行間・移動量を自動調整" while the frameless display
+    // is on.
+    bool SavedAutoAdjust = false;
+    ui::CheckBox* CheckBox68 = nullptr; // "クリックすると消える"
+    ui::CheckBox* CheckBox9 = nullptr;  // "単一色でカバー"
+    ui::Button* Button8 = nullptr;      // "カバー色"
+    ui::Button* Button1 = nullptr;      // display "フォント"
+    ui::Button* Button2 = nullptr;      // display "背景色"
+    ui::Button* Button3 = nullptr;      // monitor and input "フォント"
+    ui::Button* Button4 = nullptr;      // monitor and input "背景色"
+    ui::Button* Button69 = nullptr;     // page "背景色"
+    ui::Button* Button70 = nullptr;     // page "説明文色"
+    ui::UpDown* UpDown3 = nullptr;      // beside Edit16
+    // The display background is ColorDialog1 (shared with the conversion
+    // colour buttons); the input part's normal colour is ColorDialog2.
+    ui::FontDialog FontDialog1;
+    ui::FontDialog FontDialog2;
+    ui::ColorDialog ColorDialog2;
+    ui::ColorDialog ColorDialog3;
+    ui::ColorDialog ColorDialog6;
 
     // ---- automatic sending and input limits (auto_sending.cpp); reading
     // capture with the input method (reading_capture.cpp)
@@ -585,6 +667,9 @@ void createControls(Tvesk2e& w);
 // The display box's first text, the caption screen's controls and the
 // display handlers (display.cpp).
 void wireDisplayHandlers(Tvesk2e& w);
+// The controls of the display options and their handlers
+// (display_options.cpp).
+void createDisplayOptionControls(Tvesk2e& w);
 // The hidden menu and the handlers of the tool-window buttons
 // (window_switching.cpp).
 void createWindowSwitchingControls(Tvesk2e& w);

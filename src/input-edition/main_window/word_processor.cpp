@@ -1,8 +1,353 @@
-// The word-processor screen and the input layouts.
+// The word-processor screen and the input layouts. "ワ" lays the display box
+// itself over the smooth screen, where the lines already shown can be
+// corrected ("止" to edit them, "動" back to typing); "送" sends the lines
+// of the screen to the members as a rewrite block, which each member's
+// display shows at once; "再" goes back to the smooth screen. Below the
+// screen the input panel shows the monitor part and the input part for two
+// inputters, the input part alone for one, or nothing at all for display
+// only; the arithmetic of that panel and the rewrite texts are the suite's.
 #include "input-edition/main_window/main_window.h"
+
+#include "suite/caption/input_area.h"
+#include "suite/lan/rewrites.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace mirelo::input {
 
-void Tvesk2e::wireDisplayOptions() {}
+using text::intToStr;
+using text::sj;
+using ui::place;
+
+namespace {
+
+const char* const kToSmooth = "ワ";
+const char* const kStopped = "止";
+const char* const kEditing = "動";
+
+// The slide markers do not become narrower than this.
+constexpr int kMarker1Least = 50;
+constexpr int kMarker2Least = 20;
+
+const char* const kDisplayOnlyNotice =
+    "表示専用（「０人」）にしたのでスムーズ画面上ではマウスカーソルが消えるようになります。"
+    "「１人」「２人」に戻せば、元通り現れます。\n\n"
+    "「表示２」ページの「マウスカーソルの非表示」のチェックを入れた場合は、クリックするたびに"
+    "「標準」「指」「消える」という順に変化します。\n\n＜Ｆキーの機能＞\n"
+    "Ｆ１：タグとキャプション部が消えます。（枠なし表示）\nＦ２：再描画します。（「再」ボタン）\n"
+    "Ｆ３：表示専用画面の大きさに合わせた行数・行間に自動調整します。";
+
+void createWordProcessorControls(Tvesk2e& w)
+{
+    ui::Panel* p = w.Panel1;
+    w.Button13 = place<ui::Button>(p, "Button13", 0, 0, 25, 23, sj("再"));
+    ui::FontSpec buttonFont = w.Button13->font();
+    buttonFont.Name = sj("ＭＳ ゴシック");
+    w.Button13->setFont(buttonFont);
+    w.Button13->setHint(sj("スムーズ画面の再表示です。この画面を開いたら一度は押す習慣をつけてください。"));
+    w.Button12 = place<ui::Button>(p, "Button12", 25, 0, 25, 23, sj(kToSmooth));
+    w.Button12->setHint(sj("ワープロ画面へ切り替え。ｔａｂとＥｎｔｅｒで押します。"));
+    w.Button14 = place<ui::Button>(p, "Button14", 50, 0, 25, 23, sj("送"));
+    w.Button14->setHint(sj("ワープロ画面の修正をパートナーに転送します。ＴａｂとＥｎｔｅｒで押します。"));
+    w.Button14->setVisible(false);
+    w.RichEdit27->setTabStop(false);
+
+    // The slide markers: two strips at the foot of the input panel, each
+    // with its splitter at its right end.
+    const int foot = p->Height() - 3;
+    w.Panel22 = place<ui::Panel>(p, "Panel22", 0, foot, 200, 3);
+    w.Splitter1 = place<ui::Panel>(p, "Splitter1", 200, foot, 3, 3);
+    w.Splitter1->setColor(0x008000);
+    w.Panel23 = place<ui::Panel>(p, "Panel23", 203, foot, 200, 3);
+    w.Splitter2 = place<ui::Panel>(p, "Splitter2", 403, foot, 3, 3);
+    w.Splitter2->setColor(0x008080);
+
+    // Page "表示１": how many type at this PC, and the parts' row counts.
+    ui::TabSheet* d = w.TabDisplay1;
+    auto* group = place<ui::GroupBox>(d, "GroupBox12", 260, 260, 250, 50, sj("入力人数は？"));
+    w.Button17 = place<ui::Button>(group, "Button17", 8, 18, 76, 24, sj("２人入力"));
+    w.Button15 = place<ui::Button>(group, "Button15", 88, 18, 72, 24, sj("１人で"));
+    w.Button16 = place<ui::Button>(group, "Button16", 164, 18, 72, 24, sj("表示用"));
+    w.Button17->setHint(sj("モニター部と入力部が出ます。"));
+    w.Button15->setHint(sj("モニター部が消えます。"));
+    w.Button16->setHint(sj("モニター部＆入力部、ボタンを全て消します。"));
+    auto* parts = place<ui::GroupBox>(d, "GroupBox13", 260, 314, 360, 74,
+                                      sj("モニター部＆入力部　(サブ入力ウィンドも含む）"));
+    place<ui::Label>(parts, "Label24", 8, 21, 110, 14, sj("モニター部の行数"));
+    w.Edit6 = place<ui::Edit>(parts, "Edit6", 120, 18, 30, 22, "1");
+    w.UpDown1 = place<ui::UpDown>(parts, "UpDown1", 150, 18, 16, 22, 0, 100, 1);
+    place<ui::Label>(parts, "Label25", 8, 47, 110, 14, sj("入力部の行数"));
+    w.Edit96 = place<ui::Edit>(parts, "Edit96", 120, 44, 30, 22, "1");
+    w.UpDown2 = place<ui::UpDown>(parts, "UpDown2", 150, 44, 16, 22, 0, 100, 1);
+
+    w.Button12->OnClick = [&w]() { w.Button12Click(); };
+    w.Button13->OnClick = [&w]() { w.Button13Click(); };
+    w.Button14->OnClick = [&w]() { w.Button14Click(); };
+    w.Button15->OnClick = [&w]() { w.Button15Click(); };
+    w.Button16->OnClick = [&w]() { w.Button16Click(); };
+    w.Button17->OnClick = [&w]() { w.Button17Click(); };
+    w.Edit6->OnChange = [&w]() { w.Edit6Change(); };
+    w.Edit96->OnChange = [&w]() { w.Edit96Change(); };
+    w.UpDown1->OnClick = [&w]() { w.UpDown1Click(); };
+    w.UpDown2->OnClick = [&w]() { w.UpDown2Click(); };
+    w.Panel22->OnResize = [&w]() { w.Panel22Resize(); };
+    w.Panel23->OnResize = [&w]() { w.Panel23Resize(); };
+    w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
+}
+
+// The display box where the smooth screen keeps it: out of sight below
+// the screen, as large as the display panel.
+void parkDisplayBox(Tvesk2e& w)
+{
+    w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
+}
+
+// The one or two inputter layouts: the same steps for both.
+void chooseInputters(Tvesk2e& w, int count)
+{
+    w.InputLayout = count;
+    w.LayoutInputArea();
+    w.PageControl1->setActivePage(w.TabSheet1);
+    w.RichEdit2->setWidth(w.Panel6->Width());
+    w.RichEdit2->setHeight(w.Panel6->Height());
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+    w.AutoAdjustDisplayMetrics();
+    w.LayoutInputArea();
+    w.Panel6->setCursor(ui::Cursor::Default);
+    w.setCursor(ui::Cursor::Default);
+    w.PageControl1->setActivePage(w.TabSheet1);
+}
+
+// A row count typed into Edit6 or Edit96 (an empty box waits for more).
+void rowCountChange(Tvesk2e& w, ui::Edit& box, ui::UpDown& spinner)
+{
+    if (box.Text().empty())
+        return;
+    w.RichEdit2->setWidth(w.Panel6->Width());
+    w.RichEdit2->setHeight(w.Panel6->Height());
+    w.Memo3->setWidth(w.Panel6->Width());
+    w.Memo3->setHeight(w.Panel6->Height());
+    w.LayoutInputArea();
+    w.AutoAdjustDisplayMetrics();
+    ui::followEdit(spinner, box);
+}
+
+} // namespace
+
+void Tvesk2e::wireDisplayOptions()
+{
+    createWordProcessorControls(*this);
+    createDisplayOptionControls(*this);
+}
+
+void Tvesk2e::showInputPartTyping()
+{
+    RichEdit1->setColor(ColorDialog2.Color);
+    RichEdit1->setTabStop(true);
+}
+
+void Tvesk2e::returnToSmoothScreen()
+{
+    Screen.scroll().ScreenMode = 0;
+    Button12->setCaption(sj(kToSmooth));
+    CheckBox85->setChecked(false);
+    showInputPartTyping();
+}
+
+void Tvesk2e::placePartsForSmoothScreen()
+{
+    RichEdit2->setTabStop(false);
+    Button14->setVisible(false);
+    RichEdit27->setLeft(50);
+    RichEdit27->setWidth(750);
+    RichEdit27->setWidth(Panel6->Width() - 50);
+    if (InputLayout == 1) {
+        RichEdit1->setLeft(50);
+        RichEdit1->setWidth(Panel6->Width() - 50);
+    } else {
+        RichEdit1->setLeft(0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The word-processor screen
+
+void Tvesk2e::Button12Click()
+{
+    caption::ScrollState& s = Screen.scroll();
+    const Bytes state = Button12->Caption();
+    if (state == sj(kToSmooth)) {
+        s.ScreenMode = 1;
+        Timer1->setInterval(0);
+        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+        // The box is shown over the screen image that shares its panel.
+        RichEdit2->BringToFront();
+        RichEdit2->setTabStop(true);
+        Button14->setVisible(true);
+        RichEdit27->setLeft(75);
+        RichEdit27->setWidth(725);
+        RichEdit27->setWidth(Panel6->Width() - 75);
+        if (InputLayout == 1) {
+            RichEdit1->setLeft(75);
+            RichEdit1->setWidth(Panel6->Width() - 75);
+        } else {
+            RichEdit1->setWidth(Panel6->Width());
+        }
+        Button12->setCaption(sj(kStopped));
+        RichEdit1->SetFocus();
+    } else if (state == sj(kStopped)) {
+        Button12->setCaption(sj(kEditing));
+        CheckBox85->setChecked(true);
+        RichEdit1->setColor(ui::clRed);
+        RichEdit1->setTabStop(false);
+        RichEdit2->SetFocus();
+    } else {
+        Button12->setCaption(sj(kStopped));
+        CheckBox85->setChecked(false);
+        showInputPartTyping();
+        RichEdit1->SetFocus();
+    }
+}
+
+void Tvesk2e::Button14Click()
+{
+    if (Button12->Caption() == sj(kEditing)) {
+        Button12->setCaption(sj(kStopped));
+        CheckBox85->setChecked(false);
+        showInputPartTyping();
+    }
+    // The mark is no line of the screen: it stays here. Only a mark that
+    // stands at the end is taken off, so a buffer that has lost its mark
+    // keeps its last line whole.
+    const bool marks = CheckBox50->Checked();
+    const bool joins = CheckBox8->Checked();
+    const bool hadMark = marks && Screen.removeEndMark(joins);
+    const std::vector<Bytes> block = lan::rewriteBlock(Screen.scroll().LineCount, RowsSetting, RichEdit2->lineCount(),
+                                                       [this](int i) { return RichEdit2->line(i); });
+    // One datagram after another within the click: a line received
+    // meanwhile cannot come between them.
+    for (const Bytes& line : block)
+        SendWordProcessorLine(line);
+    if (hadMark)
+        Screen.setEndMark(joins);
+    ResetLineHistory();
+    RichEdit1->SetFocus();
+}
+
+void Tvesk2e::SendWordProcessorLine(const Bytes& line)
+{
+    if (CheckBox32->Checked() && line != lan::rewriteEndMarker())
+        AppendRecordLine(RecordTime() + sj(",[自分],（送修正）") + line);
+    const Bytes datagram = LanStation.encipherIfOn(lan::sendableRewriteLine(line, CheckBox42->Checked()));
+    LanStation.sendToMembers(PortRole::Rewrite, datagram);
+    if (CheckBox60->Checked())
+        LanStation.relayToDualStart(PortRole::Rewrite, datagram);
+}
+
+void Tvesk2e::Button13Click()
+{
+    caption::ScrollState& s = Screen.scroll();
+    returnToSmoothScreen();
+    if (s.Accelerating) {
+        s.Accelerating = false;
+        Edit9->setText(intToStr(s.BaseStep));
+    }
+    parkDisplayBox(*this);
+    s.restAt(RichEdit2->lineCount());
+    RedrawScreen1();
+    placePartsForSmoothScreen();
+    RichEdit1->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The input layouts
+
+void Tvesk2e::LayoutInputArea()
+{
+    // Both counts are read before anything moves: a count that is no
+    // number raises the conversion error and leaves the layout as it was.
+    const int monitorRows = text::strToInt(Edit6->Text());
+    const int inputRows = text::strToInt(Edit96->Text());
+    const bool wordProcessor = Screen.scroll().ScreenMode == 1;
+    const caption::InputAreaLayout l = caption::layoutInputArea(
+        caption::fontHeightOf(RichEdit1->font().Size), monitorRows, inputRows, InputLayout, wordProcessor,
+        Panel6->Width());
+
+    RichEdit1->setHeight(l.inputHeight);
+    RichEdit27->setHeight(l.monitorHeight);
+    if (l.buttonHeight)
+        for (ui::Button* b : {Button13, Button12, Button14})
+            b->setHeight(*l.buttonHeight);
+    if (l.panelShown) {
+        Panel1->setHeight(l.panelHeight);
+        Panel1->setVisible(true);
+        Edit77->setVisible(false);
+        RichEdit1->setBounds(l.inputLeft, l.inputTop, l.inputWidth, l.inputHeight);
+        RichEdit27->setVisible(l.monitorShown);
+        if (l.monitorShown) {
+            RichEdit27->setTop(0);
+            RichEdit27->setWidth(l.monitorWidth);
+        }
+        if (InputLayout == 1 && wordProcessor)
+            RichEdit2->setTabStop(true);
+    } else {
+        Edit77->setVisible(true);
+        Edit77->SetFocus();
+        RichEdit2->setTabStop(false);
+        Panel1->setVisible(false);
+    }
+    if (wordProcessor) {
+        RichEdit2->setTabStop(true);
+        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+    } else {
+        parkDisplayBox(*this);
+    }
+    Memo3->setWidth(Panel6->Width());
+    Memo3->setHeight(Panel6->Height());
+}
+
+void Tvesk2e::Button16Click()
+{
+    InputLayout = 0;
+    Panel6->setCursor(ui::Cursor::None);
+    setCursor(ui::Cursor::None);
+    LayoutInputArea();
+    PageControl1->setActivePage(TabSheet1);
+    warn(sj(kDisplayOnlyNotice));
+}
+
+void Tvesk2e::Button15Click() { chooseInputters(*this, 1); }
+
+void Tvesk2e::Button17Click() { chooseInputters(*this, 2); }
+
+void Tvesk2e::Edit6Change() { rowCountChange(*this, *Edit6, *UpDown1); }
+
+void Tvesk2e::Edit96Change() { rowCountChange(*this, *Edit96, *UpDown2); }
+
+void Tvesk2e::UpDown1Click() { ui::writePositionInto(*UpDown1, *Edit6); }
+
+void Tvesk2e::UpDown2Click() { ui::writePositionInto(*UpDown2, *Edit96); }
+
+// ---------------------------------------------------------------------------
+// The slide markers and the monitor part
+
+void Tvesk2e::Panel22Resize()
+{
+    if (Panel22->Width() < kMarker1Least)
+        Panel22->setWidth(kMarker1Least);
+}
+
+void Tvesk2e::Panel23Resize()
+{
+    if (Panel23->Width() < kMarker2Least)
+        Panel23->setWidth(kMarker2Least);
+}
+
+// The monitor part is the partner's: a click there means to type.
+void Tvesk2e::RichEdit27MouseDown() { RichEdit1->SetFocus(); }
 
 } // namespace mirelo::input

@@ -1,7 +1,7 @@
 #include "input-edition/tool_windows/internet_window.h"
 
 #include "input-edition/main_window/main_window.h"
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 

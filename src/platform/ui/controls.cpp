@@ -595,6 +595,15 @@ void Panel::setCaption(const Bytes& c)
     static_cast<QLabel*>(widget())->setText(text::toQString(caption_));
 }
 
+void Panel::boundsChanged()
+{
+    if (Width() == resizedWidth_ && Height() == resizedHeight_)
+        return;
+    resizedWidth_ = Width();
+    resizedHeight_ = Height();
+    fire(OnResize);
+}
+
 GroupBox::GroupBox(Control* parent, std::string name, Bytes caption)
     : Control(parent, std::move(name), new QGroupBox(text::toQString(caption), hostFor(parent))),
       caption_(std::move(caption))

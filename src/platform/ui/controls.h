@@ -240,13 +240,18 @@ class Panel : public Control {
 public:
     const Bytes& Caption() const { return caption_; }
     void setCaption(const Bytes& c);
+    // The panel's size changed (a splitter moved it, or code set it); a
+    // handler that sets the size again runs once more for that change.
+    std::function<void()> OnResize;
 
 protected:
     friend class Control;
     Panel(Control* parent, std::string name, Bytes caption = {});
+    void boundsChanged() override;
 
 private:
     Bytes caption_;
+    int resizedWidth_ = -1, resizedHeight_ = -1;
 };
 
 // A framed group with a title; holds controls like a panel.

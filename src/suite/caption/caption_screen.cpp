@@ -799,4 +799,16 @@ bool CaptionScreen::trim()
     return true;
 }
 
+void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box)
+{
+    image.setBounds(0, 0, width, height);
+    image.Picture().setSize(width, height);
+    ui::Canvas& c = image.Picture().Canvas();
+    c.Pen.Color = box.color();
+    c.Brush.Color = box.color();
+    c.Brush.Style = ui::BrushStyle::Solid;
+    c.Rectangle(0, 0, width, height);
+    c.Font = box.font();
+}
+
 } // namespace mirelo::caption

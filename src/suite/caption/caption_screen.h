@@ -278,4 +278,9 @@ private:
     std::shared_ptr<CaptionScreen*> alive_ = std::make_shared<CaptionScreen*>(this);
 };
 
+// A screen image at the window's top-left made width x height, filled with
+// the box's background and drawing in its font: how a main window sets up
+// its screen images at creation.
+void sizeScreenImage(ui::Image& image, int width, int height, const ui::Memo& box);
+
 } // namespace mirelo::caption

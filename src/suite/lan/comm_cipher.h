@@ -112,4 +112,10 @@ std::string DecryptCommText(std::string_view received, std::size_t count, std::s
 // every other byte becomes "@".
 std::string SanitizeReceivedText(std::string_view text);
 
+// What every edition shows of the comm cipher (UTF-8; the forms convert):
+// the mark its captions carry while the switch is on, and the explanation
+// shown when the switch is turned on.
+inline constexpr const char* kCommCipherMark = "【暗号化通信中】";
+extern const char* const kCommCipherExplanation;
+
 } // namespace mirelo::lan

@@ -191,6 +191,12 @@ bool Station::sendEditCommand(const std::string& command)
     return true;
 }
 
+void Station::sendUndo()
+{
+    if (view_.lanInput())
+        broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
+}
+
 void Station::sendToPartnerMonitor(const std::string& text)
 {
     // Pairing sets the monitor socket's remote host; until the first

@@ -151,6 +151,11 @@ public:
     // members one by one. True when it went to the members (the whole
     // channel includes this PC's other program; the members do not).
     bool sendEditCommand(const std::string& command);
+    // The undo of the newest line, to the whole channel (the line went to
+    // every display there), and like every edit command only while input
+    // goes to the LAN: otherwise the channel would lose its newest line,
+    // most likely someone else's, for a line this PC never sent.
+    void sendUndo();
     // To the partner's monitor port; nothing before the first pairing.
     void sendToPartnerMonitor(const std::string& text);
     // A copy for the other program on this PC: to 127.0.0.1 at the role's

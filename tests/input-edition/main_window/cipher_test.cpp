@@ -7,7 +7,7 @@
 #include "../../display-edition/station.h"
 
 #include "suite/lan/comm_cipher.h"
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 
 #include <QLineEdit>
 
@@ -315,8 +315,8 @@ TEST(CommSettingsFile, SetsTheDefaultPhraseOfBothEditionsAlikeAndARefusedValueIs
     const std::string phrase = sj("会場の合言葉です");
     const std::string refused = "\x82\x7F\xFF" + sj("壊れ");
     const std::string file = "DefaultPassPhrase=" + phrase + "\r\nFallbackPassPhrase=" + refused + "\r\n";
-    a.writeFile(sj(lan::kCommSettingsFile), file);
-    d.writeFile(sj(lan::kCommSettingsFile), file);
+    a.writeFile(sj(install::kCommSettingsFile), file);
+    d.writeFile(sj(install::kCommSettingsFile), file);
     ASSERT_TRUE(a.start(lan.clock));
     ASSERT_TRUE(d.start(lan.clock));
     lan.clock.advance(5000);

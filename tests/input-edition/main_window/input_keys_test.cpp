@@ -459,7 +459,9 @@ TEST_F(Keys, ANonNumberInTheKeysBoxesShowsTheConversionErrorOnceAndStopsThatKey)
     };
     // Edit16 on key-down: the key map does not run (the memo row stays out).
     w().CheckBox15->setChecked(true);
-    w().Edit16->setText("x");
+    w().Edit16->setText("x"); // its own change handler tells of it first
+    EXPECT_EQ(errors(), 1);
+    a.dialogs.clear();
     p().functionKeyMemoWindow().Edit56->setText("memo");
     click(Qt::Key_F2);
     EXPECT_EQ(errors(), 1);

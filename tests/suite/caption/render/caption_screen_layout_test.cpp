@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "../../../fixtures/fake_screen_view.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +30,6 @@ constexpr int kWidth = 600;
 constexpr int kHeight = 7 * 60;
 constexpr int kWideBox = 2000;
 constexpr int kNarrowBox = 150;
-
-struct PlainView final : ScreenView {
-    ui::Image* side = nullptr;
-    bool verticalWriting() const override { return false; }
-    Outline outline() const override { return Outline{false, 2, ui::clBlack}; }
-    bool staticDisplay() const override { return false; }
-    bool accelerates() const override { return false; }
-    bool pageMode() const override { return false; }
-    bool joinNonEmpty() const override { return false; }
-    bool tags() const override { return false; }
-    bool lineBreakRule() const override { return false; }
-    bool foldsAtColumns() const override { return false; }
-    int foldColumns() const override { return 0; }
-    bool background() const override { return false; }
-    bool framed() const override { return true; }
-    bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
-    ui::Image& sideSurface() const override { return *side; }
-    bool sideSurfaceFillsWindow() const override { return true; }
-    TaggedRowSettings taggedSettings() const override { return {}; }
-    int pictureWidthBlanks() const override { return 2; }
-    void composeBackground() override {}
-    void beforeFrame() override {}
-    void afterFrame() override {}
-    void showStep(int) override {}
-    void linesDropped(int) override {}
-};
 
 // What is done to the box once a line is partway in: the width it starts
 // with and the change.
@@ -102,7 +76,7 @@ public:
     ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
     ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
     ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
-    PlainView view;
+    mirelo::testing::FakeScreenView view;
     CaptionScreen screen;
 
     // Lines that break into several rows in the narrow box and stay whole

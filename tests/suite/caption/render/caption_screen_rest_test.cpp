@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "../../../fixtures/fake_screen_view.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,13 @@ constexpr ui::Color kBackground = 0x202020;
 constexpr int kWidth = 600;
 constexpr int kHeight = 5 * 50;
 
-struct RestView final : ScreenView {
-    bool tagged = false, overBackground = false, knowsBackground = true;
-    ui::Image* main = nullptr;
-    ui::Image* side = nullptr;
+// What the screen draws here besides the text: a backdrop of bands and a
+// red square for the picture tag.
+struct RestPictures {
     ui::Bitmap backdrop{kWidth, kHeight};
     ui::Bitmap picture{12, 12};
-    int backgrounds = 0;
 
-    RestView()
+    RestPictures()
     {
         ui::Canvas& c = backdrop.Canvas();
         for (int y = 0; y < kHeight; y += 10) {
@@ -44,46 +43,6 @@ struct RestView final : ScreenView {
         picture.Canvas().Brush.Color = ui::clRed;
         picture.Canvas().FillRect(ui::Rect{0, 0, 12, 12});
     }
-
-    bool verticalWriting() const override { return false; }
-    Outline outline() const override { return Outline{true, 2, ui::clBlack}; }
-    bool staticDisplay() const override { return false; }
-    bool accelerates() const override { return false; }
-    bool pageMode() const override { return false; }
-    bool joinNonEmpty() const override { return false; }
-    bool tags() const override { return tagged; }
-    bool lineBreakRule() const override { return false; }
-    bool foldsAtColumns() const override { return false; }
-    int foldColumns() const override { return 0; }
-    bool background() const override { return overBackground; }
-    bool framed() const override { return !overBackground; }
-    bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
-    ui::Image& sideSurface() const override { return *side; }
-    bool sideSurfaceFillsWindow() const override { return true; }
-    TaggedRowSettings taggedSettings() const override
-    {
-        TaggedRowSettings s;
-        s.ruby.on = true;
-        s.pictures[0] = &picture;
-        return s;
-    }
-    int pictureWidthBlanks() const override { return 1; }
-    void composeBackground() override
-    {
-        ++backgrounds;
-        main->Picture().Canvas().StretchDraw(ui::Rect{0, 0, main->Width(), main->Height()}, backdrop);
-    }
-    std::optional<std::int64_t> backgroundIdentity() const override
-    {
-        if (!knowsBackground)
-            return std::nullopt;
-        return backdrop.image().cacheKey();
-    }
-    void beforeFrame() override {}
-    void afterFrame() override {}
-    void showStep(int) override {}
-    void linesDropped(int) override {}
 };
 
 class CaptionScreenRestTest : public ::testing::Test {
@@ -96,7 +55,8 @@ protected:
     ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
     ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
     ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
-    RestView view;
+    RestPictures pictures;
+    mirelo::testing::FakeScreenView view;
     CaptionScreen screen;
 
     void start(bool tagged, bool overBackground)
@@ -105,6 +65,11 @@ protected:
         view.overBackground = overBackground;
         view.main = main;
         view.side = side;
+        view.outlined = Outline{true, 2, ui::clBlack};
+        view.blanks = 1;
+        view.tagSettings.ruby.on = true;
+        view.tagSettings.pictures[0] = &pictures.picture;
+        view.backdrop = &pictures.backdrop;
         box->setColor(kBackground);
         ui::FontSpec f = box->font();
         f.Name = text::sj("ＭＳ Ｐゴシック");
@@ -141,7 +106,7 @@ protected:
         const RowGeometry g = screen.scroll().tickFrame(false);
         const std::vector<std::string> rows = screen.rowTexts(g);
         if (view.overBackground) {
-            b.Canvas().StretchDraw(ui::Rect{0, 0, kWidth, kHeight}, view.backdrop);
+            b.Canvas().StretchDraw(ui::Rect{0, 0, kWidth, kHeight}, pictures.backdrop);
             b.Canvas().Brush.Style = ui::BrushStyle::Clear;
         } else {
             fillFrame(b, kBackground);
@@ -208,8 +173,8 @@ TEST_F(CaptionScreenRestTest, AFrameComposedOverTheBackgroundIsDrawnAgainOnlyWhe
         EXPECT_EQ(main->Picture().Canvas().Brush.Style, ui::BrushStyle::Clear);
 
         // What it shows changes: a new background picture, a new line.
-        view.backdrop.Canvas().Brush = ui::CanvasBrush{0xFF0000, ui::BrushStyle::Solid};
-        view.backdrop.Canvas().FillRect(ui::Rect{0, 0, kWidth, 40});
+        pictures.backdrop.Canvas().Brush = ui::CanvasBrush{0xFF0000, ui::BrushStyle::Solid};
+        pictures.backdrop.Canvas().FillRect(ui::Rect{0, 0, kWidth, 40});
         TagRowState third = screen.tagRows();
         const QImage newBackground = fresh(third);
         screen.redrawMain();

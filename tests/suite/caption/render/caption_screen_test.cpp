@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "../../../fixtures/fake_screen_view.h"
 #include "render_support.h"
 
 #include <gtest/gtest.h>
@@ -36,45 +37,6 @@ std::string squares(int n)
     return t;
 }
 
-struct FakeView final : ScreenView {
-    bool vertical = false, staticShow = false, accelerate = false, page = false, join = false;
-    ui::Image* side = nullptr;
-    int beforeFrames = 0, afterFrames = 0;
-    std::vector<int> stepsShown;
-    int dropped = 0;
-    // What the form's step edit does with a step shown in it.
-    std::function<void(int)> stepEdit;
-
-    bool verticalWriting() const override { return vertical; }
-    Outline outline() const override { return Outline{false, 2, ui::clBlack}; }
-    bool staticDisplay() const override { return staticShow; }
-    bool accelerates() const override { return accelerate; }
-    bool pageMode() const override { return page; }
-    bool joinNonEmpty() const override { return join; }
-    bool tags() const override { return false; }
-    bool lineBreakRule() const override { return false; }
-    bool foldsAtColumns() const override { return false; }
-    int foldColumns() const override { return 0; }
-    bool background() const override { return false; }
-    bool framed() const override { return true; }
-    bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
-    ui::Image& sideSurface() const override { return *side; }
-    bool sideSurfaceFillsWindow() const override { return true; }
-    TaggedRowSettings taggedSettings() const override { return {}; }
-    int pictureWidthBlanks() const override { return 2; }
-    void composeBackground() override {}
-    void beforeFrame() override { ++beforeFrames; }
-    void afterFrame() override { ++afterFrames; }
-    void showStep(int step) override
-    {
-        stepsShown.push_back(step);
-        if (stepEdit)
-            stepEdit(step);
-    }
-    void linesDropped(int rows) override { dropped += rows; }
-};
-
 class CaptionScreenTest : public ::testing::Test {
 protected:
     sys::VirtualScheduler sched;
@@ -85,7 +47,7 @@ protected:
     ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
     ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
     ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
-    FakeView view;
+    mirelo::testing::FakeScreenView view;
     CaptionScreen screen;
     // The sub-step each tick drew, in order.
     std::vector<int> trace;

@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "../../../fixtures/fake_screen_view.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +21,6 @@ namespace {
 
 using text::sj;
 
-struct MarksView final : ScreenView {
-    bool join = false;
-    ui::Image* side = nullptr;
-    bool verticalWriting() const override { return false; }
-    Outline outline() const override { return Outline{false, 2, ui::clBlack}; }
-    bool staticDisplay() const override { return false; }
-    bool accelerates() const override { return false; }
-    bool pageMode() const override { return false; }
-    bool joinNonEmpty() const override { return join; }
-    bool tags() const override { return false; }
-    bool lineBreakRule() const override { return false; }
-    bool foldsAtColumns() const override { return false; }
-    int foldColumns() const override { return 0; }
-    bool background() const override { return false; }
-    bool framed() const override { return true; }
-    bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
-    ui::Image& sideSurface() const override { return *side; }
-    bool sideSurfaceFillsWindow() const override { return true; }
-    TaggedRowSettings taggedSettings() const override { return {}; }
-    int pictureWidthBlanks() const override { return 2; }
-    void composeBackground() override {}
-    void beforeFrame() override {}
-    void afterFrame() override {}
-    void showStep(int) override {}
-    void linesDropped(int) override {}
-};
-
 class EndMarks : public ::testing::Test {
 protected:
     sys::VirtualScheduler sched;
@@ -58,7 +31,7 @@ protected:
     ui::Timer* timer = ui::Control::create<ui::Timer>(&form, "Timer1", 0, true);
     ui::Image* main = ui::Control::create<ui::Image>(&form, "Image1");
     ui::Image* side = ui::Control::create<ui::Image>(&form, "Image2");
-    MarksView view;
+    mirelo::testing::FakeScreenView view;
     CaptionScreen screen;
 
     EndMarks()

@@ -1,11 +1,11 @@
-#include "suite/lan/comm_settings.h"
+#include "suite/install/comm_settings.h"
 
 #include "platform/text/cp932.h"
 
 #include <optional>
 #include <string_view>
 
-namespace mirelo::lan {
+namespace mirelo::install {
 
 using text::sj;
 
@@ -13,6 +13,10 @@ namespace {
 
 const char* const kBuiltInDefaultPassPhrase = "回線向けの内緒の合言葉だ";
 const char* const kBuiltInFallbackPassPhrase = "予備に使う符丁の文";
+// The log cipher's: two full-width characters, and six letters for an empty
+// box.
+const char* const kBuiltInLogPassPhrase = "字幕";
+const char* const kBuiltInLogFallbackPassPhrase = "HOvask";
 constexpr std::size_t kPassPhraseBoxBytes = 254;
 
 // What the file says for one key: its value, if a usable one is there, and
@@ -60,7 +64,8 @@ SettingValue settingValue(const std::string& content, std::string_view key)
 
 CommSettings commSettingsFrom(const sys::FileRead& file)
 {
-    CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), {}, {}};
+    CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), sj(kBuiltInLogPassPhrase),
+                     sj(kBuiltInLogFallbackPassPhrase), {}, {}};
     if (file.outcome == sys::FileRead::Outcome::TooLarge) {
         out.log.emplace_back(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
                                                   text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
@@ -71,7 +76,10 @@ CommSettings commSettingsFrom(const sys::FileRead& file)
     if (!file.ok())
         return out;
     for (auto [key, phrase] : {std::pair<const char*, std::string*>{"DefaultPassPhrase", &out.defaultPassPhrase},
-                               std::pair<const char*, std::string*>{"FallbackPassPhrase", &out.fallbackPassPhrase}}) {
+                               std::pair<const char*, std::string*>{"FallbackPassPhrase", &out.fallbackPassPhrase},
+                               std::pair<const char*, std::string*>{"LogPassPhrase", &out.logPassPhrase},
+                               std::pair<const char*, std::string*>{"LogFallbackPassPhrase",
+                                                                    &out.logFallbackPassPhrase}}) {
         const SettingValue v = settingValue(file.bytes, key);
         if (v.value)
             *phrase = *v.value;
@@ -105,15 +113,4 @@ CommSettings readCommSettings(const std::filesystem::path& file)
     return commSettingsFrom(sys::readWholeFile(file, kCommSettingsMaxBytes));
 }
 
-const char* const kCommCipherExplanation =
-    "「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードで暗号化して送信します。\n"
-    "暗号化中は、メインウィンドとサブ入力ウィンドのキャプション部に「【暗号化通信中】」と表示します。\n\n"
-    "会場のＬＡＮを他の人と共用している時や、インターネットを通す時など、"
-    "字幕のためだけに作ったＬＡＮでない時に使ってください。\n\n"
-    "同じ入力班のＭｉｒｅｌｏは、全部同じパスワードにして、全部このチェックを入れてください。\n"
-    "パスワードやチェックが違うと、受信した側には、暗号のままの英数字、空行、"
-    "または意味のない文字が表示されます。\n\n"
-    "この暗号化は簡単なものです。本当に秘密を守る必要がある時は、"
-    "ＶＰＮルーターを使ってください。";
-
-} // namespace mirelo::lan
+} // namespace mirelo::install

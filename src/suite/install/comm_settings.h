@@ -2,10 +2,14 @@
 // The installation's pass phrases, "通信設定.ini" in the program folder: a
 // text file in CP932 with one "key=value" a line:
 //
-//   DefaultPassPhrase=...   the pass phrase box's first text (and the value
-//                           the restore-defaults button puts back)
-//   FallbackPassPhrase=...  what the program writes into the box when it
+//   DefaultPassPhrase=...   the comm pass phrase box's first text (and the
+//                           value the restore-defaults button puts back)
+//   FallbackPassPhrase=...  what the program writes into that box when it
 //                           finds the box empty
+//   LogPassPhrase=...       the log pass phrase box's first text
+//   LogFallbackPassPhrase=... the log cipher's phrase while that box is
+//                           empty; the log viewer reads logs with the same
+//                           value, so both take it from this file
 //   InternetServer=...      the web server of the input edition's internet
 //                           window, "http://host[:port]" or "https://...";
 //                           none by default, and then nothing is sent
@@ -31,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirelo::lan {
+namespace mirelo::install {
 
 inline constexpr const char* kCommSettingsFile = "通信設定.ini";
 // A settings file of a few lines; anything bigger is not ours.
@@ -40,6 +44,8 @@ inline constexpr std::size_t kCommSettingsMaxBytes = 64 * 1024;
 struct CommSettings {
     std::string defaultPassPhrase;  // CP932
     std::string fallbackPassPhrase; // CP932
+    std::string logPassPhrase;         // CP932
+    std::string logFallbackPassPhrase; // CP932
     // Explanation-page lines (tag, text) about what was not taken.
     std::vector<std::pair<std::string, std::string>> log;
     // The internet window's web server; empty unless the file names one.
@@ -51,10 +57,4 @@ CommSettings commSettingsFrom(const sys::FileRead& file);
 // The file at that path read and taken as above.
 CommSettings readCommSettings(const std::filesystem::path& file);
 
-// What every edition shows of the comm cipher (UTF-8; the forms convert):
-// the mark its captions carry while the switch is on, and the explanation
-// shown when the switch is turned on.
-inline constexpr const char* kCommCipherMark = "【暗号化通信中】";
-extern const char* const kCommCipherExplanation;
-
-} // namespace mirelo::lan
+} // namespace mirelo::install
