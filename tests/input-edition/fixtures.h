@@ -69,8 +69,9 @@ struct InputStation : FakeHost, FakeServices {
 
     bool start(sys::Scheduler& clock)
     {
-        program = std::make_unique<input::InputEditionProgram>(app::Services{
-            clock, *network, host, lock, dialogs, shell, clipboard, screens, folderPath()});
+        app::Services services{clock, *network, host, lock, dialogs, shell, clipboard, screens, folderPath()};
+        services.http = &http;
+        program = std::make_unique<input::InputEditionProgram>(services);
         return program->start();
     }
 

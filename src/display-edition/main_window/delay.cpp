@@ -2,8 +2,9 @@
 // seconds, shows the round trip beside its input part in a warning colour
 // and reports it to its members, whose eight-person monitors show it after
 // the reporter's name. A display PC only answers. The three ports stay on
-// their base numbers whatever the channel; the arithmetic is the suite's.
-#include "suite/lan/delay_probe.h"
+// their base numbers whatever the channel; the measurement is the suite's
+// (suite/lan/delay_measurement.h), this file its view over the controls.
+#include "suite/lan/delay_measurement.h"
 #include "platform/ui/form_layout.h"
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
@@ -29,10 +30,34 @@ ui::Color delayColour(DelayLevel level, ui::Color normal)
     return normal;
 }
 
+// What the measurement reads of the group and shows there.
+class FormDelayView final : public lan::DelayView {
+public:
+    explicit FormDelayView(Tvesk2e& w) : w_(w) {}
+    bool measuring() const override { return w_.CheckBox54->Checked(); }
+    int measuredSlot() const override
+    {
+        int chosen = -1;
+        for (int k = 0; k < 8; ++k)
+            if (w_.DelayTargets[static_cast<std::size_t>(k)]->Checked())
+                chosen = k;
+        return chosen;
+    }
+    app::TimeOfDay timeOfDay() const override { return w_.services().timeOfDay(); }
+    void showDelayText(const std::string& t) override { w_.Label175->setCaption(t); }
+    void showProbeTime(const std::string& t) override { w_.Label176->setCaption(t); }
+    void showDelayLevel(DelayLevel level) override { w_.Panel1->setColor(delayColour(level, ui::clBtnFace)); }
+
+private:
+    Tvesk2e& w_;
+};
+
 } // namespace
 
 void createDelayControls(Tvesk2e& w)
 {
+    w.delayView = std::make_unique<FormDelayView>(w);
+    w.Delay = std::make_unique<lan::DelayMeasurement>(w.LanStation, *w.delayView);
     using ui::place;
     auto* group = place<ui::GroupBox>(w.TabInput1, "GroupBox46", 4, 214, 408, 200, sj("ネットワーク遅延の計測"));
     w.CheckBox53 = place<ui::CheckBox>(group, "CheckBox53", 8, 18, 200, 20, sj("遅延計測に応答する。"));
@@ -64,10 +89,10 @@ void createDelayControls(Tvesk2e& w)
 void Tvesk2e::CheckBox54Click()
 {
     if (CheckBox54->Checked()) {
-        // Measuring implies answering; the first tick finds no echo yet.
+        // Measuring implies answering.
         CheckBox53->setChecked(true);
         Timer3->setInterval(kDelayProbeIntervalMs);
-        AwaitingEcho = true;
+        Delay->start();
     } else {
         Timer3->setInterval(0);
         Panel1->setColor(ui::clBtnFace);
@@ -82,29 +107,8 @@ void Tvesk2e::CheckBox53Click()
 
 void Tvesk2e::Timer3Timer()
 {
-    if (!CheckBox54->Checked())
-        return;
-    const app::TimeOfDay now = services_.timeOfDay();
-    const Bytes probe = text::intToStr(probeClock(now.second, now.millisecond));
-    Label176->setCaption("(" + app::longTimeText(now) + ")");
-    if (AwaitingEcho)
-        Label175->setCaption("time out");
-    AwaitingEcho = true;
-    int chosen = -1;
-    for (int k = 0; k < 8; ++k)
-        if (DelayTargets[static_cast<std::size_t>(k)]->Checked())
-            chosen = k;
-    if (chosen < 0) {
-        Label175->setCaption(sj("計測対象未指定"));
-        return;
-    }
-    const MemberSlot& slot = MemberSlots[static_cast<std::size_t>(chosen)];
-    if (!slot.isMember()) {
-        Label175->setCaption(sj("計測対象がいない"));
-        return;
-    }
-    chien_NMUDP1->setRemoteHost(slot.addressText());
-    chien_NMUDP1->SendBuffer(probe);
+    if (CheckBox54->Checked())
+        Delay->tick();
 }
 
 // ---------------------------------------------------------------------------
@@ -112,51 +116,19 @@ void Tvesk2e::Timer3Timer()
 
 namespace {
 
-void probeReceived(Tvesk2e& w, const Bytes& received, const std::string& fromAddress)
-{
-    if (!w.CheckBox53->Checked())
-        return;
-    // Only a member's probe, and only a clock as the measuring PC sends
-    // one: the echo goes to whatever address a datagram names as its
-    // sender, and reflecting any text to anyone would make this PC a
-    // mirror for forged traffic.
-    if (w.MemberTable.checkedSlotOf(fromAddress) < 0 || !parseProbeClock(received))
-        return;
-    w.chien_NMUDP2->setRemoteHost(fromAddress);
-    w.chien_NMUDP2->SendBuffer(received);
-}
-
-void echoReceived(Tvesk2e& w, const Bytes& received)
-{
-    if (!w.CheckBox53->Checked())
-        return;
-    w.AwaitingEcho = false;
-    // A clock of the minute only: any other text gives no delay.
-    const std::optional<int> probe = parseProbeClock(received);
-    if (!probe)
-        return;
-    const app::TimeOfDay now = w.services().timeOfDay();
-    const int delay = delayOf(*probe, probeClock(now.second, now.millisecond));
-    w.Label175->setCaption(text::intToStr(delay));
-    if (w.CheckBox54->Checked()) {
-        w.Panel1->setColor(delayColour(delayLevel(delay), ui::clBtnFace));
-        w.LanStation.sendToMembers(PortRole::DelayReport, w.Label175->Caption());
-    }
-}
-
 void delayReportReceived(Tvesk2e& w, const Bytes& received, const std::string& fromAddress)
 {
-    const std::optional<int> delay = parseDelayReport(received);
-    if (!delay || !w.CheckBox54->Checked() || !w.program().toolWindowsCreated())
+    if (!w.CheckBox54->Checked() || !w.program().toolWindowsCreated())
+        return;
+    const std::optional<lan::DelayReportTaken> report = w.Delay->reportReceived(received, fromAddress);
+    if (!report || report->slot < 0)
         return;
     TForm2& monitor = w.program().eightPersonMonitorWindow();
-    const int k = w.MemberTable.slotWithAddress(fromAddress);
-    if (k < 0)
-        return;
+    const std::size_t k = static_cast<std::size_t>(report->slot);
     // The delay as a number reads it ("$C8" shows as 200).
-    ui::Edit& cell = *monitor.nameCells[static_cast<std::size_t>(k)];
-    cell.setText(w.MemberTable[static_cast<std::size_t>(k)].nameText() + ":" + text::intToStr(*delay));
-    cell.setColor(delayColour(delayLevel(*delay), monitor.ColorDialog1.Color));
+    ui::Edit& cell = *monitor.nameCells[k];
+    cell.setText(w.MemberTable[k].nameText() + ":" + text::intToStr(report->delayMs));
+    cell.setColor(delayColour(delayLevel(report->delayMs), monitor.ColorDialog1.Color));
 }
 
 } // namespace
@@ -165,9 +137,15 @@ lan::Station::Handler delayPortHandler(Tvesk2e& w, PortRole role)
 {
     switch (role) {
     case PortRole::Probe:
-        return [&w](const Bytes& t, const std::string& from) { probeReceived(w, t, from); };
+        return [&w](const Bytes& t, const std::string& from) {
+            if (w.CheckBox53->Checked())
+                w.Delay->probeReceived(t, from);
+        };
     case PortRole::Echo:
-        return [&w](const Bytes& t, const std::string&) { echoReceived(w, t); };
+        return [&w](const Bytes& t, const std::string& from) {
+            if (w.CheckBox53->Checked())
+                w.Delay->echoReceived(t, from);
+        };
     default:
         return [&w](const Bytes& t, const std::string& from) { delayReportReceived(w, t, from); };
     }

@@ -7,6 +7,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/station.h"
+#include "suite/lan/delay_measurement.h"
 #include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/caption_screen.h"
@@ -904,7 +905,9 @@ public:
     void CheckBox53Click();
     void CheckBox54Click();
     void Timer3Timer();
-    bool AwaitingEcho = false;
+    // The measurement, and its view over the group below.
+    std::unique_ptr<lan::DelayView> delayView;
+    std::unique_ptr<lan::DelayMeasurement> Delay;
     // page "入力１", group "ネットワーク遅延の計測"
     ui::CheckBox* CheckBox53 = nullptr; // "遅延計測に応答する。"
     ui::CheckBox* CheckBox54 = nullptr; // "遅延を計測し表示する。"

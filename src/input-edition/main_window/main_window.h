@@ -781,6 +781,12 @@ public:
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
     void wireInternet();
+    // The web server of the internet window ("通信設定.ini"), empty when
+    // the installation names none.
+    Bytes InternetServerAddress;
+    // Shown in red in place of "メンバーを捜す" while internet mode is on.
+    ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
+    ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
 
     // ---- settings keys, the settings buttons and remote setting commands
     // (settings.cpp, remote_settings.cpp); wired last, over every control

@@ -10,4 +10,10 @@ ScreenGeometry Screens::primary() const
     return all.front();
 }
 
+net::HttpClient& Services::httpClient() const
+{
+    static net::NoHttpClient none;
+    return http ? *http : none;
+}
+
 } // namespace mirelo::app

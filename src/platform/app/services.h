@@ -5,6 +5,7 @@
 // or clock; it asks these.
 
 #include "platform/net/datagram_network.h"
+#include "platform/net/http_client.h"
 #include "platform/sys/host_info.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/local_time.h"
@@ -89,10 +90,13 @@ struct Services {
     std::filesystem::path programFolder;
     // The clock's zone: the PC's own unless a test fixes one.
     std::optional<int> utcOffsetSeconds = std::nullopt;
+    // The HTTP client; without one every request fails and nothing is sent.
+    net::HttpClient* http = nullptr;
 
     Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
     // The clock's local time of day.
     TimeOfDay timeOfDay() const { return clock().timeOfDay(); }
+    net::HttpClient& httpClient() const;
 };
 
 } // namespace mirelo::app

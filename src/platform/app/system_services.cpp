@@ -63,6 +63,7 @@ struct SystemServices::Parts {
     std::unique_ptr<sys::Shell> shell = makeSystemShell();
     std::unique_ptr<Clipboard> clipboard = makeSystemClipboard();
     std::unique_ptr<Screens> screens = makeSystemScreens();
+    std::unique_ptr<net::HttpClient> http = net::makeQtHttpClient();
     std::filesystem::path folder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 };
 
@@ -72,7 +73,9 @@ SystemServices::~SystemServices() = default;
 Services SystemServices::services()
 {
     Parts& p = *parts_;
-    return Services{p.scheduler, p.network, *p.host, *p.lock, *p.dialogs, *p.shell, *p.clipboard, *p.screens, p.folder};
+    Services s{p.scheduler, p.network, *p.host, *p.lock, *p.dialogs, *p.shell, *p.clipboard, *p.screens, p.folder};
+    s.http = p.http.get();
+    return s;
 }
 
 } // namespace mirelo::app

@@ -972,6 +972,19 @@ void ListBox::clearItems()
     syncing_ = false;
 }
 
+void ListBox::deleteItem(int i)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size()))
+        return;
+    items_.erase(items_.begin() + i);
+    itemIndex_ = -1;
+    syncing_ = true;
+    auto* list = static_cast<QListWidget*>(widget());
+    delete list->takeItem(i);
+    list->setCurrentRow(-1);
+    syncing_ = false;
+}
+
 void ListBox::setItemIndex(int i)
 {
     itemIndex_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;

@@ -399,6 +399,8 @@ public:
     const std::vector<Bytes>& Items() const { return items_; }
     void addItem(const Bytes& item);
     void clearItems();
+    // Items.Delete(i): the entry goes and nothing is selected; runs nothing.
+    void deleteItem(int i);
     int ItemIndex() const { return itemIndex_; }
     // From code: runs nothing.
     void setItemIndex(int i);

@@ -65,7 +65,7 @@ SettingValue settingValue(const std::string& content, std::string_view key)
 CommSettings commSettingsFrom(const sys::FileRead& file)
 {
     CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), sj(kBuiltInLogPassPhrase),
-                     sj(kBuiltInLogFallbackPassPhrase), {}};
+                     sj(kBuiltInLogFallbackPassPhrase), {}, {}};
     if (file.outcome == sys::FileRead::Outcome::TooLarge) {
         out.log.emplace_back(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
                                                   text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
@@ -87,6 +87,23 @@ CommSettings commSettingsFrom(const sys::FileRead& file)
         if (v.refused)
             out.log.emplace_back(sj("通信設定："),
                                  std::string(key) + sj("の値に使えない文字があるため、組み込みの値を使います。"));
+    }
+    // The server is named only by the installation, and only as a web
+    // address: anything else would send the pass phrase who knows where.
+    const SettingValue server = settingValue(file.bytes, "InternetServer");
+    if (server.value) {
+        std::string lower = *server.value;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        const bool web = (lower.starts_with("http://") && lower.size() > 7) ||
+                         (lower.starts_with("https://") && lower.size() > 8);
+        if (web && server.value->find_first_of(" ?#") == std::string::npos)
+            out.internetServer = *server.value;
+        else
+            out.log.emplace_back(sj("通信設定："), sj("InternetServerはhttp://かhttps://で始まるアドレスではないため、使いません。"));
+    } else if (server.refused) {
+        out.log.emplace_back(sj("通信設定："), sj("InternetServerの値に使えない文字があるため、使いません。"));
     }
     return out;
 }

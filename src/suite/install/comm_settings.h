@@ -10,6 +10,9 @@
 //   LogFallbackPassPhrase=... the log cipher's phrase while that box is
 //                           empty; the log viewer reads logs with the same
 //                           value, so both take it from this file
+//   InternetServer=...      the web server of the input edition's internet
+//                           window, "http://host[:port]" or "https://...";
+//                           none by default, and then nothing is sent
 //
 // Blank lines and lines beginning with ";" or "#" are comments; the last
 // line of a key wins; the value is everything after the first "=" up to the
@@ -45,6 +48,8 @@ struct CommSettings {
     std::string logFallbackPassPhrase; // CP932
     // Explanation-page lines (tag, text) about what was not taken.
     std::vector<std::pair<std::string, std::string>> log;
+    // The internet window's web server; empty unless the file names one.
+    std::string internetServer;
 };
 
 // The phrases a read of the file gives (read with kCommSettingsMaxBytes).

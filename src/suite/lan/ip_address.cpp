@@ -46,6 +46,57 @@ int CheckIpAddress(std::string_view address)
     return 0;
 }
 
+namespace {
+
+// The four groups' values of an address CheckIpAddress accepts.
+std::array<unsigned, 4> groupValues(std::string_view address)
+{
+    std::array<unsigned, 4> groups{};
+    std::size_t count = 0;
+    for (char c : address) {
+        if (c == '.') {
+            if (++count == groups.size())
+                break;
+        } else if (c >= '0' && c <= '9') {
+            groups[count] = std::min(groups[count] * 10 + static_cast<unsigned>(c - '0'), 256u);
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+int CheckGlobalIpAddress(std::string_view address, bool refuseLocal)
+{
+    if (const int r = CheckIpAddress(address); r != 0)
+        return r;
+    const std::array<unsigned, 4> g = groupValues(address);
+    if (g[0] >= 224)
+        return 4;
+    const bool local = g[0] == 10 || (g[0] == 172 && g[1] >= 16 && g[1] <= 31) || (g[0] == 192 && g[1] == 168);
+    if (refuseLocal && local)
+        return 3;
+    return 0;
+}
+
+std::string globalAddressMessage(int result, std::string_view label)
+{
+    std::string out(label);
+    switch (result) {
+    case 2: return out + text::sj("が空白です。");
+    case 1: return out + text::sj("が正しくありません。");
+    case 4: return out + text::sj("に\nクラスＤのＩＰアドレス（２２４．０．１．６など）が\n入力されています。");
+    case 3: return out + text::sj("に\nローカルＩＰアドレス（１９２．１６８．１．１など）が\n入力されています。");
+    default: return {};
+    }
+}
+
+std::string canonicalAddress(std::string_view address)
+{
+    const std::array<unsigned, 4> g = groupValues(address);
+    return std::to_string(g[0]) + "." + std::to_string(g[1]) + "." + std::to_string(g[2]) + "." + std::to_string(g[3]);
+}
+
 int IsUnicastAddress(std::string_view address)
 {
     const std::vector<std::string> g = text::splitFields(address, '.');

@@ -74,7 +74,7 @@ TEST_F(Delay, AProbeAtTheEndOfAMinuteEchoedIntoTheNextGivesEightyMilliseconds)
     EXPECT_EQ(clockNow(), 30);
     EXPECT_EQ(wa().Label175->Caption(), "80");
     EXPECT_EQ(wa().Panel1->color(), ui::clBtnFace);
-    EXPECT_FALSE(wa().AwaitingEcho);
+    EXPECT_FALSE(wa().Delay->awaitingEcho);
     // The report goes to every checked member; B, which only answers,
     // reports nothing.
     const auto reports = sentTo(lan, kReportPort);
@@ -87,7 +87,10 @@ TEST_F(Delay, AProbeAtTheEndOfAMinuteEchoedIntoTheNextGivesEightyMilliseconds)
 
 TEST_F(Delay, TheInputRowAndTheMonitorTakeTheDelayColours)
 {
+    // A measures X, whose echoes the cases fake.
+    wa().DelayTargets[1]->setChecked(true);
     wa().CheckBox54->setChecked(true);
+    lan.clock.advance(5000);
     auto& monitor = a.program->eightPersonMonitorWindow();
     const ui::Color normal = 0x123456;
     monitor.ColorDialog1.Color = normal;
@@ -132,9 +135,15 @@ TEST_F(Delay, EachTickSaysWhoIsMeasuredOrThatNoEchoCame)
     EXPECT_EQ(wa().Label175->Caption(), "time out");
     EXPECT_EQ(sentTo(lan, kProbePort).size(), 2u);
     EXPECT_TRUE(sentTo(lan, kEchoPort).empty());
-    // An echo that is no clock still ends the wait.
-    fromX(kEchoPort, "abc");
-    EXPECT_FALSE(wa().AwaitingEcho);
+    // Only the member probed ends the wait, even with an echo that is no
+    // clock; an echo from anybody else is not taken.
+    fromX(kEchoPort, std::to_string(clockNow()));
+    EXPECT_TRUE(wa().Delay->awaitingEcho);
+    EXPECT_EQ(wa().Label175->Caption(), "time out");
+    wb().chien_NMUDP2->setRemoteHost("192.168.1.10");
+    wb().chien_NMUDP2->SendBuffer("abc");
+    lan.clock.runUntilIdle();
+    EXPECT_FALSE(wa().Delay->awaitingEcho);
     EXPECT_EQ(wa().Label175->Caption(), "time out");
 }
 
