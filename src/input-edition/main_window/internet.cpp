@@ -27,6 +27,25 @@ void Tvesk2e::wireInternet()
         }());
         l->setVisible(false);
     }
+    // The LAN search's seams, answered by the internet window once it
+    // exists; before that internet mode is off.
+    SearchTrafficShown = [this] {
+        return program_.toolWindowsCreated() && program_.internetWindow().CheckBox13->Checked();
+    };
+    InternetModeOn = [this] { return program_.toolWindowsCreated() && program_.internetWindow().CheckBox6->Checked(); };
+    SearchInternetMembers = [this] {
+        if (program_.toolWindowsCreated())
+            program_.internetWindow().SearchInternetMembers();
+    };
+    AddToFoundList = [this](const Bytes& line) {
+        if (program_.toolWindowsCreated())
+            program_.internetWindow().AddFoundLine(line);
+    };
+}
+
+Bytes Tvesk2e::GlobalOwnAddress() const
+{
+    return program_.toolWindowsCreated() ? program_.internetWindow().GlobalOwnAddress() : Bytes{};
 }
 
 void showInternetMode(Tvesk2e& w, bool on)

@@ -781,6 +781,9 @@ public:
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
     void wireInternet();
+    // The own address a peer may name: the global one while internet mode
+    // is on, else none.
+    Bytes GlobalOwnAddress() const;
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
     Bytes InternetServerAddress;

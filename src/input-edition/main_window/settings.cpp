@@ -7,6 +7,7 @@
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
+#include "input-edition/tool_windows/internet_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -440,6 +441,7 @@ void Tvesk2e::RestoreFactorySettings()
     if (toolWindows) {
         TForm8& held = program_.heldLinesMonitorWindow();
         held.setBounds(0, 0, 300, 300);
+        program_.internetWindow().RestoreDefaults();
     }
     // The channel last, even when it is the first one already: partner
     // and members are left and a new search starts.

@@ -16,6 +16,7 @@ public:
 
     // ---- StationView: the switches come from the suite's part
     void copyToLiaison(const std::string& line) override;
+    std::string globalOwnAddress() const override;
 
     // ---- StationEvents: what the main ports bring (receivers.cpp)
     void captionLine(const std::string& fromAddress, const std::string& text) override;
