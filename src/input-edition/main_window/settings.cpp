@@ -137,7 +137,7 @@ void Tvesk2e::wireSettings()
     Button20->setHint(sj("保存してある設定を読込みます。"));
     Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
     Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
-    auto* match = place<ui::GroupBox>(TabDisplay1, "GroupBox61", 320, 4, 300, 52, sj("パートナーと行数と桁数を合わせる"));
+    auto* match = place<ui::GroupBox>(TabDisplay1, "GroupBox61", 260, 152, 300, 52, sj("パートナーと行数と桁数を合わせる"));
     Button18 = place<ui::Button>(match, "Button18", 8, 20, 80, 26, sj("合わせる"));
     Button21->OnClick = [this]() { Button21Click(); };
     Button20->OnClick = [this]() { Button20Click(); };
