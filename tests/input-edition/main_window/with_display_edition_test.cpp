@@ -1,9 +1,7 @@
 // The input edition beside the display edition: as members on the LAN, and
 // as two programs on one PC, the display edition on its dual-start channel
 // showing what the input edition relays to it.
-#include "fixtures.h"
-
-#include "../../display-edition/station.h"
+#include "../partners_by_hand.h"
 
 #include "suite/lan/rewrites.h"
 
@@ -25,20 +23,11 @@ struct Beside : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(a.start(lan.clock));
-        ASSERT_TRUE(d.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        setMembers(d, {{"192.168.1.10", true}});
-        d.w().MemberTable.makePartner(0);
-        d.w().NMUDP2->setRemoteHost("192.168.1.10");
-        input::Tvesk2e& w = a.w();
-        w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{"192.168.1.20", true}});
-        w.MemberTable.makePartner(0);
+        makePartnersByHand(lan, a, "192.168.1.10", d, "192.168.1.20");
+        if (HasFatalFailure())
+            return;
         d.w().RichEdit1->clear();
-        w.RichEdit2->clear();
+        a.w().RichEdit2->clear();
         lan.clock.runUntilIdle();
         lan.lan.clearSent();
         a.dialogs.clear();

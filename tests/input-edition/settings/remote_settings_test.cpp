@@ -2,9 +2,7 @@
 // each other's partner on the simulated LAN: the replies to 607, 609 and
 // 610 byte for byte, "合わせる" both ways, and a stranger's request left
 // unanswered.
-#include "fixtures.h"
-
-#include "../../display-edition/station.h"
+#include "../partners_by_hand.h"
 
 #include "suite/settings/setting_line.h"
 
@@ -24,18 +22,9 @@ struct Partners : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(a.start(lan.clock));
-        ASSERT_TRUE(d.start(lan.clock));
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        setMembers(d, {{"192.168.1.10", true}});
-        d.w().MemberTable.makePartner(0);
-        d.w().NMUDP2->setRemoteHost("192.168.1.10");
-        input::Tvesk2e& w = a.w();
-        w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{"192.168.1.20", true}});
-        w.MemberTable.makePartner(0);
+        makePartnersByHand(lan, a, "192.168.1.10", d, "192.168.1.20");
+        if (HasFatalFailure())
+            return;
         lan.clock.runUntilIdle();
         lan.lan.clearSent();
         a.dialogs.clear();
