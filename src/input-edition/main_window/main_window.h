@@ -9,6 +9,7 @@
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
@@ -167,6 +168,8 @@ public:
     std::unique_ptr<MainStationView> stationView_;
     lan::Station LanStation;
     lan::StationMemberTable& MemberTable;
+    // "メンバーを捜す", the group change and "お休み" (groups.cpp)
+    lan::forms::MembershipSteps Membership;
     ui::Button* Button47 = nullptr;    // "メンバーを捜す"
     ui::Button* Button53 = nullptr;    // "お休み"
     ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
