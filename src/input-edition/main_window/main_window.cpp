@@ -35,6 +35,10 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 {
     // Visible from creation: the entry shows it as the loop starts.
     setVisible(false);
+    // Known before the start-up timer runs: a peer that started earlier
+    // may pair with this PC first, and the partner's name goes after them.
+    MainBaseCaption = MainCaptionStem = MainCaptionAtStart = Caption();
+    SubInputBaseCaption = SubInputCaptionStem = SubInputCaptionAtStart = sj("サブ入力ウィンド(ctrl+i)");
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     DatagramFailures.emplace(app, *Explanation);
