@@ -24,6 +24,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_method_observer.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -622,8 +623,16 @@ public:
     ui::UpDown* UpDown2 = nullptr;
     ui::Panel* Panel22 = nullptr;     // slide markers of the input panel
     ui::Panel* Panel23 = nullptr;
-    ui::Panel* Splitter1 = nullptr;   // green
-    ui::Panel* Splitter2 = nullptr;   // olive
+    ui::Splitter* Splitter1 = nullptr; // green, drags Panel22's width
+    ui::Splitter* Splitter2 = nullptr; // olive, drags Panel23's width
+    // The slide markers' row: each splitter right beside its panel, the
+    // second panel beside the first splitter.
+    void alignSlideMarkers();
+    // Key 067: the slide markers' height, the margin the input-area layout
+    // adds to the input panel and to "再", "ワ" and "送". Key 068 only
+    // keeps the buttons' height from before the margin was changed.
+    int SlideMarkerHeight = 3;
+    int BaseButtonHeight = 26;
     // (display_options.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
@@ -701,6 +710,10 @@ public:
     void ImeMessageHook(const Bytes& resultReading);
     // F1 in the input part while reading capture is on.
     void InsertCapturedReading();
+    // The same for any box that keeps its own place of the converted word
+    // (the sub-input window's): through is the panel the focus passes on
+    // its way back to the box.
+    void InsertCapturedReading(ui::RichEdit& box, int& anchor, int& caret, ui::Control& through);
     void CheckBox58Click();
     void CheckBox59Click();
     void RichEdit1MouseUp();
