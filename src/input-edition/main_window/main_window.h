@@ -839,6 +839,10 @@ public:
 
     private:
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        // The dialogs and the sibling boxes that take what a key set
+        // (settings_copies.cpp).
+        void copyToDialogs(const settings::KeySpec& k);
+        void copyInToolWindows(const settings::KeySpec& k);
         Tvesk2e& w_;
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;
