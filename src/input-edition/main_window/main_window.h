@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, receivers.cpp, display.cpp, ...).
 
 #include "input-edition/main_window/siblings.h"
+#include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
@@ -266,11 +267,7 @@ public:
     // monitoring is on, to the members.
     void SendMonitorText(int key);
     // What the typing-skill report reads and resets.
-    struct SkillCounterSet {
-        std::int32_t KeyStrokeCount = 0, BackSpaceCount = 0, EnterCount = 0, EnterBytes = 0;
-        std::int32_t EscCount = 0, EscBytes = 0, ConvertKeyCount = 0, ConversionCount = 0;
-        std::int32_t UndoCount = 0, UndoBytes = 0, ReceivedUndoCount = 0, ReceivedUndoBytes = 0;
-    };
+    using SkillCounterSet = skill::Counters;
     SkillCounterSet SkillCounters;
     bool AutoSendPaused = false;
     bool ErasedByKey = false;
@@ -793,6 +790,23 @@ public:
     ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
     ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
     ui::UpDown* UpDown6 = nullptr;
+    // The typing-skill palette over the caption screen (skill_palette.cpp).
+    void CheckBox74Click();
+    void Button40Click();
+    void Button41Click();
+    sys::TimeOfDay SkillStartTime;
+    ui::CheckBox* CheckBox75 = nullptr; // "結果出力に解説を付ける"
+    ui::CheckBox* CheckBox76 = nullptr; // "1人入力"
+    ui::Panel* Panel4 = nullptr;        // the palette
+    ui::Button* Button40 = nullptr;     // "計測開始"
+    ui::Button* Button41 = nullptr;     // "計測終了"
+    ui::Label *Label158 = nullptr, *Label159 = nullptr, *Label160 = nullptr, *Label161 = nullptr;
+    ui::Label *Label162 = nullptr, *Label163 = nullptr, *Label164 = nullptr, *Label165 = nullptr;
+    ui::Label *Label168 = nullptr, *Label171 = nullptr, *Label174 = nullptr, *Label175 = nullptr;
+    ui::Label *Label176 = nullptr, *Label177 = nullptr, *Label178 = nullptr, *Label179 = nullptr;
+    ui::Label *Label180 = nullptr, *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr;
+    ui::Label *Label184 = nullptr, *Label185 = nullptr, *Label186 = nullptr, *Label187 = nullptr;
+    ui::Label *Label188 = nullptr, *Label189 = nullptr, *Label192 = nullptr;
 
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
