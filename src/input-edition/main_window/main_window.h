@@ -817,6 +817,8 @@ public:
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
     Bytes InternetServerAddress;
+    // That server's user groups the installation names (empty: unnamed).
+    std::vector<Bytes> InternetCircles;
     // Shown in red in place of "メンバーを捜す" while internet mode is on.
     ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
