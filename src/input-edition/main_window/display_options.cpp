@@ -393,8 +393,6 @@ void Tvesk2e::Button4Click()
 // ---------------------------------------------------------------------------
 // Page colours
 
-namespace {
-
 // The fifteen windows whose pages take the page colours.
 std::vector<ui::Form*> pageWindows(Tvesk2e& w)
 {
@@ -410,8 +408,6 @@ std::vector<ui::Form*> pageWindows(Tvesk2e& w)
         out.push_back(f);
     return out;
 }
-
-} // namespace
 
 void Tvesk2e::Button69Click()
 {

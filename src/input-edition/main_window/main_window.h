@@ -920,6 +920,9 @@ void createDisplayOptionControls(Tvesk2e& w);
 void createWindowSwitchingControls(Tvesk2e& w);
 // The same menu on the tool windows, once they exist.
 void addHiddenMenusToToolWindows(Tvesk2e& w);
+// The main window and the tool windows whose pages take the page colours
+// (display_options.cpp).
+std::vector<ui::Form*> pageWindows(Tvesk2e& w);
 int pageClientWidth(const Tvesk2e& w);
 int pageClientHeight(const Tvesk2e& w);
 

@@ -115,6 +115,19 @@ void Tvesk2e::SettingsEffects::copyToDialogs(const KeySpec& k)
     // The monitor part's style shares the input part's dialog.
     else if (k.control == "RichEdit27" && isStyleProperty(k.property))
         copyFontPart(k.property, w.RichEdit27->font(), w.FontDialog2.Font);
+    // The page colours: the main window's, on every window with pages.
+    else if (k.control.empty() && k.property == Property::Colour) {
+        w.ColorDialog3.Color = w.color();
+        for (ui::Form* f : pageWindows(w))
+            f->setColor(w.ColorDialog3.Color);
+    } else if (k.control.empty() && k.property == Property::FontColour) {
+        w.ColorDialog3.Color = w.font().Color;
+        for (ui::Form* f : pageWindows(w)) {
+            ui::FontSpec font = f->font();
+            font.Color = w.ColorDialog3.Color;
+            f->setFont(font);
+        }
+    }
 }
 
 void Tvesk2e::SettingsEffects::copyInToolWindows(const KeySpec& k)

@@ -1,7 +1,7 @@
 // What settings keys do beyond their control: the input group taken
 // through the group buttons (with the leave and the new search), the
-// dialogs that open on what a file set, the boxes of a tool window that
-// follow its first one, the eight-person monitor laid out anew, the
+// dialogs that open on what a file set, the page colours on every window,
+// the boxes of a tool window that follow its first one, the eight-person monitor laid out anew, the
 // cursor of the sub-input window's key, and the tool windows' parts of
 // "初期値に戻す".
 #include "fixtures.h"
@@ -123,6 +123,21 @@ TEST_F(SettingsEffects, TheDialogsOfTheDisplayAndOfTheInputPartOpenOnWhatTheFile
     m.Button4Click();
     ASSERT_EQ(a.dialogs.colorsAsked.size(), 2u);
     EXPECT_EQ(a.dialogs.colorsAsked.back(), 65535);
+}
+
+TEST_F(SettingsEffects, ThePageColoursReachEveryWindowWithPagesAndTheirDialog)
+{
+    apply({"135:255:x", "136:65280:x"});
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&w(), &p().telopWindow(), &p().karaokeRemoteWindow(),
+                                                        &p().eightPersonMonitorWindow(), &p().internetWindow()}) {
+        SCOPED_TRACE(f->Name());
+        EXPECT_EQ(f->color(), 255);
+        EXPECT_EQ(f->font().Color, 65280);
+    }
+    // The colour button opens on the last colour the file gave it.
+    w().Button69Click();
+    ASSERT_EQ(a.dialogs.colorsAsked.size(), 1u);
+    EXPECT_EQ(a.dialogs.colorsAsked.back(), 65280);
 }
 
 TEST_F(SettingsEffects, TheOtherBoxesOfAToolWindowFollowTheFirstOne)
