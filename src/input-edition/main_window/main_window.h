@@ -5,6 +5,7 @@
 // over files by concern (startup.cpp, receivers.cpp, display.cpp, ...).
 
 #include "input-edition/main_window/siblings.h"
+#include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_method_observer.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -265,11 +267,7 @@ public:
     // monitoring is on, to the members.
     void SendMonitorText(int key);
     // What the typing-skill report reads and resets.
-    struct SkillCounterSet {
-        std::int32_t KeyStrokeCount = 0, BackSpaceCount = 0, EnterCount = 0, EnterBytes = 0;
-        std::int32_t EscCount = 0, EscBytes = 0, ConvertKeyCount = 0, ConversionCount = 0;
-        std::int32_t UndoCount = 0, UndoBytes = 0, ReceivedUndoCount = 0, ReceivedUndoBytes = 0;
-    };
+    using SkillCounterSet = skill::Counters;
     SkillCounterSet SkillCounters;
     bool AutoSendPaused = false;
     bool ErasedByKey = false;
@@ -622,8 +620,16 @@ public:
     ui::UpDown* UpDown2 = nullptr;
     ui::Panel* Panel22 = nullptr;     // slide markers of the input panel
     ui::Panel* Panel23 = nullptr;
-    ui::Panel* Splitter1 = nullptr;   // green
-    ui::Panel* Splitter2 = nullptr;   // olive
+    ui::Splitter* Splitter1 = nullptr; // green, drags Panel22's width
+    ui::Splitter* Splitter2 = nullptr; // olive, drags Panel23's width
+    // The slide markers' row: each splitter right beside its panel, the
+    // second panel beside the first splitter.
+    void alignSlideMarkers();
+    // Key 067: the slide markers' height, the margin the input-area layout
+    // adds to the input panel and to "再", "ワ" and "送". Key 068 only
+    // keeps the buttons' height from before the margin was changed.
+    int SlideMarkerHeight = 3;
+    int BaseButtonHeight = 26;
     // (display_options.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
@@ -701,6 +707,10 @@ public:
     void ImeMessageHook(const Bytes& resultReading);
     // F1 in the input part while reading capture is on.
     void InsertCapturedReading();
+    // The same for any box that keeps its own place of the converted word
+    // (the sub-input window's): through is the panel the focus passes on
+    // its way back to the box.
+    void InsertCapturedReading(ui::RichEdit& box, int& anchor, int& caret, ui::Control& through);
     void CheckBox58Click();
     void CheckBox59Click();
     void RichEdit1MouseUp();
@@ -780,6 +790,23 @@ public:
     ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
     ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
     ui::UpDown* UpDown6 = nullptr;
+    // The typing-skill palette over the caption screen (skill_palette.cpp).
+    void CheckBox74Click();
+    void Button40Click();
+    void Button41Click();
+    sys::TimeOfDay SkillStartTime;
+    ui::CheckBox* CheckBox75 = nullptr; // "結果出力に解説を付ける"
+    ui::CheckBox* CheckBox76 = nullptr; // "1人入力"
+    ui::Panel* Panel4 = nullptr;        // the palette
+    ui::Button* Button40 = nullptr;     // "計測開始"
+    ui::Button* Button41 = nullptr;     // "計測終了"
+    ui::Label *Label158 = nullptr, *Label159 = nullptr, *Label160 = nullptr, *Label161 = nullptr;
+    ui::Label *Label162 = nullptr, *Label163 = nullptr, *Label164 = nullptr, *Label165 = nullptr;
+    ui::Label *Label168 = nullptr, *Label171 = nullptr, *Label174 = nullptr, *Label175 = nullptr;
+    ui::Label *Label176 = nullptr, *Label177 = nullptr, *Label178 = nullptr, *Label179 = nullptr;
+    ui::Label *Label180 = nullptr, *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr;
+    ui::Label *Label184 = nullptr, *Label185 = nullptr, *Label186 = nullptr, *Label187 = nullptr;
+    ui::Label *Label188 = nullptr, *Label189 = nullptr, *Label192 = nullptr;
 
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
@@ -790,6 +817,8 @@ public:
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
     Bytes InternetServerAddress;
+    // That server's user groups the installation names (empty: unnamed).
+    std::vector<Bytes> InternetCircles;
     // Shown in red in place of "メンバーを捜す" while internet mode is on.
     ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
@@ -826,6 +855,10 @@ public:
 
     private:
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        // The dialogs and the sibling boxes that take what a key set
+        // (settings_copies.cpp).
+        void copyToDialogs(const settings::KeySpec& k);
+        void copyInToolWindows(const settings::KeySpec& k);
         Tvesk2e& w_;
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;
