@@ -1,7 +1,8 @@
 // The input edition's screen options on a real X screen with a window
 // manager (openbox), the program in host 1 of a test LAN: the one-colour
 // desktop cover over the whole screen under the main window, the template
-// pre-roll staying on top while "常に前面にする。" is ticked, and the
+// pre-roll staying on top while "常に前面にする。" is ticked, the slide
+// sender on top from its first showing (its switch starts ticked), and the
 // display-only layout going frameless with F1 and framed again with F1.
 //
 // The controls are reached the way a user reaches them: Ctrl+Tab through
@@ -34,6 +35,7 @@ constexpr QPoint kOneColourCover(2 + 524 + 8, 24 + 46 + 10);  // CheckBox9 "単�
 constexpr QPoint kDisplayOnly(2 + 424 + 36, 24 + 278 + 12);   // Button16 "表示用"
 constexpr QPoint kPreRoll(2 + 158 + 70, 24 + 112 + 12);       // Button37 "テンプレート前ロール"
 constexpr QPoint kPreRollOnTop(2 + 158 + 8, 24 + 88 + 10);    // CheckBox10 "常に前面にする。"
+constexpr QPoint kSlideSender(2 + 4 + 8 + 50, 24 + 198 + 18 + 12); // Button28 "スライド送信"
 constexpr int kTextPort = 6711;
 // From "表示・入力": "表示１" is two pages on, "補助Ｗ" six.
 constexpr int kToDisplay1 = 2, kDisplay1ToAux = 4, kToAux = 6;
@@ -187,6 +189,17 @@ TEST(InputScreenEndToEnd, TheCoverTheStayOnTopPreRollAndTheFramelessDisplayOnRea
         EXPECT_TRUE(waitUntil([&] { return onTop(screen, preRoll()) == ticked; }))
             << (ticked ? "ticked again, the window is not on top" : "unticked, the window stays on top");
     }
+
+    // The slide sender on top as it first shows, before any click on its
+    // switch; out of the way where the pre-roll stands.
+    activate(screen, main);
+    screen.click(origin.x() + kSlideSender.x(), origin.y() + kSlideSender.y());
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール送信")));
+    const auto slide = [&] { return windowNamed(screen, QStringLiteral("スライド前ロール送信")); };
+    xdo(screen, {QStringLiteral("windowmove"), QStringLiteral("--sync"), slide(), QStringLiteral("700"),
+                 QStringLiteral("600")});
+    EXPECT_TRUE(waitUntil([&] { return onTop(screen, slide()); }))
+        << "the slide sender is not on top: " << property(screen, slide(), "_NET_WM_STATE").toStdString();
 
     // Display only, then F1 on the key box: no frame; F1 again: the frame.
     activate(screen, main);

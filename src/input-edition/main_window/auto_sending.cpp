@@ -100,21 +100,26 @@ void Tvesk2e::RichEdit1Change()
         const Bytes now = RichEdit1->Text();
         return !now.empty() && now != Edit31->Text();
     };
+    // With "カーソルより前の文を送る。" a commit takes what stands before
+    // the caret: with the caret at the start (an edit there, or the rest
+    // a commit left) that is nothing, and a rule would send an empty
+    // caption line of its own on every such change.
+    auto committable = [this, &sendable]() { return sendable() && (!CheckBox53->Checked() || RichEdit1->SelStart() > 0); };
     if (CheckBox54->Checked() && sendable() &&
         static_cast<long long>(RichEdit1->Text().size()) >= text::strToInt(Edit21->Text())) {
-        if (CheckBox64->Checked()) {
-            CommitOnEnter();
-        } else {
+        if (!CheckBox64->Checked()) {
             const Bytes whole = RichEdit1->Text();
             RichEdit1->clear();
             SendInputLine(whole);
+        } else if (committable()) {
+            CommitOnEnter();
         }
     }
-    if (CheckBox61->Checked() && sendable() && holdsFullWidthMark(RichEdit1->Text()))
+    if (CheckBox61->Checked() && committable() && holdsFullWidthMark(RichEdit1->Text()))
         CommitOnEnter();
-    if (CheckBox65->Checked() && sendable() && holdsHalfWidthMark(RichEdit1->Text()))
+    if (CheckBox65->Checked() && committable() && holdsHalfWidthMark(RichEdit1->Text()))
         CommitOnEnter();
-    if (CheckBox63->Checked() && sendable() && !ErasedByKey)
+    if (CheckBox63->Checked() && committable() && !ErasedByKey)
         CommitOnEnter();
 }
 

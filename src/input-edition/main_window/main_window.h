@@ -10,6 +10,7 @@
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_method_observer.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -168,6 +170,8 @@ public:
     std::unique_ptr<MainStationView> stationView_;
     lan::Station LanStation;
     lan::StationMemberTable& MemberTable;
+    // "メンバーを捜す", the group change and "お休み" (groups.cpp)
+    lan::forms::MembershipSteps Membership;
     ui::Button* Button47 = nullptr;    // "メンバーを捜す"
     ui::Button* Button53 = nullptr;    // "お休み"
     ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
@@ -616,8 +620,16 @@ public:
     ui::UpDown* UpDown2 = nullptr;
     ui::Panel* Panel22 = nullptr;     // slide markers of the input panel
     ui::Panel* Panel23 = nullptr;
-    ui::Panel* Splitter1 = nullptr;   // green
-    ui::Panel* Splitter2 = nullptr;   // olive
+    ui::Splitter* Splitter1 = nullptr; // green, drags Panel22's width
+    ui::Splitter* Splitter2 = nullptr; // olive, drags Panel23's width
+    // The slide markers' row: each splitter right beside its panel, the
+    // second panel beside the first splitter.
+    void alignSlideMarkers();
+    // Key 067: the slide markers' height, the margin the input-area layout
+    // adds to the input panel and to "再", "ワ" and "送". Key 068 only
+    // keeps the buttons' height from before the margin was changed.
+    int SlideMarkerHeight = 3;
+    int BaseButtonHeight = 26;
     // (display_options.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
@@ -695,6 +707,10 @@ public:
     void ImeMessageHook(const Bytes& resultReading);
     // F1 in the input part while reading capture is on.
     void InsertCapturedReading();
+    // The same for any box that keeps its own place of the converted word
+    // (the sub-input window's): through is the panel the focus passes on
+    // its way back to the box.
+    void InsertCapturedReading(ui::RichEdit& box, int& anchor, int& caret, ui::Control& through);
     void CheckBox58Click();
     void CheckBox59Click();
     void RichEdit1MouseUp();
@@ -801,6 +817,8 @@ public:
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
     Bytes InternetServerAddress;
+    // That server's user groups the installation names (empty: unnamed).
+    std::vector<Bytes> InternetCircles;
     // Shown in red in place of "メンバーを捜す" while internet mode is on.
     ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
@@ -837,6 +855,10 @@ public:
 
     private:
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        // The dialogs and the sibling boxes that take what a key set
+        // (settings_copies.cpp).
+        void copyToDialogs(const settings::KeySpec& k);
+        void copyInToolWindows(const settings::KeySpec& k);
         Tvesk2e& w_;
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;

@@ -93,7 +93,9 @@ void Tvesk2e::RichEdit1MouseUp()
         ReadingCaret = RichEdit1->SelStart();
 }
 
-void Tvesk2e::InsertCapturedReading()
+void Tvesk2e::InsertCapturedReading() { InsertCapturedReading(*RichEdit1, ReadingAnchor, ReadingCaret, *Panel1); }
+
+void Tvesk2e::InsertCapturedReading(ui::RichEdit& box, int& anchor, int& caret, ui::Control& through)
 {
     if (CapturedReading.empty())
         return;
@@ -104,9 +106,8 @@ void Tvesk2e::InsertCapturedReading()
     else if (RadioButton2->Checked())
         reading = text::toFullWidth(reading);
     // Through the panel and back: the input method lets go of the word.
-    Panel1->SetFocus();
-    RichEdit1->SetFocus();
-    ui::RichEdit& box = *RichEdit1;
+    through.SetFocus();
+    box.SetFocus();
     if (CheckBox58->Checked()) {
         box.setSelText(Edit22->Text() + reading + Edit23->Text());
     } else if (CheckBox59->Checked()) {
@@ -115,7 +116,7 @@ void Tvesk2e::InsertCapturedReading()
         // the nearest place a character starts, never into a character or
         // a line break.
         const Bytes now = box.Text();
-        const std::size_t at = text::boxCharStart(now, std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, ReadingAnchor)), 0, now.size()));
+        const std::size_t at = text::boxCharStart(now, std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, anchor)), 0, now.size()));
         box.setSelStart(static_cast<int>(at));
         box.setSelLength(0);
         box.setSelText(kRubyOpen + reading + kRubyClose);
@@ -123,8 +124,8 @@ void Tvesk2e::InsertCapturedReading()
         box.setSelLength(0);
     }
     CapturedReading.clear();
-    ReadingAnchor = ReadingCaret;
-    ReadingCaret = box.SelStart();
+    anchor = caret;
+    caret = box.SelStart();
 }
 
 namespace {

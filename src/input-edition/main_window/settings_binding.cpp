@@ -76,6 +76,10 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
             return w.Screen.scroll().ScreenMode;
         if (m == "InputLayout")
             return w.InputLayout;
+        if (m == "SlideMarkerHeight")
+            return w.SlideMarkerHeight;
+        if (m == "BaseButtonHeight")
+            return w.BaseButtonHeight;
         if (m == "ColorDialog6")
             return w.ColorDialog6.Color;
         // The input part holds the composition colours the others copy.
@@ -109,6 +113,10 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
         w.Screen.scroll().ScreenMode = v;
     } else if (m == "InputLayout") {
         w.InputLayout = v;
+    } else if (m == "SlideMarkerHeight") {
+        w.SlideMarkerHeight = v;
+    } else if (m == "BaseButtonHeight") {
+        w.BaseButtonHeight = v;
     } else if (m == "ColorDialog6") {
         w.ColorDialog6.Color = v;
     } else if (m == "CompositionTextColour" || m == "CompositionBackColour") {

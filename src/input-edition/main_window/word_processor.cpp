@@ -14,6 +14,7 @@
 #include "platform/ui/form_layout.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace mirelo::input {
@@ -55,15 +56,17 @@ void createWordProcessorControls(Tvesk2e& w)
     w.Button14->setVisible(false);
     w.RichEdit27->setTabStop(false);
 
-    // The slide markers: two strips at the foot of the input panel, each
-    // with its splitter at its right end.
-    const int foot = p->Height() - 3;
-    w.Panel22 = place<ui::Panel>(p, "Panel22", 0, foot, 200, 3);
-    w.Splitter1 = place<ui::Panel>(p, "Splitter1", 200, foot, 3, 3);
+    // The slide markers: a row of two strips in the margin above the input
+    // part, each with its splitter at its right end.
+    const int foot = p->Height() - w.SlideMarkerHeight;
+    w.Panel22 = place<ui::Panel>(p, "Panel22", 0, foot, 200, w.SlideMarkerHeight);
+    w.Splitter1 = place<ui::Splitter>(p, "Splitter1", 200, foot, 3, w.SlideMarkerHeight);
     w.Splitter1->setColor(0x008000);
-    w.Panel23 = place<ui::Panel>(p, "Panel23", 203, foot, 200, 3);
-    w.Splitter2 = place<ui::Panel>(p, "Splitter2", 403, foot, 3, 3);
+    w.Splitter1->setResized(w.Panel22);
+    w.Panel23 = place<ui::Panel>(p, "Panel23", 203, foot, 200, w.SlideMarkerHeight);
+    w.Splitter2 = place<ui::Splitter>(p, "Splitter2", 403, foot, 3, w.SlideMarkerHeight);
     w.Splitter2->setColor(0x008080);
+    w.Splitter2->setResized(w.Panel23);
 
     // Page "表示１": how many type at this PC, and the parts' row counts.
     ui::TabSheet* d = w.TabDisplay1;
@@ -96,6 +99,8 @@ void createWordProcessorControls(Tvesk2e& w)
     w.Panel22->OnResize = [&w]() { w.Panel22Resize(); };
     w.Panel23->OnResize = [&w]() { w.Panel23Resize(); };
     w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
+    w.Splitter1->OnMoved = [&w]() { w.alignSlideMarkers(); };
+    w.Splitter2->OnMoved = [&w]() { w.alignSlideMarkers(); };
 }
 
 // The display box where the smooth screen keeps it: out of sight below
@@ -275,7 +280,7 @@ void Tvesk2e::LayoutInputArea()
     const bool wordProcessor = Screen.scroll().ScreenMode == 1;
     const caption::InputAreaLayout l = caption::layoutInputArea(
         caption::fontHeightOf(RichEdit1->font().Size), monitorRows, inputRows, InputLayout, wordProcessor,
-        Panel6->Width());
+        Panel6->Width(), SlideMarkerHeight);
 
     RichEdit1->setHeight(l.inputHeight);
     RichEdit27->setHeight(l.monitorHeight);
@@ -291,6 +296,11 @@ void Tvesk2e::LayoutInputArea()
         if (l.monitorShown) {
             RichEdit27->setTop(0);
             RichEdit27->setWidth(l.monitorWidth);
+        }
+        // The margin is the slide markers' row, right above the input part.
+        for (ui::Control* c : std::initializer_list<ui::Control*>{Panel22, Splitter1, Panel23, Splitter2}) {
+            c->setTop(l.inputTop - l.margin);
+            c->setHeight(l.margin);
         }
         if (InputLayout == 1 && wordProcessor)
             RichEdit2->setTabStop(true);
@@ -339,12 +349,25 @@ void Tvesk2e::Panel22Resize()
 {
     if (Panel22->Width() < kMarker1Least)
         Panel22->setWidth(kMarker1Least);
+    alignSlideMarkers();
 }
 
 void Tvesk2e::Panel23Resize()
 {
     if (Panel23->Width() < kMarker2Least)
         Panel23->setWidth(kMarker2Least);
+    alignSlideMarkers();
+}
+
+void Tvesk2e::alignSlideMarkers()
+{
+    // Called from the panels' resize handlers while the row is still being
+    // made.
+    if (!Splitter2)
+        return;
+    Splitter1->setLeft(Panel22->Left() + Panel22->Width());
+    Panel23->setLeft(Splitter1->Left() + Splitter1->Width());
+    Splitter2->setLeft(Panel23->Left() + Panel23->Width());
 }
 
 // The monitor part is the partner's: a click there means to type.

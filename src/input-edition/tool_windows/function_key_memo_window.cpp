@@ -44,6 +44,14 @@ TForm5::TForm5(ui::Application& app, Services& services, Tvesk2e& main)
     Label1->setVisible(false);
     Label4 = place<ui::Label>(this, "Label4", 36, 215, 330, 14, sj("１字削除／画面消去(Shift+F11)"));
     Label4->setVisible(false);
+    // A note lies under the row it stands in for, as a label lies under the
+    // boxes on the original platform: it shows only where its row is
+    // hidden, so the notes of F1 and F7 that start shown stay out of sight
+    // behind their rows until a switch hides the row.
+    for (const MemoRow& row : MemoRows) {
+        row.text->BringToFront();
+        row.clearFirst->BringToFront();
+    }
 }
 
 TForm5::MemoRow TForm5::memoOfKey(int key) const

@@ -13,7 +13,9 @@ using ui::Control;
 using ui::place;
 
 TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& main)
-    : ToolWindow(app, services, main, "F_slide_mae", "スライド前ロール送信 (Ctrl+L)", false)
+    // On top from the start while the main window's switch is ticked (its
+    // click handler only follows later changes).
+    : ToolWindow(app, services, main, "F_slide_mae", "スライド前ロール送信 (Ctrl+L)", main.CheckBox29->Checked())
 {
     setBounds(0, 0, 560, 320);
     Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 560, 40);

@@ -1,7 +1,7 @@
 #pragma once
 // The slide pre-roll sender (role SlidePreRollSenderWindow): three rolls of
-// slide pages; a normal window unless the main window's switch puts it on
-// top.
+// slide pages; on top of the other windows while the main window's switch
+// "常に前面にする。" is ticked, from its creation on.
 
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"

@@ -3,6 +3,7 @@
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     Reading2.box = RichEdit2;
     main.ImeObserver.watch(*RichEdit1);
     main.ImeObserver.watch(*RichEdit2);
+    RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
+    RichEdit2->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit2KeyDown(key, shift); };
     NMUDP1 = &main.LanStation.open(PortRole::Ruby, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
@@ -53,6 +56,12 @@ std::size_t firstFullStop(std::string_view t)
         if (t.compare(i, stop.size(), stop) == 0)
             return i;
     return Bytes::npos;
+}
+
+void insertReading(Tvesk2e& main, ui::Panel& strip, TForm14::ReadingPlace& place, int key)
+{
+    if (key == ui::kVkF1 && main.ReadingCaptureOn())
+        main.InsertCapturedReading(*place.box, place.anchor, place.caret, strip);
 }
 
 void commitBox(Tvesk2e& main, ui::RichEdit& box)
@@ -85,6 +94,9 @@ void commitBox(Tvesk2e& main, ui::RichEdit& box)
 }
 
 } // namespace
+
+void TForm14::RichEdit1KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading1, key); }
+void TForm14::RichEdit2KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading2, key); }
 
 void TForm14::CommitSubInput1() { commitBox(main_, *RichEdit1); }
 void TForm14::CommitSubInput2() { commitBox(main_, *RichEdit2); }

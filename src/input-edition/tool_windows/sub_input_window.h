@@ -30,6 +30,10 @@ public:
         int caret = 0;
     };
     ReadingPlace Reading1, Reading2;
+    // F1 in a box while reading capture is on puts the reading in as the
+    // input part's F1 does, at that box's own place of the word.
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit2KeyDown(int& key, ui::ShiftState shift);
 
     ui::PageControl* PageControl1 = nullptr;
     ui::TabSheet* TabSheet1 = nullptr; // "入力"

@@ -29,30 +29,32 @@ InputAreaWidths inputAreaWidths(int inputterCount, bool wordProcessor, int panel
 }
 
 InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, int inputterCount,
-                                bool wordProcessor, int panelWidth)
+                                bool wordProcessor, int panelWidth, int margin)
 {
     InputAreaLayout l;
     const int r = inputRowHeight(fontHeight);
     const int m = std::clamp(monitorRows, 0, kMaxInputRows);
     const int n = std::clamp(inputRows, 0, kMaxInputRows);
+    const int gap = std::clamp(margin, 0, kMaxInputAreaMargin);
     const int room = wordProcessor ? kButtonRoomWordProcessor : kButtonRoomSmooth;
     const InputAreaWidths widths = inputAreaWidths(inputterCount, wordProcessor, panelWidth);
     l.rowHeight = r;
+    l.margin = gap;
     l.inputHeight = r * n;
     l.monitorHeight = r * m;
     if (inputterCount == 2) {
-        l.buttonHeight = r * m + kInputAreaMargin;
+        l.buttonHeight = r * m + gap;
         l.panelShown = l.monitorShown = true;
-        l.panelHeight = r * (m + n) + kInputAreaMargin;
-        l.inputTop = r * m + kInputAreaMargin;
+        l.panelHeight = r * (m + n) + gap;
+        l.inputTop = r * m + gap;
         l.inputLeft = 0;
         l.inputWidth = widths.input;
         l.monitorWidth = *widths.monitor;
     } else if (inputterCount == 1) {
-        l.buttonHeight = r * n + kInputAreaMargin;
+        l.buttonHeight = r * n + gap;
         l.panelShown = true;
-        l.panelHeight = r * n + kInputAreaMargin;
-        l.inputTop = kInputAreaMargin;
+        l.panelHeight = r * n + gap;
+        l.inputTop = gap;
         l.inputLeft = room;
         l.inputWidth = widths.input;
     } else {

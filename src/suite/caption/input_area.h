@@ -10,8 +10,11 @@
 namespace mirelo::caption {
 
 // Added to the panel's and the buttons' height, and the input part's top
-// with one inputter.
+// with one inputter, unless the layout is given another margin.
 inline constexpr int kInputAreaMargin = 3;
+// A margin is taken within 0..this: a margin from a settings file may be
+// any int, and a negative one would make the buttons shorter than nothing.
+inline constexpr int kMaxInputAreaMargin = 1000;
 // The buttons' room at the left of the parts, on the smooth screen and on
 // the word-processor screen (which shows "送" as well).
 inline constexpr int kButtonRoomSmooth = 50;
@@ -42,6 +45,8 @@ InputAreaWidths inputAreaWidths(int inputterCount, bool wordProcessor, int panel
 // input part and the monitor part.
 struct InputAreaLayout {
     int rowHeight = 0;
+    // The margin in force (within 0..kMaxInputAreaMargin).
+    int margin = 0;
     int inputHeight = 0;
     int monitorHeight = 0;
     // Unchanged in display-only use.
@@ -60,8 +65,8 @@ struct InputAreaLayout {
 // The layout for fontHeight (as fontHeightOf gives it), monitorRows and
 // inputRows rows (below 0 taken as 0), inputterCount (anything but 1 and 2
 // is display only), on the word-processor screen or the smooth one, with a
-// display panel panelWidth wide.
+// display panel panelWidth wide; margin as kInputAreaMargin says.
 InputAreaLayout layoutInputArea(int fontHeight, int monitorRows, int inputRows, int inputterCount,
-                                bool wordProcessor, int panelWidth);
+                                bool wordProcessor, int panelWidth, int margin = kInputAreaMargin);
 
 } // namespace mirelo::caption

@@ -206,7 +206,8 @@ TEST(InputStartupTest, WindowsInTheirOrderWithCaptionsAndStyles)
         {"サブ入力ウィンド(ctrl+i)", Style::StayOnTop},
         {"インターネット", Style::StayOnTop},
         {"確認・修正パレット(ctrl+s)", Style::StayOnTop},
-        {"スライド前ロール送信 (Ctrl+L)", Style::Normal},
+        // On top from the start, as its switch "常に前面にする。" starts ticked.
+        {"スライド前ロール送信 (Ctrl+L)", Style::StayOnTop},
         {"カラオケ・送信リモコン(ctrl+k)", Style::StayOnTop},
         {"確認修正モニター", Style::StayOnTop},
         {"訂正送信", Style::Normal},

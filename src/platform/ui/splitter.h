@@ -1,0 +1,35 @@
+#pragma once
+// A bar the user drags sideways to make the control at its left wider or
+// narrower: the splitter beside a left-aligned panel. The drag sets that
+// control's width (its own resize handler runs, and may set it again), and
+// then OnMoved tells the form, which puts the splitter and whatever follows
+// it back beside the control. A splitter is a panel: it takes a colour and
+// a size like one.
+
+#include "platform/ui/controls.h"
+
+namespace mirelo::ui {
+
+class Splitter : public Panel {
+public:
+    // The control whose width the drag sets; none: the drag does nothing.
+    Control* Resized() const { return resized_; }
+    void setResized(Control* c) { resized_ = c; }
+    // After each step of a drag that set the width.
+    std::function<void()> OnMoved;
+
+protected:
+    friend class Control;
+    Splitter(Control* parent, std::string name);
+    bool handleEvent(QEvent* e) override;
+
+private:
+    Control* resized_ = nullptr;
+    bool dragging_ = false;
+    // Where the press was (global, so that the splitter's own move under
+    // the pointer does not count) and the width then.
+    double pressX_ = 0;
+    int pressWidth_ = 0;
+};
+
+} // namespace mirelo::ui
