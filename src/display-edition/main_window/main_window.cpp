@@ -33,7 +33,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
       stationView_(std::make_unique<MainStationView>(*this)),
       LanStation(services.network, services.host, kDisplayPortPlan, *stationView_, *stationView_),
-      MemberTable(LanStation.members()), services_(services), program_(program)
+      MemberTable(LanStation.members()), Membership(LanStation, *stationView_), services_(services), program_(program)
 {
     setVisible(false);
     createControls(*this);

@@ -6,6 +6,7 @@
 
 #include "suite/lan/member_table.h"
 #include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/station.h"
 #include "suite/lan/delay_measurement.h"
 #include "display-edition/main_window/siblings.h"
@@ -178,6 +179,8 @@ public:
     std::unique_ptr<MainStationView> stationView_;
     lan::Station LanStation;
     DisplayMemberTable& MemberTable;
+    // "メンバーを捜す", the group change and "お休み" (partner.cpp)
+    lan::forms::MembershipSteps Membership;
 
     // ---- input groups (membership.cpp); the group is MemberTable.InputGroup
     void groupRadioClick(int group); // RadioButton6Click .. RadioButton11Click

@@ -35,15 +35,7 @@ int Tvesk2e::SearchMembers()
     return 0;
 }
 
-void Tvesk2e::Button47Click()
-{
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return;
-    releasePartner(*this);
-    CheckBox6->setChecked(false);
-    MemberTable.clear();
-    SearchMembers();
-}
+void Tvesk2e::Button47Click() { Membership.searchAgain(); }
 
 // ---- slot boxes
 
@@ -110,16 +102,7 @@ void Tvesk2e::remoteBoxChange() { CheckBox71->setChecked(false); }
 
 namespace {
 
-void ChangeInputGroup(Tvesk2e& w)
-{
-    if (CheckIpAddress(w.Edit35->Text()) != 0)
-        return;
-    releasePartner(w);
-    w.SendLeaveToMembers();
-    w.CheckBox6->setChecked(false);
-    w.MemberTable.clear();
-    w.SearchMembers();
-}
+void ChangeInputGroup(Tvesk2e& w) { w.Membership.changeGroup(); }
 
 } // namespace
 

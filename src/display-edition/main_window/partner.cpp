@@ -2,17 +2,14 @@
 // re-join steps. The pairing and leave messages and their receivers are the
 // station's.
 #include "display-edition/main_window/main_window.h"
+#include "display-edition/main_window/station_view.h"
+#include "suite/lan/ip_address.h"
 
 namespace mirelo::display {
 
 int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
-void releasePartner(Tvesk2e& w)
-{
-    w.CheckBox7->setChecked(false);
-    w.CancelPartner();
-    showMainCaption(w, {});
-}
+void releasePartner(Tvesk2e& w) { w.Membership.releasePartner(); }
 
 void Tvesk2e::requestButtonClick(int slot)
 {
@@ -36,13 +33,7 @@ int Tvesk2e::SendLeaveToMembers()
     return 0;
 }
 
-void Tvesk2e::Button53Click()
-{
-    releasePartner(*this);
-    CheckBox6->setChecked(true);
-    SendLeaveToMembers();
-    MemberTable.clear();
-}
+void Tvesk2e::Button53Click() { Membership.leaveGroup(); }
 
 void Tvesk2e::CheckBox22Click()
 {
@@ -50,5 +41,13 @@ void Tvesk2e::CheckBox22Click()
     font.Color = CheckBox22->Checked() ? ui::clWindowText : ui::clRed;
     CheckBox22->setFont(font);
 }
+
+// ---- the form's side of the re-join and leave steps
+
+bool MainStationView::ownAddressValid() const { return CheckIpAddress(w_.Edit35->Text()) == 0; }
+void MainStationView::setFixedPartner(bool on) { w_.CheckBox7->setChecked(on); }
+void MainStationView::setFixedMember(bool on) { w_.CheckBox6->setChecked(on); }
+void MainStationView::showCaptionsWithoutPartner() { showMainCaption(w_, {}); }
+void MainStationView::searchMembers() { w_.SearchMembers(); }
 
 } // namespace mirelo::display

@@ -195,26 +195,16 @@ settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value)
         w.CheckBox19->setChecked(isTrue(value));
         break;
     case 607:
+    case 609:
+    case 610:
         if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendSettingsReply(w, settings::windowSizeReplyLines(displayKeys(), w.settingsBinding));
+            sendSettingsReply(w, settings::replyLinesFor(key, displayKeys(), w.settingsBinding, w.Edit12->Text()));
             return ApplyStep::End;
         }
         break;
     case 608:
         if (isTrue(value))
             w.AutoLineSpacing();
-        break;
-    case 609:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendSettingsReply(w, settings::windowMetricsReplyLines(displayKeys(), w.settingsBinding));
-            return ApplyStep::End;
-        }
-        break;
-    case 610:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendSettingsReply(w, settings::lineSpacingReplyLines(w.Edit12->Text()));
-            return ApplyStep::End;
-        }
         break;
     case 611:
         if (toolWindows)

@@ -4,13 +4,16 @@
 // object, not a base of it; its event handlers are defined in the concern
 // files of what they show (caption_line.cpp, monitor_text.cpp, ...).
 
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/station_controls.h"
 
 namespace mirelo::display {
 
 class Tvesk2e;
 
-class MainStationView final : public lan::forms::ControlStationView, public lan::StationEvents {
+class MainStationView final : public lan::forms::ControlStationView,
+                              public lan::StationEvents,
+                              public lan::forms::MembershipStepsView {
 public:
     explicit MainStationView(Tvesk2e& w) : w_(w) {}
 
@@ -24,6 +27,12 @@ public:
     void memberMonitorText(int slot, const std::string& text) override;                     // monitor_text.cpp
     void rewrite(const std::string& fromAddress, const std::string& text) override;          // rewrites.cpp
     void remoteBatch(std::vector<std::string> lines) override;                               // remote_commands.cpp
+    // ---- MembershipStepsView: the re-join and leave steps (partner.cpp)
+    bool ownAddressValid() const override;
+    void setFixedPartner(bool on) override;
+    void setFixedMember(bool on) override;
+    void showCaptionsWithoutPartner() override;
+    void searchMembers() override;
     // station_view.cpp
     void partnerChanged() override;
     void warning(const std::string& text) override;

@@ -68,11 +68,14 @@ void createCaptionLogControls(Tvesk2e& w)
 
 // The per-minute meter's controls and handlers (typing_report.cpp).
 void wireMinuteMeter(Tvesk2e& w);
+// The typing-skill palette's (skill_palette.cpp).
+void wireSkillPalette(Tvesk2e& w);
 
 void Tvesk2e::wireCaptionLog()
 {
     createCaptionLogControls(*this);
     wireMinuteMeter(*this);
+    wireSkillPalette(*this);
     const install::CommSettings phrases =
         install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     Edit2->setText(phrases.logPassPhrase);

@@ -2,6 +2,7 @@
 // member table, the slot boxes' own handlers (the name mirrored on the
 // eight-person monitor) and "モニター表示".
 #include "input-edition/main_window/main_window.h"
+#include "input-edition/main_window/station_view.h"
 
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "suite/lan/forms/partner_page.h"
@@ -67,35 +68,9 @@ void Tvesk2e::ComboBox1Change()
     ChangeInputGroup();
 }
 
-void Tvesk2e::ChangeInputGroup()
-{
-    // Without an address of its own this PC can tell nobody; the group
-    // still takes its new number for the next search.
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return;
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    MemberTable.PartnerSlot = 0;
-    ShowBaseCaptions();
-    MemberTable.HasPartner = false;
-    SendLeaveToMembers();
-    CheckBox6->setChecked(false);
-    ClearMemberTable();
-    SearchMembers();
-}
+void Tvesk2e::ChangeInputGroup() { Membership.changeGroup(); }
 
-void Tvesk2e::Button53Click()
-{
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    MemberTable.PartnerSlot = 0;
-    ShowBaseCaptions();
-    MemberTable.HasPartner = false;
-    // Held against every search until "メンバーを捜す" or a group change.
-    CheckBox6->setChecked(true);
-    SendLeaveToMembers();
-    ClearMemberTable();
-}
+void Tvesk2e::Button53Click() { Membership.leaveGroup(); }
 
 int Tvesk2e::SendLeaveToMembers()
 {
@@ -132,5 +107,13 @@ void Tvesk2e::Button45Click()
     program_.eightPersonMonitorWindow().Show();
     CheckBox12->setChecked(true);
 }
+
+// ---- the form's side of the re-join and leave steps
+
+bool MainStationView::ownAddressValid() const { return CheckIpAddress(w_.Edit35->Text()) == 0; }
+void MainStationView::setFixedPartner(bool on) { w_.CheckBox7->setChecked(on); }
+void MainStationView::setFixedMember(bool on) { w_.CheckBox6->setChecked(on); }
+void MainStationView::showCaptionsWithoutPartner() { w_.ShowBaseCaptions(); }
+void MainStationView::searchMembers() { w_.SearchMembers(); }
 
 } // namespace mirelo::input

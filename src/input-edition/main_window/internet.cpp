@@ -17,6 +17,7 @@ void Tvesk2e::wireInternet()
 {
     const install::CommSettings installed = install::readCommSettings(programFile(sj(install::kCommSettingsFile)));
     InternetServerAddress = installed.internetServer;
+    InternetCircles = installed.internetCircles;
     Label46 = place<ui::Label>(TabPartner, "Label46", 188, 218, 110, 14, sj("ＩＰｱﾄﾞﾚｽﾘｽﾄの"));
     Label47 = place<ui::Label>(TabPartner, "Label47", 188, 232, 110, 14, sj("ﾎﾞﾀﾝを使用する"));
     for (ui::Label* l : {Label46, Label47}) {

@@ -31,10 +31,14 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
       stationView_(std::make_unique<MainStationView>(*this)),
       LanStation(services.network, services.host, kInputEditionPortPlan, *stationView_, *stationView_),
-      MemberTable(LanStation.members()), services_(services), program_(program)
+      MemberTable(LanStation.members()), Membership(LanStation, *stationView_), services_(services), program_(program)
 {
     // Visible from creation: the entry shows it as the loop starts.
     setVisible(false);
+    // Known before the start-up timer runs: a peer that started earlier
+    // may pair with this PC first, and the partner's name goes after them.
+    MainBaseCaption = MainCaptionStem = MainCaptionAtStart = Caption();
+    SubInputBaseCaption = SubInputCaptionStem = SubInputCaptionAtStart = sj("サブ入力ウィンド(ctrl+i)");
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     DatagramFailures.emplace(app, *Explanation);

@@ -5,10 +5,12 @@
 // over files by concern (startup.cpp, receivers.cpp, display.cpp, ...).
 
 #include "input-edition/main_window/siblings.h"
+#include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
@@ -168,6 +170,8 @@ public:
     std::unique_ptr<MainStationView> stationView_;
     lan::Station LanStation;
     lan::StationMemberTable& MemberTable;
+    // "メンバーを捜す", the group change and "お休み" (groups.cpp)
+    lan::forms::MembershipSteps Membership;
     ui::Button* Button47 = nullptr;    // "メンバーを捜す"
     ui::Button* Button53 = nullptr;    // "お休み"
     ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
@@ -263,11 +267,7 @@ public:
     // monitoring is on, to the members.
     void SendMonitorText(int key);
     // What the typing-skill report reads and resets.
-    struct SkillCounterSet {
-        std::int32_t KeyStrokeCount = 0, BackSpaceCount = 0, EnterCount = 0, EnterBytes = 0;
-        std::int32_t EscCount = 0, EscBytes = 0, ConvertKeyCount = 0, ConversionCount = 0;
-        std::int32_t UndoCount = 0, UndoBytes = 0, ReceivedUndoCount = 0, ReceivedUndoBytes = 0;
-    };
+    using SkillCounterSet = skill::Counters;
     SkillCounterSet SkillCounters;
     bool AutoSendPaused = false;
     bool ErasedByKey = false;
@@ -790,6 +790,23 @@ public:
     ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
     ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
     ui::UpDown* UpDown6 = nullptr;
+    // The typing-skill palette over the caption screen (skill_palette.cpp).
+    void CheckBox74Click();
+    void Button40Click();
+    void Button41Click();
+    sys::TimeOfDay SkillStartTime;
+    ui::CheckBox* CheckBox75 = nullptr; // "結果出力に解説を付ける"
+    ui::CheckBox* CheckBox76 = nullptr; // "1人入力"
+    ui::Panel* Panel4 = nullptr;        // the palette
+    ui::Button* Button40 = nullptr;     // "計測開始"
+    ui::Button* Button41 = nullptr;     // "計測終了"
+    ui::Label *Label158 = nullptr, *Label159 = nullptr, *Label160 = nullptr, *Label161 = nullptr;
+    ui::Label *Label162 = nullptr, *Label163 = nullptr, *Label164 = nullptr, *Label165 = nullptr;
+    ui::Label *Label168 = nullptr, *Label171 = nullptr, *Label174 = nullptr, *Label175 = nullptr;
+    ui::Label *Label176 = nullptr, *Label177 = nullptr, *Label178 = nullptr, *Label179 = nullptr;
+    ui::Label *Label180 = nullptr, *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr;
+    ui::Label *Label184 = nullptr, *Label185 = nullptr, *Label186 = nullptr, *Label187 = nullptr;
+    ui::Label *Label188 = nullptr, *Label189 = nullptr, *Label192 = nullptr;
 
     // ---- internet window: address list, scan, member lists, delays,
     // global address (internet.cpp)
@@ -800,6 +817,8 @@ public:
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
     Bytes InternetServerAddress;
+    // That server's user groups the installation names (empty: unnamed).
+    std::vector<Bytes> InternetCircles;
     // Shown in red in place of "メンバーを捜す" while internet mode is on.
     ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
@@ -836,6 +855,10 @@ public:
 
     private:
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        // The dialogs and the sibling boxes that take what a key set
+        // (settings_copies.cpp).
+        void copyToDialogs(const settings::KeySpec& k);
+        void copyInToolWindows(const settings::KeySpec& k);
         Tvesk2e& w_;
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;

@@ -59,18 +59,7 @@ void Tvesk2e::Button47Click() { RestartMemberSearch(); }
 
 int Tvesk2e::RestartMemberSearch()
 {
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return 0;
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    MemberTable.PartnerSlot = 0;
-    ShowBaseCaptions();
-    MemberTable.HasPartner = false;
-    CheckBox6->setChecked(false);
-    // The members are dropped without a leave notice: the new search
-    // registers them again.
-    ClearMemberTable();
-    SearchMembers();
+    Membership.searchAgain();
     return 0;
 }
 

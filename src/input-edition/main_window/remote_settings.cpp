@@ -97,26 +97,16 @@ ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
         w.services().dialogs.showMessage(value);
         break;
     case 607:
+    case 609:
+    case 610:
         if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendReply(w, settings::windowSizeReplyLines(inputEditionKeys(), w.settingsBinding));
+            sendReply(w, settings::replyLinesFor(key, inputEditionKeys(), w.settingsBinding, w.Edit12->Text()));
             return ApplyStep::End;
         }
         break;
     case 608:
         if (isTrue(value))
             w.AutoLineSpacing();
-        break;
-    case 609:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendReply(w, settings::windowMetricsReplyLines(inputEditionKeys(), w.settingsBinding));
-            return ApplyStep::End;
-        }
-        break;
-    case 610:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendReply(w, settings::lineSpacingReplyLines(w.Edit12->Text()));
-            return ApplyStep::End;
-        }
         break;
     case 612:
         if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1) {

@@ -8,7 +8,9 @@
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "input-edition/tool_windows/internet_window.h"
+#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
+#include "input-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "suite/settings/settings_file.h"
@@ -30,6 +32,10 @@ const char* const kStartupFile = "自動読込表示設定.dp9";
 // The channel box's items: "1ch" to "12ch". Other writers put the twelfth
 // channel down as "12", which is the first one's index here.
 constexpr int kChannelCount = 12;
+
+// "Ａ班" to "Ｆ班" have a button each; the others are items of the list
+// beside the seventh button.
+constexpr int kGroupsWithOwnButton = 6;
 
 // LayoutReady clear while a file or the defaults go in, set again however
 // that ends: a half-applied file must not leave the options deaf.
@@ -91,6 +97,30 @@ void applyChannel(Tvesk2e& w, const Bytes& value)
     w.ApplyChannel();
 }
 
+// The group as its buttons choose it: a button that becomes selected runs
+// its click, which takes the group, leaves the old one and searches in the
+// new one. The list's item changes without a click of its own, so a new
+// item beside the list button already selected goes through the list's
+// change all the same; the group the PC is in already changes nothing.
+void selectInputGroup(Tvesk2e& w, int group)
+{
+    if (group < kGroupsWithOwnButton + 1) {
+        ui::RadioButton* const fixed[kGroupsWithOwnButton] = {
+            w.RadioButton6, w.RadioButton7, w.RadioButton8, w.RadioButton9, w.RadioButton10, w.RadioButton11};
+        ui::RadioButton* button = fixed[group - 1];
+        if (!button->Checked())
+            button->setChecked(true);
+        else if (w.MemberTable.InputGroup != group)
+            w.groupRadioClick(group);
+        return;
+    }
+    w.ComboBox1->setItemIndex(group - kGroupsWithOwnButton - 1);
+    if (!w.RadioButton12->Checked())
+        w.RadioButton12->setChecked(true);
+    else if (w.MemberTable.InputGroup != group)
+        w.ComboBox1Change();
+}
+
 void applyInputGroup(Tvesk2e& w, const Bytes& value)
 {
     if (value.empty())
@@ -105,7 +135,7 @@ void applyInputGroup(Tvesk2e& w, const Bytes& value)
         w.AppendExplanationLog(settings::settingsFileTag(), sj("班「") + value + sj("」はありません。Ａ班にしました。"));
         group = lan::kFirstInputGroup;
     }
-    w.MemberTable.InputGroup = group;
+    selectInputGroup(w, group);
 }
 
 // The input panel as the layout asks: the parts, or the key box of the
@@ -124,6 +154,19 @@ void showInputLayout(Tvesk2e& w)
     }
     w.Memo3->setWidth(w.Panel6->Width());
     w.Memo3->setHeight(w.Panel6->Height());
+}
+
+// Roll "A" chosen, in the colour of the chosen roll; the other two in the
+// rolls' background.
+void restoreSlideRolls(TF_slide_mae& slides)
+{
+    constexpr ui::Color kChosenRoll = 16777215;
+    constexpr ui::Color kOtherRolls = 12632256;
+    slides.RadioButton1->setChecked(true);
+    slides.Label4->setCaption("A");
+    slides.RichEdit3->setColor(kChosenRoll);
+    slides.RichEdit4->setColor(kOtherRolls);
+    slides.RichEdit7->setColor(kOtherRolls);
 }
 
 } // namespace
@@ -325,6 +368,8 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
 {
     Tvesk2e& w = w_;
     const bool toolWindows = w.program().toolWindowsCreated();
+    copyToDialogs(k);
+    copyInToolWindows(k);
     switch (k.key) {
     case 7:
     case 8:
@@ -384,6 +429,18 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
         return;
     case 278:
         w.UpDown4->setPosition(settings::integerValue(value));
+        // The box's own change lays the rows out only when its text
+        // changes; the key lays them out in any case.
+        if (toolWindows)
+            w.program().eightPersonMonitorWindow().LayoutMonitorRows();
+        return;
+    case 255:
+        if (value == k.onWord) {
+            w.Panel6->setCursor(ui::Cursor::Default);
+            w.setCursor(ui::Cursor::Default);
+            if (toolWindows)
+                w.program().subInputWindow().BringToFront();
+        }
         return;
     case 701:
         w.UpDown3->setPosition(settings::integerValue(value));
@@ -442,12 +499,17 @@ void Tvesk2e::RestoreFactorySettings()
         TForm8& held = program_.heldLinesMonitorWindow();
         held.setBounds(0, 0, 300, 300);
         program_.internetWindow().RestoreDefaults();
+        TForm15& telop = program_.telopWindow();
+        telop.CheckBox6->setChecked(false);
+        telop.CheckBox7->setChecked(true);
+        restoreSlideRolls(program_.slidePreRollSenderWindow());
     }
     // The channel last, even when it is the first one already: partner
     // and members are left and a new search starts.
     ComboBox2->setItemIndex(0);
     ApplyChannel();
-    MemberTable.InputGroup = lan::kFirstInputGroup;
+    ComboBox1->setItemIndex(0);
+    selectInputGroup(*this, lan::kFirstInputGroup);
 }
 
 } // namespace mirelo::input

@@ -86,8 +86,6 @@ void Tvesk2e::Timer2Timer()
     OpenDialog1.InitialDir = ProgramFolder;
     SaveDialog1.InitialDir = ProgramFolder;
     CheckBox5->setChecked(true);
-    MainBaseCaption = MainCaptionStem = MainCaptionAtStart = Caption();
-    SubInputBaseCaption = SubInputCaptionStem = SubInputCaptionAtStart = sj("サブ入力ウィンド(ctrl+i)");
     RichEdit2->setWidth(Panel6->Width());
     RichEdit2->setHeight(Panel6->Height());
 

@@ -4,13 +4,16 @@
 // object, not a base of it; its event handlers are defined in the concern
 // files of what they show (receivers.cpp, ...).
 
+#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/station_controls.h"
 
 namespace mirelo::input {
 
 class Tvesk2e;
 
-class MainStationView final : public lan::forms::ControlStationView, public lan::StationEvents {
+class MainStationView final : public lan::forms::ControlStationView,
+                              public lan::StationEvents,
+                              public lan::forms::MembershipStepsView {
 public:
     explicit MainStationView(Tvesk2e& w) : w_(w) {}
 
@@ -30,6 +33,12 @@ public:
     void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
     void groupFullReceived() override;
     void searchRequestHeard(const std::string& text) override;
+    // ---- MembershipStepsView: the re-join and leave steps (groups.cpp)
+    bool ownAddressValid() const override;
+    void setFixedPartner(bool on) override;
+    void setFixedMember(bool on) override;
+    void showCaptionsWithoutPartner() override;
+    void searchMembers() override;
     // station_view.cpp
     void warning(const std::string& text) override;
     void logLine(const std::string& tag, const std::string& text) override;

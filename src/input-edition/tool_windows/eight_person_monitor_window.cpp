@@ -36,6 +36,7 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
     CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 4, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
     LayoutMonitorRows();
     ApplyMonitorColours();
+    FontDialog1.Font = Rows[0].text->font();
 }
 
 void TForm2::LayoutMonitorRows()

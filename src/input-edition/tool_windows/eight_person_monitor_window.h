@@ -28,6 +28,7 @@ public:
     ui::CheckBox* CheckBox1 = nullptr; // "「●消去●」「$改行$」を表示しない。"
     ui::CheckBox* CheckBox2 = nullptr; // "自動的に上から入力順に表示する。"
     ui::ColorDialog ColorDialog1;      // the cells' normal colour
+    ui::FontDialog FontDialog1;        // the rows' font
     // Rows of the height the main window's Edit20 asks, stacked 4 pixels
     // apart; a box that holds no integer raises the conversion error.
     void LayoutMonitorRows();

@@ -15,14 +15,6 @@ using ui::place;
 
 namespace {
 
-// The user groups of the online list besides "Mirelo-ML": names of the
-// installation's own, none of them a real group.
-constexpr const char* kCircles[] = {"サークルＡ", "サークルＢ", "サークルＣ", "サークルＤ", "サークルＥ",
-                                    "サークルＦ", "サークルＧ", "サークルＨ", "サークルＩ", "サークルＪ",
-                                    "サークルＫ", "サークルＬ", "サークルＭ", "サークルＮ"};
-constexpr const char* kMoreCircles[] = {"サークルＯ", "サークルＰ", "サークルＱ",
-                                        "サークルＲ", "サークルＳ", "サークルＴ"};
-
 constexpr const char* kExplanation =
     "＜インターネットで使う一番簡単な方法＞\r\n"
     "インターネットに直接つながったパソコンどうしなら、このウィンドウを使わずに、"
@@ -106,14 +98,23 @@ void TFip_list::createControls()
     place<ui::Label>(list, "Label2", 196, 34, 180, 14, sj("の通信の暗号化と共用です。"));
     auto* circles = place<ui::GroupBox>(list, "GroupBox6", 8, 88, 368, 100, sj("サークルは?"));
     CircleRadios[0] = place<ui::RadioButton>(circles, "RadioButton4", 8, 16, 86, 18, sj("Mirelo-ML"), true);
-    for (std::size_t i = 0; i < 14; ++i)
+    // The groups are the server's, so the installation names them: a name
+    // made up here would only ever be refused. Names 1 to 14 go on their
+    // radio buttons, a button without one hidden; the rest into the list,
+    // in their order, the unnamed left out.
+    const std::vector<Bytes>& names = main_.InternetCircles;
+    const auto nameOf = [&names](std::size_t i) { return i < names.size() ? names[i] : Bytes(); };
+    for (std::size_t i = 0; i < 14; ++i) {
         CircleRadios[i + 1] = place<ui::RadioButton>(circles, ("RadioButton" + std::to_string(5 + i)).c_str(),
                                                      8 + 90 * static_cast<int>((i + 1) % 4),
-                                                     16 + 18 * static_cast<int>((i + 1) / 4), 86, 18, sj(kCircles[i]));
+                                                     16 + 18 * static_cast<int>((i + 1) / 4), 86, 18, nameOf(i));
+        CircleRadios[i + 1]->setVisible(!nameOf(i).empty());
+    }
     CircleRadios[15] = place<ui::RadioButton>(circles, "RadioButton27", 188, 70, 20, 18, Bytes());
     std::vector<Bytes> more;
-    for (const char* c : kMoreCircles)
-        more.push_back(sj(c));
+    for (std::size_t i = 14; i < names.size(); ++i)
+        if (!names[i].empty())
+            more.push_back(names[i]);
     ComboBox1 = place<ui::ComboBox>(circles, "ComboBox1", 210, 70, 150, 20, more);
     auto* listBox = place<ui::GroupBox>(list, "GroupBox7", 8, 190, 200, 236, sj("オンライン・アドレスリスト"));
     ListBox1 = place<ui::ListBox>(listBox, "ListBox1", 8, 16, 184, 180);

@@ -65,7 +65,8 @@ SettingValue settingValue(const std::string& content, std::string_view key)
 CommSettings commSettingsFrom(const sys::FileRead& file)
 {
     CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), sj(kBuiltInLogPassPhrase),
-                     sj(kBuiltInLogFallbackPassPhrase), {}, {}};
+                     sj(kBuiltInLogFallbackPassPhrase), {}, {},
+                     std::vector<std::string>(kInternetCircleCount)};
     if (file.outcome == sys::FileRead::Outcome::TooLarge) {
         out.log.emplace_back(sj("通信設定："), sj(kCommSettingsFile) + sj("は") +
                                                   text::intToStr(static_cast<long long>(kCommSettingsMaxBytes)) +
@@ -104,6 +105,16 @@ CommSettings commSettingsFrom(const sys::FileRead& file)
             out.log.emplace_back(sj("通信設定："), sj("InternetServerはhttp://かhttps://で始まるアドレスではないため、使いません。"));
     } else if (server.refused) {
         out.log.emplace_back(sj("通信設定："), sj("InternetServerの値に使えない文字があるため、使いません。"));
+    }
+    // A group is posted as one form value, escaped there; its name need only
+    // be text that every PC reads alike.
+    for (int k = 1; k <= kInternetCircleCount; ++k) {
+        const std::string key = "InternetCircle" + std::to_string(k);
+        const SettingValue circle = settingValue(file.bytes, key);
+        if (circle.value)
+            out.internetCircles[static_cast<std::size_t>(k - 1)] = *circle.value;
+        else if (circle.refused)
+            out.log.emplace_back(sj("通信設定："), key + sj("の値に使えない文字があるため、使いません。"));
     }
     return out;
 }

@@ -13,6 +13,11 @@
 //   InternetServer=...      the web server of the input edition's internet
 //                           window, "http://host[:port]" or "https://...";
 //                           none by default, and then nothing is sent
+//   InternetCircle1=... .. InternetCircle20=...
+//                           the user groups that server keeps, besides
+//                           "Mirelo-ML": the first fourteen on the window's
+//                           radio buttons, the last six in its list; none
+//                           by default, since no server is
 //
 // Blank lines and lines beginning with ";" or "#" are comments; the last
 // line of a key wins; the value is everything after the first "=" up to the
@@ -40,6 +45,8 @@ namespace mirelo::install {
 inline constexpr const char* kCommSettingsFile = "通信設定.ini";
 // A settings file of a few lines; anything bigger is not ours.
 inline constexpr std::size_t kCommSettingsMaxBytes = 64 * 1024;
+// The user groups an installation may name for the internet window.
+inline constexpr int kInternetCircleCount = 20;
 
 struct CommSettings {
     std::string defaultPassPhrase;  // CP932
@@ -50,6 +57,9 @@ struct CommSettings {
     std::vector<std::pair<std::string, std::string>> log;
     // The internet window's web server; empty unless the file names one.
     std::string internetServer;
+    // Its user groups 1 to kInternetCircleCount (CP932), each empty unless
+    // the file names it.
+    std::vector<std::string> internetCircles;
 };
 
 // The phrases a read of the file gives (read with kCommSettingsMaxBytes).

@@ -53,6 +53,21 @@ std::vector<std::string> lineSpacingReplyLines(const std::string& spacingText)
     return {"611:" + lineSafeText(spacingText) + ":" + sj("マニュアル調整の行間")};
 }
 
+std::vector<std::string> replyLinesFor(int key, const KeyTable& keys, const KeyValues& values,
+                                       const std::string& spacingText)
+{
+    switch (key) {
+    case 607:
+        return windowSizeReplyLines(keys, values);
+    case 609:
+        return windowMetricsReplyLines(keys, values);
+    case 610:
+        return lineSpacingReplyLines(spacingText);
+    default:
+        return {};
+    }
+}
+
 std::string windowSizeRequestLine() { return sj("607:true:ウィンドの大きさなど送れの指示"); }
 std::string windowMetricsRequestLine() { return sj("609:true:Arvo用のウィンドの大きさなど送れの指示"); }
 

@@ -38,6 +38,11 @@ std::vector<std::string> windowMetricsReplyLines(const KeyTable& keys, const Key
 // 610: the spacing box's text as key 611.
 std::vector<std::string> lineSpacingReplyLines(const std::string& spacingText);
 
+// The reply to the request key 607, 609 or 610; empty for any other key.
+// spacingText is the spacing box's text (610).
+std::vector<std::string> replyLinesFor(int key, const KeyTable& keys, const KeyValues& values,
+                                       const std::string& spacingText);
+
 // The requests a "合わせる" button sends: 607 (send me your window size) and
 // 609 (the same, with the place, for a display).
 std::string windowSizeRequestLine();

@@ -28,6 +28,9 @@ struct End {
     virtual void clearShown() = 0;
     virtual void putShown(const std::string& line) = 0;
     virtual bool holdsMember(const std::string& address) = 0;
+    virtual bool hasPartner() = 0;
+    virtual std::string caption() = 0;
+    virtual std::string ownName() = 0;
 };
 
 struct InputEnd final : End {
@@ -45,6 +48,9 @@ struct InputEnd final : End {
     void clearShown() override { w.RichEdit2->clear(); }
     void putShown(const std::string& line) override { w.RichEdit2->addLine(line); }
     bool holdsMember(const std::string& address) override { return w.MemberTable.checkedSlotOf(address) >= 0; }
+    bool hasPartner() override { return w.MemberTable.HasPartner && w.MemberTable.partnerSet(); }
+    std::string caption() override { return w.Caption(); }
+    std::string ownName() override { return w.Edit30->Text(); }
 };
 
 struct DisplayEnd final : End {
@@ -62,6 +68,9 @@ struct DisplayEnd final : End {
     void clearShown() override { w.RichEdit2->clear(); }
     void putShown(const std::string& line) override { w.RichEdit2->addLine(line); }
     bool holdsMember(const std::string& address) override { return w.MemberTable.checkedSlotOf(address) >= 0; }
+    bool hasPartner() override { return w.MemberTable.HasPartner && w.MemberTable.partnerSet(); }
+    std::string caption() override { return w.Caption(); }
+    std::string ownName() override { return w.Edit30->Text(); }
 };
 
 enum class PeerKind { Input, Display };
@@ -81,8 +90,8 @@ std::string paramName(const ::testing::TestParamInfo<PairParam>& info)
 const char* const kA = "192.168.1.10";
 const char* const kPeer = "192.168.1.20";
 
-// Input edition A and a peer (input edition B or display edition D), each
-// the other's only member, held against searches, set by hand.
+// Input edition A and a peer (input edition B or display edition D) that
+// found each other and paired by themselves: nothing is set by hand.
 struct CipherPair : ::testing::TestWithParam<PairParam> {
     Lan lan;
     InputStation a{lan, "A", {"192.168.1.10/24"}};
@@ -93,6 +102,7 @@ struct CipherPair : ::testing::TestWithParam<PairParam> {
     void SetUp() override
     {
         ASSERT_TRUE(a.start(lan.clock));
+        lan.clock.runUntilIdle();
         if (GetParam().peer == PeerKind::Input) {
             b = std::make_unique<InputStation>(lan, "B", std::vector<std::string>{"192.168.1.20/24"});
             ASSERT_TRUE(b->start(lan.clock));
@@ -100,29 +110,26 @@ struct CipherPair : ::testing::TestWithParam<PairParam> {
             d = std::make_unique<Station>(lan, "D", std::vector<std::string>{"192.168.1.20/24"});
             ASSERT_TRUE(d->start(lan.clock));
         }
-        lan.clock.advance(5000);
         lan.clock.runUntilIdle();
-        holdOnly(a.w(), kPeer);
-        atA = std::make_unique<InputEnd>(a.w());
-        if (b) {
-            holdOnly(b->w(), kA);
-            atPeer = std::make_unique<InputEnd>(b->w());
-        } else {
-            setMembers(*d, {{kA, true}});
-            atPeer = std::make_unique<DisplayEnd>(d->w());
+        // Past both start-up timers and their partner requests.
+        for (int ms : {5000, 1000}) {
+            lan.clock.advance(ms);
+            lan.clock.runUntilIdle();
         }
-        lan.clock.runUntilIdle();
+        atA = std::make_unique<InputEnd>(a.w());
+        if (b)
+            atPeer = std::make_unique<InputEnd>(b->w());
+        else
+            atPeer = std::make_unique<DisplayEnd>(d->w());
+        ASSERT_TRUE(atA->holdsMember(kPeer));
+        ASSERT_TRUE(atPeer->holdsMember(kA));
+        ASSERT_TRUE(atA->hasPartner());
+        ASSERT_TRUE(atPeer->hasPartner());
         a.dialogs.clear();
         if (b)
             b->dialogs.clear();
         if (d)
             d->dialogs.clear();
-    }
-    static void holdOnly(input::Tvesk2e& w, const std::string& member)
-    {
-        w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{member, true}});
     }
     End& sender() { return GetParam().direction == Direction::FromInput ? *atA : *atPeer; }
     End& receiver() { return GetParam().direction == Direction::FromInput ? *atPeer : *atA; }
@@ -188,23 +195,35 @@ TEST_P(CipherPair, EditCommandsAndLeaveNoticesPassWhateverTheSwitches)
         EXPECT_EQ(receiver().shown(), Lines{"ab"});
     }
 
-    // The leave notice empties the sender's slot at the receiver (its hold
-    // against searches off, as it is when nothing is set by hand).
+    // The leave notice empties the sender's slot at the receiver.
     sender().setCipher(true, phrase);
     receiver().setCipher(false, phrase);
-    if (GetParam().direction == Direction::FromInput) {
-        if (b)
-            b->w().CheckBox6->setChecked(false);
-        if (d)
-            d->w().CheckBox6->setChecked(false);
-    } else {
-        a.w().CheckBox6->setChecked(false);
-    }
     const std::string senderAddress = GetParam().direction == Direction::FromInput ? kA : kPeer;
     ASSERT_TRUE(receiver().holdsMember(senderAddress));
     sender().sendLeave();
     lan.clock.runUntilIdle();
     EXPECT_FALSE(receiver().holdsMember(senderAddress));
+}
+
+// The sender's end of each row: across the rows, both ends with both
+// peers.
+TEST_P(CipherPair, TheCaptionCarriesTheMarkAndThePartnersNameWhileTheCipherIsOn)
+{
+    const std::string mark = sj(lan::kCommCipherMark);
+    const std::string before = sender().caption();
+    ASSERT_EQ(before.find(mark), std::string::npos) << text::toUtf8(before);
+    ASSERT_NE(before.find("  <" + receiver().ownName() + ">"), std::string::npos) << text::toUtf8(before);
+
+    sender().setCipher(true, sj("あいうえお"));
+    lan.clock.runUntilIdle();
+    const std::string on = sender().caption();
+    const std::size_t at = on.find(mark);
+    ASSERT_NE(at, std::string::npos) << text::toUtf8(on);
+    EXPECT_NE(on.find("<" + receiver().ownName() + ">", at), std::string::npos) << text::toUtf8(on);
+
+    sender().setCipher(false, sj("あいうえお"));
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(sender().caption().find(mark), std::string::npos) << text::toUtf8(sender().caption());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPeersBothWays, CipherPair,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 namespace mirelo::testing {
 namespace {
 
@@ -162,6 +164,58 @@ TEST_F(Internet, InputEditionsOnTwoNetworksFindEachOtherThroughTheirRowsAndPair)
     lan.clock.advance(3000);
     EXPECT_NE(b.w().RichEdit2->Text().find(sj("海の向こうへ")), std::string::npos);
     EXPECT_FALSE(sentTo(lan, kText).empty());
+}
+
+// What the user clicks: only a control that is on the screen takes it.
+void click(ui::Control* c)
+{
+    ASSERT_TRUE(c->widget()->isVisible()) << c->Name();
+    QTest::mouseClick(c->widget(), Qt::LeftButton);
+}
+
+void typeInto(ui::Control* c, const char* ascii)
+{
+    ASSERT_TRUE(c->widget()->isVisible()) << c->Name();
+    QTest::keyClicks(c->widget(), QString::fromLatin1(ascii));
+}
+
+TEST_F(Internet, TheSearchButtonOfTheWindowFindsTheMemberOfARowAcrossNetworks)
+{
+    internetOn(ib(), kB);
+    ib().RowAddresses[0]->setText(kA);
+    ib().RowTicks[0]->setChecked(true);
+    // At A the user opens the window from the main window, types the global
+    // address and the row, ticks both, and presses the search button.
+    input::Tvesk2e& w = a.w();
+    auto& f = ia();
+    w.Show();
+    w.PageControl1->setActivePage(w.TabAux);
+    click(w.Button19);
+    ASSERT_TRUE(f.Visible());
+    EXPECT_FALSE(f.Button8->Visible()) << "hidden while internet mode is off";
+    typeInto(f.Edit1, kA.c_str());
+    click(f.CheckBox6);
+    ASSERT_TRUE(f.CheckBox6->Checked());
+    typeInto(f.RowAddresses[0], kB.c_str());
+    click(f.RowTicks[0]);
+    ASSERT_TRUE(f.RowTicks[0]->Checked());
+    settle();
+    lan.lan.clearSent();
+    click(f.Button8);
+    settle();
+
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPartner);
+    const auto searches = sentTo(lan, kSearch);
+    ASSERT_FALSE(searches.empty());
+    for (const net::SentRecord& r : searches) {
+        if (r.fromAddress == kA) {
+            EXPECT_EQ(r.toAddress, kB) << "to the row, not a broadcast";
+        }
+    }
+    EXPECT_TRUE(w.MemberSlots[0].member->Checked());
+    EXPECT_EQ(w.MemberSlots[0].address->Text(), kB);
+    EXPECT_TRUE(b.w().MemberSlots[0].member->Checked());
+    EXPECT_EQ(b.w().MemberSlots[0].address->Text(), kA);
 }
 
 TEST_F(Internet, TheAddressFileRoundTripsAndAnEmptyListWritesAnEmptyFile)
