@@ -4,15 +4,24 @@
 // edition's) with a packet socket, as the pairing test of two display
 // editions does: an accept from each side and no cancel before closing
 // means both were paired until then.
+//
+// On a real X screen with a window manager, what the inputter types into
+// the input edition's input part shows in the display edition's monitor
+// part while it is typed, and on its caption screen once committed.
 #include "host_tap.h"
 #include "lan_host.h"
+#include "x_screen.h"
 
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +99,187 @@ TEST(EndToEnd, AnInputEditionAndADisplayEditionPairByThemselvesAndTheInputEditio
     ::kill(static_cast<pid_t>(p2->processId()), SIGTERM);
     ASSERT_TRUE(p2->waitForFinished(kPatientMs));
     EXPECT_EQ(p2->exitCode(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// On a real X screen.
+
+QString xdo(const XScreen& screen, const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args).trimmed(); }
+
+// The visible main window of the process, or empty once the time is up.
+QString mainWindowOf(const XScreen& screen, qint64 pid, const QString& title)
+{
+    QString id;
+    waitUntil(
+        [&] {
+            id = xdo(screen, {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), title})
+                     .section(QLatin1Char('\n'), 0, 0);
+            return !id.isEmpty();
+        },
+        kPatientMs, 200);
+    return id;
+}
+
+QString titleOf(const XScreen& screen, const QString& window)
+{
+    return xdo(screen, {QStringLiteral("getwindowname"), window});
+}
+
+// The window's client area on the screen.
+QRect clientOf(const XScreen& screen, const QString& window)
+{
+    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.contains(QStringLiteral("Absolute upper-left X:")))
+            x = value;
+        else if (line.contains(QStringLiteral("Absolute upper-left Y:")))
+            y = value;
+        else if (line.trimmed().startsWith(QStringLiteral("Width:")))
+            w = value;
+        else if (line.trimmed().startsWith(QStringLiteral("Height:")))
+            h = value;
+    }
+    return {x, y, w, h};
+}
+
+// The managed windows bottom to top, as the window manager stacks them.
+QStringList stacking(const XScreen& screen)
+{
+    const QString out =
+        screen.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 0));
+    return ids;
+}
+
+// Dark (text) pixels inside the area.
+int inkIn(const QImage& picture, const QRect& area)
+{
+    int ink = 0;
+    const QRect r = area.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 110;
+    return ink;
+}
+
+TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartAndOnItsCaptionScreen)
+{
+    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    for (const char* tool : {"xprop", "xwininfo"})
+        if (!toolInstalled(tool))
+            GTEST_SKIP() << tool << " is not installed (Debian: x11-utils)";
+    // Room for both main windows (640 by 480 each) side by side.
+    XScreen screen(1400, 1060);
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+
+    const QProcessEnvironment x = screen.programEnvironment();
+    QProcess* input = lan.start(1, TestLan::binary("mirelo-belan"), x);
+    ASSERT_EQ(input->state(), QProcess::Running);
+    QProcess* display = lan.start(2, TestLan::binary("mirelo-arvo-scoreboard"), x);
+    ASSERT_EQ(display->state(), QProcess::Running);
+    const QString atInput = mainWindowOf(screen, input->processId(), QStringLiteral("mirelo-belan"));
+    ASSERT_FALSE(atInput.isEmpty()) << input->readAll().toStdString();
+    const QString atDisplay = mainWindowOf(screen, display->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
+    ASSERT_FALSE(atDisplay.isEmpty()) << display->readAll().toStdString();
+    ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "a start-up timer never closed its splash";
+
+    // Paired: each title names the other PC after the program's own
+    // caption, once.
+    const auto pairedTitle = [&](const QString& window, const QString& stem, const QString& partner) {
+        const QString t = titleOf(screen, window);
+        return t.startsWith(stem) && t.count(partner) == 1;
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return pairedTitle(atInput, QStringLiteral("mirelo-belan"), QStringLiteral("<pc2>")) &&
+                   pairedTitle(atDisplay, QStringLiteral("Ｍｉｒｅｌｏ"), QStringLiteral("<pc1>"));
+        },
+        kPatientMs, 200))
+        << titleOf(screen, atInput).toStdString() << " / " << titleOf(screen, atDisplay).toStdString();
+
+    // Both open where the window manager puts a new window: the input
+    // edition goes to the screen's lower right, off the display edition.
+    xdo(screen,
+        {QStringLiteral("windowmove"), QStringLiteral("--sync"), atInput, QStringLiteral("680"), QStringLiteral("520")});
+    xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), atInput});
+    const QRect in = clientOf(screen, atInput), shown = clientOf(screen, atDisplay);
+    ASSERT_FALSE(in.adjusted(-4, -30, 4, 4).intersects(shown)) << "the input edition covers the display edition";
+    ASSERT_TRUE(screen.grab().rect().contains(in)) << "the input edition is partly off the screen";
+    EXPECT_TRUE(waitUntil([&] { return xdo(screen, {QStringLiteral("getactivewindow")}) == atInput; }, kPatientMs, 200))
+        << "the input edition is not the active window";
+    QStringList stack;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            stack = stacking(screen);
+            return !stack.isEmpty() && stack.back() == atInput;
+        },
+        kPatientMs, 200))
+        << "the input edition is not on top: " << stack.join(u' ').toStdString();
+
+    // The display edition's page: the caption screen above the monitor
+    // part, the input part at the bottom (24 rows each, 3 apart).
+    const QRect monitorPart(shown.left() + 54, shown.bottom() - 54, shown.width() - 60, 20);
+    const QRect captionScreen(shown.left() + 4, shown.top() + 30, shown.width() - 8, shown.height() - 92);
+    // The input edition's input part: its opening hint is the row above
+    // the lowest, below its own monitor part.
+    const QPoint inputPart(in.left() + in.width() / 2, in.top() + in.height() - 92);
+    const QRect inputRow(in.left() + 8, inputPart.y() - 9, in.width() - 16, 18);
+    const QImage before = screen.settled();
+    ASSERT_EQ(inkIn(before, monitorPart), 0) << "the monitor part shows something before anyone types";
+    ASSERT_LT(inkIn(before, captionScreen), 50) << "the caption screen shows something before anyone types";
+    ASSERT_GT(inkIn(before, inputRow), 100) << "the input part's opening hint does not show";
+
+    // A click into the input part and Esc take the hint away: the box is
+    // visible and has the keys.
+    screen.click(inputPart.x(), inputPart.y());
+    screen.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntil([&] { return inkIn(screen.grab(), inputRow) < 30; }, kPatientMs, 200))
+        << "the input part did not take the keys";
+
+    const QString typed = QStringLiteral("Good morning, the meeting starts at ten");
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), typed});
+    QImage monitoring;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            monitoring = screen.grab();
+            return inkIn(monitoring, inputRow) > 300 && inkIn(monitoring, monitorPart) > 300;
+        },
+        kPatientMs, 200))
+        << "the unfinished input in the input part " << inkIn(monitoring, inputRow) << ", in the monitor part "
+        << inkIn(monitoring, monitorPart);
+    EXPECT_LT(inkIn(monitoring, captionScreen), 50) << "an unfinished input on the caption screen";
+
+    // Enter commits it: it scrolls onto the caption screen, and the
+    // monitor part and the input part empty.
+    screen.key(QStringLiteral("Return"));
+    QImage captioned;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            captioned = screen.grab();
+            return inkIn(captioned, captionScreen) > 2000 && inkIn(captioned, monitorPart) == 0;
+        },
+        kPatientMs, 200))
+        << "on the caption screen " << inkIn(captioned, captionScreen) << ", in the monitor part "
+        << inkIn(captioned, monitorPart);
+    captioned = screen.settled();
+    EXPECT_GT(inkIn(captioned, captionScreen), 2000) << "the line did not stay on the caption screen";
+    EXPECT_LT(inkIn(captioned, inputRow), 30) << "the input part kept the committed line";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        captioned.save(QString::fromUtf8(dir) + QStringLiteral("/input-with-display-caption.png"));
+
+    for (QProcess* p : {input, display}) {
+        ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        ASSERT_TRUE(p->waitForFinished(kPatientMs));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
 }
 
 } // namespace

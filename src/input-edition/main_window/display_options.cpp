@@ -220,6 +220,9 @@ int Tvesk2e::ToggleFrameless()
         Image2->setVisible(false);
         s.Image2Mode = false;
         setBorderNone(false);
+        // The framed window wants scroll ranges of 1, that is no scroll
+        // bars at any size: a window here never has any, so there is
+        // nothing to reset.
         RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
         RichEdit2->setTop(screenHeight() + 20);
         RichEdit2->setLeft(0);

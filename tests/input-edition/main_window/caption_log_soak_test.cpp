@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 constexpr int kLines = 20000;
-constexpr int kLinesPerSecond = 20;
+// Forty a second: over 2000 lines between two checks, so that each check
+// saves and erases; the session's cost is mostly the five programs'
+// scroll frames, one every 30 ms of virtual time each.
+constexpr int kLinesPerSecond = 40;
 
 struct Soak : ::testing::TestWithParam<bool> {
     Lan lan;
@@ -29,6 +32,7 @@ struct Soak : ::testing::TestWithParam<bool> {
     Station d1{lan, "D1", {"192.168.1.21/24"}}, d2{lan, "D2", {"192.168.1.22/24"}};
     InputStation i1{lan, "I1", {"192.168.1.31/24"}}, i2{lan, "I2", {"192.168.1.32/24"}};
     Lines sent;
+    int duringSaves = 0; // lines that arrived while an enciphered save ran
     std::vector<fs::path> saved; // in the order they were written
     std::set<fs::path> known;
 
@@ -58,6 +62,33 @@ struct Soak : ::testing::TestWithParam<bool> {
         ASSERT_EQ(w.Timer5->Interval(), 60000);
         lan.clock.runUntilIdle();
         lan.lan.clearSent();
+        // While an enciphered save runs a line per turn of the loop, lines
+        // go on arriving between its turns.
+        std::function<void()> check = w.Timer5->OnTimer;
+        w.Timer5->OnTimer = [this, check]() {
+            check();
+            if (t.w().LogSaveRunning())
+                lan.clock.schedule(0, [this]() { duringSave(0); });
+        };
+    }
+    void duringSave(int turn)
+    {
+        if (!t.w().LogSaveRunning())
+            return;
+        if (turn % 100 == 99 && static_cast<int>(sent.size()) < kLines) {
+            sendNext();
+            ++duringSaves;
+        }
+        lan.clock.schedule(0, [this, turn]() { duringSave(turn + 1); });
+    }
+
+    void sendNext()
+    {
+        const int n = static_cast<int>(sent.size());
+        char line[32];
+        std::snprintf(line, sizeof line, "S%d-%05d", n % 4, n);
+        sent.push_back(line);
+        commit(n, line);
     }
 
     void commit(int k, const std::string& line)
@@ -115,11 +146,8 @@ TEST_P(Soak, EveryLineReceivedIsSavedOrShownOnceInOrder)
     std::size_t largestBuffer = 0;
     long residentAtQuarter = 0;
     const int stepMs = 1000 / kLinesPerSecond;
-    for (int n = 0; n < kLines; ++n) {
-        char line[32];
-        std::snprintf(line, sizeof line, "S%d-%05d", n % 4, n);
-        sent.push_back(line);
-        commit(n, line);
+    for (int n = 0; static_cast<int>(sent.size()) < kLines; ++n) {
+        sendNext();
         lan.clock.advance(stepMs);
         if (n % (60 * kLinesPerSecond) == 0) {
             collectNewFiles();
@@ -134,11 +162,15 @@ TEST_P(Soak, EveryLineReceivedIsSavedOrShownOnceInOrder)
     ASSERT_FALSE(t.w().LogSaveRunning());
     collectNewFiles();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("soak %s: %d lines, %zu files, %.1f s, largest buffer %zu bytes, resident %ld -> %ld kB\n",
-                enciphered() ? "enciphered" : "plain", kLines, saved.size(), seconds, largestBuffer,
+    std::printf("soak %s: %d lines (%d during saves), %zu files, %.1f s, largest buffer %zu bytes, resident %ld -> "
+                "%ld kB\n",
+                enciphered() ? "enciphered" : "plain", kLines, duringSaves, saved.size(), seconds, largestBuffer,
                 residentAtQuarter, residentKb());
 
-    ASSERT_GE(saved.size(), 10u) << "the log was saved and erased again and again";
+    ASSERT_GE(saved.size(), 8u) << "the log was saved and erased again and again";
+    if (enciphered()) {
+        EXPECT_GT(duringSaves, 100) << "lines came between the turns of the saves";
+    }
     // The pieces in order: each file, then the buffer; each piece after the
     // first begins with the last 10 lines of the one before, and nothing
     // else is in two pieces.
