@@ -136,6 +136,7 @@ void createDisplayOptionControls(Tvesk2e& w)
     auto* pages = place<ui::GroupBox>(d2, "GroupBox32", 4, 252, 250, 50, sj("ページの背景色などの変更"));
     w.Button69 = place<ui::Button>(pages, "Button69", 8, 18, 80, 24, sj("背景色"));
     w.Button70 = place<ui::Button>(pages, "Button70", 92, 18, 80, 24, sj("説明文色"));
+    w.Label34 = place<ui::Label>(pages, "Label34", 176, 23, 70, 14, sj("説明文字色"));
 
     // Page "入力１": the time limit's spinner beside its box.
     ui::Control* limit = w.Edit16->Parent();

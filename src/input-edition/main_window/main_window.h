@@ -450,6 +450,9 @@ public:
     ui::CheckBox* CheckBox66 = nullptr; // correction "表示・送受信する。"
     ui::CheckBox* CheckBox10 = nullptr; // template pre-roll "常に前面にする。"
     ui::CheckBox* CheckBox14 = nullptr; // 8-person monitor "常に前面にする。"
+    ui::CheckBox* CheckBox56 = nullptr; // 8-person monitor "８人モニター" (line ends)
+    ui::CheckBox* CheckBox49 = nullptr; // 8-person monitor "改行を「■」で表示"
+    ui::CheckBox* CheckBox48 = nullptr; // pre-roll monitor "モニターの行数を２倍"
 
     // ---- the hidden window-switch menu and the tool-window buttons
     // (window_switching.cpp)
@@ -665,6 +668,7 @@ public:
     ui::Button* Button4 = nullptr;      // monitor and input "背景色"
     ui::Button* Button69 = nullptr;     // page "背景色"
     ui::Button* Button70 = nullptr;     // page "説明文色"
+    ui::Label* Label34 = nullptr;       // shows the explanation text colour
     ui::UpDown* UpDown3 = nullptr;      // beside Edit16
     // The display background is ColorDialog1 (shared with the conversion
     // colour buttons); the input part's normal colour is ColorDialog2.
@@ -834,6 +838,7 @@ public:
         ui::Form* form(std::string_view window) const override;
         std::optional<int> member(const settings::KeySpec& k) const override;
         void setMember(const settings::KeySpec& k, int value) override;
+        void setToolWindowMember(const settings::KeySpec& k, int value);
 
     private:
         Tvesk2e& w_;

@@ -200,12 +200,15 @@ void createAuxPage(Tvesk2e& w)
     w.CheckBox66 = place<ui::CheckBox>(correction, "CheckBox66", 8, 18, 200, 20, sj("表示・送受信する。"));
     w.Button75 = place<ui::Button>(correction, "Button75", 8, 40, 100, 24, sj("訂正送信"));
 
-    auto* monitor = place<ui::GroupBox>(a, "GroupBox45", 300, 232, 320, 74, sj("８人モニター"));
+    auto* monitor = place<ui::GroupBox>(a, "GroupBox45", 300, 232, 320, 118, sj("８人モニター"));
     w.CheckBox12 = place<ui::CheckBox>(monitor, "CheckBox12", 8, 18, 160, 20, sj("通信ｏｎ（送信する）"), true);
     place<ui::Label>(monitor, "Label40", 8, 47, 30, 14, sj("行数"));
     w.Edit20 = place<ui::Edit>(monitor, "Edit20", 40, 44, 30, 22, sj("1"));
     w.UpDown4 = place<ui::UpDown>(monitor, "UpDown4", 70, 44, 16, 22, 1, 9, 1);
     w.CheckBox14 = place<ui::CheckBox>(monitor, "CheckBox14", 170, 18, 140, 20, sj("常に前面にする。"), true);
+    w.CheckBox56 = place<ui::CheckBox>(monitor, "CheckBox56", 8, 70, 140, 20, sj("８人モニター"));
+    w.CheckBox49 = place<ui::CheckBox>(monitor, "CheckBox49", 8, 94, 200, 20, sj("改行を「■」で表示"), true);
+    w.CheckBox48 = place<ui::CheckBox>(a, "CheckBox48", 4, 282, 200, 20, sj("モニターの行数を２倍"));
 
     // Page "表示１" holds the telop switch, page "入力１" the memo window's
     // button.

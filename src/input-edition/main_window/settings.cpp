@@ -8,6 +8,8 @@
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "input-edition/tool_windows/internet_window.h"
+#include "input-edition/tool_windows/karaoke_remote_window.h"
+#include "input-edition/tool_windows/liaison_window.h"
 #include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/telop_window.h"
@@ -158,6 +160,27 @@ void showInputLayout(Tvesk2e& w)
 
 // Roll "A" chosen, in the colour of the chosen roll; the other two in the
 // rolls' background.
+ui::UpDown* toolWindowSpinner(Tvesk2e& w, int key)
+{
+    Siblings& p = w.program();
+    switch (key) {
+    case 444:
+        return p.karaokeRemoteWindow().UpDown1;
+    case 445:
+        return p.karaokeRemoteWindow().UpDown2;
+    case 446:
+        return p.karaokeRemoteWindow().UpDown4;
+    case 508:
+        return p.telopWindow().UpDown3;
+    case 509:
+        return p.telopWindow().UpDown1;
+    case 510:
+        return p.telopWindow().UpDown2;
+    default:
+        return p.liaisonWindow().UpDown1;
+    }
+}
+
 void restoreSlideRolls(TF_slide_mae& slides)
 {
     constexpr ui::Color kChosenRoll = 16777215;
@@ -444,6 +467,21 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
         return;
     case 701:
         w.UpDown3->setPosition(settings::integerValue(value));
+        return;
+    // The spinners beside the tool windows' boxes follow the file.
+    case 444:
+    case 445:
+    case 446:
+    case 508:
+    case 509:
+    case 510:
+    case 706:
+        if (toolWindows)
+            toolWindowSpinner(w, k.key)->setPosition(settings::integerValue(value));
+        return;
+    case 144:
+        w.ColorDialog3.Color = w.Label34->font().Color;
+        w.SetExplanationTextColor(w.ColorDialog3.Color);
         return;
     default:
         return;

@@ -91,12 +91,40 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
             return w.ComboBox2->ItemIndex();
         if (m == "InputGroup")
             return w.MemberTable.InputGroup;
+        // The reading form: 3 hiragana, 2 katakana, 1 half-width katakana.
+        if (m == "ReadingForm")
+            return w.RadioButton3->Checked() ? 3 : w.RadioButton2->Checked() ? 2 : 1;
         return std::nullopt;
     }
     // The periodic liaison message is never carried on from a file: a PC
     // that loads one must not start sending on its own.
-    if (k.window == "TForm6" && m == "CheckBox2" && w.program().toolWindowsCreated())
+    if (!w.program().toolWindowsCreated())
+        return std::nullopt;
+    Siblings& p = w.program();
+    if (k.window == "TForm6" && m == "CheckBox2")
         return 0;
+    if (k.window == "TForm6" && m == "ColorDialog1")
+        return p.liaisonWindow().ColorDialog1.Color;
+    // The file holds the colour the drawing image paints with.
+    if (k.window == "TForm15" && m == "ColorDialog1")
+        return p.telopWindow().Image2->Picture().Canvas().Brush.Color;
+    if (k.window == "TFmojikara" && m == "ColorDialog1")
+        return p.karaokeRemoteWindow().ColorDialog1.Color;
+    if (k.window == "TF_slide_mae" && m == "ColorDialog1")
+        return p.slidePreRollSenderWindow().ColorDialog1.Color;
+    if (k.window == "TF_slide_mae" && m == "ColorDialog2")
+        return p.slidePreRollSenderWindow().ColorDialog2.Color;
+    // The first selected button; with none, no value.
+    if (k.window == "TF_teisei" && (m == "PositionChoice" || m == "ColourChoice")) {
+        const TF_teisei& c = p.correctionSenderWindow();
+        const auto first = [](const auto& buttons) -> std::optional<int> {
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i]->Checked())
+                    return static_cast<int>(i);
+            return std::nullopt;
+        };
+        return m == "PositionChoice" ? first(c.PositionButtons) : first(c.ColourButtons);
+    }
     return std::nullopt;
 }
 
@@ -104,8 +132,10 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
 {
     const std::string& m = k.control;
     Tvesk2e& w = w_;
-    if (k.window != "Tvesk2e")
+    if (k.window != "Tvesk2e") {
+        setToolWindowMember(k, v);
         return;
+    }
     if (m == "BaseScrollStep") {
         // The step box carries the base step in: its own reaction takes it.
         w.Edit9->setText(text::intToStr(v));
@@ -127,6 +157,35 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
             colours[1].background = v;
         w.RichEdit1->setCompositionColours(colours);
         w.RichEdit2->setCompositionColours(colours);
+    } else if (m == "ReadingForm") {
+        // Any other value is the half-width form.
+        (v == 3 ? w.RadioButton3 : v == 2 ? w.RadioButton2 : w.RadioButton1)->setChecked(true);
+    }
+}
+
+void Tvesk2e::SettingsForms::setToolWindowMember(const KeySpec& k, int v)
+{
+    const std::string& m = k.control;
+    if (!w_.program().toolWindowsCreated())
+        return;
+    Siblings& p = w_.program();
+    if (k.window == "TForm6" && m == "ColorDialog1") {
+        p.liaisonWindow().ColorDialog1.Color = v;
+    } else if (k.window == "TForm15" && m == "ColorDialog1") {
+        p.telopWindow().ApplyBackColour(v);
+    } else if (k.window == "TFmojikara" && m == "ColorDialog1") {
+        p.karaokeRemoteWindow().ColorDialog1.Color = v;
+    } else if (k.window == "TF_slide_mae" && (m == "ColorDialog1" || m == "ColorDialog2")) {
+        TF_slide_mae& slides = p.slidePreRollSenderWindow();
+        (m == "ColorDialog1" ? slides.ColorDialog1 : slides.ColorDialog2).Color = v;
+        slides.SelectSlideRoll();
+    } else if (k.window == "TF_teisei" && m == "PositionChoice") {
+        // A position out of range is "最後".
+        TF_teisei& c = p.correctionSenderWindow();
+        c.PositionButtons[v >= 0 && v < 6 ? static_cast<std::size_t>(v) : 1]->setChecked(true);
+    } else if (k.window == "TF_teisei" && m == "ColourChoice") {
+        TF_teisei& c = p.correctionSenderWindow();
+        c.ColourButtons[v >= 0 && v < 9 ? static_cast<std::size_t>(v) : 0]->setChecked(true);
     }
 }
 

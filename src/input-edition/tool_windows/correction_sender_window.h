@@ -20,6 +20,10 @@ public:
 
     net::UdpSocket* NMUDP1 = nullptr;  // correction port
     ui::CheckBox* CheckBox1 = nullptr; // "訂正箇所をテロップで流す。"
+    // Where the corrected text goes: "全部", "最後", "２番目" to "５番目".
+    std::array<ui::RadioButton*, 6> PositionButtons{}; // RadioButton1 to RadioButton6
+    // Its colour: a backquote with 1 to 8, or "無し".
+    std::array<ui::RadioButton*, 9> ColourButtons{}; // RadioButton7 to RadioButton15
 };
 
 } // namespace mirelo::input

@@ -15,9 +15,10 @@ using ui::place;
 TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form2", "８人モニター(ctrl+8)", true)
 {
-    setBounds(0, 0, 600, 400);
+    setBounds(0, 0, 630, 400);
     ColorDialog1.Color = ui::clWhite;
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 167, 400);
+    Panel3 = place<ui::Panel>(this, "Panel3", 588, 0, 40, 400);
     static const char* const names[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
     for (int k = 0; k < 8; ++k) {
         MonitorRow& r = Rows[static_cast<std::size_t>(k)];

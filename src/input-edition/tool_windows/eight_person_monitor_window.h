@@ -25,6 +25,7 @@ public:
     };
     std::array<MonitorRow, 8> Rows{};
     ui::Panel* Panel1 = nullptr; // name column
+    ui::Panel* Panel3 = nullptr; // partner buttons' panel (its width is a setting)
     ui::CheckBox* CheckBox1 = nullptr; // "「●消去●」「$改行$」を表示しない。"
     ui::CheckBox* CheckBox2 = nullptr; // "自動的に上から入力順に表示する。"
     ui::ColorDialog ColorDialog1;      // the cells' normal colour

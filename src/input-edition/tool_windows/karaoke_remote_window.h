@@ -31,6 +31,13 @@ public:
     ui::CheckBox* CheckBox59 = nullptr; // "文字ｶﾗに送信"
     ui::CheckBox* CheckBox1 = nullptr;  // "ｶﾗｵｹに送信"
     ui::Panel* Panel1 = nullptr;
+    ui::Edit* Edit2 = nullptr; // key step
+    ui::UpDown* UpDown1 = nullptr;
+    ui::Edit* Edit3 = nullptr; // shift step
+    ui::UpDown* UpDown2 = nullptr;
+    ui::Edit* Edit4 = nullptr; // right-end column
+    ui::UpDown* UpDown4 = nullptr;
+    ui::ColorDialog ColorDialog1; // the coloured part
 };
 
 } // namespace mirelo::input

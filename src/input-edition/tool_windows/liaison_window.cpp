@@ -15,13 +15,26 @@ using ui::place;
 TForm6::TForm6(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form6", "連絡(ctrl+r)", true)
 {
-    setBounds(0, 0, 420, 360);
+    setBounds(0, 0, 420, 400);
     RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 0, 420, 180);
     RichEdit2->setReadOnly(true);
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 180, 420, 160);
     RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 0, 420, 100);
     Edit1 = place<ui::Edit>(Panel1, "Edit1", 4, 106, 120, 22);
     CheckBox7 = place<ui::CheckBox>(Panel1, "CheckBox7", 130, 108, 280, 20, sj("Mirelo終了時に自動保存する。"));
+    CheckBox6 = place<ui::CheckBox>(Panel1, "CheckBox6", 130, 132, 200, 20, sj("連絡文に時刻表示"));
+    // At its usual height the panel shows the interval and the switches;
+    // the two texts come into view when it is pulled higher.
+    Panel3 = place<ui::Panel>(this, "Panel3", 0, 340, 420, 33);
+    Edit2 = place<ui::Edit>(Panel3, "Edit2", 4, 5, 36, 22, sj("5"));
+    UpDown1 = place<ui::UpDown>(Panel3, "UpDown1", 40, 5, 16, 22, 1, 999, 5);
+    place<ui::Label>(Panel3, "Label1", 58, 9, 20, 14, sj("分"));
+    CheckBox5 = place<ui::CheckBox>(Panel3, "CheckBox5", 80, 6, 130, 20, sj("定時連絡に時刻表示"), true);
+    CheckBox3 = place<ui::CheckBox>(Panel3, "CheckBox3", 212, 6, 130, 20, sj("30秒前に予告する。"), true);
+    CheckBox4 = place<ui::CheckBox>(Panel3, "CheckBox4", 344, 6, 74, 20, sj("ＬＡＮに流す"));
+    Edit3 = place<ui::Edit>(Panel3, "Edit3", 4, 36, 200, 22, sj("交代です！"));
+    Edit4 = place<ui::Edit>(Panel3, "Edit4", 210, 36, 200, 22, sj("３０秒前です。"));
+    ColorDialog1.Color = ui::clRed;
     NMUDP1 = &main.LanStation.open(PortRole::Liaison, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });

@@ -24,6 +24,16 @@ public:
     ui::CheckBox* CheckBox7 = nullptr; // "Mirelo終了時に自動保存する。"
     ui::Panel* Panel1 = nullptr;       // input panel
     ui::Edit* Edit1 = nullptr;         // sender name
+    ui::CheckBox* CheckBox6 = nullptr; // "連絡文に時刻表示"
+    ui::Panel* Panel3 = nullptr;       // periodic liaison settings
+    ui::Edit* Edit2 = nullptr;         // interval in minutes
+    ui::UpDown* UpDown1 = nullptr;
+    ui::CheckBox* CheckBox5 = nullptr; // "定時連絡に時刻表示"
+    ui::CheckBox* CheckBox3 = nullptr; // "30秒前に予告する。"
+    ui::CheckBox* CheckBox4 = nullptr; // "ＬＡＮに流す"
+    ui::Edit* Edit3 = nullptr;         // periodic message
+    ui::Edit* Edit4 = nullptr;         // its advance notice
+    ui::ColorDialog ColorDialog1;      // background on receipt
 };
 
 } // namespace mirelo::input

@@ -26,6 +26,8 @@ TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& ma
     RichEdit3 = place<ui::RichEdit>(this, "RichEdit3", 0, 40, 186, 260);
     RichEdit4 = place<ui::RichEdit>(this, "RichEdit4", 187, 40, 186, 260);
     RichEdit7 = place<ui::RichEdit>(this, "RichEdit7", 374, 40, 186, 260);
+    ColorDialog1.Color = ui::clWhite;
+    ColorDialog2.Color = 12632256;
     NMUDP1 = &main.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
@@ -38,6 +40,23 @@ void TF_slide_mae::NMUDP1DataReceived(const Bytes& text, const std::string& from
     if (main_.FromThisPc(fromAddress))
         return;
     main_.RelayToThisPc(PortRole::Slide, text);
+}
+
+void TF_slide_mae::SelectSlideRoll()
+{
+    if (!Visible())
+        return;
+    const std::array<ui::RadioButton*, 3> buttons{RadioButton1, RadioButton2, RadioButton3};
+    const std::array<ui::RichEdit*, 3> rolls{RichEdit3, RichEdit4, RichEdit7};
+    static const char* const letters[3] = {"A", "B", "C"};
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->Checked())
+            chosen = i;
+    rolls[chosen]->SetFocus();
+    Label4->setCaption(letters[chosen]);
+    for (std::size_t i = 0; i < rolls.size(); ++i)
+        rolls[i]->setColor(i == chosen ? ColorDialog1.Color : ColorDialog2.Color);
 }
 
 } // namespace mirelo::input

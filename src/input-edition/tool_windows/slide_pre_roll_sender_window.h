@@ -28,6 +28,11 @@ public:
     ui::RadioButton* RadioButton2 = nullptr;
     ui::RadioButton* RadioButton3 = nullptr;
     ui::Label* Label4 = nullptr; // the selected roll's letter
+    ui::ColorDialog ColorDialog1; // the selected roll's background
+    ui::ColorDialog ColorDialog2; // the other rolls' background
+    // While shown: the selected roll's box takes the focus and ColorDialog1's
+    // colour, its letter goes into Label4, the other boxes take ColorDialog2's.
+    void SelectSlideRoll();
 };
 
 } // namespace mirelo::input

@@ -15,7 +15,7 @@ using ui::place;
 TForm15::TForm15(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form15", "お知らせ(ctrl+o)", true)
 {
-    setBounds(0, 0, 480, 240);
+    setBounds(0, 0, 480, 470);
     Edit1 = place<ui::Edit>(this, "Edit1", 4, 4, 460, 22);
     Edit1->setMaxLength(1000);
     CheckBox12 = place<ui::CheckBox>(this, "CheckBox12", 4, 32, 200, 20, sj("テロップを受信しない"), true);
@@ -23,6 +23,7 @@ TForm15::TForm15(ui::Application& app, Services& services, Tvesk2e& main)
     CheckBox13 = place<ui::CheckBox>(this, "CheckBox13", 4, 80, 200, 20, sj("設定を受信しない"));
     CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 4, 104, 200, 20, sj("ﾊﾟｰﾄﾅに連続送信"));
     Image2 = place<ui::Image>(this, "Image2", 4, 130, 460, 90);
+    createOptions();
     NMUDP1 = &main.LanStation.open(PortRole::Telop, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
@@ -35,6 +36,57 @@ void TForm15::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddre
     // The display edition here shows the telop whatever this window's
     // "テロップを受信しない" says: that switch is about this screen.
     main_.RelayToThisPc(PortRole::Telop, text);
+}
+
+void TForm15::createOptions()
+{
+    auto* scroll = place<ui::GroupBox>(this, "GroupBox1", 4, 224, 460, 74, sj("スクロール"));
+    place<ui::Label>(scroll, "Label1", 8, 21, 90, 14, sj("スクロール間隔"));
+    Edit2 = place<ui::Edit>(scroll, "Edit2", 100, 18, 44, 22, sj("50"));
+    UpDown1 = place<ui::UpDown>(scroll, "UpDown1", 144, 18, 16, 22, 1, 32767, 50);
+    place<ui::Label>(scroll, "Label2", 168, 21, 100, 14, sj("スクロール移動量"));
+    Edit3 = place<ui::Edit>(scroll, "Edit3", 270, 18, 44, 22, sj("3"));
+    UpDown2 = place<ui::UpDown>(scroll, "UpDown2", 314, 18, 16, 22, 1, 32767, 3);
+    place<ui::Label>(scroll, "Label3", 338, 21, 34, 14, sj("回数"));
+    Edit4 = place<ui::Edit>(scroll, "Edit4", 374, 18, 44, 22, sj("0"));
+    UpDown3 = place<ui::UpDown>(scroll, "UpDown3", 418, 18, 16, 22, 0, 32767, 0);
+    CheckBox1 = place<ui::CheckBox>(scroll, "CheckBox1", 8, 46, 100, 20, sj("繰り返す"));
+    CheckBox2 = place<ui::CheckBox>(scroll, "CheckBox2", 112, 46, 100, 20, sj("前面に表示"), true);
+    CheckBox11 = place<ui::CheckBox>(scroll, "CheckBox11", 216, 46, 220, 20, sj("スクロールを左端で止める"));
+
+    auto* place1 = place<ui::GroupBox>(this, "GroupBox2", 4, 302, 460, 94, sj("表示位置(*1)"));
+    CheckBox4 = place<ui::CheckBox>(place1, "CheckBox4", 8, 18, 220, 20, sj("表示上部に同じ幅で重ねて表示する"), true);
+    CheckBox14 = place<ui::CheckBox>(place1, "CheckBox14", 232, 18, 220, 20, sj("表示下部に同じ幅で重ねて表示する"));
+    place<ui::Label>(place1, "Label4", 8, 45, 30, 14, sj("高さ"));
+    Edit5 = place<ui::Edit>(place1, "Edit5", 40, 42, 44, 22, sj("100"));
+    place<ui::Label>(place1, "Label5", 92, 45, 20, 14, sj("幅"));
+    Edit6 = place<ui::Edit>(place1, "Edit6", 114, 42, 44, 22, sj("640"));
+    place<ui::Label>(place1, "Label6", 166, 45, 44, 14, sj("縦位置"));
+    Edit7 = place<ui::Edit>(place1, "Edit7", 212, 42, 44, 22, sj("0"));
+    place<ui::Label>(place1, "Label7", 264, 45, 44, 14, sj("横位置"));
+    Edit8 = place<ui::Edit>(place1, "Edit8", 310, 42, 44, 22, sj("0"));
+    place<ui::Label>(place1, "Label8", 362, 45, 30, 14, sj("増分"));
+    Edit9 = place<ui::Edit>(place1, "Edit9", 394, 42, 44, 22, sj("10"));
+    CheckBox3 = place<ui::CheckBox>(place1, "CheckBox3", 8, 68, 260, 20, sj("高さを文字大きさで自動調整する。"), true);
+
+    auto* end = place<ui::GroupBox>(this, "GroupBox3", 4, 400, 460, 46, sj("表示の後"));
+    CheckBox5 = place<ui::CheckBox>(end, "CheckBox5", 8, 18, 160, 20, sj("テロップウィンドを消す(*2)"), true);
+    CheckBox8 = place<ui::CheckBox>(end, "CheckBox8", 172, 18, 150, 20, sj("設定画面を表示する(*2)"), true);
+    // The window's own place once shown again: a second row would not fit.
+    CheckBox9 = place<ui::CheckBox>(this, "CheckBox9", 4, 448, 230, 20, sj("上(*1)で指定した位置に移動する"), true);
+    CheckBox10 = place<ui::CheckBox>(this, "CheckBox10", 238, 448, 226, 20, sj("その時、高さを初期値に戻す"), true);
+    ApplyBackColour(ui::clWhite);
+}
+
+void TForm15::ApplyBackColour(ui::Color colour)
+{
+    ColorDialog1.Color = colour;
+    ui::Canvas& canvas = Image2->Picture().Canvas();
+    canvas.Pen.Color = colour;
+    canvas.Brush.Color = colour;
+    canvas.Brush.Style = ui::BrushStyle::Solid;
+    canvas.Rectangle(0, 0, Image2->Width(), Image2->Height());
+    Image2->Invalidate();
 }
 
 } // namespace mirelo::input

@@ -27,6 +27,12 @@ public:
     ui::CheckBox* CheckBox3 = nullptr;  // "ｶｰｿﾙより前を送る。"
     ui::CheckBox* CheckBox17 = nullptr; // "ﾛｰﾙ1ｽﾗｲﾄﾞ風" (group "複数行を一気表示")
     ui::Edit* Edit1 = nullptr;
+    ui::CheckBox* CheckBox9 = nullptr;  // "斑全員に送信" (group "モニターに送信")
+    ui::CheckBox* CheckBox11 = nullptr; // "ﾊﾟｰﾄﾅｰのみ"
+    ui::CheckBox* CheckBox10 = nullptr; // "自分に表示"
+    ui::CheckBox* CheckBox22 = nullptr; // "消文を前行に追加"
+    ui::CheckBox* CheckBox23 = nullptr; // "カンマで区切った設定も送信する。"
+    ui::Panel* Panel3 = nullptr;
 };
 
 } // namespace mirelo::input

@@ -1135,7 +1135,7 @@ TEST_F(SettingsFile, TheDefaultsAreTheTablesAndLeaveTheStartUpFileAlone)
 TEST_F(SettingsFile, KeysWithoutTheirControlYetAreOnlyThoseKnownToComeLater)
 {
     const KeysWithoutControl known = {
-        67, 68, 73, 144, 151, 169, 444, 445, 446, 505, 506, 507, 508, 509, 510, 514, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 702, 703, 704, 705, 706, 707, 708, 710, 711, 718, 736, 738, 757, 758, 771, 786, 787, 788, 789, 816, 817, 859, 860, 861, 862, 865, 866, 868, 870, 871, 872, 875, 879, 880};
+        67, 68, 73, 718, 736, 738, 865, 866, 870, 871, 872, 875, 879, 880};
     const KeysWithoutControl missing = keysWithoutControl(w());
     std::string list;
     for (int key : missing)
