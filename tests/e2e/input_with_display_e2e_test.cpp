@@ -228,9 +228,9 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     // part, the input part at the bottom (24 rows each, 3 apart).
     const QRect monitorPart(shown.left() + 54, shown.bottom() - 54, shown.width() - 60, 20);
     const QRect captionScreen(shown.left() + 4, shown.top() + 30, shown.width() - 8, shown.height() - 92);
-    // The input edition's input part: its opening hint is the row above
-    // the lowest, below its own monitor part.
-    const QPoint inputPart(in.left() + in.width() / 2, in.top() + in.height() - 92);
+    // The input edition's input part: its opening hint is the lowest row of
+    // the page, below its own monitor part.
+    const QPoint inputPart(in.left() + in.width() / 2, in.top() + in.height() - 14);
     const QRect inputRow(in.left() + 8, inputPart.y() - 9, in.width() - 16, 18);
     const QImage before = screen.settled();
     ASSERT_EQ(inkIn(before, monitorPart), 0) << "the monitor part shows something before anyone types";

@@ -162,10 +162,7 @@ void alignDisplayPage(Tvesk2e& w)
     // The bottom panel keeps its height at the foot of the page; the display
     // panel takes what is left (all of the page while the bottom panel is
     // hidden, in display-only use).
-    const int width = pageClientWidth(w), h = pageClientHeight(w);
-    const int bottom = w.Panel1->Visible() ? w.Panel1->Height() : 0;
-    w.Panel1->setBounds(0, h - w.Panel1->Height(), width, w.Panel1->Height());
-    w.Panel6->setBounds(0, 0, width, h - bottom);
+    ui::fillAboveFoot(*w.Panel6, *w.Panel1, pageClientWidth(w), pageClientHeight(w));
 }
 
 } // namespace mirelo::display

@@ -41,7 +41,12 @@ void wireDisplayHandlers(Tvesk2e& w)
 
     w.RichEdit2->OnChange = [&w]() { w.RichEdit2Change(); };
     w.Timer1->OnTimer = [&w]() { w.Timer1Timer(); };
-    w.OnResize = [&w]() { w.FormResize(); };
+    // The pages and panels follow the new size before the resize handler
+    // reads them.
+    w.OnResize = [&w]() {
+        alignPages(w);
+        w.FormResize();
+    };
     w.Edit8->OnChange = [&w]() { w.Edit8Change(); };
     w.Edit9->OnChange = [&w]() { w.Edit9Change(); };
     w.Edit10->OnChange = [&w]() { w.Edit10Change(); };

@@ -118,9 +118,10 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
         return;
     RichEdit2->setWidth(Panel6->Width());
     RichEdit2->setHeight(Panel6->Height());
-    // A font of no size gives no rows: the metrics stay as they were.
+    // A font of no size, or a panel too low for one row (a window shrunk
+    // to nothing), gives no rows: the metrics stay as they were.
     const int h = displayFontPixels(*this);
-    if (h < 1)
+    if (h < 1 || Panel6->Height() < h)
         return;
     caption::ScrollState& s = Screen.scroll();
     s.DisplayRows = boundedRows(Panel6->Height() / h);

@@ -913,6 +913,10 @@ private:
 
 // The form's resource, by concern (main_window_controls.cpp).
 void createControls(Tvesk2e& w);
+// The pages take the window's size; on "表示・入力" the input panel keeps
+// its height at the page's foot and the display panel fills the rest.
+void alignPages(Tvesk2e& w);
+void alignInputPage(Tvesk2e& w);
 // The display box's first text, the caption screen's controls and the
 // display handlers (display.cpp).
 void wireDisplayHandlers(Tvesk2e& w);

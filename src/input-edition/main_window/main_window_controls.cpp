@@ -250,6 +250,17 @@ void createSavePage(Tvesk2e& w)
 int pageClientWidth(const Tvesk2e& w) { return w.PageControl1->Width() - kPageFrameWidth; }
 int pageClientHeight(const Tvesk2e& w) { return w.PageControl1->Height() - kTabStripHeight; }
 
+void alignInputPage(Tvesk2e& w) { ui::fillAboveFoot(*w.Panel6, *w.Panel1, pageClientWidth(w), pageClientHeight(w)); }
+
+void alignPages(Tvesk2e& w)
+{
+    w.PageControl1->setBounds(0, 0, w.Width(), w.Height());
+    for (ui::TabSheet* page : w.PageControl1->pages())
+        page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
+    w.RichEdit3->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
+    alignInputPage(w);
+}
+
 void createControls(Tvesk2e& w)
 {
     w.setBounds(0, 0, 640, 480);

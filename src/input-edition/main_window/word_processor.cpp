@@ -290,6 +290,7 @@ void Tvesk2e::LayoutInputArea()
     if (l.panelShown) {
         Panel1->setHeight(l.panelHeight);
         Panel1->setVisible(true);
+        alignInputPage(*this);
         Edit77->setVisible(false);
         RichEdit1->setBounds(l.inputLeft, l.inputTop, l.inputWidth, l.inputHeight);
         RichEdit27->setVisible(l.monitorShown);
@@ -309,6 +310,7 @@ void Tvesk2e::LayoutInputArea()
         Edit77->SetFocus();
         RichEdit2->setTabStop(false);
         Panel1->setVisible(false);
+        alignInputPage(*this);
     }
     if (wordProcessor) {
         RichEdit2->setTabStop(true);

@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mirelo::ui {
@@ -13,6 +14,15 @@ T* place(Control* parent, const char* name, int left, int top, int width, int he
     T* c = Control::create<T>(parent, name, std::forward<A>(args)...);
     c->setBounds(left, top, width, height);
     return c;
+}
+
+// A panel docked at the foot of an area of width x height keeps its height
+// there; the panel above fills what is left, all of the area while the foot
+// panel is hidden.
+inline void fillAboveFoot(Control& fill, Control& foot, int width, int height)
+{
+    foot.setBounds(0, height - foot.Height(), width, foot.Height());
+    fill.setBounds(0, 0, width, std::max(0, height - (foot.Visible() ? foot.Height() : 0)));
 }
 
 } // namespace mirelo::ui

@@ -140,7 +140,8 @@ TEST_F(WordProcessor, TheEndMarkIsNotSentAndStandsAgainAfterwards)
         w().Button12->Click();
         w().Button14->Click();
         const Lines sent = rewritesSent();
-        ASSERT_EQ(sent.size(), 7u);
+        // The screen's rows, then the end line.
+        ASSERT_EQ(sent.size(), static_cast<std::size_t>(w().RowsSetting) + 1);
         EXPECT_EQ(Lines(sent.end() - 3, sent.end() - 1), c.sentTail);
         for (const std::string& s : sent)
             EXPECT_EQ(s.find(sj("■")), std::string::npos) << s;
