@@ -50,25 +50,6 @@ QString windowOf(const XScreen& screen, qint64 pid, const QString& title, int ti
     return shown ? ids.front() : QString();
 }
 
-// The window's client area on the screen.
-QRect clientOf(const XScreen& screen, const QString& window)
-{
-    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QStringLiteral("Absolute upper-left X:")))
-            x = value;
-        else if (line.contains(QStringLiteral("Absolute upper-left Y:")))
-            y = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Width:")))
-            w = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Height:")))
-            h = value;
-    }
-    return {x, y, w, h};
-}
-
 // Dark (text) pixels inside the text cell of row k (0-based), its frame
 // left out.
 int inkInRow(const QImage& picture, const QRect& monitor, int k)
@@ -127,14 +108,14 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
     // Past both start-up timers (both splashes gone), so that each has
     // found the other.
     ASSERT_TRUE(screen.waitPastStartup());
-    const QRect rows = clientOf(screen, monitor);
+    const QRect rows = screen.clientArea(monitor);
     ASSERT_GT(rows.width(), kTextColumnLeft + 40);
     ASSERT_GT(rows.height(), 2 * kRowPitch);
     for (int k = 0; k < 8 && (k + 1) * kRowPitch <= rows.height(); ++k)
         EXPECT_EQ(inkInRow(screen.grab(), rows, k), 0) << "row " << k + 1 << " before anyone types";
 
     // Into PC 1's input part: Esc clears its opening hint, then the text.
-    const QRect at1 = clientOf(screen, main1);
+    const QRect at1 = screen.clientArea(main1);
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main1});
     screen.click(at1.left() + 300, at1.bottom() - 14);
     screen.key(QStringLiteral("Escape"));

@@ -114,25 +114,6 @@ TEST(InputSettingsEndToEnd, TheChannelOfTheStartupFileMovesThePortsAndTheMembers
     stop(peer);
 }
 
-// A window's client area on the screen, from xwininfo.
-QRect windowArea(const XScreen& screen, const QString& window)
-{
-    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QStringLiteral("Absolute upper-left X:")))
-            x = value;
-        else if (line.contains(QStringLiteral("Absolute upper-left Y:")))
-            y = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Width:")))
-            w = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Height:")))
-            h = value;
-    }
-    return {x, y, w, h};
-}
-
 QString visibleWindowOf(const XScreen& screen, qint64 pid, const QString& title)
 {
     QString id;
@@ -201,8 +182,8 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
     ASSERT_FALSE(inputWindow.isEmpty());
     QRect displayArea, inputArea;
     ASSERT_TRUE(waitUntil([&] {
-        displayArea = windowArea(screen, displayWindow);
-        inputArea = windowArea(screen, inputWindow);
+        displayArea = screen.clientArea(displayWindow);
+        inputArea = screen.clientArea(inputWindow);
         return !displayArea.isEmpty() && !inputArea.isEmpty() && inputArea.left() >= displayArea.right();
     })) << "the input edition's window still covers the display's";
 

@@ -126,25 +126,6 @@ QString titleOf(const XScreen& screen, const QString& window)
     return xdo(screen, {QStringLiteral("getwindowname"), window});
 }
 
-// The window's client area on the screen.
-QRect clientOf(const XScreen& screen, const QString& window)
-{
-    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QStringLiteral("Absolute upper-left X:")))
-            x = value;
-        else if (line.contains(QStringLiteral("Absolute upper-left Y:")))
-            y = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Width:")))
-            w = value;
-        else if (line.trimmed().startsWith(QStringLiteral("Height:")))
-            h = value;
-    }
-    return {x, y, w, h};
-}
-
 // The managed windows bottom to top, as the window manager stacks them.
 QStringList stacking(const XScreen& screen)
 {
@@ -210,7 +191,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     xdo(screen,
         {QStringLiteral("windowmove"), QStringLiteral("--sync"), atInput, QStringLiteral("680"), QStringLiteral("520")});
     xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), atInput});
-    const QRect in = clientOf(screen, atInput), shown = clientOf(screen, atDisplay);
+    const QRect in = screen.clientArea(atInput), shown = screen.clientArea(atDisplay);
     ASSERT_FALSE(in.adjusted(-4, -30, 4, 4).intersects(shown)) << "the input edition covers the display edition";
     ASSERT_TRUE(screen.grab().rect().contains(in)) << "the input edition is partly off the screen";
     EXPECT_TRUE(waitUntil([&] { return xdo(screen, {QStringLiteral("getactivewindow")}) == atInput; }, kPatientMs, 200))

@@ -8,8 +8,8 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QRect>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -108,6 +108,25 @@ public:
     {
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
                                         QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // Where a window's client area stands on the screen, and its size.
+    QRect clientArea(const QString& window) const
+    {
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        int x = 0, y = 0, w = 0, h = 0;
+        for (const QString& line : info.split(QLatin1Char('\n'))) {
+            const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+            if (line.contains(QStringLiteral("Absolute upper-left X:")))
+                x = value;
+            else if (line.contains(QStringLiteral("Absolute upper-left Y:")))
+                y = value;
+            else if (line.trimmed().startsWith(QStringLiteral("Width:")))
+                w = value;
+            else if (line.trimmed().startsWith(QStringLiteral("Height:")))
+                h = value;
+        }
+        return {x, y, w, h};
     }
 
     // Whether a window whose title contains text (a pattern) is mapped.

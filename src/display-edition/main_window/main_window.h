@@ -101,7 +101,7 @@ public:
     void beforeFrame() override;
     void afterFrame() override;
     void showStep(int step) override;
-    void linesDropped(int rows) override;
+    void linesDropped(int rows, std::size_t bytes) override;
 
 private:
     Tvesk2e& w_;

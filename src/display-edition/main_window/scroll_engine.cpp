@@ -112,7 +112,7 @@ void DisplayScreenView::afterFrame()
 }
 
 void DisplayScreenView::showStep(int step) { w_.Edit9->setText(text::intToStr(step)); }
-void DisplayScreenView::linesDropped(int rows) { w_.KaraokeLine -= rows; }
+void DisplayScreenView::linesDropped(int rows, std::size_t) { w_.KaraokeLine -= rows; }
 
 // ---------------------------------------------------------------------------
 // The handlers

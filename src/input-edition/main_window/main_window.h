@@ -87,7 +87,7 @@ public:
     void beforeFrame() override {}
     void afterFrame() override {}
     void showStep(int step) override;
-    void linesDropped(int rows) override;
+    void linesDropped(int rows, std::size_t bytes) override;
 
 private:
     Tvesk2e& w_;
@@ -780,6 +780,10 @@ public:
     ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"
     int MinuteBase = 0;
     int SkillStartDisplayBytes = 0;
+    // The full display box cut its oldest bytes: they were shown all the
+    // same, so the bases move with them (below 0 when the cut reached past
+    // a base, for the count is the text's length less the base).
+    void ShownTextCut(std::size_t bytes);
     // The per-minute meter (typing_report.cpp).
     void CheckBox44Click();
     void Timer7Timer();

@@ -20,8 +20,9 @@ ui::Image& InputScreenView::sideSurface() const { return *w_.Image2; }
 
 void InputScreenView::showStep(int step) { w_.Edit9->setText(intToStr(step)); }
 
-void InputScreenView::linesDropped(int rows)
+void InputScreenView::linesDropped(int rows, std::size_t bytes)
 {
+    w_.ShownTextCut(bytes);
     // The buffer is also the caption log: what went must be told.
     w_.AppendExplanationLog(sj("表示文:"), sj("表示文が上限に達したため、古い") + intToStr(rows) +
                                                sj("行を消去しました。"));

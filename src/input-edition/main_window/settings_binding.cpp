@@ -82,6 +82,10 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
             return w.BaseButtonHeight;
         if (m == "ColorDialog6")
             return w.ColorDialog6.Color;
+        if (m == "Splitter1")
+            return w.Splitter1->color();
+        if (m == "Splitter2")
+            return w.Splitter2->color();
         // The input part holds the composition colours the others copy.
         if (m == "CompositionTextColour")
             return w.RichEdit1->compositionColours()[1].text;
@@ -149,6 +153,14 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
         w.BaseButtonHeight = v;
     } else if (m == "ColorDialog6") {
         w.ColorDialog6.Color = v;
+    } else if (m == "Splitter1" || m == "Splitter2") {
+        // One colour for the slide marker of both windows that have one.
+        const bool first = m == "Splitter1";
+        (first ? w.Splitter1 : w.Splitter2)->setColor(v);
+        if (w.program().toolWindowsCreated()) {
+            TForm14& sub = w.program().subInputWindow();
+            (first ? sub.Splitter1 : sub.Splitter2)->setColor(v);
+        }
     } else if (m == "CompositionTextColour" || m == "CompositionBackColour") {
         ui::RichEdit::CompositionColours colours = w.RichEdit1->compositionColours();
         if (m == "CompositionTextColour")

@@ -102,6 +102,16 @@ void Tvesk2e::Timer7Timer()
     MinuteBase = shownChars(*this);
 }
 
+void Tvesk2e::ShownTextCut(std::size_t bytes)
+{
+    const auto after = static_cast<long long>(RichEdit2->Text().size());
+    const long long before = after + static_cast<long long>(bytes);
+    SkillStartDisplayBytes -= static_cast<int>(bytes);
+    // The meter counts halves of the length: the base moves by the halves
+    // the cut took.
+    MinuteBase -= static_cast<int>(before / 2 - after / 2);
+}
+
 void Tvesk2e::CheckBox45Click()
 {
     if (CheckBox45->Checked())

@@ -367,9 +367,7 @@ void Tvesk2e::alignSlideMarkers()
     // made.
     if (!Splitter2)
         return;
-    Splitter1->setLeft(Panel22->Left() + Panel22->Width());
-    Panel23->setLeft(Splitter1->Left() + Splitter1->Width());
-    Splitter2->setLeft(Panel23->Left() + Panel23->Width());
+    ui::alignRow({Panel22, Splitter1, Panel23, Splitter2});
 }
 
 // The monitor part is the partner's: a click there means to type.

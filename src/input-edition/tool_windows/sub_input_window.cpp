@@ -19,15 +19,22 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
 {
     setBounds(0, 0, 491, 247);
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 491, 6);
+    const int strip = Panel1->Height();
+    Panel2 = place<ui::Panel>(Panel1, "Panel2", 0, 0, 200, strip);
+    Splitter1 = place<ui::Splitter>(Panel1, "Splitter1", 200, 0, 3, strip);
+    Splitter1->setColor(main.Splitter1->color());
+    Splitter1->setResized(Panel2);
+    Panel3 = place<ui::Panel>(Panel1, "Panel3", 203, 0, 200, strip);
+    Splitter2 = place<ui::Splitter>(Panel1, "Splitter2", 403, 0, 3, strip);
+    Splitter2->setColor(main.Splitter2->color());
+    Splitter2->setResized(Panel3);
     PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 6, 491, 241);
     TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("入力"));
     TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("ルビ送信"));
     for (ui::TabSheet* page : PageControl1->pages())
         page->setBounds(0, 0, 487, 213);
-    Panel2 = place<ui::Panel>(TabSheet1, "Panel2", 0, 0, 20, 213);
-    Panel3 = place<ui::Panel>(TabSheet1, "Panel3", 467, 0, 20, 213);
-    RichEdit1 = place<ui::RichEdit>(TabSheet1, "RichEdit1", 20, 0, 447, 106);
-    RichEdit2 = place<ui::RichEdit>(TabSheet1, "RichEdit2", 20, 107, 447, 106);
+    RichEdit1 = place<ui::RichEdit>(TabSheet1, "RichEdit1", 0, 0, 487, 106);
+    RichEdit2 = place<ui::RichEdit>(TabSheet1, "RichEdit2", 0, 107, 487, 106);
     CheckBox37 = place<ui::CheckBox>(TabSheet3, "CheckBox37", 4, 4, 260, 20, sj("表示の右端で折り返さない。"));
     CheckBox45 = place<ui::CheckBox>(TabSheet3, "CheckBox45", 4, 28, 200, 20, sj("桁数（半角での文字数）"));
     Edit20 = place<ui::Edit>(TabSheet3, "Edit20", 208, 26, 40, 22, sj("20"));
@@ -38,6 +45,11 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     Reading2.box = RichEdit2;
     main.ImeObserver.watch(*RichEdit1);
     main.ImeObserver.watch(*RichEdit2);
+    // A width set by a drag or by the settings carries the row along.
+    Panel2->OnResize = [this]() { alignSlideMarkers(); };
+    Panel3->OnResize = [this]() { alignSlideMarkers(); };
+    Splitter1->OnMoved = [this]() { alignSlideMarkers(); };
+    Splitter2->OnMoved = [this]() { alignSlideMarkers(); };
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
     RichEdit2->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit2KeyDown(key, shift); };
     NMUDP1 = &main.LanStation.open(PortRole::Ruby, [this](const std::string& text, const std::string& from) {
@@ -94,6 +106,15 @@ void commitBox(Tvesk2e& main, ui::RichEdit& box)
 }
 
 } // namespace
+
+void TForm14::alignSlideMarkers()
+{
+    // Called from the panels' resize handlers while the row is still being
+    // made.
+    if (!Splitter2)
+        return;
+    ui::alignRow({Panel2, Splitter1, Panel3, Splitter2});
+}
 
 void TForm14::RichEdit1KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading1, key); }
 void TForm14::RichEdit2KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading2, key); }

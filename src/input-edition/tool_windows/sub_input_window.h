@@ -5,6 +5,7 @@
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -39,8 +40,14 @@ public:
     ui::TabSheet* TabSheet1 = nullptr; // "入力"
     ui::TabSheet* TabSheet3 = nullptr; // "ルビ送信"
     ui::Panel* Panel1 = nullptr;       // strip at the top
+    // The slide markers in the strip, each with its splitter at its right
+    // end, as in the main window's input panel; the splitters take that
+    // window's colours.
     ui::Panel* Panel2 = nullptr;
+    ui::Splitter* Splitter1 = nullptr; // drags Panel2's width
     ui::Panel* Panel3 = nullptr;
+    ui::Splitter* Splitter2 = nullptr; // drags Panel3's width
+    void alignSlideMarkers();
     ui::RichEdit* RichEdit1 = nullptr; // upper input
     ui::RichEdit* RichEdit2 = nullptr; // lower input
     ui::CheckBox* CheckBox37 = nullptr; // "表示の右端で折り返さない。"

@@ -46,4 +46,14 @@ bool Splitter::handleEvent(QEvent* e)
     }
 }
 
+void alignRow(std::initializer_list<Control*> row)
+{
+    const Control* before = nullptr;
+    for (Control* c : row) {
+        if (before)
+            c->setLeft(before->Left() + before->Width());
+        before = c;
+    }
+}
+
 } // namespace mirelo::ui

@@ -8,6 +8,8 @@
 
 #include "platform/ui/controls.h"
 
+#include <initializer_list>
+
 namespace mirelo::ui {
 
 class Splitter : public Panel {
@@ -31,5 +33,10 @@ private:
     double pressX_ = 0;
     int pressWidth_ = 0;
 };
+
+// A row of left-aligned panels with their splitters put back together after
+// a width changed: each control right beside the one before it, the first
+// where it stands.
+void alignRow(std::initializer_list<Control*> row);
 
 } // namespace mirelo::ui

@@ -167,7 +167,7 @@ void CaptionScreen::makeRoom(std::size_t growth)
     // lines stay shown and pending.
     const int dropped = rowsBefore - box_->lineCount();
     scroll_.linesDropped(dropped);
-    view_->linesDropped(dropped);
+    view_->linesDropped(dropped, cut);
 }
 
 void CaptionScreen::append(const std::string& text, bool joinNonEmpty)

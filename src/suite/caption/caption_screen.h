@@ -91,8 +91,10 @@ public:
     virtual void afterFrame() = 0;
     // The acceleration changed the step: the step edit shows it.
     virtual void showStep(int step) = 0;
-    // The oldest rows of the box went (kept line numbers move with them).
-    virtual void linesDropped(int rows) = 0;
+    // The oldest rows of the box went (kept line numbers move with them),
+    // and with them bytes of its text (counts kept by the text's length
+    // move with those).
+    virtual void linesDropped(int rows, std::size_t bytes) = 0;
 };
 
 // The controls of the form the screen works on.

@@ -1,7 +1,7 @@
 // The automatic rules with "カーソルより前の文を送る。": a rule sends the
 // text before the caret, and nothing at all when there is none before it
 // (the caret at the start), never an empty caption line of its own.
-#include "fixtures.h"
+#include "typing_to_member.h"
 
 #include "../../platform/ui/key_events.h"
 
@@ -13,52 +13,16 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr int kText = 6711;
-const std::string kMember = "192.168.1.20";
-using Texts = std::vector<std::string>;
+using Texts = TypingToMember::Texts;
 
-struct BeforeTheCaret : SettledInput {
-    std::unique_ptr<RawHost> member;
+struct BeforeTheCaret : TypingToMember {
     void SetUp() override
     {
-        SettledInput::SetUp();
-        input::Tvesk2e& m = w();
-        m.CheckBox6->setChecked(true);
-        setMemberSlots([&m](int k) -> lan::MemberSlotView& { return m.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{kMember, true}});
-        m.CheckBox22->setChecked(true);
-        m.RichEdit1->clear();
-        member = std::make_unique<RawHost>(lan, kMember);
-        m.CheckBox53->setChecked(true);
+        TypingToMember::SetUp();
+        w().CheckBox53->setChecked(true);
         lan.clock.runUntilIdle();
         lan.lan.clearSent();
         a.dialogs.clear();
-    }
-    ui::RichEdit& in() { return *w().RichEdit1; }
-    void type(const std::string& t)
-    {
-        in().typeText(t);
-        lan.clock.runUntilIdle();
-    }
-    void key(int qtKey)
-    {
-        keyClick(in().widget(), qtKey);
-        lan.clock.runUntilIdle();
-    }
-    void commitConversion(const std::string& cp932)
-    {
-        QInputMethodEvent e;
-        e.setCommitString(text::toQString(cp932));
-        QApplication::sendEvent(in().widget(), &e);
-        lan.clock.runUntilIdle();
-    }
-    Texts sent() const
-    {
-        Texts out;
-        for (const net::SentRecord& r : sentTo(lan, kText))
-            if (r.toAddress == kMember)
-                out.push_back(r.bytes);
-        return out;
     }
 };
 

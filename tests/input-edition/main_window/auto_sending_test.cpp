@@ -2,7 +2,7 @@
 // part's change handler with their edge cases, the switches that keep the
 // rules apart, the speaker name that must not send itself for ever, and
 // the time and length limits with the six border panels.
-#include "fixtures.h"
+#include "typing_to_member.h"
 
 #include "../../platform/ui/key_events.h"
 
@@ -19,61 +19,9 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr int kText = 6711;
-const std::string kMember = "192.168.1.20";
-using Texts = std::vector<std::string>;
+using Texts = TypingToMember::Texts;
 
-struct AutoSend : SettledInput {
-    std::unique_ptr<RawHost> member;
-    void SetUp() override
-    {
-        SettledInput::SetUp();
-        input::Tvesk2e& m = w();
-        m.CheckBox6->setChecked(true);
-        setMemberSlots([&m](int k) -> lan::MemberSlotView& { return m.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{kMember, true}});
-        m.CheckBox22->setChecked(true);
-        m.RichEdit1->clear();
-        member = std::make_unique<RawHost>(lan, kMember);
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-        a.dialogs.clear();
-    }
-    ui::RichEdit& in() { return *w().RichEdit1; }
-    // Typing as the user does: at the caret, one change.
-    void type(const std::string& t)
-    {
-        in().typeText(t);
-        lan.clock.runUntilIdle();
-    }
-    void key(int qtKey, const QString& text = {})
-    {
-        keyClick(in().widget(), qtKey, Qt::NoModifier, text);
-        lan.clock.runUntilIdle();
-    }
-    void enter() { key(Qt::Key_Return, QStringLiteral("\r")); }
-    // A key the input method took: only its release reaches the box.
-    void releasedOnly(int qtKey)
-    {
-        keyRelease(in().widget(), qtKey);
-        lan.clock.runUntilIdle();
-    }
-    // The input method committing a conversion in the box.
-    void commitConversion(const std::string& cp932)
-    {
-        QInputMethodEvent e;
-        e.setCommitString(text::toQString(cp932));
-        QApplication::sendEvent(in().widget(), &e);
-        lan.clock.runUntilIdle();
-    }
-    Texts sent() const
-    {
-        Texts out;
-        for (const net::SentRecord& r : sentTo(lan, kText))
-            if (r.toAddress == kMember)
-                out.push_back(r.bytes);
-        return out;
-    }
+struct AutoSend : TypingToMember {
     std::string box() { return in().Text(); }
     // The six panels of the border (the slide markers once the input
     // layouts build them).
