@@ -1134,8 +1134,8 @@ TEST_F(SettingsFile, TheDefaultsAreTheTablesAndLeaveTheStartUpFileAlone)
 // when its control arrives.
 TEST_F(SettingsFile, KeysWithoutTheirControlYetAreOnlyThoseKnownToComeLater)
 {
-    const KeysWithoutControl known = {
-        67, 68, 73, 718, 736, 738, 865, 866, 870, 871, 872, 875, 879, 880};
+    // Every key has its control now.
+    const KeysWithoutControl known = {};
     const KeysWithoutControl missing = keysWithoutControl(w());
     std::string list;
     for (int key : missing)
