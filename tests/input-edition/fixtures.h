@@ -24,6 +24,8 @@
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/text/cp932.h"
+#include "suite/settings/setting_line.h"
+#include "suite/settings/settings_file.h"
 
 #include "../fixtures/fake_services.h"
 #include "../fixtures/simulated_lan.h"
@@ -91,6 +93,24 @@ struct SettledInput : ::testing::Test {
     }
     input::Tvesk2e& w() { return a.w(); }
     input::InputEditionProgram& p() { return *a.program; }
+    // Applies lines under the header, as a file of them would be.
+    void apply(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> memo{settings::headerLine()};
+        memo.insert(memo.end(), lines.begin(), lines.end());
+        w().SettingsMemo->setText(settings::joinFileLines(memo));
+        w().ApplySettingsFromMemo();
+        lan.clock.runUntilIdle();
+    }
+    // What the writer puts down for a key, or "(none)".
+    std::string savedValueOf(const char* key)
+    {
+        w().SaveSettingsToMemo();
+        for (const std::string& line : settings::splitFileLines(w().SettingsMemo->Text()))
+            if (line.starts_with(std::string(key) + ":"))
+                return settings::LineFields(line).value();
+        return "(none)";
+    }
 };
 
 // The paragraphs of a display buffer: its lines without the final line

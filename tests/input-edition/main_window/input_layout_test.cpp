@@ -17,22 +17,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct InputLayout : SettledInput {
-    void apply(const Lines& lines)
-    {
-        Lines memo{settings::headerLine()};
-        memo.insert(memo.end(), lines.begin(), lines.end());
-        w().SettingsMemo->setText(settings::joinFileLines(memo));
-        w().ApplySettingsFromMemo();
-        lan.clock.runUntilIdle();
-    }
-    std::string savedValueOf(const char* key)
-    {
-        w().SaveSettingsToMemo();
-        for (const std::string& line : settings::splitFileLines(w().SettingsMemo->Text()))
-            if (line.starts_with(std::string(key) + ":"))
-                return settings::LineFields(line).value();
-        return "(none)";
-    }
     // The row of the slide markers: every part's top and height.
     void expectMarkerRow(int top, int height)
     {

@@ -783,15 +783,6 @@ struct SettingsFile : SettledInput {
         w().Button20Click();
         lan.clock.runUntilIdle();
     }
-    // Applies lines under the header, as a file of them would be.
-    void apply(const Lines& lines)
-    {
-        Lines memo{settings::headerLine()};
-        memo.insert(memo.end(), lines.begin(), lines.end());
-        w().SettingsMemo->setText(settings::joinFileLines(memo));
-        w().ApplySettingsFromMemo();
-        lan.clock.runUntilIdle();
-    }
 };
 
 TEST_F(SettingsFile, SaveWritesTheHeaderEveryKeyInTheWritersOrderThenChannelGroupAndOwnNameLast)

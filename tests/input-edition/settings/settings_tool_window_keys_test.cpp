@@ -38,14 +38,6 @@ struct ToolWindowKeys : SettledInput {
         }
         return out;
     }
-    void apply(const Lines& lines)
-    {
-        Lines memo{settings::headerLine()};
-        memo.insert(memo.end(), lines.begin(), lines.end());
-        w().SettingsMemo->setText(settings::joinFileLines(memo));
-        w().ApplySettingsFromMemo();
-        lan.clock.runUntilIdle();
-    }
 };
 
 std::string line(int key, const std::string& valueUtf8)

@@ -16,22 +16,6 @@ using Lines = std::vector<std::string>;
 
 struct SubInputMarkers : SettledInput {
     input::TForm14& sub() { return p().subInputWindow(); }
-    void apply(const Lines& lines)
-    {
-        Lines memo{settings::headerLine()};
-        memo.insert(memo.end(), lines.begin(), lines.end());
-        w().SettingsMemo->setText(settings::joinFileLines(memo));
-        w().ApplySettingsFromMemo();
-        lan.clock.runUntilIdle();
-    }
-    std::string savedValueOf(const char* key)
-    {
-        w().SaveSettingsToMemo();
-        for (const std::string& line : settings::splitFileLines(w().SettingsMemo->Text()))
-            if (line.starts_with(std::string(key) + ":"))
-                return settings::LineFields(line).value();
-        return "(none)";
-    }
     // Each part's left, in the row's order.
     std::vector<int> lefts()
     {
