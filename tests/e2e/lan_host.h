@@ -8,7 +8,10 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -32,6 +35,32 @@ bool waitUntil(State holds, int timeoutMs = kPatientMs, int pollMs = 100)
         std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
     return true;
+}
+
+// The bytes waiting in the receive queue of process pid's UDP socket on a
+// port, as its network namespace's table shows them; -1 while no socket is
+// bound there.
+inline long udpReceiveQueue(qint64 pid, int port)
+{
+    std::ifstream table("/proc/" + std::to_string(pid) + "/net/udp");
+    char tail[8];
+    std::snprintf(tail, sizeof tail, ":%04X", static_cast<unsigned>(port));
+    std::string line, slot, local, remote, state, queues;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        if (fields >> slot >> local >> remote >> state >> queues && local.ends_with(tail))
+            return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+    }
+    return -1;
+}
+
+// A sender paced by its receiver: waits until process pid's queue on the
+// port holds no more than the given bytes, so that what comes next finds
+// room however slowly a busy machine lets the program read.
+inline bool waitUntilTaken(qint64 pid, int port, long queuedBytes = 0, int timeoutMs = kPatientMs)
+{
+    return waitUntil([&] { return udpReceiveQueue(pid, port) <= queuedBytes; }, timeoutMs, 1);
 }
 
 // Polls for the whole time that the state keeps holding; false at the
