@@ -131,9 +131,10 @@ void Tvesk2e::Button7Click()
         const std::filesystem::path file = SaveDialog1.Path;
         Label5->setCaption(ui::chosenFileName(file));
         const auto write = [this, file](const Bytes& bytes) {
-            // The dialog asked before replacing a file there.
+            // The dialog asked before replacing a file there. A log is
+            // for its owner's eyes only, as the settings are.
             std::string error;
-            if (!sys::writeFileAtomically(file, bytes, &error))
+            if (!sys::writePrivateFileAtomically(file, bytes, &error))
                 services_.dialogs.showError(error);
         };
         if (!CheckBox34->Checked()) {

@@ -129,8 +129,9 @@ public:
     Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
     ui::Timer* Timer2 = nullptr; // start-up, one shot
     // The start-up settings file into the settings memo; false (memo empty)
-    // when it is missing or cannot be taken.
-    bool LoadStartupSettings();
+    // when it is missing or cannot be taken (a link at its name included);
+    // the explanation page tells a refused one unless tellPage is false.
+    bool LoadStartupSettings(bool tellPage = true);
     // The shared file dialogs; the start-up timer opens them in the program
     // folder.
     ui::OpenDialog OpenDialog1;
