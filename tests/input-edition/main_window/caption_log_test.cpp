@@ -287,7 +287,8 @@ TEST_F(CaptionLog, ALineOfBrokenDoubleByteTextReachesTheLogFileAsValidText)
     ASSERT_EQ(files.size(), 1u);
     const std::string saved = readBytes(files[0]);
     EXPECT_TRUE(text::isValidCp932(saved));
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\x81'), 1022);
+    const std::string head = sj("文先頭　"); // its full-width blank is 81 40
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\x81'), 1022 + std::count(head.begin(), head.end(), '\x81'));
     EXPECT_NE(saved.find("\x81\x81@\r\n"), std::string::npos) << "the lone one is an at sign before the line end";
 }
 
