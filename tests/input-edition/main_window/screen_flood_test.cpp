@@ -6,6 +6,9 @@
 // shows the last monitor text.
 #include "fixtures.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace mirelo::testing {
 namespace {
 
@@ -51,20 +54,31 @@ TEST(InputScreenFlood, TheNewestLineOfAFloodThatFillsTheBoxComesToRestOnTheScree
         w.CheckBox50->setChecked(c.endMarks);
         RawHost peer{lan, "192.168.1.20"};
         int sent = 0;
-        std::size_t drops = 0;
         const std::size_t limit = static_cast<std::size_t>(w.RichEdit2->MaxLength());
+        // The wall time a second of the flood takes here, as the box
+        // fills and once it is full: told, not bounded.
+        auto second = std::chrono::steady_clock::now();
+        std::string costs;
         for (int ms = 0; ms < 20000; ++ms) {
+            if (ms % 1000 == 0 && ms > 0) {
+                const auto now = std::chrono::steady_clock::now();
+                costs += " " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now - second).count());
+                second = now;
+            }
             for (int k = 0; k < 2; ++k)
                 peer.send(kTextPort, floodLine(sent++));
             if (ms % 100 == 0) {
                 peer.send(kMonitorPort, "monitor " + std::to_string(ms));
                 ASSERT_LE(w.RichEdit2->Text().size(), limit);
             }
-            if (ms % 1000 == 999 && w.RichEdit2->Text().find(floodLine(0)) == std::string::npos)
-                ++drops;
             lan.clock.advance(1);
         }
-        EXPECT_GE(drops, 5u) << "the box let its oldest lines go";
+        std::printf("%s: ms of wall time per 2000 lines:%s\n", c.name, costs.c_str());
+        std::size_t cuts = 0;
+        const std::string explanation = w.RichEdit3->Text(), notice = sj("表示文が上限に達したため");
+        for (std::size_t at = explanation.find(notice); at != std::string::npos; at = explanation.find(notice, at + 1))
+            ++cuts;
+        EXPECT_GE(cuts, 5u) << "the box let its oldest lines go again and again";
         EXPECT_EQ(w.RichEdit27->Text(), "monitor 19900");
         const caption::ScrollState& s = w.Screen.scroll();
         EXPECT_LE(s.pendingLines(), s.DisplayRows) << "no more than a screenful waits";
