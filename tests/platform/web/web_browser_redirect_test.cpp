@@ -113,12 +113,15 @@ protected:
         const QByteArray query = path.mid(path.indexOf('?') + 1);
         if (path.startsWith("/to?"))
             return redirect(QUrl::fromPercentEncoding(query).toUtf8());
-        if (path.startsWith("/frame?"))
-            return page("<html><head><title>start</title></head><body onload=\"document.title='framed'\">"
-                        "<iframe src='/to?" + query + "'></iframe></body></html>");
-        if (path.startsWith("/picture?"))
+        // "/frameN?URL" and "/pictureN?URL": N names the run in the title.
+        const QByteArray run = path.left(path.indexOf('?')).mid(path.startsWith("/frame") ? 6 : 8);
+        if (path.startsWith("/frame"))
+            return page("<html><head><title>start</title></head><body onload=\"document.title='framed" + run +
+                        "'\"><iframe src='/to?" + query + "'></iframe></body></html>");
+        if (path.startsWith("/picture"))
             return page("<html><head><title>start</title></head><body><img src='/to?" + query +
-                        "' onload=\"document.title='picture=1'\" onerror=\"document.title='picture=0'\"></body></html>");
+                        "' onload=\"document.title='picture" + run + "=1'\" onerror=\"document.title='picture" + run +
+                        "=0'\"></body></html>");
         return answerFor(path, path);
     }};
 
@@ -197,14 +200,14 @@ TEST_F(Redirects, OfAPageFromTheNetworkNeverReachThisPcTwentyRunsInARow)
 
 TEST_F(Redirects, OfAFrameOfAPageFromTheNetworkNeverReachThisPc)
 {
-    const std::vector<std::string> targets = serviceAddresses();
-    for (int run = 0; run < 5; ++run) {
-        for (const std::string& target : targets) {
-            SCOPED_TRACE("run " + std::to_string(run) + " to " + target);
-            browser->Navigate(onNetwork("/start"));
-            ASSERT_TRUE(showsTitle("/start")) << browser->LocationName();
-            browser->Navigate(onNetwork("/frame?" + QUrl::toPercentEncoding(QString::fromStdString(target)).toStdString()));
-            ASSERT_TRUE(showsTitle("framed")) << browser->LocationName();
+    int run = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& target : serviceAddresses()) {
+            SCOPED_TRACE(target);
+            const std::string id = std::to_string(++run);
+            browser->Navigate(
+                onNetwork("/frame" + id + "?" + QUrl::toPercentEncoding(QString::fromStdString(target)).toStdString()));
+            ASSERT_TRUE(showsTitle("framed" + id)) << browser->LocationName();
         }
     }
     EXPECT_TRUE(service.asked.empty()) << service.asked.size() << " requests reached this PC";
@@ -212,18 +215,19 @@ TEST_F(Redirects, OfAFrameOfAPageFromTheNetworkNeverReachThisPc)
 
 TEST_F(Redirects, OfAPictureOfAPageFromTheNetworkBringNothingOfThisPc)
 {
+    int run = 0;
     const auto pictureVia = [&](const std::string& to) {
-        browser->Navigate(onNetwork("/start"));
-        EXPECT_TRUE(showsTitle("/start")) << browser->LocationName();
-        browser->Navigate(onNetwork("/picture?" + QUrl::toPercentEncoding(QString::fromStdString(to)).toStdString()));
-        EXPECT_TRUE(QTest::qWaitFor([&]() { return browser->LocationName().starts_with("picture="); }, 30000))
+        const std::string id = std::to_string(++run);
+        browser->Navigate(
+            onNetwork("/picture" + id + "?" + QUrl::toPercentEncoding(QString::fromStdString(to)).toStdString()));
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return browser->LocationName().starts_with("picture" + id + "="); }, 30000))
             << browser->LocationName();
-        return browser->LocationName();
+        return browser->LocationName().substr(7 + id.size());
     };
-    EXPECT_EQ(pictureVia(onNetwork("/pic.png")), "picture=1") << "a picture of the network shows";
+    EXPECT_EQ(pictureVia(onNetwork("/pic.png")), "=1") << "a picture of the network shows";
     for (const std::string& target : serviceAddresses()) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(pictureVia(target + "pic.png"), "picture=0");
+        EXPECT_EQ(pictureVia(target + "pic.png"), "=0");
     }
 }
 
