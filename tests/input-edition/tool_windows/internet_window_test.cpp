@@ -611,7 +611,7 @@ TEST_F(Internet, AReplyCutAtItsBoundChangesNothingAndSaysSo)
     ASSERT_EQ(a.dialogs.shown.size(), 1u);
     EXPECT_NE(a.dialogs.shown[0].text.find(sj("64 kBを超えた")), std::string::npos);
     EXPECT_EQ(f.Edit1->Text(), "203.0.113.5");
-    EXPECT_NE(a.w().RichEdit3->Text().find("not read on"), std::string::npos) << "the explanation page says why";
+    EXPECT_NE(a.w().RichEdit3->Text().find("scripted"), std::string::npos) << "the explanation page says why";
 }
 
 TEST_F(Internet, APlainHttpServerIsSaidOnceToGetThePassPhraseReadable)
