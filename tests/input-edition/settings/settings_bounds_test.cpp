@@ -7,6 +7,7 @@
 
 #include "suite/caption/scroll_state.h"
 #include "suite/settings/key_table.h"
+#include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
 
 #include <unistd.h>
@@ -165,7 +166,13 @@ struct BoundsFromAPartner : ::testing::Test {
         makePartnersByHand(lan, a, "192.168.1.10", d, "192.168.1.20");
         if (HasFatalFailure())
             return;
+        // Both tables open to searches again: the probe after each batch is
+        // a stranger's search.
+        a.w().CheckBox6->setChecked(false);
+        d.w().CheckBox6->setChecked(false);
         lan.clock.runUntilIdle();
+        ASSERT_TRUE(a.w().MemberTable.HasPartner);
+        ASSERT_TRUE(d.w().MemberTable.HasPartner);
         searcher = std::make_unique<Searcher>(lan);
     }
 };
