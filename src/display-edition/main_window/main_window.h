@@ -763,6 +763,8 @@ public:
         ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
         // What a key carries beyond its control, once the control is set.
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
         // One key's factory value, set as the user would set it, and what

@@ -875,6 +875,8 @@ public:
         settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
         void started() override;
 
     private:

@@ -1,4 +1,5 @@
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "suite/caption/scroll_state.h"
 
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
@@ -42,7 +43,8 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
 
 void TForm2::LayoutMonitorRows()
 {
-    const int rows = text::strToInt(main_.Edit20->Text());
+    // Typed or received, the count stays one a screen could show.
+    const int rows = caption::boundedRows(text::strToInt(main_.Edit20->Text()));
     const ui::FontSpec font = Rows[0].text->font();
     const int height = rows * 2 * font.Size + 2;
     int top = 0;

@@ -56,6 +56,9 @@ public:
     virtual std::vector<ScreenGeometry> monitors() const = 0;
     // The primary monitor; 1024x768 at 96 DPI when none is known.
     ScreenGeometry primary() const;
+    // Every monitor's area together (the primary one's DPI); the primary
+    // monitor when none is known.
+    ScreenGeometry desktop() const;
     // Puts the mouse pointer at a point of the desktop.
     virtual void movePointer(ScreenPoint to) = 0;
 };

@@ -458,7 +458,8 @@ std::vector<std::string> CaptionScreen::rowTexts(const RowGeometry& g)
     // Lines outside the buffer are empty rows.
     std::vector<std::string> rows;
     if (g.rows >= 0) {
-        const int count = g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows;
+        // No more rows than a screen shows, whoever made the geometry.
+        const int count = std::min(g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows, kMaxScreenRows);
         rows.resize(static_cast<std::size_t>(count) + 1);
         for (int i = 0; i <= count; ++i)
             rows[static_cast<std::size_t>(i)] = row(scroll_.lineOfRow(i));
@@ -714,7 +715,7 @@ void CaptionScreen::redrawSide()
         fillFrame(target.Picture(), box_->color());
         copyMainOnto(target);
     } else {
-        const RowGeometry g{scroll_.DisplayRows, scroll_.LineSpacing, scroll_.ScrollStep, 0, false};
+        const RowGeometry g{scroll_.frameRows(), scroll_.LineSpacing, scroll_.ScrollStep, 0, false};
         // The side is where the ticks draw while it shows the screen: the
         // frame caches serve it then.
         if (&surface() == &target)
