@@ -59,10 +59,14 @@ void TFip_list::message(const Bytes& cp932) { services_.dialogs.showMessage(cp93
 void TFip_list::createControls()
 {
     setBounds(0, 0, 707, 480);
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 700, 450);
+    // The pages fill the window: the switch at the foot of "通信" stays on
+    // it.
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 707, 480);
     TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("通信"));
     TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("探索"));
     TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("説明"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, 703, 452);
     PageControl1->setActivePage(TabSheet1);
 
     // ---- "通信"
