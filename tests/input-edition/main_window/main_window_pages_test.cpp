@@ -39,7 +39,7 @@ TEST_F(InputWindows, EveryPageOfTheMainWindowCanBeClickedEverywhereAt640x480)
 TEST_F(InputWindows, EveryToolWindowCanBeClickedEverywhereAtItsDesignSize)
 {
     ASSERT_FALSE(p().toolWindows().empty());
-    for (ToolWindow* tool : p().toolWindows()) {
+    for (input::ToolWindow* tool : p().toolWindows()) {
         SCOPED_TRACE(tool->Name());
         const std::vector<std::string> faults = windowLayoutFaults(*tool, kInputRules);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
