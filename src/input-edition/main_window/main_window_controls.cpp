@@ -21,6 +21,8 @@ constexpr int kPageFrameWidth = 4;
 constexpr int kTabStripHeight = 28;
 // The input panel's height at the foot of the page "表示・入力".
 constexpr int kInputPanelHeight = 120;
+// The strip above the explanation page's text, for its save button.
+constexpr int kExplainTop = 28;
 
 void createPages(Tvesk2e& w)
 {
@@ -245,7 +247,9 @@ void createSavePage(Tvesk2e& w)
     w.RichEdit6 = place<ui::RichEdit>(s, "RichEdit6", 0, 0, 10, 10);
     w.RichEdit6->setVisible(false);
 
-    w.RichEdit3 = place<ui::RichEdit>(w.TabExplain, "RichEdit3", 0, 0, pageClientWidth(w), pageClientHeight(w));
+    // The explanation page leaves a strip at its top for its save button.
+    w.RichEdit3 = place<ui::RichEdit>(w.TabExplain, "RichEdit3", 0, kExplainTop, pageClientWidth(w),
+                                      pageClientHeight(w) - kExplainTop);
     w.RichEdit3->setWordWrap(false);
 
     w.Timer2 = Control::create<ui::Timer>(&w, "Timer2", 0, true);
@@ -266,7 +270,7 @@ void alignPages(Tvesk2e& w)
     w.PageControl1->setBounds(0, 0, w.Width(), w.Height());
     for (ui::TabSheet* page : w.PageControl1->pages())
         page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
-    w.RichEdit3->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
+    w.RichEdit3->setBounds(0, kExplainTop, pageClientWidth(w), pageClientHeight(w) - kExplainTop);
     alignInputPage(w);
 }
 

@@ -159,7 +159,7 @@ void TFip_list::createControls()
                                           sj("２５６台を探索（4オクテッド目を探索）"));
     RadioButton3 = place<ui::RadioButton>(range, "RadioButton3", 8, 86, 330, 20,
                                           sj("１２８０台を探索（３オクテッド目を前後２つ探索）"));
-    Button12 = place<ui::Button>(range, "Button12", 200, 104, 140, 22, sj("IPアドレスリストから"));
+    Button12 = place<ui::Button>(range, "Button12", 200, 107, 140, 22, sj("IPアドレスリストから"));
     auto* found = place<ui::GroupBox>(TabSheet2, "GroupBox15", 4, 174, 350, 250,
                                       sj("見つかったＩＰアドレス(探索された時も記録）"));
     place<ui::Label>(found, "Label25", 8, 16, 330, 14, sj("R/A、ﾁｬﾝﾈﾙ、班、名前，ＩＰアドレス"));

@@ -115,7 +115,7 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
         SCOPED_TRACE(text::toUtf8(page->Caption()));
         const std::vector<std::string> faults =
             placementFaults(*page, display::pageClientWidth(w), display::pageClientHeight(w), kDisplayRules);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
 
     // A form's names are unique.
@@ -178,13 +178,13 @@ TEST(MainWindowPagesTest, EveryControlOfTheWindowAndItsToolWindowsCanBeClicked)
     {
         SCOPED_TRACE("main window");
         const std::vector<std::string> faults = windowLayoutFaults(d.w(), kDisplayRules);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
     ASSERT_FALSE(d.a.program->toolWindows().empty());
     for (display::ToolWindow* tool : d.a.program->toolWindows()) {
         SCOPED_TRACE(tool->Name());
         const std::vector<std::string> faults = windowLayoutFaults(*tool, kDisplayRules);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
 }
 

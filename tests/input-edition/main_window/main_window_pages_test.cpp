@@ -11,7 +11,9 @@ namespace {
 
 // The caption screen stacks its image over the display box it shows, and
 // the typing-skill palette floats over both.
-const LayoutRules kInputRules{{"Panel6"}, {}};
+// The function-key memo's notes lie under the rows they stand in for and
+// show where a switch hides the row.
+const LayoutRules kInputRules{{"Panel6"}, {{"Edit45", "Label5"}, {"Edit61", "Label3"}, {"Edit62", "Label1"}, {"Edit65", "Label4"}}};
 
 struct InputWindows : SettledInput {
     // The page or group a control stands in, as "page > group".
@@ -33,7 +35,7 @@ TEST_F(InputWindows, EveryPageOfTheMainWindowCanBeClickedEverywhereAt640x480)
     ASSERT_EQ(w().Width(), 640);
     ASSERT_EQ(w().Height(), 480);
     const std::vector<std::string> faults = windowLayoutFaults(w(), kInputRules);
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(faults.empty()) << layoutReport(faults);
 }
 
 TEST_F(InputWindows, EveryToolWindowCanBeClickedEverywhereAtItsDesignSize)
@@ -42,7 +44,7 @@ TEST_F(InputWindows, EveryToolWindowCanBeClickedEverywhereAtItsDesignSize)
     for (input::ToolWindow* tool : p().toolWindows()) {
         SCOPED_TRACE(tool->Name());
         const std::vector<std::string> faults = windowLayoutFaults(*tool, kInputRules);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
 }
 
