@@ -12,8 +12,15 @@ namespace {
 // The caption screen stacks its image over the display box it shows, and
 // the typing-skill palette floats over both.
 // The function-key memo's notes lie under the rows they stand in for and
-// show where a switch hides the row.
-const LayoutRules kInputRules{{"Panel6"}, {{"Edit45", "Label5"}, {"Edit61", "Label3"}, {"Edit62", "Label1"}, {"Edit65", "Label4"}}};
+// show where a switch hides the row. The input panel's buttons "再", "ワ"
+// and "送" are as high as the monitor part and the margin, whose row holds
+// the slide markers, and the input part's edge meets their foot: the
+// layout of the input area puts them so, and a click on each still
+// reaches it.
+const LayoutRules kInputRules{{"Panel6"},
+                              {{"Edit45", "Label5"}, {"Edit61", "Label3"}, {"Edit62", "Label1"}, {"Edit65", "Label4"},
+                               {"RichEdit1", "Button13"}, {"RichEdit1", "Button12"}, {"RichEdit1", "Button14"},
+                               {"Panel22", "Button13"}, {"Panel22", "Button12"}, {"Panel22", "Button14"}}};
 
 struct InputWindows : SettledInput {
     // The page or group a control stands in, as "page > group".
