@@ -36,20 +36,21 @@ Bytes plainFileBytes(const ui::Memo& box)
 
 void createCaptionLogControls(Tvesk2e& w)
 {
-    ui::TabSheet* s = w.TabSave;
-    // The group of the form's resource holds the periodic switches; the
-    // rest of "表示文の記録の保存と消去" goes beside them.
-    w.Button7 = place<ui::Button>(s, "Button7", 300, 180, 60, 24, sj("保存"));
-    w.Label5 = place<ui::Label>(s, "Label5", 366, 184, 150, 14, sj("保存なし"));
-    auto* limits = place<ui::GroupBox>(s, "GroupBox52", 530, 24, 200, 96, sj("消去の条件"));
+    // The group "表示文の記録の保存と消去" holds the periodic switches and
+    // the cipher switch; the limits, the pass phrase and the manual save go
+    // beside them, inside it.
+    ui::Control* log = w.CheckBox34->Parent();
+    w.Button7 = place<ui::Button>(log, "Button7", 136, 122, 60, 24, sj("保存"));
+    w.Label5 = place<ui::Label>(log, "Label5", 202, 127, 160, 14, sj("保存なし"));
+    auto* limits = place<ui::GroupBox>(log, "GroupBox52", 376, 18, 244, 96, sj("消去の条件"));
     w.Edit91 = place<ui::Edit>(limits, "Edit91", 8, 18, 60, 22, sj("1000"));
     place<ui::Label>(limits, "Label93", 72, 21, 100, 14, sj("行以上"));
     w.Edit4 = place<ui::Edit>(limits, "Edit4", 8, 44, 60, 22, sj("30"));
     place<ui::Label>(limits, "Label94", 72, 47, 100, 14, sj("ＫＢ以上"));
-    place<ui::Label>(limits, "Label95", 8, 70, 190, 14, sj("●０分とすると動作しません。"));
-    auto* cipher = place<ui::GroupBox>(s, "GroupBox53", 530, 124, 200, 50, sj("暗号化"));
+    place<ui::Label>(limits, "Label95", 8, 70, 228, 14, sj("●０分とすると動作しません。"));
+    auto* cipher = place<ui::GroupBox>(log, "GroupBox53", 376, 118, 244, 50, sj("暗号化"));
     place<ui::Label>(cipher, "Label96", 8, 21, 60, 14, sj("パスワード"));
-    w.Edit2 = place<ui::Edit>(cipher, "Edit2", 72, 18, 110, 22);
+    w.Edit2 = place<ui::Edit>(cipher, "Edit2", 72, 18, 164, 22);
     // The pass phrase never shows in clear.
     w.Edit2->setPasswordChar('*');
     w.Button11 = place<ui::Button>(w.TabExplain, "Button11", pageClientWidth(w) - 64, 0, 60, 24, sj("保存"));

@@ -99,7 +99,7 @@ void Tvesk2e::wireKeys()
     CheckBox15 = place<ui::CheckBox>(limit, "CheckBox15", 8, 18, 100, 20, sj("赤表示する"));
     CheckBox23 = place<ui::CheckBox>(limit, "CheckBox23", 112, 18, 196, 20, sj("自動的にEnterし、表示する"));
     Edit16 = place<ui::Edit>(limit, "Edit16", 8, 42, 40, 22, sj("15"));
-    place<ui::Label>(limit, "Label45", 52, 45, 30, 14, sj("秒"));
+    place<ui::Label>(limit, "Label45", 68, 45, 30, 14, sj("秒"));
 
     ui::TabSheet* in2 = TabInput2;
     auto* autoShow = place<ui::GroupBox>(in2, "GroupBox33", 212, 104, 200, 94, sj("自動的に表示に流す"));

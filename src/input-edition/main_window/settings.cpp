@@ -196,7 +196,7 @@ void restoreSlideRolls(TF_slide_mae& slides)
 
 void Tvesk2e::wireSettings()
 {
-    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 180, 520, 88, sj("表示設定などの保存・読込"));
+    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 204, 520, 88, sj("表示設定などの保存・読込"));
     Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
     Button21->setHint(sj("ウィンドの大きさ・位置、表示行数桁色などを全部保存します。"));
     Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));

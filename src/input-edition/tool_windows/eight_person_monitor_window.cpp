@@ -34,8 +34,9 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
         r.request->OnClick = [this, k]() { main_.RequestPartnerSlot(k); };
         r.cancel->OnClick = [this, k]() { main_.CancelPartnerSlot(k); };
     }
-    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 4, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
-    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 4, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
+    // Under the rows, beside the names' panel.
+    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 171, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
+    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 171, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
     LayoutMonitorRows();
     ApplyMonitorColours();
     FontDialog1.Font = Rows[0].text->font();

@@ -37,9 +37,19 @@ private:
     std::string text_;
 };
 
+// An area of the desktop, in pixels from the primary monitor's top-left.
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
 struct ScreenGeometry {
     int left = 0, top = 0, width = 0, height = 0;
     int dpi = 96;
+    // What windows may use of the monitor: without the desktop's panels and
+    // docks. None known: all of it.
+    std::optional<ScreenRect> workArea = std::nullopt;
+    ScreenRect available() const { return workArea.value_or(ScreenRect{left, top, width, height}); }
 };
 
 // A point on the desktop, in pixels from the primary monitor's top-left.
