@@ -474,7 +474,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
         x.send(kEcho, std::to_string(((now - ms) % 60000 + 60000) % 60000), kA);
         settle();
         EXPECT_EQ(f.Label10->Caption(), std::to_string(ms));
-        EXPECT_EQ(a.w().Panel1->color(), colour);
+        for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+            EXPECT_EQ(strip->color(), colour) << strip->Name();
         x.send(kReport, std::to_string(ms), kA);
         settle();
         EXPECT_EQ(monitor.Rows[1].name->Text(), "X:" + std::to_string(ms));
@@ -493,7 +494,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
     for (const auto& row : monitor.Rows)
         EXPECT_EQ(row.name->Text().find("150"), std::string::npos);
     f.CheckBox14->setChecked(false);
-    EXPECT_EQ(a.w().Panel1->color(), ui::clBtnFace);
+    for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+        EXPECT_EQ(strip->color(), ui::clBtnFace) << strip->Name();
     EXPECT_EQ(f.Timer1->Interval(), 0);
 }
 
