@@ -1186,8 +1186,9 @@ TEST_F(SettingsFile, EveryWindowStartsWithItsSystemColoursInThisEditionsForm)
     std::function<void(const ui::Control&)> check = [&](const ui::Control& c) {
         for (const ui::Color colour : {c.color(), c.font().Color}) {
             const auto system = ui::systemColourOf(colour);
-            if (system)
+            if (system) {
                 EXPECT_EQ(system->form, ui::SystemColourForm::Windows) << c.Name() << " " << colour;
+            }
         }
         for (const auto& child : c.children())
             check(*child);

@@ -417,6 +417,29 @@ TEST_F(Internet, DuplicateAnswersOpenOneBoxAtATime)
     EXPECT_EQ(ia().ListBox1->ItemIndex(), 0);
 }
 
+// "インターネットを捜す" restarts the search as "メンバーを捜す" does: without
+// an own address it leaves partner and members as they are.
+TEST_F(Internet, TheWindowsSearchButtonDoesNothingWithoutAnOwnAddress)
+{
+    input::Tvesk2e& w = a.w();
+    internetOn(ia(), kA);
+    ASSERT_TRUE(ia().CheckBox6->Checked());
+    member(w, 0, kB, "B");
+    // The box as it stands mid-keystroke, before its check puts the
+    // fallback in.
+    const auto check = w.Edit35->OnChange;
+    w.Edit35->OnChange = nullptr;
+    w.Edit35->setText("203.0.113.");
+    w.Edit35->OnChange = check;
+    settle();
+    lan.lan.clearSent();
+    ia().Button8Click();
+    settle();
+    EXPECT_TRUE(w.MemberSlots[0].member->Checked());
+    EXPECT_EQ(w.MemberSlots[0].address->Text(), kB);
+    EXPECT_TRUE(sentTo(lan, kSearch).empty());
+}
+
 TEST_F(Internet, TheDelayOfAProbeOverTheMinuteAndItsReport)
 {
     member(a.w(), 0, kB, "B");
