@@ -14,6 +14,7 @@
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/colour_form.h"
 #include "platform/ui/form_layout.h"
 #include "suite/settings/settings_file.h"
 
@@ -506,6 +507,18 @@ void Tvesk2e::SettingsEffects::started() { pending194_.reset(); }
 
 void Tvesk2e::TakeStartValues()
 {
+    // The dialogs open on what their boxes hold, in this edition's form of
+    // the system colours, as the windows now are.
+    constexpr ui::SystemColourForm form = ui::SystemColourForm::Windows;
+    for (ui::FontDialog* d : {&FontDialog1, &FontDialog2})
+        d->Font.Color = ui::inSystemColourForm(d->Font.Color, form);
+    for (ui::ColorDialog* d : {&ColorDialog1, &ColorDialog2, &ColorDialog3, &ColorDialog6})
+        d->Color = ui::inSystemColourForm(d->Color, form);
+    if (program_.toolWindowsCreated()) {
+        TForm2& monitor = program_.eightPersonMonitorWindow();
+        monitor.FontDialog1.Font.Color = ui::inSystemColourForm(monitor.FontDialog1.Font.Color, form);
+        monitor.ColorDialog1.Color = ui::inSystemColourForm(monitor.ColorDialog1.Color, form);
+    }
     for (const KeySpec& k : inputEditionKeys().keys()) {
         if (k.aliasOf >= 0 || k.form == settings::ValueForm::Unused || k.written != settings::Written::Always)
             continue;
