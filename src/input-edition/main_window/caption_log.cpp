@@ -131,9 +131,10 @@ void Tvesk2e::Button7Click()
         const std::filesystem::path file = SaveDialog1.Path;
         Label5->setCaption(ui::chosenFileName(file));
         const auto write = [this, file](const Bytes& bytes) {
-            // The dialog asked before replacing a file there.
+            // The dialog asked before replacing a file there. A log is
+            // for its owner's eyes only, as the settings are.
             std::string error;
-            if (!sys::writeFileAtomically(file, bytes, &error))
+            if (!sys::writePrivateFileAtomically(file, bytes, &error))
                 services_.dialogs.showError(error);
         };
         if (!CheckBox34->Checked()) {
@@ -164,37 +165,70 @@ void Tvesk2e::Timer5Timer()
             afterCheck();
             return;
         }
-        const sys::LocalDateTime at = services_.clock().now();
-        const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
-        const auto save = [this, at, folder](const Bytes& bytes) {
-            const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, logs::kTextTail, bytes);
-            if (!saved.ok)
-                services_.dialogs.showError(saved.error);
-            return saved.ok;
-        };
-        if (!CheckBox39->Checked() || !CheckBox34->Checked()) {
-            if (CheckBox39->Checked() && !save(plainFileBytes(*RichEdit2)))
-                return; // nothing erased
-            EraseCaptionLog(logs::kKeptLines);
-            afterCheck();
-            return;
-        }
-        StripLogHead();
-        LogLineCount = RichEdit2->lineCount();
-        Timer5->setInterval(0);
-        StartLogEncipherment([this, save, afterCheck](const Bytes& file) {
-            const bool written = save(file);
-            const int kept = logs::KeptLineCount(true, RichEdit2->lineCount(), LogLineCount);
-            refillHead(*this);
-            // Restarted whether or not the file was written: a check that
-            // failed looks again at the next interval.
-            Timer5->setInterval(logs::CheckIntervalMs(text::strToIntDef(Edit92->Text(), logs::kDefaultCheckMinutes)));
-            if (!written)
-                return;
-            EraseCaptionLog(kept);
-            afterCheck();
-        });
+        SaveAndEraseCaptionLog(false, afterCheck);
     });
+}
+
+void Tvesk2e::SaveAndEraseCaptionLog(bool inPlace, std::function<void()> afterErase)
+{
+    const sys::LocalDateTime at = services_.clock().now();
+    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const auto save = [this, at, folder](const Bytes& bytes) {
+        const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, logs::kTextTail, bytes);
+        if (!saved.ok)
+            services_.dialogs.showError(saved.error);
+        return saved.ok;
+    };
+    if (!CheckBox39->Checked() || !CheckBox34->Checked()) {
+        if (CheckBox39->Checked() && !save(plainFileBytes(*RichEdit2)))
+            return; // nothing erased
+        EraseCaptionLog(logs::kKeptLines);
+        afterErase();
+        return;
+    }
+    StripLogHead();
+    LogLineCount = RichEdit2->lineCount();
+    if (!inPlace)
+        Timer5->setInterval(0);
+    const auto done = [this, save, afterErase, inPlace](const Bytes& file) {
+        const bool written = save(file);
+        const int kept = logs::KeptLineCount(true, RichEdit2->lineCount(), LogLineCount);
+        refillHead(*this);
+        // Restarted whether or not the file was written: a check that
+        // failed looks again at the next interval.
+        if (!inPlace)
+            Timer5->setInterval(logs::CheckIntervalMs(text::strToIntDef(Edit92->Text(), logs::kDefaultCheckMinutes)));
+        if (!written)
+            return;
+        EraseCaptionLog(kept);
+        afterErase();
+    };
+    const bool finishing = finishingLogSaves_;
+    finishingLogSaves_ = finishingLogSaves_ || inPlace;
+    StartLogEncipherment(done);
+    finishingLogSaves_ = finishing;
+}
+
+void Tvesk2e::SaveCaptionLogBeforeCut(std::size_t growth)
+{
+    if (!CheckBox39->Checked() || savingBeforeCut_)
+        return;
+    savingBeforeCut_ = true;
+    // A save that runs or waits ends first, in place, as at exit: it holds
+    // lines the cut would take, and a check among them may make the room.
+    FinishLogSaves();
+    if (!Screen.hasRoomFor(growth)) {
+        const std::size_t before = RichEdit2->Text().size();
+        SaveAndEraseCaptionLog(true, [this, before]() {
+            // Unlike the periodic check, the per-minute meter goes on
+            // counting across the erase: its base moves with the bytes that
+            // went (the skill measurement's moved with the erase).
+            const std::size_t after = RichEdit2->Text().size();
+            if (before > after)
+                MinuteBase -= static_cast<int>(before / 2) - static_cast<int>(after / 2);
+        });
+    }
+    savingBeforeCut_ = false;
 }
 
 void Tvesk2e::EraseCaptionLog(int keptLines)

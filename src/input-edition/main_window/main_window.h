@@ -88,6 +88,8 @@ public:
     void afterFrame() override {}
     void showStep(int step) override;
     void linesDropped(int rows, std::size_t bytes) override;
+    // While the log is kept, the lines are saved before they go.
+    void beforeOldestLinesGo(std::size_t growth) override;
 
 private:
     Tvesk2e& w_;
@@ -129,8 +131,9 @@ public:
     Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
     ui::Timer* Timer2 = nullptr; // start-up, one shot
     // The start-up settings file into the settings memo; false (memo empty)
-    // when it is missing or cannot be taken.
-    bool LoadStartupSettings();
+    // when it is missing or cannot be taken (a link at its name included);
+    // the explanation page tells a refused one unless tellPage is false.
+    bool LoadStartupSettings(bool tellPage = true);
     // The shared file dialogs; the start-up timer opens them in the program
     // folder.
     ui::OpenDialog OpenDialog1;
@@ -781,6 +784,18 @@ public:
     // The erase of the periodic check: the buffer to "継続保存", 20 empty
     // lines and its last keptLines lines, and the display at its end.
     void EraseCaptionLog(int keptLines);
+    // The due check's save and erase: the buffer saved plain or enciphered
+    // (CheckBox39, CheckBox34), then erased down to its last lines, unless
+    // the save failed. inPlace: an enciphered save runs to its end at once
+    // instead of a line per turn of the loop. afterErase runs once the
+    // buffer was erased.
+    void SaveAndEraseCaptionLog(bool inPlace, std::function<void()> afterErase);
+    // The full display box is about to let its oldest lines go to take
+    // growth more bytes: while the log is kept (CheckBox39) they are saved
+    // first, as the periodic check saves them, and the buffer erased, so
+    // that the log files hold every line shown.
+    void SaveCaptionLogBeforeCut(std::size_t growth);
+    bool savingBeforeCut_ = false;
     // Of the skill report and the per-minute meter (typing_report.cpp):
     // what the erase re-bases.
     ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"

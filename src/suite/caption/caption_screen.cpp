@@ -140,9 +140,12 @@ void CaptionScreen::makeRoom(std::size_t growth)
     // The box holds at most its MaxLength, and a new caption line must
     // always be shown: when it would not fit, the oldest lines go first,
     // with room to spare so that a flood does not drop at every line.
-    const int max = box_->MaxLength();
-    if (max <= 0 || boxLength() + growth <= static_cast<std::size_t>(max))
+    if (hasRoomFor(growth))
         return;
+    view_->beforeOldestLinesGo(growth);
+    if (hasRoomFor(growth))
+        return;
+    const int max = box_->MaxLength();
     const std::string all = box_->Text();
     const std::size_t cut = oldestLinesToDrop(all, growth, static_cast<std::size_t>(max), kDisplayBoxRoomAfterDrop);
     if (cut == 0)
@@ -168,6 +171,12 @@ void CaptionScreen::makeRoom(std::size_t growth)
     const int dropped = rowsBefore - box_->lineCount();
     scroll_.linesDropped(dropped);
     view_->linesDropped(dropped, cut);
+}
+
+bool CaptionScreen::hasRoomFor(std::size_t growth)
+{
+    const int max = box_->MaxLength();
+    return max <= 0 || boxLength() + growth <= static_cast<std::size_t>(max);
 }
 
 void CaptionScreen::append(const std::string& text, bool joinNonEmpty)

@@ -617,5 +617,49 @@ TEST_F(Internet, TheOnlineList)
     EXPECT_GE(a.dialogs.countContaining(sj("インデックス")), 1);
 }
 
+TEST_F(Internet, AReplyCutAtItsBoundChangesNothingAndSaysSo)
+{
+    auto& f = ia();
+    f.ServerBaseAddress = "https://127.0.0.1:8443";
+    f.Edit1->setText("203.0.113.5");
+    f.ListBox1->addItem("keep,1.1.1.1");
+    a.dialogs.clear();
+    a.http.replies.push_back(ScriptedHttpClient::failure(net::HttpResult::Outcome::TooLarge));
+    f.Button20->Click();
+    ASSERT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("64 kBを超えた")), std::string::npos);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("前のまま")), std::string::npos);
+    EXPECT_EQ(f.ListBox1->Items(), (std::vector<Bytes>{"keep,1.1.1.1"}));
+    a.dialogs.clear();
+    a.http.replies.push_back(ScriptedHttpClient::failure(net::HttpResult::Outcome::TooLarge));
+    f.Button18Click();
+    ASSERT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("64 kBを超えた")), std::string::npos);
+    EXPECT_EQ(f.Edit1->Text(), "203.0.113.5");
+    EXPECT_NE(a.w().RichEdit3->Text().find("scripted"), std::string::npos) << "the explanation page says why";
+}
+
+TEST_F(Internet, APlainHttpServerIsSaidOnceToGetThePassPhraseReadable)
+{
+    auto& f = ia();
+    const Bytes note = sj("読める形でサーバーへ送られます");
+    int notesAtTheRequest = -1;
+    a.http.whileWaiting = [&]() { notesAtTheRequest = a.dialogs.countContaining(note); };
+    for (const char* server : {"https://127.0.0.1:8443", "HTTPS://127.0.0.1:8443"}) {
+        f.ServerBaseAddress = server;
+        a.http.replies.push_back(ScriptedHttpClient::page("<HR><HR><HR>"));
+        f.Button20->Click();
+        EXPECT_EQ(a.dialogs.countContaining(note), 0) << server;
+    }
+    for (const char* server : {"http://127.0.0.1:8080", "HTTP://127.0.0.1:8080", "http://127.0.0.1:8080"}) {
+        f.ServerBaseAddress = server;
+        a.http.replies.push_back(ScriptedHttpClient::page("<HR><HR><HR>"));
+        f.Button19->Click();
+        EXPECT_EQ(notesAtTheRequest, 1) << "said before the phrase goes";
+        EXPECT_EQ(a.dialogs.countContaining(note), 1) << server;
+    }
+    EXPECT_EQ(a.http.requests.size(), 5u);
+}
+
 } // namespace
 } // namespace mirelo::testing
