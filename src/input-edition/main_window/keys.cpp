@@ -210,6 +210,7 @@ void Tvesk2e::EraseInputByEsc()
         grow(SkillCounters.EscCount, 1);
         grow(SkillCounters.EscBytes, bytesOf(RichEdit1->Text()));
     }
+    resetInputCharSize();
     // The box's own cut, so that Ctrl+Z brings the input back; an empty
     // input cuts nothing and leaves the clipboard as it was.
     RichEdit1->selectAll();
@@ -325,14 +326,13 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     // Swallowed even when a step below stops at a conversion error: the
     // Enter never becomes a line break of the input.
     key = 0;
+    resetInputCharSize();
     if (Timer1->Interval() == 0) {
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
         Timer1->setInterval(Screen.scroll().ScrollTickMs);
     }
-    if (CheckBox85->Checked()) {
-        CheckBox85->setChecked(false); // replays what the mode held back
-        RichEdit1->setTabStop(true);
-    }
+    if (CheckBox85->Checked())
+        endCorrectionMode(); // replays what the mode held back
     if (CheckBox58->Checked() || CheckBox59->Checked())
         ResetReading();
     if (CheckBox74->Checked()) {

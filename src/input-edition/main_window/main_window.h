@@ -607,6 +607,12 @@ public:
     // The input part's colour and tab stop while typing, and while the
     // display is being edited (red, out of the tab order).
     void showInputPartTyping();
+    // Editing the display ends as typing goes on: correction mode off (the
+    // held lines replayed), the button back at "止", the input part typing.
+    void endCorrectionMode();
+    // The input part's characters back at the size of the input font the
+    // user chose (FontDialog2).
+    void resetInputCharSize();
     // Back to the smooth screen: the caption "ワ", correction mode off, the
     // input part typing; and then the controls of the input panel where the
     // smooth screen has them ("送" hidden, the parts beside "再" and "ワ").
@@ -902,6 +908,9 @@ public:
     bool SaveSettingsMemoTo(const std::filesystem::path& file);
     void SaveSettingsToFile(const std::filesystem::path& file, settings::ChannelLines channelLines);
     void RestoreFactorySettings();
+    // The controls take the key table's values once every window is made:
+    // the value at start where the table names one, else the default.
+    void TakeStartValues();
     void Button21Click(); // "保存"
     void Button20Click(); // "読込"
     void Button66Click(); // "起動時設定にする"

@@ -14,7 +14,9 @@
 //
 // The rows are typed in UTF-8 as the texts read; they become CP932 KeySpecs
 // once, on first use. Colours are written out as the numbers the files hold
-// (system colours in the -2147483648 + index form).
+// (system colours in the -2147483648 + index form). A row's start value,
+// where it has one, is what its control holds when the program starts; the
+// others start at their default.
 #include "input-edition/settings/input_keys.h"
 
 #include "suite/caption/scroll_state.h"
@@ -92,7 +94,7 @@ constexpr KeyRow kRows[] = {
     KeyRow{28, kMain, "RichEdit27", P::FontName, F::Text, "モニター部のフォント"}.reset(S::Options, "ＭＳ Ｐゴシック"),
     KeyRow{29, kMain, "RichEdit27", P::FontColour, F::Colour, "モニター部のフォント色"}.reset(S::Options, "-2147483640"),
     KeyRow{30, {}, {}, P::Text, F::Unused},
-    KeyRow{31, kMain, "Edit10", P::Text, F::Text, "スクロール：loop停止までの回数"}.reset(S::Options, "15").counting(caption::kMaxLineSpacing),
+    KeyRow{31, kMain, "Edit10", P::Text, F::Text, "スクロール：loop停止までの回数"}.starts("30").reset(S::Options, "15").counting(caption::kMaxLineSpacing),
     KeyRow{32, kMain, "Edit11", P::Text, F::Text, "スクロール：スクロールインターバル"}.reset(S::Options, "30"),
     KeyRow{33, kMain, "Edit43", P::Text, F::Text, "スクロール：加速する未表示行数"}.reset(S::Options, "5"),
     KeyRow{34, kMain, "Edit44", P::Text, F::Text, "スクロール：加速の倍率"}.reset(S::Options, "2"),
@@ -173,20 +175,20 @@ constexpr KeyRow kRows[] = {
     KeyRow{151, kLiaison, "ColorDialog1", P::Member, F::Colour, "連絡窓の連絡受信時の背景色"}.reset(S::Options, "255"),
     KeyRow{152, kLiaison, kSelf, P::Visible, F::Switch, "連絡窓表示", "連絡窓非表示", kOnOff}.resetOff(S::Windows),
     KeyRow{153, kLiaison, "RichEdit1", P::FontName, F::Text, "連絡窓のフォント名"}.reset(S::Options, "ＭＳ Ｐゴシック"),
-    KeyRow{154, kLiaison, "RichEdit1", P::FontColour, F::Colour, "連絡窓のフォント色"}.reset(S::Options, "0"),
+    KeyRow{154, kLiaison, "RichEdit1", P::FontColour, F::Colour, "連絡窓のフォント色"}.starts("-2147483640").reset(S::Options, "0"),
     KeyRow{155, kLiaison, "RichEdit1", P::FontSize, F::Integer, "連絡窓のフォントサイズ"}.reset(S::Options, "12"),
     KeyRow{156, kLiaison, kSelf, P::Height, F::Integer, "連絡窓の高さ"}.reset(S::Options, "200"),
     KeyRow{157, kLiaison, kSelf, P::Width, F::Integer, "連絡窓の幅"}.reset(S::Options, "255"),
     KeyRow{158, kLiaison, kSelf, P::Top, F::Integer, "連絡窓の縦位置"}.reset(S::Options, "0"),
     KeyRow{159, kLiaison, kSelf, P::Left, F::Integer, "連絡窓の横位置"}.reset(S::Options, "0"),
-    KeyRow{160, kLiaison, "Panel1", P::Height, F::Integer, "連絡窓の入力部の高さ"}.reset(S::Options, "38"),
+    KeyRow{160, kLiaison, "Panel1", P::Height, F::Integer, "連絡窓の入力部の高さ"}.starts("36").reset(S::Options, "38"),
     KeyRow{161, kFunctionKeyMemo, kSelf, P::Visible, F::Switch, "表示有無", {}, {"Ｆキーメモ表示", "Ｆキーメモ非表示"}}.resetOff(S::Windows),
-    KeyRow{162, kFunctionKeyMemo, kSelf, P::Top, F::Integer, "Ｆキーメモの縦位置"}.resetByEdition(S::Options),
-    KeyRow{163, kFunctionKeyMemo, kSelf, P::Left, F::Integer, "Ｆキーメモの横位置"}.resetByEdition(S::Options),
+    KeyRow{162, kFunctionKeyMemo, kSelf, P::Top, F::Integer, "Ｆキーメモの縦位置"}.starts("381").resetByEdition(S::Options),
+    KeyRow{163, kFunctionKeyMemo, kSelf, P::Left, F::Integer, "Ｆキーメモの横位置"}.starts("763").resetByEdition(S::Options),
     KeyRow{164, kFunctionKeyMemo, kSelf, P::Width, F::Integer, "Ｆキーメモの横幅"}.reset(S::Options, "217"),
     KeyRow{165, kFunctionKeyMemo, kSelf, P::Height, F::Integer, "Ｆキーメモの縦長さ"}.reset(S::Options, "333"),
     KeyRow{166, kMain, "Edit30", P::Text, F::Text, "自分のパソコンのホスト名（最後に書く）"}.as(Written::Appended),
-    KeyRow{167, kEightMonitor, "Panel1", P::Width, F::Integer, "８人モニターの名前枠の幅"}.reset(S::Options, "65"),
+    KeyRow{167, kEightMonitor, "Panel1", P::Width, F::Integer, "８人モニターの名前枠の幅"}.starts("64").reset(S::Options, "65"),
     KeyRow{168, kMain, "CheckBox55", P::Checked, F::Switch, "行末表示モニター部", "行頭表示モニター部", kOnOff}.resetOff(S::Options),
     KeyRow{169, kMain, "CheckBox56", P::Checked, F::Switch, "行末表示８人モニター", "行頭表示８人モニター", kOnOff}.resetOff(S::Options),
     KeyRow{171, kMain, "Edit9", P::Text, F::Text, "スクロール移動量（２度目、パグ対策）"}.reset(S::Options, "2").counting(caption::kMaxLineSpacing),
@@ -220,12 +222,12 @@ constexpr KeyRow kRows[] = {
     KeyRow{236, kTemplatePreRoll, "CheckBox3", P::Checked, F::Switch, "テンプレート前ロールカーソルより前を送る", "テンプレート前ロールカーソル前を送るはなし", kOnOff}.resetOff(S::Options),
     KeyRow{237, kTemplatePreRoll, "Edit1", P::Text, F::Text, "テンプレート前ロール自動で進める量"}.reset(S::Options, "1"),
     KeyRow{238, kMain, "CheckBox14", P::Checked, F::Switch, "８人モニターを常に前面にする", "８人モニターを常に前面にしない", kOnOff}.resetOn(S::Options),
-    KeyRow{249, kSubInput, kSelf, P::Top, F::Integer, "入力ウィンド縦位置"}.reset(S::Options, "372"),
-    KeyRow{250, kSubInput, kSelf, P::Left, F::Integer, "入力ウィンド横位置"}.reset(S::Options, "238"),
+    KeyRow{249, kSubInput, kSelf, P::Top, F::Integer, "入力ウィンド縦位置"}.starts("459").reset(S::Options, "372"),
+    KeyRow{250, kSubInput, kSelf, P::Left, F::Integer, "入力ウィンド横位置"}.starts("515").reset(S::Options, "238"),
     KeyRow{251, kSubInput, kSelf, P::Width, F::Integer, "入力ウィンド横幅"}.reset(S::Options, "491"),
     KeyRow{252, kSubInput, kSelf, P::Height, F::Integer, "入力ウィンド高さ"}.reset(S::Options, "247"),
     KeyRow{253, kSubInput, "RichEdit1", P::Height, F::Integer, "入力枠１高さ"}.reset(S::Options, "81"),
-    KeyRow{254, kSubInput, "RichEdit2", P::Height, F::Integer, "入力枠2高さ"},
+    KeyRow{254, kSubInput, "RichEdit2", P::Height, F::Integer, "入力枠2高さ"}.starts("96"),
     KeyRow{255, kSubInput, kSelf, P::Visible, F::Switch, "入力ウィンド表示", "入力ウィンド非表示", kOnOff}.resetOff(S::Windows),
     KeyRow{256, kSubInput, "Panel2", P::Width, F::Integer, "入力ウィンドスライドマーカー1位置"}.reset(S::Options, "200"),
     KeyRow{257, kSubInput, "Panel3", P::Width, F::Integer, "入力ウィンドスライドマーカー2位置"}.reset(S::Options, "200"),
@@ -270,7 +272,7 @@ constexpr KeyRow kRows[] = {
     KeyRow{521, kTelop, "CheckBox11", P::Checked, F::Switch, "お知らせＷの左端で止める", "お知らせＷの左端で止めない", kTrueFalse}.resetOff(S::Options),
     KeyRow{522, kTelop, "CheckBox3", P::Checked, F::Switch, "お知らせＷの表示高さの自動設定する", "お知らせＷの表示高さの自動設定しない", kTrueFalse}.resetOn(S::Options),
     KeyRow{523, kTelop, "CheckBox10", P::Checked, F::Switch, "お知らせＷの戻った時に高さを初期値にする", "お知らせＷの戻った時に高さを初期値にしない", kTrueFalse}.resetOn(S::Options),
-    KeyRow{524, kTelop, "CheckBox14", P::Checked, F::Switch, "お知らせＷのメインウィンドの下に表示", "お知らせＷのメインウィンドの下ではない", kTrueFalse},
+    KeyRow{524, kTelop, "CheckBox14", P::Checked, F::Switch, "お知らせＷのメインウィンドの下に表示", "お知らせＷのメインウィンドの下ではない", kTrueFalse}.starts("false"),
     KeyRow{525, kTelop, "Edit5", P::Text, F::Text, "お知らせＷのウィンドウの指定高さ"}.reset(S::Options, "100").within(Bound::Height),
     KeyRow{526, kTelop, "Edit6", P::Text, F::Text, "お知らせＷのウィンドの指定幅"}.reset(S::Options, "640").within(Bound::Width),
     KeyRow{527, kTelop, "Edit7", P::Text, F::Text, "お知らせＷのウィンドの指定縦位置"}.reset(S::Options, "0").within(Bound::Top),

@@ -417,6 +417,29 @@ TEST_F(Internet, DuplicateAnswersOpenOneBoxAtATime)
     EXPECT_EQ(ia().ListBox1->ItemIndex(), 0);
 }
 
+// "インターネットを捜す" restarts the search as "メンバーを捜す" does: without
+// an own address it leaves partner and members as they are.
+TEST_F(Internet, TheWindowsSearchButtonDoesNothingWithoutAnOwnAddress)
+{
+    input::Tvesk2e& w = a.w();
+    internetOn(ia(), kA);
+    ASSERT_TRUE(ia().CheckBox6->Checked());
+    member(w, 0, kB, "B");
+    // The box as it stands mid-keystroke, before its check puts the
+    // fallback in.
+    const auto check = w.Edit35->OnChange;
+    w.Edit35->OnChange = nullptr;
+    w.Edit35->setText("203.0.113.");
+    w.Edit35->OnChange = check;
+    settle();
+    lan.lan.clearSent();
+    ia().Button8Click();
+    settle();
+    EXPECT_TRUE(w.MemberSlots[0].member->Checked());
+    EXPECT_EQ(w.MemberSlots[0].address->Text(), kB);
+    EXPECT_TRUE(sentTo(lan, kSearch).empty());
+}
+
 TEST_F(Internet, TheDelayOfAProbeOverTheMinuteAndItsReport)
 {
     member(a.w(), 0, kB, "B");
@@ -474,7 +497,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
         x.send(kEcho, std::to_string(((now - ms) % 60000 + 60000) % 60000), kA);
         settle();
         EXPECT_EQ(f.Label10->Caption(), std::to_string(ms));
-        EXPECT_EQ(a.w().Panel1->color(), colour);
+        for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+            EXPECT_EQ(strip->color(), colour) << strip->Name();
         x.send(kReport, std::to_string(ms), kA);
         settle();
         EXPECT_EQ(monitor.Rows[1].name->Text(), "X:" + std::to_string(ms));
@@ -493,7 +517,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
     for (const auto& row : monitor.Rows)
         EXPECT_EQ(row.name->Text().find("150"), std::string::npos);
     f.CheckBox14->setChecked(false);
-    EXPECT_EQ(a.w().Panel1->color(), ui::clBtnFace);
+    for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+        EXPECT_EQ(strip->color(), ui::clBtnFace) << strip->Name();
     EXPECT_EQ(f.Timer1->Interval(), 0);
 }
 
