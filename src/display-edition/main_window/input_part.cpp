@@ -114,7 +114,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         if (CheckBox50->Checked()) {
             // In send-to-all mode without the local echo the own screen
             // shows nothing of its own, so it takes no command either.
-            const bool local = !(CheckBox73->Checked() && !CheckBox41->Checked());
+            const bool local = commitRoad.showsOwnLines();
             if (shift.shift) {
                 if (local)
                     ClearScreen();

@@ -12,6 +12,7 @@
 
 #include "suite/settings/key_table.h"
 #include "suite/settings/settings_applier.h"
+#include "suite/settings/settings_writer.h"
 
 #include <initializer_list>
 #include <span>
