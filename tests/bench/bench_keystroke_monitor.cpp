@@ -8,6 +8,11 @@
 // Reports microseconds per key release and "vs_bare_send": that time over
 // a bare send of the same four datagrams through the same sockets in the
 // same run. It must stay well under a millisecond.
+//
+// Beside it, one commit of such an input (Enter's own work once the text is
+// taken): the line cleaned and shown on the own caption screen, the blank
+// to the partner's monitor and the text line to each of the three members,
+// with "vs_bare_send" over the same four datagrams sent bare.
 #include "../input-edition/fixtures.h"
 #include "../platform/ui/key_events.h"
 
@@ -133,6 +138,70 @@ void BM_KeystrokeToMonitorDatagram(benchmark::State& state)
     state.counters["vs_bare_send"] = perKey / bareSendSeconds(world_, input);
 }
 BENCHMARK(BM_KeystrokeToMonitorDatagram)
+    ->Arg(10)
+    ->Arg(250)
+    ->ArgName("input_bytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The blank and the three text lines through the same sockets, nothing
+// else.
+double bareCommitSendSeconds(World& world, const std::string& line)
+{
+    input::Tvesk2e& w = world.w();
+    const auto once = [&] {
+        w.NMUDP2->SendBuffer(" ");
+        for (const char* to : kMembers) {
+            w.NMUDP1->setRemoteHost(to);
+            w.NMUDP1->SendBuffer(line);
+        }
+    };
+    double total = 0;
+    constexpr int kRuns = 2000;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        once();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        world.settle();
+    }
+    return total / kRuns;
+}
+
+void BM_CommitThroughTheRoad(benchmark::State& state)
+{
+    World& world_ = world();
+    input::Tvesk2e& w = world_.w();
+    const std::string input = inputOf(static_cast<int>(state.range(0)));
+    // The display starts empty for every run; its periodic trim would
+    // otherwise come into the later runs.
+    w.RichEdit2->clear();
+    world_.settle();
+    const auto commit = [&] {
+        w.RichEdit1->setText(input);
+        world_.settle();
+        const auto start = Clock::now();
+        w.SendInputLine(input);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    commit(); // the first one untimed
+    if (world_.handed() != 4)
+        std::abort();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double s = commit();
+        state.SetIterationTime(s);
+        total += s;
+        if (world_.handed() != 4 || !w.RichEdit1->Text().empty())
+            std::abort();
+        state.ResumeTiming();
+    }
+    world_.settle();
+    const double perCommit = total / static_cast<double>(state.iterations());
+    state.counters["us_per_commit"] = perCommit * 1e6;
+    state.counters["vs_bare_send"] = perCommit / bareCommitSendSeconds(world_, input);
+}
+BENCHMARK(BM_CommitThroughTheRoad)
     ->Arg(10)
     ->Arg(250)
     ->ArgName("input_bytes")

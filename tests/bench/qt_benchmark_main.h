@@ -2,7 +2,7 @@
 // The entry of a benchmark whose code draws or makes widgets: the Qt
 // application it needs (App: QGuiApplication or QApplication) on the
 // offscreen platform unless told otherwise; no window is ever shown.
-#include "platform/ui/web_browser.h"
+#include "platform/web/web_browser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // standalone driver one exists already; under libFuzzer the target makes
 // it on first use, on the offscreen platform, and never destroys it.
 
-#include "platform/ui/web_browser.h"
+#include "platform/web/web_browser.h"
 
 #include <QApplication>
 

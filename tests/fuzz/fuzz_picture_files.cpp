@@ -9,7 +9,7 @@
 // neither kind loads nothing.
 #include "fuzz_application.h"
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/ui/controls.h"
 
 #include <QBuffer>

@@ -39,32 +39,30 @@ void caretTo(ui::Memo& box, std::size_t position)
 // ---------------------------------------------------------------------------
 // Undo
 
-void Tvesk2e::UndoLastInput(bool after)
+void Tvesk2e::UndoLastInput(bool after) { commitRoad.undo(after); }
+
+void Tvesk2e::CommitSteps::undoAsked() { recordEditCommand(w_.program_, sj("[自分]"), EditCommandKind::Undo); }
+
+caption::TakeBackOptions Tvesk2e::CommitSteps::takeBackOptions() const
 {
-    recordEditCommand(program_, sj("[自分]"), EditCommandKind::Undo);
-    // The newest line as it went into the display; an empty line's mark
-    // goes back as an empty text.
-    const Bytes h = Screen.buffer().LineHistory[0] == emptyLineToken() ? Bytes() : Screen.buffer().LineHistory[0];
-    auto putBack = [this, &h, after] {
-        RichEdit1->setText(caption::inputWithTakenBack(RichEdit1->Text(), h, after,
-                                                       {CheckBox35->Checked(), CheckBox36->Checked()}));
-        caretTo(*RichEdit1, RichEdit1->Text().size());
-    };
-    if (CheckBox73->Checked() && !CheckBox41->Checked()) {
-        // The own line came back through the channel's broadcast, and so
-        // does the undo, which takes it off this display too.
-        SendUndo();
-        putBack();
-        return;
-    }
-    if (!Screen.removeNewestChange())
-        return;
-    putBack();
-    caption::popHistory(Screen.buffer().LineHistory);
-    if (CheckBox22->Checked())
-        LanStation.sendToMembers(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
-    caretTo(*RichEdit2, Screen.boxLength());
-    Screen.redrawAfterUndo();
+    return {w_.CheckBox35->Checked(), w_.CheckBox36->Checked()};
+}
+
+std::string Tvesk2e::CommitSteps::inputText() const { return w_.RichEdit1->Text(); }
+
+void Tvesk2e::CommitSteps::setInputText(const std::string& text)
+{
+    w_.RichEdit1->setText(text);
+    caretTo(*w_.RichEdit1, w_.RichEdit1->Text().size());
+}
+
+// The own line came back through the channel's broadcast, and so does the
+// undo, which takes it off this display too.
+void Tvesk2e::CommitSteps::sendUndoToChannel() { w_.SendUndo(); }
+
+void Tvesk2e::CommitSteps::sendUndoToMembers()
+{
+    w_.LanStation.sendToMembers(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
 }
 
 void Tvesk2e::ApplyReceivedUndo() { Screen.applyReceivedUndo(); }

@@ -19,9 +19,6 @@ using ui::kVkEscape, ui::kVkF1, ui::kVkF2, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::
 
 namespace {
 
-// A committed text may hold at most 256 double-byte characters.
-constexpr std::size_t kMaxCommitBytes = 512;
-
 // Milliseconds since local midnight of the wall clock.
 int msSinceMidnight(const Services& s) { return s.timeOfDay().msSinceMidnight(); }
 
@@ -117,7 +114,7 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         if (CheckBox50->Checked()) {
             // In send-to-all mode without the local echo the own screen
             // shows nothing of its own, so it takes no command either.
-            const bool local = !(CheckBox73->Checked() && !CheckBox41->Checked());
+            const bool local = commitRoad.showsOwnLines();
             if (shift.shift) {
                 if (local)
                     ClearScreen();
@@ -168,33 +165,39 @@ void Tvesk2e::RichEdit1KeyUp(int key) { SendMonitorText(key); }
 
 void Tvesk2e::CommitInputPart() { SendInputLine(RichEdit1->Text()); }
 
-bool Tvesk2e::SendInputLine(const Bytes& line)
+bool Tvesk2e::SendInputLine(const Bytes& line) { return commitRoad.commit(line); }
+
+void Tvesk2e::CommitSteps::refuseTooLong() { w_.warn(sj("全角256字以上の文字を送ろうとした。")); }
+
+bool Tvesk2e::CommitSteps::sendToAll() const { return w_.CheckBox73->Checked(); }
+
+bool Tvesk2e::CommitSteps::localEcho() const { return w_.CheckBox41->Checked(); }
+
+void Tvesk2e::CommitSteps::showOwnLine(const std::string& text)
 {
-    if (line.size() > kMaxCommitBytes) {
-        warn(sj("全角256字以上の文字を送ろうとした。"));
-        return true;
-    }
-    Bytes text = SanitizeReceivedText(line);
-    Screen.buffer().LengthHistoryPaused = false;
-    const bool ownEcho = !(CheckBox73->Checked() && !CheckBox41->Checked());
-    if (ownEcho) {
-        if (CheckBox45->Checked())
-            FoldLineToColumns(text);
-        else
-            AppendDisplayLine(text);
-    }
-    if (MemberTable.HasPartner)
-        SendToPartnerMonitor(" ");
-    if (text.empty())
-        text = emptyLineToken();
-    if (CheckBox22->Checked()) {
-        SendTextToMembers(text);
-        if (TForm7* recorder = program_.runningKaraokeRecorder())
-            recorder->AppendRecordLine(sj("[自分]"), text);
-    }
-    InputStartCaptured = false;
-    RichEdit1->clear();
-    return false;
+    if (w_.CheckBox45->Checked())
+        w_.FoldLineToColumns(text);
+    else
+        w_.AppendDisplayLine(text);
+}
+
+bool Tvesk2e::CommitSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
+
+void Tvesk2e::CommitSteps::sendToPartnerMonitor(const std::string& text) { w_.SendToPartnerMonitor(text); }
+
+bool Tvesk2e::CommitSteps::lanInput() const { return w_.CheckBox22->Checked(); }
+
+void Tvesk2e::CommitSteps::sendToMembers(const std::string& text)
+{
+    w_.SendTextToMembers(text);
+    if (TForm7* recorder = w_.program_.runningKaraokeRecorder())
+        recorder->AppendRecordLine(sj("[自分]"), text);
+}
+
+void Tvesk2e::CommitSteps::commitEnds()
+{
+    w_.InputStartCaptured = false;
+    w_.RichEdit1->clear();
 }
 
 void Tvesk2e::RichEdit2KeyDown(int key)

@@ -12,9 +12,11 @@
 #include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/caption/commit_road.h"
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
 #include "suite/settings/forms/form_binding.h"
+#include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
 #include "suite/lan/port_plan.h"
@@ -450,6 +452,32 @@ public:
     void CommitInputPart();
     // True when the text was refused as too long.
     bool SendInputLine(const Bytes& text);
+    // The steps of the commit road and of its undo that are this window's
+    // own (input_part.cpp, edit_commands.cpp).
+    class CommitSteps final : public caption::CommitView {
+    public:
+        explicit CommitSteps(Tvesk2e& w) : w_(w) {}
+        void refuseTooLong() override;
+        bool sendToAll() const override;
+        bool localEcho() const override;
+        void showOwnLine(const std::string& text) override;
+        bool hasPartner() const override;
+        void sendToPartnerMonitor(const std::string& text) override;
+        bool lanInput() const override;
+        void sendToMembers(const std::string& text) override;
+        void commitEnds() override;
+        void undoAsked() override;
+        caption::TakeBackOptions takeBackOptions() const override;
+        std::string inputText() const override;
+        void setInputText(const std::string& text) override;
+        void sendUndoToChannel() override;
+        void sendUndoToMembers() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    CommitSteps commitSteps{*this};
+    caption::CommitRoad commitRoad{Screen, commitSteps};
     void RichEdit2KeyDown(int key);
     void CheckBox43Click();
     void CheckBox52Click();
@@ -786,6 +814,50 @@ public:
     settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, kHighestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
+    // The remote commands as this window carries them out, for the suite's
+    // command table.
+    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    public:
+        explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
+        bool hasPartner() const override;
+        const settings::KeyTable& replyKeys() const override;
+        const settings::KeyValues& replyValues() const override;
+        std::string lineSpacingText() const override;
+        void emptyMemo() override;
+        void sendToPartnerMonitor(const std::string& datagram) override;
+        bool displayPageActive() const override;
+        void redrawFromMetrics() override;
+        void showPartnerMessage(const std::string& text) override;
+        void autoLineSpacing() override;
+        void toggleFrameless() override;
+        void focusAfterFramelessToggle() override;
+        void refreshFramelessScreen() override;
+        void autoAdjustFramelessMetrics() override;
+        void takeScrollStep(int step, const std::string& text) override;
+        void replyFileMissing() override;
+        void coverStaysOnTop(bool on) override;
+        void clearBackgroundPicture() override;
+        bool loadBackgroundPicture(const std::string& name) override;
+        void toggleBackground() override;
+        void showBackground(bool on) override;
+        void keepScreenAndTelopInFront(bool on) override;
+        void takePartnerLineSpacing(const std::string& text) override;
+        bool saveSettingsAs(const std::string& name) override;
+        bool saveStartupSettings() override;
+        bool applySettingsFile(const std::string& name) override;
+        bool programFileExists(const std::string& name) const override;
+        void setWebCover(const std::string& address) override;
+        void redrawScreens() override;
+        void clearHandwriting() override;
+        void penWidthFromPartner(const std::string& value) override;
+        void penColourFromPartner(const std::string& value) override;
+        void holdScroll() override;
+        void releaseScroll() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    RemoteCommandSteps remoteCommandSteps{*this};
     void ReplyPictureMissing();
     void Button18Click();
     // Set by the partner's pen commands for the pad's reaction to them.
@@ -1090,10 +1162,10 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 // partner's monitor port: the header, the lines (each a whole "$set$"
 // datagram) and "$end$", with the settings memo emptied first, as every
 // sender does; the same for settings lines without their "$set$"; the
-// commands 600 to 625 of a batch being applied.
+// table of the commands 600 to 625 this window runs.
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines);
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines);
-settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value);
+const settings::RemoteCommandTable& displayCommands();
 // A picture file into `into` by its kind. One beyond the picture bounds
 // loads nothing and leaves a line on the explanation page; the caller then
 // takes it for its missing file. Raises FileError as ui::loadPictureFile

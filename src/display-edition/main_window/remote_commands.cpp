@@ -1,7 +1,8 @@
 // Remote settings and remote commands. A partner's remote-settings window,
 // karaoke remote and handwriting pad send settings lines in a batch of
 // "$set$" datagrams closed by "$end$" on the monitor port; the keys 600 to
-// 625 among them are commands carried out when their line comes. A batch
+// 625 among them are commands carried out when their line comes, by the
+// suite's command table through this window's RemoteCommandSteps. A batch
 // can change files, the channel and the pass phrase, so only the partner
 // (and, on the dual-start channel, the other program on this PC) may send
 // one: the station collects the batch and holds to that rule.
@@ -12,16 +13,15 @@
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/page_reach.h"
-#include "platform/ui/web_browser.h"
+#include "platform/web/page_reach.h"
+#include "platform/web/web_browser.h"
 #include "suite/settings/remote_batch.h"
+#include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
 #include "suite/settings/settings_saving.h"
 
 namespace mirelo::display {
 
-using settings::ApplyStep;
-using settings::KeySpec;
 using settings::kBatchEnd;
 using settings::kBatchLine;
 using text::intToStr;
@@ -31,8 +31,6 @@ namespace {
 
 const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
-
-bool isTrue(const Bytes& value) { return value == "true"; }
 
 // Whether a name ends so, in either case (the ASCII tail of a CP932 name is
 // its own characters: no trail byte is a dot).
@@ -103,9 +101,7 @@ void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
 
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines)
 {
-    w.SettingsMemo->clear();
-    for (const Bytes& datagram : settings::batchDatagrams(lines))
-        w.SendToPartnerMonitor(datagram);
+    settings::sendSettingsReply(w.remoteCommandSteps, lines);
 }
 
 void Tvesk2e::ReplyPictureMissing()
@@ -128,207 +124,207 @@ ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem:
     return loaded;
 }
 
-settings::ApplyStep applyRemoteCommand(Tvesk2e& w, int key, const Bytes& value)
+const settings::RemoteCommandTable& displayCommands()
 {
-    if (key < 600 || key > 625)
-        return ApplyStep::NotACommand;
-    const bool toolWindows = w.program().toolWindowsCreated();
-    switch (key) {
-    case 600:
-        if (isTrue(value)) {
-            w.Screen.scroll().Accelerating = false;
-            w.Edit9->setText(intToStr(w.Screen.scroll().BaseStep));
-            if (w.PageControl1->ActivePage() == w.TabSheet1)
-                w.AutoAdjustFramelessMetrics();
-        }
-        break;
-    case 601:
-        if (toolWindows) {
-            TForm9& cover = w.program().desktopCoverWindow();
-            if (isTrue(value)) {
-                cover.setFormStyle(ui::Form::Style::StayOnTop);
-            } else {
-                cover.setFormStyle(ui::Form::Style::Normal);
-                // Up over the cover and at once an ordinary window again.
-                w.setFormStyle(ui::Form::Style::StayOnTop);
-                w.setFormStyle(ui::Form::Style::Normal);
-            }
-        }
-        break;
-    case 602:
-        if (value == sj("消去")) {
-            w.ClearBackground1();
-            break;
-        }
-        if (const std::optional<std::filesystem::path> file = existingProgramFile(w, value)) {
-            // Decoded aside first: a picture too large counts as a missing
-            // file, and leaves the name as it was.
-            ui::Bitmap picture;
-            ui::PictureLoad loaded = ui::PictureLoad::NotAPicture;
-            try {
-                loaded = loadPicture(w, picture, *file, sys::FollowLinks::No);
-            } catch (const ui::FileError&) {
-                w.Label152->setCaption(value);
-                throw;
-            }
-            if (loaded != ui::PictureLoad::TooLarge) {
-                w.Label152->setCaption(value);
-                if (loaded == ui::PictureLoad::Loaded) {
-                    w.Image3->Picture() = picture;
-                    w.Image5->Picture() = picture;
-                    w.Image5->Invalidate();
-                }
-                break;
-            }
-        }
-        w.ReplyPictureMissing();
-        return ApplyStep::End;
-    case 603:
-        w.warn(value);
-        break;
-    case 604:
-        w.CheckBox15->setChecked(!w.CheckBox15->Checked());
-        break;
-    case 605:
-        w.CheckBox15->setChecked(isTrue(value));
-        break;
-    case 606:
-        w.CheckBox19->setChecked(isTrue(value));
-        break;
-    case 607:
-    case 609:
-    case 610:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendSettingsReply(w, settings::replyLinesFor(key, displayKeys(), w.settingsBinding, w.Edit12->Text()));
-            return ApplyStep::End;
-        }
-        break;
-    case 608:
-        if (isTrue(value))
-            w.AutoLineSpacing();
-        break;
-    case 611:
-        if (toolWindows)
-            w.program().remoteSettingsWindow().takeLineSpacing(value);
-        break;
-    case 612:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1) {
-            w.ToggleFrameless();
-            if (!w.CheckBox38->Checked())
-                w.Edit77->SetFocus();
-        }
-        break;
-    case 613:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
-            w.RefreshFramelessScreen();
-        break;
-    case 614:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
-            w.AutoAdjustFramelessMetrics();
-        break;
-    case 615: {
-        if (value.empty())
-            break;
-        // Only a bare name of the program folder, and only a settings file:
-        // anything else is answered as a file that is not there. A page
-        // saved from the settings would run what a partner typed into them.
-        const std::optional<std::filesystem::path> file =
-            w.ProgramFolder.empty() || !endsWithNoCase(value, ".dp9") ? std::nullopt
-                                                                     : sys::bareProgramFile(w.ProgramFolder, value);
-        if (!file) {
-            w.ReplyPictureMissing();
-            return ApplyStep::End;
-        }
-        writeSettingsFile(w, *file, true);
-        return ApplyStep::End;
-    }
-    case 616:
-        if (isTrue(value) && !w.ProgramFolder.empty()) {
-            writeSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), false);
-            return ApplyStep::End;
-        }
-        break;
-    case 617: {
-        if (value.empty())
-            break;
-        const std::optional<std::filesystem::path> file = existingProgramFile(w, value);
-        if (!file) {
-            w.ReplyPictureMissing();
-            return ApplyStep::End;
-        }
-        // A file applied on command may not command another: a file that
-        // names itself would apply itself without end.
-        if (w.ApplyingCommandedFile)
-            return ApplyStep::End;
-        const HeldFlag commanded(w.ApplyingCommandedFile, true);
-        // Settled again whatever the file holds: the options must not stay
-        // deaf to the user after a bad line.
-        const HeldFlag unsettled(w.SettingsSettled, false);
-        if (LoadSettingsFile(w, *file, sys::FollowLinks::No))
-            w.ApplySettingsFromMemo();
-        w.RedrawScreen1();
-        w.RedrawScreen2();
-        return ApplyStep::End;
-    }
-    case 618:
-        if (!value.empty() && value[0] == '*') {
-            w.Edit16->setText(settings::webAddressFromValue(value));
-            break;
-        }
-        if (existingProgramFile(w, value)) {
-            w.Edit16->setText(value);
-            break;
-        }
-        w.ReplyPictureMissing();
-        return ApplyStep::End;
-    case 619:
-        w.RedrawScreen1();
-        w.RedrawScreen2();
-        break;
-    case 620: {
-        const int step = settings::integerValue(value);
-        // The senders never send a step below 1; one would stop the scroll
-        // (and divide by it).
-        if (step < 1)
-            break;
-        const int spacing = text::strToInt(w.Edit12->Text());
-        w.Screen.commandStep(caption::boundedStep(step), caption::boundedSpacing(spacing), [&] {
-            w.Edit9->setText(intToStr(step));
-            w.UpDown4->setPosition(step);
-        });
-        break;
-    }
-    case 621:
-        if (isTrue(value) && toolWindows)
-            w.program().handwritingPadWindow().ClearHandwriting();
-        break;
-    case 622:
-        w.PenFromPartner = true;
-        if (toolWindows)
-            w.program().handwritingPadWindow().checkPenWidth(settings::integerValue(value));
-        break;
-    case 623:
-        w.PenFromPartner = true;
-        if (toolWindows)
-            w.program().handwritingPadWindow().checkPenColour(settings::integerValue(value));
-        break;
-    case 624:
-        if (isTrue(value)) {
-            w.Screen.holdScroll();
-            w.RedrawScreen1();
-            w.RedrawScreen2();
-        }
-        break;
-    case 625:
-        if (isTrue(value)) {
-            w.Screen.releaseScroll();
-        }
-        break;
-    default:
-        break;
-    }
-    return ApplyStep::Next;
+    static const settings::RemoteCommandTable table{settings::sharedRemoteCommands(),
+                                                    settings::displayRemoteCommands()};
+    return table;
 }
+
+// ---------------------------------------------------------------------------
+// The commands as this window carries them out.
+
+bool Tvesk2e::RemoteCommandSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
+
+const settings::KeyTable& Tvesk2e::RemoteCommandSteps::replyKeys() const { return displayKeys(); }
+
+const settings::KeyValues& Tvesk2e::RemoteCommandSteps::replyValues() const { return w_.settingsBinding; }
+
+std::string Tvesk2e::RemoteCommandSteps::lineSpacingText() const { return w_.Edit12->Text(); }
+
+void Tvesk2e::RemoteCommandSteps::emptyMemo() { w_.SettingsMemo->clear(); }
+
+void Tvesk2e::RemoteCommandSteps::sendToPartnerMonitor(const std::string& datagram)
+{
+    w_.SendToPartnerMonitor(datagram);
+}
+
+bool Tvesk2e::RemoteCommandSteps::displayPageActive() const
+{
+    return w_.PageControl1->ActivePage() == w_.TabSheet1;
+}
+
+void Tvesk2e::RemoteCommandSteps::redrawFromMetrics()
+{
+    w_.Screen.scroll().Accelerating = false;
+    w_.Edit9->setText(intToStr(w_.Screen.scroll().BaseStep));
+    if (displayPageActive())
+        w_.AutoAdjustFramelessMetrics();
+}
+
+void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text) { w_.warn(text); }
+
+void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
+
+void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
+
+void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
+{
+    if (!w_.CheckBox38->Checked())
+        w_.Edit77->SetFocus();
+}
+
+void Tvesk2e::RemoteCommandSteps::refreshFramelessScreen() { w_.RefreshFramelessScreen(); }
+
+void Tvesk2e::RemoteCommandSteps::autoAdjustFramelessMetrics() { w_.AutoAdjustFramelessMetrics(); }
+
+void Tvesk2e::RemoteCommandSteps::takeScrollStep(int step, const std::string&)
+{
+    Tvesk2e& w = w_;
+    const int spacing = text::strToInt(w.Edit12->Text());
+    w.Screen.commandStep(caption::boundedStep(step), caption::boundedSpacing(spacing), [&] {
+        w.Edit9->setText(intToStr(step));
+        w.UpDown4->setPosition(step);
+    });
+}
+
+void Tvesk2e::RemoteCommandSteps::replyFileMissing() { w_.ReplyPictureMissing(); }
+
+void Tvesk2e::RemoteCommandSteps::coverStaysOnTop(bool on)
+{
+    if (!w_.program().toolWindowsCreated())
+        return;
+    TForm9& cover = w_.program().desktopCoverWindow();
+    if (on) {
+        cover.setFormStyle(ui::Form::Style::StayOnTop);
+    } else {
+        cover.setFormStyle(ui::Form::Style::Normal);
+        // Up over the cover and at once an ordinary window again.
+        w_.setFormStyle(ui::Form::Style::StayOnTop);
+        w_.setFormStyle(ui::Form::Style::Normal);
+    }
+}
+
+void Tvesk2e::RemoteCommandSteps::clearBackgroundPicture() { w_.ClearBackground1(); }
+
+bool Tvesk2e::RemoteCommandSteps::loadBackgroundPicture(const std::string& name)
+{
+    Tvesk2e& w = w_;
+    const std::optional<std::filesystem::path> file = existingProgramFile(w, name);
+    if (!file)
+        return false;
+    // Decoded aside first: a picture too large counts as a missing file,
+    // and leaves the name as it was.
+    ui::Bitmap picture;
+    ui::PictureLoad loaded = ui::PictureLoad::NotAPicture;
+    try {
+        loaded = loadPicture(w, picture, *file, sys::FollowLinks::No);
+    } catch (const ui::FileError&) {
+        w.Label152->setCaption(name);
+        throw;
+    }
+    if (loaded == ui::PictureLoad::TooLarge)
+        return false;
+    w.Label152->setCaption(name);
+    if (loaded == ui::PictureLoad::Loaded) {
+        w.Image3->Picture() = picture;
+        w.Image5->Picture() = picture;
+        w.Image5->Invalidate();
+    }
+    return true;
+}
+
+void Tvesk2e::RemoteCommandSteps::toggleBackground() { w_.CheckBox15->setChecked(!w_.CheckBox15->Checked()); }
+
+void Tvesk2e::RemoteCommandSteps::showBackground(bool on) { w_.CheckBox15->setChecked(on); }
+
+void Tvesk2e::RemoteCommandSteps::keepScreenAndTelopInFront(bool on) { w_.CheckBox19->setChecked(on); }
+
+void Tvesk2e::RemoteCommandSteps::takePartnerLineSpacing(const std::string& text)
+{
+    if (w_.program().toolWindowsCreated())
+        w_.program().remoteSettingsWindow().takeLineSpacing(text);
+}
+
+bool Tvesk2e::RemoteCommandSteps::saveSettingsAs(const std::string& name)
+{
+    const std::optional<std::filesystem::path> file =
+        w_.ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(w_.ProgramFolder, name);
+    if (!file)
+        return false;
+    writeSettingsFile(w_, *file, true);
+    return true;
+}
+
+bool Tvesk2e::RemoteCommandSteps::saveStartupSettings()
+{
+    if (w_.ProgramFolder.empty())
+        return false;
+    writeSettingsFile(w_, programFile(w_, sj(kStartupSettingsFile)), false);
+    return true;
+}
+
+bool Tvesk2e::RemoteCommandSteps::applySettingsFile(const std::string& name)
+{
+    Tvesk2e& w = w_;
+    const std::optional<std::filesystem::path> file = existingProgramFile(w, name);
+    if (!file)
+        return false;
+    // A file applied on command may not command another: a file that names
+    // itself would apply itself without end.
+    if (w.ApplyingCommandedFile)
+        return true;
+    const HeldFlag commanded(w.ApplyingCommandedFile, true);
+    // Settled again whatever the file holds: the options must not stay deaf
+    // to the user after a bad line.
+    const HeldFlag unsettled(w.SettingsSettled, false);
+    if (LoadSettingsFile(w, *file, sys::FollowLinks::No))
+        w.ApplySettingsFromMemo();
+    w.RedrawScreen1();
+    w.RedrawScreen2();
+    return true;
+}
+
+bool Tvesk2e::RemoteCommandSteps::programFileExists(const std::string& name) const
+{
+    return existingProgramFile(w_, name).has_value();
+}
+
+void Tvesk2e::RemoteCommandSteps::setWebCover(const std::string& address) { w_.Edit16->setText(address); }
+
+void Tvesk2e::RemoteCommandSteps::redrawScreens()
+{
+    w_.RedrawScreen1();
+    w_.RedrawScreen2();
+}
+
+void Tvesk2e::RemoteCommandSteps::clearHandwriting()
+{
+    if (w_.program().toolWindowsCreated())
+        w_.program().handwritingPadWindow().ClearHandwriting();
+}
+
+void Tvesk2e::RemoteCommandSteps::penWidthFromPartner(const std::string& value)
+{
+    w_.PenFromPartner = true;
+    if (w_.program().toolWindowsCreated())
+        w_.program().handwritingPadWindow().checkPenWidth(settings::integerValue(value));
+}
+
+void Tvesk2e::RemoteCommandSteps::penColourFromPartner(const std::string& value)
+{
+    w_.PenFromPartner = true;
+    if (w_.program().toolWindowsCreated())
+        w_.program().handwritingPadWindow().checkPenColour(settings::integerValue(value));
+}
+
+void Tvesk2e::RemoteCommandSteps::holdScroll()
+{
+    w_.Screen.holdScroll();
+    redrawScreens();
+}
+
+void Tvesk2e::RemoteCommandSteps::releaseScroll() { w_.Screen.releaseScroll(); }
 
 void Tvesk2e::Button18Click()
 {

@@ -179,7 +179,7 @@ void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::w
 
 Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
 {
-    return applyRemoteCommand(w_, key, value);
+    return displayCommands().run(w_.remoteCommandSteps, key, value);
 }
 
 void Tvesk2e::SettingsEffects::batchDropped()

@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/desktop_cover_window.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/ui/form_layout.h"
 
 namespace mirelo::display {

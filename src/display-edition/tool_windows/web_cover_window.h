@@ -3,7 +3,7 @@
 // web page or a local HTML file behind the caption windows.
 
 #include "display-edition/tool_windows/tool_window.h"
-#include "platform/ui/web_browser.h"
+#include "platform/web/web_browser.h"
 
 namespace mirelo::display {
 

@@ -182,59 +182,78 @@ void Tvesk2e::SendTextToMembers(const Bytes& line)
 
 void Tvesk2e::SendUndo() { LanStation.sendUndo(); }
 
-bool Tvesk2e::SendInputLine(const Bytes& input)
+bool Tvesk2e::SendInputLine(const Bytes& input) { return commitRoad.commit(input); }
+
+void Tvesk2e::CommitSteps::refuseTooLong() { w_.warn(sj("全角256字以上の文字を送ろうとした。")); }
+
+void Tvesk2e::CommitSteps::commitStarts()
 {
-    if (input.size() > kMostCommitBytes) {
-        warn(sj("全角256字以上の文字を送ろうとした。"));
-        return true;
+    w_.AutoSendPaused = false;
+    w_.ErasedByKey = false;
+    w_.OwnLineNewest = true;
+}
+
+bool Tvesk2e::CommitSteps::sendToAll() const { return w_.CheckBox73->Checked(); }
+
+bool Tvesk2e::CommitSteps::localEcho() const { return w_.CheckBox33->Checked(); }
+
+void Tvesk2e::CommitSteps::showOwnLine(const std::string& text) { w_.showOwnLine(text); }
+
+bool Tvesk2e::CommitSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
+
+void Tvesk2e::CommitSteps::sendToPartnerMonitor(const std::string& text) { w_.LanStation.sendToPartnerMonitor(text); }
+
+bool Tvesk2e::CommitSteps::copiesCommits() const { return w_.CheckBox41->Checked(); }
+
+void Tvesk2e::CommitSteps::copyCommit(const std::string& text)
+{
+    w_.RichEdit5->clear();
+    w_.RichEdit5->addLine(text);
+    w_.RichEdit5->selectAll();
+    // A clipboard another program holds open costs the copy, never the
+    // commit.
+    try {
+        w_.services_.clipboard.setText(w_.RichEdit5->SelText());
+    } catch (const std::exception&) {
     }
-    AutoSendPaused = false;
-    ErasedByKey = false;
-    Bytes text = SanitizeReceivedText(input);
-    Screen.buffer().LengthHistoryPaused = false;
-    OwnLineNewest = true;
-    if (!CheckBox73->Checked() || CheckBox33->Checked())
-        showOwnLine(text);
-    if (MemberTable.HasPartner)
-        LanStation.sendToPartnerMonitor(" ");
-    if (text.empty())
-        text = emptyLineToken();
-    if (CheckBox41->Checked() && text != emptyLineToken()) {
-        RichEdit5->clear();
-        RichEdit5->addLine(text);
-        RichEdit5->selectAll();
-        // A clipboard another program holds open costs the copy, never the
-        // commit.
-        try {
-            services_.clipboard.setText(RichEdit5->SelText());
-        } catch (const std::exception&) {
-        }
-    }
-    if (CheckBox22->Checked()) {
-        const Bytes own = RecordTime() + sj(",[自分],");
-        if (CheckBox21->Checked()) {
-            SendTextToPalette(text);
-            if (CheckBox32->Checked())
-                AppendRecordLine(own + sj("（修正パレットに送信）") + text);
-        } else {
-            const app::LocalDateTime started = InputStartTime;
-            SendTextToMembers(text);
-            if (CheckBox32->Checked())
-                AppendRecordLine(own + text);
-            if (CheckBox20->Checked())
-                AppendRecordLine(FormatTimeStamp(RecordTime()) + "," +
-                                 FormatTimeStamp(timeOfDayText(started.time.msSinceMidnight())) + "," + text);
-        }
-    }
-    emptyCommittingBox();
-    if (CheckBox15->Checked() || CheckBox23->Checked()) {
+}
+
+bool Tvesk2e::CommitSteps::lanInput() const { return w_.CheckBox22->Checked(); }
+
+bool Tvesk2e::CommitSteps::toPalette() const { return w_.CheckBox21->Checked(); }
+
+void Tvesk2e::CommitSteps::sendToPalette(const std::string& text)
+{
+    const Bytes own = w_.RecordTime() + sj(",[自分],");
+    w_.SendTextToPalette(text);
+    if (w_.CheckBox32->Checked())
+        w_.AppendRecordLine(own + sj("（修正パレットに送信）") + text);
+}
+
+void Tvesk2e::CommitSteps::sendToMembers(const std::string& text)
+{
+    Tvesk2e& w = w_;
+    const Bytes own = w.RecordTime() + sj(",[自分],");
+    const app::LocalDateTime started = w.InputStartTime;
+    w.SendTextToMembers(text);
+    if (w.CheckBox32->Checked())
+        w.AppendRecordLine(own + text);
+    if (w.CheckBox20->Checked())
+        w.AppendRecordLine(FormatTimeStamp(w.RecordTime()) + "," +
+                           FormatTimeStamp(timeOfDayText(started.time.msSinceMidnight())) + "," + text);
+}
+
+void Tvesk2e::CommitSteps::commitEnds()
+{
+    Tvesk2e& w = w_;
+    w.emptyCommittingBox();
+    if (w.CheckBox15->Checked() || w.CheckBox23->Checked()) {
         // Stopped is an interval of 0: the next input's first key or
         // change starts it again.
-        Timer3->setInterval(0);
-        SetBorderColour(ui::clBtnFace);
+        w.Timer3->setInterval(0);
+        w.SetBorderColour(ui::clBtnFace);
     }
-    InputStartTaken = false;
-    return false;
+    w.InputStartTaken = false;
 }
 
 void Tvesk2e::emptyCommittingBox()
@@ -259,50 +278,47 @@ void Tvesk2e::emptyCommittingBox()
     }
 }
 
-void Tvesk2e::putBackTakenText(bool putBehind)
+void Tvesk2e::UndoLastInput(bool putBehind) { commitRoad.undo(putBehind); }
+
+void Tvesk2e::CommitSteps::undoAsked()
 {
-    Bytes taken = Screen.buffer().LineHistory[0];
-    if (taken == emptyLineToken()) {
-        // Without "入力部内で改行する。" an empty line puts nothing back.
-        if (!CheckBox35->Checked())
-            return;
-        taken.clear();
-    }
-    RichEdit1->setText(caption::inputWithTakenBack(RichEdit1->Text(), taken, putBehind,
-                                                   {CheckBox35->Checked(), CheckBox36->Checked()}));
-    caretToEnd(*RichEdit1);
+    if (w_.CheckBox32->Checked())
+        w_.AppendRecordLine(w_.RecordTime() + sj(",[自分],（Ｕｎｄｏ）"));
+    w_.AutoSendPaused = true;
 }
 
-void Tvesk2e::UndoLastInput(bool putBehind)
+bool Tvesk2e::CommitSteps::undoAllowed() const { return w_.OwnLineNewest || w_.CheckBox11->Checked(); }
+
+caption::TakeBackOptions Tvesk2e::CommitSteps::takeBackOptions() const
 {
-    if (CheckBox32->Checked())
-        AppendRecordLine(RecordTime() + sj(",[自分],（Ｕｎｄｏ）"));
-    AutoSendPaused = true;
-    if (!OwnLineNewest && !CheckBox11->Checked())
-        return;
-    if (CheckBox73->Checked() && !CheckBox33->Checked()) {
-        // Nothing of the line is shown here: the channel takes it back.
-        SendUndo();
-        putBackTakenText(putBehind);
-        return;
+    return {w_.CheckBox35->Checked(), w_.CheckBox36->Checked()};
+}
+
+std::string Tvesk2e::CommitSteps::inputText() const { return w_.RichEdit1->Text(); }
+
+void Tvesk2e::CommitSteps::setInputText(const std::string& text)
+{
+    w_.RichEdit1->setText(text);
+    caretToEnd(*w_.RichEdit1);
+}
+
+void Tvesk2e::CommitSteps::undone(std::size_t bytes)
+{
+    if (w_.CheckBox74->Checked()) {
+        ++w_.SkillCounters.UndoCount;
+        w_.SkillCounters.UndoBytes += static_cast<std::int32_t>(bytes);
     }
-    const std::optional<std::size_t> removed = Screen.removeNewestChange();
-    if (!removed)
-        return;
-    if (CheckBox74->Checked()) {
-        ++SkillCounters.UndoCount;
-        SkillCounters.UndoBytes += static_cast<std::int32_t>(*removed);
-    }
-    putBackTakenText(putBehind);
-    caption::popHistory(Screen.buffer().LineHistory);
-    if (CheckBox22->Checked()) {
-        const Bytes undo = editCommandText(EditCommandKind::Undo);
-        LanStation.sendToMembers(PortRole::EditCommand, undo);
-        if (CheckBox60->Checked())
-            LanStation.relayToDualStart(PortRole::EditCommand, undo);
-    }
-    caretToEnd(*RichEdit2);
-    Screen.redrawAfterUndo();
+}
+
+// Nothing of the line is shown here: the channel takes it back.
+void Tvesk2e::CommitSteps::sendUndoToChannel() { w_.SendUndo(); }
+
+void Tvesk2e::CommitSteps::sendUndoToMembers()
+{
+    const Bytes undo = editCommandText(EditCommandKind::Undo);
+    w_.LanStation.sendToMembers(PortRole::EditCommand, undo);
+    if (w_.CheckBox60->Checked())
+        w_.LanStation.relayToDualStart(PortRole::EditCommand, undo);
 }
 
 void Tvesk2e::CheckBox8Click()

@@ -2,6 +2,7 @@
 // key-press, the counters they feed, and on every key-up the unfinished
 // input to the partner's monitor; the conversion colours and the window
 // size edits.
+#include "suite/caption/commit_road.h"
 #include "suite/caption/input_keys.h"
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/monitor_send.h"
@@ -32,9 +33,6 @@ void grow(std::int32_t& counter, long long by)
 }
 
 int bytesOf(const Bytes& t) { return static_cast<int>(t.size()); }
-
-// A commit refuses a line longer than this and leaves it in its box.
-constexpr std::size_t kLongestCommit = 512;
 
 // A text the program puts in: MaxLength limits what is typed and pasted,
 // not this. Clear-first makes it the whole input, else it takes the place
@@ -298,7 +296,7 @@ void Tvesk2e::CommitWithEmptyLineAhead()
         RichEdit1->setText(text);
         RichEdit1->setSelStart(bytesOf(text));
         CommitInputPart();
-        const bool refused = text.size() > kLongestCommit && RichEdit1->Text() == text;
+        const bool refused = text.size() > caption::kMostCommitBytes && RichEdit1->Text() == text;
         if (CheckBox13->Checked() && !refused) {
             RichEdit1->clear();
             CommitInputPart();

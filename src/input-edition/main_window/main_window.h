@@ -7,6 +7,7 @@
 #include "input-edition/main_window/siblings.h"
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/caption/commit_road.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
@@ -14,6 +15,7 @@
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
+#include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_saving.h"
 #include "input-edition/settings/input_keys.h"
@@ -231,8 +233,6 @@ public:
     void ClearScreen();
     void CheckBox8Click();
     void Edit68Change();
-    // The longest text a commit sends: 256 full-width characters.
-    static constexpr std::size_t kMostCommitBytes = 512;
     // A committed line to the ticked members (or the whole channel) and the
     // display edition on this PC; "undo" to the whole channel.
     void SendTextToMembers(const Bytes& line);
@@ -252,7 +252,39 @@ public:
     // The steps of a commit and of an undo.
     void showOwnLine(const Bytes& text);
     void emptyCommittingBox();
-    void putBackTakenText(bool putBehind);
+    // The steps of the commit road and of its undo that are this window's
+    // own.
+    class CommitSteps final : public caption::CommitView {
+    public:
+        explicit CommitSteps(Tvesk2e& w) : w_(w) {}
+        void refuseTooLong() override;
+        void commitStarts() override;
+        bool sendToAll() const override;
+        bool localEcho() const override;
+        void showOwnLine(const std::string& text) override;
+        bool hasPartner() const override;
+        void sendToPartnerMonitor(const std::string& text) override;
+        bool copiesCommits() const override;
+        void copyCommit(const std::string& text) override;
+        bool lanInput() const override;
+        bool toPalette() const override;
+        void sendToPalette(const std::string& text) override;
+        void sendToMembers(const std::string& text) override;
+        void commitEnds() override;
+        void undoAsked() override;
+        bool undoAllowed() const override;
+        caption::TakeBackOptions takeBackOptions() const override;
+        std::string inputText() const override;
+        void setInputText(const std::string& text) override;
+        void undone(std::size_t bytes) override;
+        void sendUndoToChannel() override;
+        void sendUndoToMembers() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    CommitSteps commitSteps{*this};
+    caption::CommitRoad commitRoad{Screen, commitSteps};
 
     // ---- input keys of the input part (keys.cpp)
     void wireKeys();
@@ -895,6 +927,32 @@ public:
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;
     };
+    // The remote commands as this window carries them out, for the suite's
+    // command table (remote_settings.cpp).
+    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    public:
+        explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
+        bool hasPartner() const override;
+        const settings::KeyTable& replyKeys() const override;
+        const settings::KeyValues& replyValues() const override;
+        std::string lineSpacingText() const override;
+        void emptyMemo() override;
+        void sendToPartnerMonitor(const std::string& datagram) override;
+        bool displayPageActive() const override;
+        void redrawFromMetrics() override;
+        void showPartnerMessage(const std::string& text) override;
+        void autoLineSpacing() override;
+        void toggleFrameless() override;
+        void focusAfterFramelessToggle() override;
+        void refreshFramelessScreen() override;
+        void autoAdjustFramelessMetrics() override;
+        void takeScrollStep(int step, const std::string& text) override;
+        void scrollStepRefused(const std::string& text) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    RemoteCommandSteps remoteCommandSteps{*this};
     SettingsForms settingsWindows{*this};
     settings::FormBinding settingsBinding{inputEditionKeys(), settingsWindows};
     SettingsEffects settingsEffects{*this};

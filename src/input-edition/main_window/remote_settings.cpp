@@ -1,9 +1,11 @@
 // The commands of the settings key space: a partner puts them into a batch
 // (and a file may hold them) to make this PC redraw, show a message, or
-// send back its window metrics. The replies go to the partner only, as
+// send back its window metrics. The suite's command table runs them through
+// this window's RemoteCommandSteps; the replies go to the partner only, as
 // every settings batch does, and empty the memo, which ends the lines.
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
+#include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
 
 namespace mirelo::input {
@@ -13,15 +15,6 @@ using text::intToStr;
 using text::sj;
 
 namespace {
-
-bool isTrue(const Bytes& value) { return value == "true"; }
-
-void sendReply(Tvesk2e& w, const std::vector<Bytes>& lines)
-{
-    w.SettingsMemo->clear();
-    for (const Bytes& datagram : settings::batchDatagrams(lines))
-        w.SendToPartnerMonitor(datagram);
-}
 
 void refused(Tvesk2e& w, int key, const Bytes& value)
 {
@@ -60,13 +53,68 @@ void redrawFromWindow(Tvesk2e& w)
     w.RedrawScreen2();
 }
 
-void takeScrollStep(Tvesk2e& w, const Bytes& value)
+const settings::RemoteCommandTable& inputEditionCommands()
 {
-    const int step = settings::integerValue(value);
-    if (step <= 0) {
-        refused(w, 620, value);
-        return;
-    }
+    // The display's own numbers (pictures, covers, the pen pad, ...) have
+    // no row here: they are ignored.
+    static const settings::RemoteCommandTable table{settings::sharedRemoteCommands()};
+    return table;
+}
+
+} // namespace
+
+ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
+{
+    return inputEditionCommands().run(w_.remoteCommandSteps, key, value);
+}
+
+bool Tvesk2e::RemoteCommandSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
+
+const settings::KeyTable& Tvesk2e::RemoteCommandSteps::replyKeys() const { return inputEditionKeys(); }
+
+const settings::KeyValues& Tvesk2e::RemoteCommandSteps::replyValues() const { return w_.settingsBinding; }
+
+std::string Tvesk2e::RemoteCommandSteps::lineSpacingText() const { return w_.Edit12->Text(); }
+
+void Tvesk2e::RemoteCommandSteps::emptyMemo() { w_.SettingsMemo->clear(); }
+
+void Tvesk2e::RemoteCommandSteps::sendToPartnerMonitor(const std::string& datagram)
+{
+    w_.SendToPartnerMonitor(datagram);
+}
+
+bool Tvesk2e::RemoteCommandSteps::displayPageActive() const
+{
+    return w_.PageControl1->ActivePage() == w_.TabSheet1;
+}
+
+void Tvesk2e::RemoteCommandSteps::redrawFromMetrics() { redrawFromWindow(w_); }
+
+void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text)
+{
+    // Shown whatever the warning switch: a partner reports a failure.
+    w_.services().dialogs.showMessage(text);
+}
+
+void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
+
+void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
+
+void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
+{
+    // The key box is hidden while one or two type: the switch has happened,
+    // and the focus stays where it is.
+    if (w_.Edit77->Visible())
+        w_.Edit77->SetFocus();
+}
+
+void Tvesk2e::RemoteCommandSteps::refreshFramelessScreen() { w_.RefreshFramelessScreen(); }
+
+void Tvesk2e::RemoteCommandSteps::autoAdjustFramelessMetrics() { w_.AutoAdjustFramelessMetrics(); }
+
+void Tvesk2e::RemoteCommandSteps::takeScrollStep(int step, const std::string& text)
+{
+    Tvesk2e& w = w_;
     caption::ScrollState& s = w.Screen.scroll();
     s.ScrollStep = step;
     s.LineSpacing = settings::integerValue(w.Edit12->Text());
@@ -75,64 +123,11 @@ void takeScrollStep(Tvesk2e& w, const Bytes& value)
     s.LineStartSteps = s.StepsPerLine;
     s.LineStartSpacing = s.LineSpacing;
     s.LineStartStep = step;
-    w.Edit9->setText(value);
+    w.Edit9->setText(text);
     s.Accelerating = false;
     s.BaseStep = step;
 }
 
-} // namespace
-
-ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
-{
-    Tvesk2e& w = w_;
-    if (key < 600 || key > 625)
-        return ApplyStep::NotACommand;
-    switch (key) {
-    case 600:
-        if (isTrue(value))
-            redrawFromWindow(w);
-        break;
-    case 603:
-        // Shown whatever the warning switch: a partner reports a failure.
-        w.services().dialogs.showMessage(value);
-        break;
-    case 607:
-    case 609:
-    case 610:
-        if (isTrue(value) && w.MemberTable.HasPartner) {
-            sendReply(w, settings::replyLinesFor(key, inputEditionKeys(), w.settingsBinding, w.Edit12->Text()));
-            return ApplyStep::End;
-        }
-        break;
-    case 608:
-        if (isTrue(value))
-            w.AutoLineSpacing();
-        break;
-    case 612:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1) {
-            w.ToggleFrameless();
-            // The key box is hidden while one or two type: the switch has
-            // happened, and the focus stays where it is.
-            if (w.Edit77->Visible())
-                w.Edit77->SetFocus();
-        }
-        break;
-    case 613:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
-            w.RefreshFramelessScreen();
-        break;
-    case 614:
-        if (isTrue(value) && w.PageControl1->ActivePage() == w.TabSheet1)
-            w.AutoAdjustFramelessMetrics();
-        break;
-    case 620:
-        takeScrollStep(w, value);
-        break;
-    default:
-        // The other numbers are the display edition's.
-        break;
-    }
-    return ApplyStep::Next;
-}
+void Tvesk2e::RemoteCommandSteps::scrollStepRefused(const std::string& text) { refused(w_, 620, text); }
 
 } // namespace mirelo::input

@@ -2,7 +2,7 @@
 
 #include "platform/app/system_services.h"
 #include "platform/ui/qt_translation.h"
-#include "platform/ui/web_browser.h"
+#include "platform/web/web_browser.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -387,6 +387,8 @@ void CaptionScreen::redrawAfterUndo()
         redrawSide();
 }
 
+void CaptionScreen::caretToEnd() { caretTo(*box_, boxLength()); }
+
 std::optional<std::size_t> CaptionScreen::applyReceivedUndo()
 {
     const std::optional<std::size_t> removed = removeNewestChange();

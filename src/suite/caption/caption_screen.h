@@ -20,7 +20,7 @@
 #include "suite/caption/tagged_frame_cache.h"
 #include "suite/caption/tagged_rows.h"
 #include "suite/caption/undo.h"
-#include "platform/ui/font_and_colour.h"
+#include "platform/values/font_and_colour.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -190,6 +190,8 @@ public:
     // The screen at the end of the buffer at once after an undo, while the
     // form asks for that.
     void redrawAfterUndo();
+    // The display box's caret at the end of its text.
+    void caretToEnd();
     // A received undo: the newest input and its line go; the bytes taken.
     std::optional<std::size_t> applyReceivedUndo();
     void clear();              // "cls"

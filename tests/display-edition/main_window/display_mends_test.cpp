@@ -4,7 +4,7 @@
 // file was loaded.
 #include "fixtures.h"
 
-#include "platform/ui/system_colours.h"
+#include "platform/values/system_colours.h"
 #include "platform/ui/virtual_keys.h"
 #include "suite/settings/settings_file.h"
 

@@ -10,7 +10,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
-#include "platform/ui/system_colours.h"
+#include "platform/values/system_colours.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 

@@ -1,6 +1,6 @@
 // A stand-in for libFuzzer when the build is not clang's: feeds the target a
 // bounded run of inputs made from its seeds (mutated) and from random bytes.
-#include "platform/ui/web_browser.h"
+#include "platform/web/web_browser.h"
 
 #include <QApplication>
 

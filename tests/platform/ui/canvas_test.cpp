@@ -1,7 +1,7 @@
 #include "platform/sys/scheduler.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"

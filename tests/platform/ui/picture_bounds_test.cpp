@@ -2,7 +2,7 @@
 // large, or a small file whose header claims a huge picture, loads nothing
 // and costs neither the memory nor the time of decoding it.
 #include "platform/text/cp932.h"
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <gtest/gtest.h>
 

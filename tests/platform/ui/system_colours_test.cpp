@@ -1,7 +1,8 @@
 // Colour values with the system colours among them: which numbers name a
 // system colour in which written form, and what each is drawn in.
-#include "platform/ui/canvas.h"
-#include "platform/ui/system_colours.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/qt_values.h"
+#include "platform/values/system_colours.h"
 
 #include <gtest/gtest.h>
 

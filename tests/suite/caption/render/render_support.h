@@ -1,7 +1,7 @@
 #pragma once
 // Pixel probes for the renderer tests.
 
-#include "platform/ui/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <algorithm>
 
