@@ -38,6 +38,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     setVisible(false);
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
+    Explanation->tellProgramFolder();
     DatagramFailures.emplace(app, *Explanation);
     createCaptionControls(*this);
     createDisplayControls(*this);
