@@ -18,6 +18,7 @@
 #include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/colour_form.h"
 
 namespace mirelo::input {
 
@@ -76,6 +77,12 @@ void InputEditionProgram::createWindows()
     shell_.make(correctionMonitor_, app, services, *main_);
     shell_.make(correctionSender_, app, services, *main_);
     addHiddenMenusToToolWindows(*main_);
+    // This edition writes system colours as -2147483648 + index, and its
+    // controls start with the values of its key table.
+    ui::useSystemColourForm(*main_, ui::SystemColourForm::Windows);
+    for (ToolWindow* window : toolWindows())
+        ui::useSystemColourForm(*window, ui::SystemColourForm::Windows);
+    main_->TakeStartValues();
 }
 
 std::vector<ToolWindow*> InputEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }

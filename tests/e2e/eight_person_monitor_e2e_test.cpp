@@ -117,7 +117,7 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
     screen.click(at1.left() + 300, at1.bottom() - 14);
     screen.key(QStringLiteral("Escape"));
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
-                                           QStringLiteral("Good morning, the meeting starts at ten")});
+                                           QStringLiteral("おはようございます。会議は十時に始まります。")});
 
     QImage picture;
     int ink = 0;

@@ -191,7 +191,7 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
     const int sender = udpSocketIn(lan.namespacePath(2), 0);
     ASSERT_GE(sender, 0);
     const QImage before = screen.settled();
-    sendTo(sender, addressOf(lan.address(1), 6711), "ABCDEFGHIJKLMN");
+    sendTo(sender, addressOf(lan.address(1), 6711), text::sj("ただいまより開会します。"));
     ::close(sender);
     const QImage after = screen.waitForChange(before, displayArea, 200);
     EXPECT_FALSE(after.isNull()) << "the line never showed on the display edition";

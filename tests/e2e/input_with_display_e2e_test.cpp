@@ -225,7 +225,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     EXPECT_TRUE(waitUntil([&] { return inkIn(screen.grab(), inputRow) < 30; }, kPatientMs, 200))
         << "the input part did not take the keys";
 
-    const QString typed = QStringLiteral("Good morning, the meeting starts at ten");
+    const QString typed = QStringLiteral("おはようございます。会議は十時に始まります。");
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), typed});
     QImage monitoring;
     EXPECT_TRUE(waitUntil(

@@ -20,13 +20,13 @@ namespace mirelo::testing {
 namespace {
 
 constexpr int kTextPort = 6711;
-// The main window's pages in their order: "入力２" is the sixth.
-constexpr int kPagesBeforeInput2 = 5;
-// CheckBox69 on its page: 200 by 20 pixels from (4, 104). A click in its
-// middle row hits it whatever height the tabs above the page have between
-// 14 and 34 pixels.
-constexpr int kCheckBoxClickX = 60;
-constexpr int kCheckBoxClickY = 114 + 24;
+// The main window's pages in their order: "表示２" is the fourth.
+constexpr int kPagesBeforeDisplay2 = 3;
+// CheckBox69 on its page, in its group at (428, 4): 184 by 20 pixels from
+// (436, 22). A click in its middle row hits it whatever height the tabs
+// above the page have between 14 and 34 pixels.
+constexpr int kCheckBoxClickX = 476;
+constexpr int kCheckBoxClickY = 32 + 24;
 
 QString xdo(const XScreen& screen, const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args).trimmed(); }
 
@@ -102,17 +102,17 @@ TEST(ReceiveNoticeEndToEnd, AReceivedLineBringsTheMainWindowForwardOnlyWhileTheS
     EXPECT_FALSE(screen.waitForChange(before, screenInSight, 200).isNull()) << "the line never showed";
     EXPECT_EQ(activeWindow(screen), coverWindow) << "brought forward while unticked";
 
-    // Ticked the way the user ticks it: the page "入力２", a click on the
+    // Ticked the way the user ticks it: the page "表示２", a click on the
     // box, which shows its tick.
     activate(screen, main);
-    for (int i = 0; i < kPagesBeforeInput2; ++i) {
+    for (int i = 0; i < kPagesBeforeDisplay2; ++i) {
         const QImage page = screen.settled();
         screen.key(QStringLiteral("ctrl+Tab"));
         ASSERT_FALSE(screen.waitForChange(page, {}, 200).isNull()) << "page " << i + 2 << " never showed";
     }
     const QImage unticked = screen.settled();
     screen.click(origin.x() + kCheckBoxClickX, origin.y() + kCheckBoxClickY);
-    const QRect indicator(origin.x(), origin.y() + kCheckBoxClickY - 20, 30, 40);
+    const QRect indicator(origin.x() + 426, origin.y() + kCheckBoxClickY - 20, 40, 40);
     ASSERT_FALSE(screen.waitForChange(unticked, indicator, 10).isNull()) << "the box shows no tick";
     // Ticked, the switch explains itself in a box of its own: Enter closes it.
     screen.settled();

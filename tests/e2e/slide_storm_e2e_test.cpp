@@ -67,6 +67,38 @@ long statusKb(qint64 pid, const std::string& field)
     return 0;
 }
 
+// Datagrams the kernel dropped on process pid's UDP socket on a port
+// because its receive queue was full; 0 while no socket is bound there.
+long udpDrops(qint64 pid, int port)
+{
+    std::ifstream table("/proc/" + std::to_string(pid) + "/net/udp");
+    char tail[8];
+    std::snprintf(tail, sizeof tail, ":%04X", static_cast<unsigned>(port));
+    std::string line, local;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, field, last;
+        if (!(fields >> slot >> local) || !local.ends_with(tail))
+            continue;
+        while (fields >> field)
+            last = field;
+        return std::stol(last);
+    }
+    return 0;
+}
+
+// The storm after the memory has settled, and what each pair leaves in the
+// display box: the blank rows of a screen of six rows and the line.
+constexpr long kPairsAfterSettling = 5000;
+constexpr long kRowsPerPair = 6 + 1;
+// What a row of the box may cost at most: its text, its block and layout in
+// the text widget and their share of the widget's tables.
+constexpr long kBytesPerRow = 1024;
+// The sender waits while a queue of the program holds more than this: far
+// below the default receive buffer (208 kB), so that nothing is dropped.
+constexpr long kQueuedBytes = 32 * 1024;
+
 // UDP sockets of the host that process pid lives in.
 class HostSockets {
 public:
@@ -188,12 +220,16 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     ASSERT_TRUE(screen.waitPastStartup()) << p1->readAll().toStdString();
     ASSERT_TRUE(host2.searchAnswered(b, a, 3000));
 
+    const long dropsBefore = udpDrops(pid, 6733) + udpDrops(pid, 6711);
     auto storm = [&](int from, int count) {
         for (int i = from; i < from + count; ++i) {
             host2.sendTo(a, 6733, "slide page " + std::to_string(i));
             host2.sendTo(a, 6711, "line " + std::to_string(i));
-            // Paced so that the program's receive buffers take them all.
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            // Paced by the program: the next pair goes once its queues have
+            // room to spare, so that its receive buffers take every pair
+            // however slowly a busy machine lets it read.
+            ASSERT_TRUE(waitUntilTaken(pid, 6733, kQueuedBytes)) << "the program stopped reading slide pages";
+            ASSERT_TRUE(waitUntilTaken(pid, 6711, kQueuedBytes)) << "the program stopped reading caption lines";
         }
     };
     // A first thousand pairs, then the memory it settled at; then the
@@ -202,21 +238,24 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     ASSERT_TRUE(host2.searchAnswered(b, a, 10000)) << "no answer after 1000 pairs";
     const long settledKb = statusKb(pid, "VmRSS");
     ASSERT_GT(settledKb, 0);
-    storm(1000, 5000);
+    storm(1000, kPairsAfterSettling);
     ASSERT_TRUE(host2.searchAnswered(b, a, 10000)) << "no answer after 6000 pairs";
+    EXPECT_EQ(udpDrops(pid, 6733) + udpDrops(pid, 6711), dropsBefore) << "every pair was read";
     const long afterKb = statusKb(pid, "VmRSS");
     const long stackKb = statusKb(pid, "VmStk");
     RecordProperty("rss_kb_after_1000_pairs", static_cast<int>(settledKb));
     RecordProperty("rss_kb_after_6000_pairs", static_cast<int>(afterKb));
     RecordProperty("stack_kb_after_6000_pairs", static_cast<int>(stackKb));
-    // What grows is the display buffer by the blank rows each return to
-    // live captions adds: some 35000 short rows of the display box here,
-    // each a block of the text widget, 12 to 17 MB as measured (well below
-    // the box's limit, which would bound it). Boxes nested in boxes grow it
-    // several times as fast, and the main thread's stack with every level
-    // (more than a megabyte at this count).
-    EXPECT_LT(afterKb - settledKb, 24 * 1024) << settledKb << " kB after 1000 pairs, " << afterKb
-                                               << " kB after 6000";
+    // What grows is the display box: every pair, all of them read, leaves
+    // in it the blank rows of the return to live captions and the line,
+    // each row a block of the text widget with its layout, about 700 bytes
+    // as measured (24 656 kB for the 35 000 rows of 5000 pairs). The rows
+    // are short, so the box's limit never bounds them before the periodic
+    // trim, ten minutes on. Boxes nested in boxes grow it several times as
+    // fast, and the main thread's stack with every level (more than a
+    // megabyte at this count).
+    EXPECT_LT(afterKb - settledKb, kPairsAfterSettling * kRowsPerPair * kBytesPerRow / 1024)
+        << settledKb << " kB after 1000 pairs, " << afterKb << " kB after 6000";
     EXPECT_LT(stackKb, 512) << "main thread's stack: loops nested in loops";
     EXPECT_TRUE(runs(pid, program));
 

@@ -2,6 +2,7 @@
 // output beyond the work area, and enciphering a cleaned-up text must always
 // decipher back to it.
 #include "suite/lan/comm_cipher.h"
+#include "platform/text/cp932.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string clean = SanitizeReceivedText(in);
     if (clean.size() != size)
         fail("cleaning changed the length");
+    // Whatever follows a cleaned text keeps its first byte.
+    if (!mirelo::text::isValidCp932(clean + "B") || SanitizeReceivedText(clean + "B") != clean + "B")
+        fail("cleaning left a broken character");
 
     // Round trip over bytes of 0x02 and above, as every cleaned text has.
     std::string wide(text.substr(0, kMaxCipherPlainBytes));

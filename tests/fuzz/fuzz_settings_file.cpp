@@ -54,6 +54,8 @@ struct Walk final : ApplierView {
     }
     void stoppedAt(std::exception_ptr) override { stopped = true; }
     void batchDropped() override { fail("a batch dropped where none came"); }
+    ScreenArea screenArea() const override { return {0, 0, 1024, 768}; }
+    void valueCut(const KeySpec&, const std::string&, const std::string&) override {}
 };
 
 } // namespace

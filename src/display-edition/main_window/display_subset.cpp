@@ -52,7 +52,13 @@ void Tvesk2e::ApplyDisplaySubsetFromMemo()
         for (int i = 1; i < SettingsMemo->lineCount(); ++i) {
             const settings::LineFields fields(SettingsMemo->line(i));
             const int key = fields.key();
-            const Bytes& value = fields.value();
+            Bytes value = fields.value();
+            // The window's size and place as the full settings take them.
+            if (const settings::KeySpec* k = displayKeys().find(key))
+                if (std::optional<Bytes> cut = settings::cutToBound(*k, value, settingsEffects.screenArea())) {
+                    settingsEffects.valueCut(*k, value, *cut);
+                    value = std::move(*cut);
+                }
             switch (key) {
             case 0:
                 setHeight(settings::integerValue(value));

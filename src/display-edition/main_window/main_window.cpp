@@ -1,6 +1,7 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "display-edition/main_window/station_view.h"
+#include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
@@ -36,6 +37,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
       MemberTable(LanStation.members()), Membership(LanStation, *stationView_), services_(services), program_(program)
 {
     setVisible(false);
+    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     Explanation->tellProgramFolder();

@@ -763,6 +763,8 @@ public:
         ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
         // What a key carries beyond its control, once the control is set.
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
         // One key's factory value, set as the user would set it, and what
@@ -1072,11 +1074,13 @@ bool choosePictureFile(Tvesk2e& w);
 // whole, and only up to settings::kSettingsFileReadLimit bytes. A file that
 // is missing or unreadable leaves the memo empty; one over the limit too,
 // and the explanation page says so. A file with bytes CP932 has no
-// character for is loaded as it is, and unless tellForeignBytes is false
-// the explanation page says that once. True when the memo holds the file. A
-// file named from outside is read with FollowLinks::No (settings.cpp).
+// character for is loaded as it is, and unless tellPage is false the
+// explanation page says that once; it says so too of a file refused for not
+// being a regular file of its own (a link) when links is FollowLinks::No.
+// True when the memo holds the file. A file of the program folder (its own
+// or named from outside) is read with FollowLinks::No (settings.cpp).
 bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::FollowLinks links = sys::FollowLinks::Yes,
-                      bool tellForeignBytes = true);
+                      bool tellPage = true);
 // The whole settings and the appended lines into file, written atomically
 // and privately; false, with the error shown, when it could not be written
 // (the old file is then whole). The page's "保存" and "起動時設定にする" and

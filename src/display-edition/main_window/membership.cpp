@@ -3,6 +3,7 @@
 #include "suite/lan/ip_address.h"
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/membership_messages.h"
+#include "suite/lan/forms/remote_search_texts.h"
 #include "suite/lan/peer_rules.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "platform/text/cp932.h"
@@ -70,17 +71,7 @@ void Tvesk2e::CheckBox71Click()
         return;
     }
     if (SettingsSettled)
-        warn(sj("チェックを入れるとＶＰＮルーターなどを使って遠隔地から入力ができます。\n\n"
-                "下の枠に遠隔地のＩＰアドレスの一つを入力すると「メンバーを探す」ボタンを\n"
-                "押した時にそのネットワークにいるＭｉｒｅｌｏを探しに行きます。\n"
-                "「パートナー」ページのメンバー一覧に表示されれば、入力やモニターなど全てが、\n"
-                "同じネットワークに接続しているメンバーと同様に動作します。\n\n"
-                "グローバルアドレスを持っているパソコン同士なら、ＶＰＮルーターを使う必要\n"
-                "はありません。インターネットに接続して、下の枠にＩＰアドレスを入力すれば\n"
-                "探すことができます。\n\n"
-                "＜注意＞\n"
-                "インターネットとブロードバンドルーターを使って接続したり、ダイアルアップ\n"
-                "で接続している場合は、「 インターネット」ウィンドを使ってください。"));
+        warn(lan::forms::remoteNetworksExplanation());
 }
 
 void Tvesk2e::CheckBox72Click()
@@ -88,11 +79,7 @@ void Tvesk2e::CheckBox72Click()
     if (!CheckBox72->Checked())
         return;
     if (SettingsSettled)
-        warn(sj("チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。\n\n"
-                "チェックを外した場合は、ネットワークアドレスとしてブロードキャストで\n"
-                "ネットワーク全体を探します。\n\n"
-                "左の「下のネットワークアドレスも探す」のチェックを入れる必要があります。\n"
-                "入っていない時は、自動的にチェックが入ります。"));
+        warn(lan::forms::singleAddressesExplanation());
     CheckBox71->setChecked(true);
 }
 

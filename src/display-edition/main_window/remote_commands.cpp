@@ -13,6 +13,7 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/page_reach.h"
+#include "platform/ui/web_browser.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/settings_file.h"
 #include "suite/settings/settings_saving.h"
@@ -49,14 +50,14 @@ bool endsWithNoCase(const Bytes& name, std::string_view tail)
 
 // What a partner may put on the web cover: a page of the network or a page
 // of the program folder. Not a service of this PC (its loopback or own
-// addresses): the user may show one, but from a partner, which any host of
-// the LAN can make itself, that is how a stranger reads it on the audience
-// screen. Nor a file of the folder that is no page, such as a settings
+// addresses, or a name that resolves to one): the user may show one, but
+// from a partner, which any host of the LAN can make itself, that is how a
+// stranger reads it on the audience screen. Nor a file of the folder that is no page, such as a settings
 // file with the pass phrase, which the engine may show as text.
 bool partnerMayCoverWith(const Bytes& address, const std::vector<std::string>& ownAddresses)
 {
     if (address.starts_with(settings::kHttpScheme))
-        return !ui::addressReachesThisPc(text::toUtf8(address), ownAddresses);
+        return !ui::addressReachesThisPc(text::toUtf8(address), ownAddresses, ui::lookUpWebHost);
     return address.empty() || endsWithNoCase(address, ".html") || endsWithNoCase(address, ".htm");
 }
 

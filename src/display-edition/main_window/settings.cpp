@@ -118,7 +118,7 @@ Tvesk2e::ApplyStep applyCoverPicture(Tvesk2e& w, const Bytes& name)
 
 } // namespace
 
-bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::FollowLinks links, bool tellForeignBytes)
+bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::FollowLinks links, bool tellPage)
 {
     w.SettingsMemo->clear();
     // One read, which also tells a missing file: nothing is looked at
@@ -130,13 +130,15 @@ bool LoadSettingsFile(Tvesk2e& w, const std::filesystem::path& file, sys::Follow
         AppendExplanationLog(w, settings::settingsFileTag(), settings::overLimitText(file));
         return false;
     }
+    if (read.outcome == sys::FileRead::Outcome::Unreadable && links == sys::FollowLinks::No && tellPage)
+        AppendExplanationLog(w, settings::settingsFileTag(), settings::refusedFileText(file));
     if (!read.ok())
         return false;
     // The applier works on bytes: a file an older editor wrote with a pair
     // CP932 has no character for is applied line by line all the same, and
     // its bytes are kept as they are. The page says so once for the file.
     const Bytes memoText = settings::joinFileLines(read.lines);
-    if (tellForeignBytes && !text::isValidCp932(memoText))
+    if (tellPage && !text::isValidCp932(memoText))
         AppendExplanationLog(w, settings::settingsFileTag(),
                              sj(file.filename().string()) +
                                  sj("にはCP932にないバイトがあります。そのまま読み込みました。"));

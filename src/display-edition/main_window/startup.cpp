@@ -37,10 +37,12 @@ lan::forms::OwnPcGroup ownPcGroup(Tvesk2e& w) { return lan::forms::OwnPcGroup({w
 int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
 // The start-up settings file into the settings memo; a file that cannot be
-// taken leaves the memo empty, as a missing one does.
-static bool loadStartupSettings(Tvesk2e& w, bool tellForeignBytes = true)
+// taken leaves the memo empty, as a missing one does. A link at its name is
+// refused, as at every name of the program folder: the file that is
+// applied at every start is the folder's own.
+static bool loadStartupSettings(Tvesk2e& w, bool tellPage = true)
 {
-    return LoadSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), sys::FollowLinks::Yes, tellForeignBytes);
+    return LoadSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), sys::FollowLinks::No, tellPage);
 }
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()

@@ -8,6 +8,7 @@
 // once, on first use.
 #include "display-edition/settings/display_keys.h"
 
+#include "suite/caption/scroll_state.h"
 #include "suite/settings/key_rows.h"
 
 #include <string_view>
@@ -125,11 +126,11 @@ constexpr Row kRows[] = {
     num(1, kMain, kSelf, P::Width, "メインウィンドの幅").reset(FS::Geometry, "640"),
     num(2, kMain, kSelf, P::Top, "メインウィンドの縦位置").reset(FS::Geometry, "0"),
     num(3, kMain, kSelf, P::Left, "メインウィンドの横位置").reset(FS::Geometry, "0"),
-    numberBox(4, kMain, "Edit8", "マニュアル調整の表示行数", "6").reset(FS::Screen, "6"),
+    numberBox(4, kMain, "Edit8", "マニュアル調整の表示行数", "6").reset(FS::Screen, "6").counting(caption::kMaxScreenRows),
     // The step without acceleration; it lands in the step box, which 005's
     // reaction reads.
-    member(6, kMain, "BaseStep", F::Integer, "マニュアル設定のスクロール速度 ＜注意＞００５の前に００６を書く事！"),
-    numberBox(5, kMain, "Edit12", "マニュアル調整の行間", "60").reset(FS::Screen, "60"),
+    member(6, kMain, "BaseStep", F::Integer, "マニュアル設定のスクロール速度 ＜注意＞００５の前に００６を書く事！").counting(caption::kMaxLineSpacing),
+    numberBox(5, kMain, "Edit12", "マニュアル調整の行間", "60").reset(FS::Screen, "60").counting(caption::kMaxLineSpacing),
 
     // The caption screen's font is the display box's; the applier hands it
     // on to every drawing surface.
@@ -161,7 +162,7 @@ constexpr Row kRows[] = {
     // A placeholder: written, never read.
     Row{30, {}, {}, P::Text, F::Unused, {}},
 
-    numberBox(31, kMain, "Edit10", "スクロール：loop停止までの回数", "30").reset(FS::Scroll, "15"),
+    numberBox(31, kMain, "Edit10", "スクロール：loop停止までの回数", "30").reset(FS::Scroll, "15").counting(caption::kMaxLineSpacing),
     numberBox(32, kMain, "Edit11", "スクロール：スクロールインターバル", "30").reset(FS::Scroll, "30"),
     numberBox(33, kMain, "Edit43", "スクロール：加速する未表示行数", "5").reset(FS::Scroll, "5"),
     numberBox(34, kMain, "Edit44", "スクロール：加速の倍率", "2").reset(FS::Scroll, "2"),
@@ -257,9 +258,9 @@ constexpr Row kRows[] = {
     box(169, kMain, "CheckBox56", kOnOff, "行末表示８人モニター", "行頭表示８人モニター").resetOff(FS::Options),
 
     // The step box once more, after 005 and 006 have had their say.
-    numberBox(171, kMain, "Edit9", "スクロール移動量（２度目、パグ対策）", "2").reset(FS::Screen, "2"),
-    numberBox(172, kMain, "Edit6", "モニター部の行数", "1").reset(FS::PartRows, "1"),
-    numberBox(173, kMain, "Edit96", "入力部の行数", "1").reset(FS::PartRows, "1"),
+    numberBox(171, kMain, "Edit9", "スクロール移動量（２度目、パグ対策）", "2").reset(FS::Screen, "2").counting(caption::kMaxLineSpacing),
+    numberBox(172, kMain, "Edit6", "モニター部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows),
+    numberBox(173, kMain, "Edit96", "入力部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows),
 
     box(174, kKaraokeRemote, "CheckBox58", kOnOff, "「色変わり」表示する。", "「色変わり」表示しない").resetOff(FS::Options),
     box(175, kKaraokeRemote, "CheckBox59", kOnOff, "「色変わり」送信する。", "「色変わり」送信しない").resetOff(FS::Options),
@@ -356,7 +357,7 @@ constexpr Row kRows[] = {
     box(443, kKaraokeRemote, "CheckBox4", kTrueFalse, "「文字カラオケ」ウインドの「受信する」のチェック").resetOff(FS::Options),
     numberBox(444, kKaraokeRemote, "Edit4", "キー移動量", "1").reset(FS::Options, "1"),
     numberBox(445, kKaraokeRemote, "Edit5", "シフト移動量", "2").reset(FS::Options, "2"),
-    numberBox(446, kKaraokeRemote, "Edit7", "右端の桁", "20").reset(FS::Options, "20"),
+    numberBox(446, kKaraokeRemote, "Edit7", "右端の桁", "20").reset(FS::Options, "20").counting(caption::kMaxScreenColumns),
     num(448, kKaraokeRemote, "Panel4", P::Height, "「文字カラオケ」の上部パネル高さ").reset(FS::Options, "90"),
     member(450, kKaraokeRemote, "ColorDialog2", F::Colour, "「文字カラオケ」ウインドの変化色").reset(FS::Options, "255"),
 
@@ -401,7 +402,7 @@ constexpr Row kRows[] = {
     box(507, kTelop, "CheckBox2", kTrueFalse, "お知らせＷの前面表示する", "お知らせＷの前面表示しない").checked().resetOn(FS::Options),
     numberBox(508, kTelop, "Edit4", "お知らせＷのループ", "0").reset(FS::Options, "0"),
     numberBox(509, kTelop, "Edit2", "お知らせＷのスクロール間隔", "50").reset(FS::Options, "50"),
-    numberBox(510, kTelop, "Edit3", "お知らせＷのスクロール移動量", "3").reset(FS::Options, "3"),
+    numberBox(510, kTelop, "Edit3", "お知らせＷのスクロール移動量", "3").reset(FS::Options, "3").counting(caption::kMaxLineSpacing),
     // The telop is drawn on the window's image.
     fontName(511, kTelop, "Image2", "お知らせＷの表示のフォントの種類").reset(FS::Options, "ＭＳ Ｐゴシック"),
     colour(512, kTelop, "Image2", P::FontColour, "お知らせＷの表示のフォントの色").reset(FS::Options, "@clWindowText"),
@@ -454,7 +455,7 @@ constexpr Row kRows[] = {
     box(820, kMain, "CheckBox45", kTrueFalse, "１行の桁数指定").as(Written::LaterBuild),
     // The same check box as 810.
     box(821, kMain, "CheckBox51", kTrueFalse, "禁則の指定").as(Written::LaterBuild),
-    numberBox(822, kMain, "Edit20", "１行の桁数", "20").as(Written::LaterBuild),
+    numberBox(822, kMain, "Edit20", "１行の桁数", "20").as(Written::LaterBuild).counting(caption::kMaxScreenColumns),
 
     // Read but never written.
     Row{64, kMain, "CheckBox22", P::Checked, F::Switch, {}, {}, kOnOff}.checked().as(Written::Never),

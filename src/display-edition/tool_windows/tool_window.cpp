@@ -1,6 +1,7 @@
 #include "display-edition/tool_windows/tool_window.h"
 
 #include "display-edition/main_window/main_window.h"
+#include "platform/app/window_placement.h"
 #include "platform/text/cp932.h"
 
 
@@ -13,6 +14,7 @@ ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, 
     : ui::Form(app, std::move(name), sj(captionUtf8)), services_(services), main_(main)
 {
     setVisible(false);
+    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
 }
 
 void ToolWindow::showChannel(const std::string& channelNumber)

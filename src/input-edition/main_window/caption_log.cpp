@@ -36,20 +36,21 @@ Bytes plainFileBytes(const ui::Memo& box)
 
 void createCaptionLogControls(Tvesk2e& w)
 {
-    ui::TabSheet* s = w.TabSave;
-    // The group of the form's resource holds the periodic switches; the
-    // rest of "表示文の記録の保存と消去" goes beside them.
-    w.Button7 = place<ui::Button>(s, "Button7", 300, 180, 60, 24, sj("保存"));
-    w.Label5 = place<ui::Label>(s, "Label5", 366, 184, 150, 14, sj("保存なし"));
-    auto* limits = place<ui::GroupBox>(s, "GroupBox52", 530, 24, 200, 96, sj("消去の条件"));
+    // The group "表示文の記録の保存と消去" holds the periodic switches and
+    // the cipher switch; the limits, the pass phrase and the manual save go
+    // beside them, inside it.
+    ui::Control* log = w.CheckBox34->Parent();
+    w.Button7 = place<ui::Button>(log, "Button7", 136, 122, 60, 24, sj("保存"));
+    w.Label5 = place<ui::Label>(log, "Label5", 202, 127, 160, 14, sj("保存なし"));
+    auto* limits = place<ui::GroupBox>(log, "GroupBox52", 376, 18, 244, 96, sj("消去の条件"));
     w.Edit91 = place<ui::Edit>(limits, "Edit91", 8, 18, 60, 22, sj("1000"));
     place<ui::Label>(limits, "Label93", 72, 21, 100, 14, sj("行以上"));
     w.Edit4 = place<ui::Edit>(limits, "Edit4", 8, 44, 60, 22, sj("30"));
     place<ui::Label>(limits, "Label94", 72, 47, 100, 14, sj("ＫＢ以上"));
-    place<ui::Label>(limits, "Label95", 8, 70, 190, 14, sj("●０分とすると動作しません。"));
-    auto* cipher = place<ui::GroupBox>(s, "GroupBox53", 530, 124, 200, 50, sj("暗号化"));
+    place<ui::Label>(limits, "Label95", 8, 70, 228, 14, sj("●０分とすると動作しません。"));
+    auto* cipher = place<ui::GroupBox>(log, "GroupBox53", 376, 118, 244, 50, sj("暗号化"));
     place<ui::Label>(cipher, "Label96", 8, 21, 60, 14, sj("パスワード"));
-    w.Edit2 = place<ui::Edit>(cipher, "Edit2", 72, 18, 110, 22);
+    w.Edit2 = place<ui::Edit>(cipher, "Edit2", 72, 18, 164, 22);
     // The pass phrase never shows in clear.
     w.Edit2->setPasswordChar('*');
     w.Button11 = place<ui::Button>(w.TabExplain, "Button11", pageClientWidth(w) - 64, 0, 60, 24, sj("保存"));
@@ -131,9 +132,10 @@ void Tvesk2e::Button7Click()
         const std::filesystem::path file = SaveDialog1.Path;
         Label5->setCaption(ui::chosenFileName(file));
         const auto write = [this, file](const Bytes& bytes) {
-            // The dialog asked before replacing a file there.
+            // The dialog asked before replacing a file there. A log is
+            // for its owner's eyes only, as the settings are.
             std::string error;
-            if (!sys::writeFileAtomically(file, bytes, &error))
+            if (!sys::writePrivateFileAtomically(file, bytes, &error))
                 services_.dialogs.showError(error);
         };
         if (!CheckBox34->Checked()) {
@@ -164,37 +166,70 @@ void Tvesk2e::Timer5Timer()
             afterCheck();
             return;
         }
-        const sys::LocalDateTime at = services_.clock().now();
-        const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
-        const auto save = [this, at, folder](const Bytes& bytes) {
-            const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, logs::kTextTail, bytes);
-            if (!saved.ok)
-                services_.dialogs.showError(saved.error);
-            return saved.ok;
-        };
-        if (!CheckBox39->Checked() || !CheckBox34->Checked()) {
-            if (CheckBox39->Checked() && !save(plainFileBytes(*RichEdit2)))
-                return; // nothing erased
-            EraseCaptionLog(logs::kKeptLines);
-            afterCheck();
-            return;
-        }
-        StripLogHead();
-        LogLineCount = RichEdit2->lineCount();
-        Timer5->setInterval(0);
-        StartLogEncipherment([this, save, afterCheck](const Bytes& file) {
-            const bool written = save(file);
-            const int kept = logs::KeptLineCount(true, RichEdit2->lineCount(), LogLineCount);
-            refillHead(*this);
-            // Restarted whether or not the file was written: a check that
-            // failed looks again at the next interval.
-            Timer5->setInterval(logs::CheckIntervalMs(text::strToIntDef(Edit92->Text(), logs::kDefaultCheckMinutes)));
-            if (!written)
-                return;
-            EraseCaptionLog(kept);
-            afterCheck();
-        });
+        SaveAndEraseCaptionLog(false, afterCheck);
     });
+}
+
+void Tvesk2e::SaveAndEraseCaptionLog(bool inPlace, std::function<void()> afterErase)
+{
+    const sys::LocalDateTime at = services_.clock().now();
+    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const auto save = [this, at, folder](const Bytes& bytes) {
+        const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, logs::kTextTail, bytes);
+        if (!saved.ok)
+            services_.dialogs.showError(saved.error);
+        return saved.ok;
+    };
+    if (!CheckBox39->Checked() || !CheckBox34->Checked()) {
+        if (CheckBox39->Checked() && !save(plainFileBytes(*RichEdit2)))
+            return; // nothing erased
+        EraseCaptionLog(logs::kKeptLines);
+        afterErase();
+        return;
+    }
+    StripLogHead();
+    LogLineCount = RichEdit2->lineCount();
+    if (!inPlace)
+        Timer5->setInterval(0);
+    const auto done = [this, save, afterErase, inPlace](const Bytes& file) {
+        const bool written = save(file);
+        const int kept = logs::KeptLineCount(true, RichEdit2->lineCount(), LogLineCount);
+        refillHead(*this);
+        // Restarted whether or not the file was written: a check that
+        // failed looks again at the next interval.
+        if (!inPlace)
+            Timer5->setInterval(logs::CheckIntervalMs(text::strToIntDef(Edit92->Text(), logs::kDefaultCheckMinutes)));
+        if (!written)
+            return;
+        EraseCaptionLog(kept);
+        afterErase();
+    };
+    const bool finishing = finishingLogSaves_;
+    finishingLogSaves_ = finishingLogSaves_ || inPlace;
+    StartLogEncipherment(done);
+    finishingLogSaves_ = finishing;
+}
+
+void Tvesk2e::SaveCaptionLogBeforeCut(std::size_t growth)
+{
+    if (!CheckBox39->Checked() || savingBeforeCut_)
+        return;
+    savingBeforeCut_ = true;
+    // A save that runs or waits ends first, in place, as at exit: it holds
+    // lines the cut would take, and a check among them may make the room.
+    FinishLogSaves();
+    if (!Screen.hasRoomFor(growth)) {
+        const std::size_t before = RichEdit2->Text().size();
+        SaveAndEraseCaptionLog(true, [this, before]() {
+            // Unlike the periodic check, the per-minute meter goes on
+            // counting across the erase: its base moves with the bytes that
+            // went (the skill measurement's moved with the erase).
+            const std::size_t after = RichEdit2->Text().size();
+            if (before > after)
+                MinuteBase -= static_cast<int>(before / 2) - static_cast<int>(after / 2);
+        });
+    }
+    savingBeforeCut_ = false;
 }
 
 void Tvesk2e::EraseCaptionLog(int keptLines)

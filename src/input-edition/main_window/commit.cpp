@@ -36,7 +36,7 @@ void Tvesk2e::wireCommit()
     CheckBox35 = place<ui::CheckBox>(undoBreak, "CheckBox35", 8, 18, 300, 20, sj("入力部内で改行する。"));
     CheckBox36 = place<ui::CheckBox>(undoBreak, "CheckBox36", 8, 42, 300, 20, sj("「空行のみ改行」を指定した時"));
 
-    auto* undoRedraw = place<ui::GroupBox>(TabDisplay2, "GroupBox29", 260, 160, 250, 46, sj("Ｕｎｄｏの表示方法"));
+    auto* undoRedraw = place<ui::GroupBox>(TabDisplay2, "GroupBox29", 260, 234, 250, 46, sj("Ｕｎｄｏの表示方法"));
     CheckBox40 = place<ui::CheckBox>(undoRedraw, "CheckBox40", 8, 18, 234, 20, sj("再描画する（従来と同じ）"), true);
 
     CheckBox8->OnClick = [this]() { CheckBox8Click(); };

@@ -146,7 +146,8 @@ void createDisplayOptionControls(Tvesk2e& w)
     w.FontDialog1.Font = w.RichEdit2->font();
     w.FontDialog2.Font = w.RichEdit1->font();
     w.FontDialog2.Font.Name = sj("ＭＳ Ｐゴシック");
-    w.FontDialog2.Font.Size = -15;
+    // A height of 15 pixels at 96 DPI, as the sizes are written: in points.
+    w.FontDialog2.Font.Size = 11;
     w.ColorDialog1.Color = w.RichEdit2->color();
     w.ColorDialog2.Color = ui::clWhite;
 
@@ -373,6 +374,15 @@ std::vector<ui::RichEdit*> partBoxes(Tvesk2e& w)
 }
 
 } // namespace
+
+void Tvesk2e::resetInputCharSize()
+{
+    ui::FontSpec f = RichEdit1->font();
+    if (f.Size == FontDialog2.Font.Size)
+        return;
+    f.Size = FontDialog2.Font.Size;
+    RichEdit1->setFont(f);
+}
 
 void Tvesk2e::Button3Click()
 {

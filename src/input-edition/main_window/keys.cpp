@@ -99,7 +99,7 @@ void Tvesk2e::wireKeys()
     CheckBox15 = place<ui::CheckBox>(limit, "CheckBox15", 8, 18, 100, 20, sj("赤表示する"));
     CheckBox23 = place<ui::CheckBox>(limit, "CheckBox23", 112, 18, 196, 20, sj("自動的にEnterし、表示する"));
     Edit16 = place<ui::Edit>(limit, "Edit16", 8, 42, 40, 22, sj("15"));
-    place<ui::Label>(limit, "Label45", 52, 45, 30, 14, sj("秒"));
+    place<ui::Label>(limit, "Label45", 68, 45, 30, 14, sj("秒"));
 
     ui::TabSheet* in2 = TabInput2;
     auto* autoShow = place<ui::GroupBox>(in2, "GroupBox33", 212, 104, 200, 94, sj("自動的に表示に流す"));
@@ -210,6 +210,7 @@ void Tvesk2e::EraseInputByEsc()
         grow(SkillCounters.EscCount, 1);
         grow(SkillCounters.EscBytes, bytesOf(RichEdit1->Text()));
     }
+    resetInputCharSize();
     // The box's own cut, so that Ctrl+Z brings the input back; an empty
     // input cuts nothing and leaves the clipboard as it was.
     RichEdit1->selectAll();
@@ -325,14 +326,13 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     // Swallowed even when a step below stops at a conversion error: the
     // Enter never becomes a line break of the input.
     key = 0;
+    resetInputCharSize();
     if (Timer1->Interval() == 0) {
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
         Timer1->setInterval(Screen.scroll().ScrollTickMs);
     }
-    if (CheckBox85->Checked()) {
-        CheckBox85->setChecked(false); // replays what the mode held back
-        RichEdit1->setTabStop(true);
-    }
+    if (CheckBox85->Checked())
+        endCorrectionMode(); // replays what the mode held back
     if (CheckBox58->Checked() || CheckBox59->Checked())
         ResetReading();
     if (CheckBox74->Checked()) {

@@ -1,6 +1,7 @@
 #include "input-edition/main_window/main_window.h"
 
 #include "input-edition/main_window/station_view.h"
+#include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
@@ -35,6 +36,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 {
     // Visible from creation: the entry shows it as the loop starts.
     setVisible(false);
+    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
     // Known before the start-up timer runs: a peer that started earlier
     // may pair with this PC first, and the partner's name goes after them.
     MainBaseCaption = MainCaptionStem = MainCaptionAtStart = Caption();

@@ -88,6 +88,8 @@ public:
     void afterFrame() override {}
     void showStep(int step) override;
     void linesDropped(int rows, std::size_t bytes) override;
+    // While the log is kept, the lines are saved before they go.
+    void beforeOldestLinesGo(std::size_t growth) override;
 
 private:
     Tvesk2e& w_;
@@ -129,8 +131,9 @@ public:
     Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
     ui::Timer* Timer2 = nullptr; // start-up, one shot
     // The start-up settings file into the settings memo; false (memo empty)
-    // when it is missing or cannot be taken.
-    bool LoadStartupSettings();
+    // when it is missing or cannot be taken (a link at its name included);
+    // the explanation page tells a refused one unless tellPage is false.
+    bool LoadStartupSettings(bool tellPage = true);
     // The shared file dialogs; the start-up timer opens them in the program
     // folder.
     ui::OpenDialog OpenDialog1;
@@ -604,6 +607,12 @@ public:
     // The input part's colour and tab stop while typing, and while the
     // display is being edited (red, out of the tab order).
     void showInputPartTyping();
+    // Editing the display ends as typing goes on: correction mode off (the
+    // held lines replayed), the button back at "止", the input part typing.
+    void endCorrectionMode();
+    // The input part's characters back at the size of the input font the
+    // user chose (FontDialog2).
+    void resetInputCharSize();
     // Back to the smooth screen: the caption "ワ", correction mode off, the
     // input part typing; and then the controls of the input panel where the
     // smooth screen has them ("送" hidden, the parts beside "再" and "ワ").
@@ -775,6 +784,18 @@ public:
     // The erase of the periodic check: the buffer to "継続保存", 20 empty
     // lines and its last keptLines lines, and the display at its end.
     void EraseCaptionLog(int keptLines);
+    // The due check's save and erase: the buffer saved plain or enciphered
+    // (CheckBox39, CheckBox34), then erased down to its last lines, unless
+    // the save failed. inPlace: an enciphered save runs to its end at once
+    // instead of a line per turn of the loop. afterErase runs once the
+    // buffer was erased.
+    void SaveAndEraseCaptionLog(bool inPlace, std::function<void()> afterErase);
+    // The full display box is about to let its oldest lines go to take
+    // growth more bytes: while the log is kept (CheckBox39) they are saved
+    // first, as the periodic check saves them, and the buffer erased, so
+    // that the log files hold every line shown.
+    void SaveCaptionLogBeforeCut(std::size_t growth);
+    bool savingBeforeCut_ = false;
     // Of the skill report and the per-minute meter (typing_report.cpp):
     // what the erase re-bases.
     ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"
@@ -860,6 +881,8 @@ public:
         settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
         void started() override;
 
     private:
@@ -885,6 +908,9 @@ public:
     bool SaveSettingsMemoTo(const std::filesystem::path& file);
     void SaveSettingsToFile(const std::filesystem::path& file, settings::ChannelLines channelLines);
     void RestoreFactorySettings();
+    // The controls take the key table's values once every window is made:
+    // the value at start where the table names one, else the default.
+    void TakeStartValues();
     void Button21Click(); // "保存"
     void Button20Click(); // "読込"
     void Button66Click(); // "起動時設定にする"

@@ -21,6 +21,8 @@ constexpr int kPageFrameWidth = 4;
 constexpr int kTabStripHeight = 28;
 // The input panel's height at the foot of the page "表示・入力".
 constexpr int kInputPanelHeight = 120;
+// The strip above the explanation page's text, for its save button.
+constexpr int kExplainTop = 28;
 
 void createPages(Tvesk2e& w)
 {
@@ -77,7 +79,6 @@ void createPartnerPage(Tvesk2e& w)
     w.Edit1 = place<ui::Edit>(p, "Edit1", 412, 416, 220, 22);
     w.Edit1->setMaxLength(254);
     w.Edit1->setPasswordChar('*');
-    w.CheckBox20 = place<ui::CheckBox>(w.TabInput2, "CheckBox20", 4, 128, 260, 20, sj("入力開始時刻を説明ページに記録"));
 }
 
 // ---- main-port receivers and senders (receivers.cpp fills this group)
@@ -95,7 +96,8 @@ void createReceiverControls(Tvesk2e& w)
     w.Edit66 = place<ui::Edit>(cleared, "Edit66", 8, 18, 80, 22, sj("・"));
     w.Edit68 = place<ui::Edit>(cleared, "Edit68", 8, 42, 60, 22, sj("500"));
     w.CheckBox57 = place<ui::CheckBox>(w.TabInput2, "CheckBox57", 4, 80, 200, 20, sj("改行を■で表示する。"));
-    w.CheckBox69 = place<ui::CheckBox>(w.TabInput2, "CheckBox69", 4, 104, 200, 20, sj("受信を知らせる"));
+    auto* notice = place<ui::GroupBox>(w.TabDisplay2, "GroupBox39", 428, 4, 200, 46, sj("受信を知らせる（チャット時）"));
+    w.CheckBox69 = place<ui::CheckBox>(notice, "CheckBox69", 8, 18, 184, 20, sj("受信を知らせる"));
     w.Timer4 = Control::create<ui::Timer>(&w, "Timer4", 0, true);
 }
 
@@ -226,20 +228,28 @@ void createSavePage(Tvesk2e& w)
     w.SettingsMemo = place<ui::Memo>(s, "Memo5", 4, 24, 400, 200);
     w.SettingsMemo->setWordWrap(false);
     w.SettingsMemo->setVisible(false);
-    auto* log = place<ui::GroupBox>(s, "GroupBox50", 4, 24, 520, 150, sj("表示文の記録の保存と消去"));
-    auto* periodic = place<ui::GroupBox>(log, "GroupBox51", 8, 18, 500, 96, sj("定期的な消去と自動保存"));
-    w.CheckBox39 = place<ui::CheckBox>(periodic, "CheckBox39", 8, 18, 400, 20,
+    // The caption log's group holds its periodic switches, its limits, its
+    // cipher and its manual save (caption_log.cpp adds the last three).
+    auto* log = place<ui::GroupBox>(s, "GroupBox50", 4, 22, 628, 176, sj("表示文の記録の保存と消去"));
+    auto* periodic = place<ui::GroupBox>(log, "GroupBox51", 8, 18, 360, 96, sj("定期的な消去と自動保存"));
+    w.CheckBox39 = place<ui::CheckBox>(periodic, "CheckBox39", 8, 18, 344, 20,
                                        sj("定期的に、または、Mirelo終了時に自動保存する。"));
     w.Edit92 = place<ui::Edit>(periodic, "Edit92", 8, 42, 40, 22, sj("10"));
     place<ui::Label>(periodic, "Label92", 52, 45, 30, 14, sj("分"));
-    w.CheckBox37 = place<ui::CheckBox>(periodic, "CheckBox37", 8, 68, 400, 20,
+    w.CheckBox37 = place<ui::CheckBox>(periodic, "CheckBox37", 8, 68, 344, 20,
                                        sj("「表示・入力」ｔａｂに記録量を表示する。"));
-    w.CheckBox34 = place<ui::CheckBox>(log, "CheckBox34", 8, 120, 120, 20, sj("暗号化する。"));
-    w.CheckBox32 = place<ui::CheckBox>(s, "CheckBox32", 4, 180, 250, 20, sj("記録を説明ページに保存"));
+    w.CheckBox34 = place<ui::CheckBox>(log, "CheckBox34", 8, 124, 120, 20, sj("暗号化する。"));
+
+    // Page "入力１": the two record switches, which exclude each other.
+    auto* record = place<ui::GroupBox>(w.TabInput1, "GroupBoxRecord", 4, 378, 300, 70, sj("入力の記録"));
+    w.CheckBox32 = place<ui::CheckBox>(record, "CheckBox32", 8, 18, 284, 20, sj("記録を説明ページに保存"));
+    w.CheckBox20 = place<ui::CheckBox>(record, "CheckBox20", 8, 42, 284, 20, sj("入力開始時刻を説明ページに記録"));
     w.RichEdit6 = place<ui::RichEdit>(s, "RichEdit6", 0, 0, 10, 10);
     w.RichEdit6->setVisible(false);
 
-    w.RichEdit3 = place<ui::RichEdit>(w.TabExplain, "RichEdit3", 0, 0, pageClientWidth(w), pageClientHeight(w));
+    // The explanation page leaves a strip at its top for its save button.
+    w.RichEdit3 = place<ui::RichEdit>(w.TabExplain, "RichEdit3", 0, kExplainTop, pageClientWidth(w),
+                                      pageClientHeight(w) - kExplainTop);
     w.RichEdit3->setWordWrap(false);
 
     w.Timer2 = Control::create<ui::Timer>(&w, "Timer2", 0, true);
@@ -260,7 +270,7 @@ void alignPages(Tvesk2e& w)
     w.PageControl1->setBounds(0, 0, w.Width(), w.Height());
     for (ui::TabSheet* page : w.PageControl1->pages())
         page->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
-    w.RichEdit3->setBounds(0, 0, pageClientWidth(w), pageClientHeight(w));
+    w.RichEdit3->setBounds(0, kExplainTop, pageClientWidth(w), pageClientHeight(w) - kExplainTop);
     alignInputPage(w);
 }
 

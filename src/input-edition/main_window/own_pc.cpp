@@ -3,6 +3,7 @@
 #include "input-edition/main_window/main_window.h"
 
 #include "suite/lan/forms/own_pc_group.h"
+#include "suite/lan/forms/remote_search_texts.h"
 #include "suite/lan/ip_address.h"
 #include "platform/text/cp932.h"
 
@@ -73,6 +74,8 @@ void Tvesk2e::CheckBox71Click()
         boxes[i]->setText(Bytes());
         return;
     }
+    if (LayoutReady)
+        warn(lan::forms::remoteNetworksExplanation());
 }
 
 void Tvesk2e::CheckBox72Click()
@@ -80,7 +83,7 @@ void Tvesk2e::CheckBox72Click()
     if (!CheckBox72->Checked())
         return;
     if (LayoutReady)
-        warn(sj("チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。\n\nチェックを外した場合は、ネットワークアドレスとしてブロードキャストで\nネットワーク全体を探します。\n\n左の「下のネットワークアドレスも探す」のチェックを入れる必要があります。\n入っていない時は、自動的にチェックが入ります。"));
+        warn(lan::forms::singleAddressesExplanation());
     CheckBox71->setChecked(true);
 }
 

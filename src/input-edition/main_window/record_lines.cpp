@@ -62,8 +62,9 @@ void Tvesk2e::Button11Click()
     Bytes page = RichEdit3->Text();
     if (!page.empty() && !page.ends_with("\r\n"))
         page += "\r\n";
+    // The record lines are a log of what was said: its owner's only.
     std::string error;
-    if (!sys::writeFileAtomically(SaveDialog1.Path, page, &error))
+    if (!sys::writePrivateFileAtomically(SaveDialog1.Path, page, &error))
         services_.dialogs.showError(error);
 }
 

@@ -28,6 +28,8 @@ void InputScreenView::linesDropped(int rows, std::size_t bytes)
                                                sj("行を消去しました。"));
 }
 
+void InputScreenView::beforeOldestLinesGo(std::size_t growth) { w_.SaveCaptionLogBeforeCut(growth); }
+
 void Tvesk2e::Timer1Timer() { Screen.tick(); }
 
 void Tvesk2e::RedrawScreen1() { Screen.redrawMain(); }

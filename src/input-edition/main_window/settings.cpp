@@ -14,6 +14,7 @@
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/colour_form.h"
 #include "platform/ui/form_layout.h"
 #include "suite/settings/settings_file.h"
 
@@ -38,6 +39,9 @@ constexpr int kChannelCount = 12;
 // "Ａ班" to "Ｆ班" have a button each; the others are items of the list
 // beside the seventh button.
 constexpr int kGroupsWithOwnButton = 6;
+
+// The page colours' second key: the defaults redraw the window after it.
+constexpr int kLastPageColourKey = 136;
 
 // LayoutReady clear while a file or the defaults go in, set again however
 // that ends: a half-applied file must not leave the options deaf.
@@ -196,7 +200,7 @@ void restoreSlideRolls(TF_slide_mae& slides)
 
 void Tvesk2e::wireSettings()
 {
-    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 180, 520, 88, sj("表示設定などの保存・読込"));
+    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 204, 520, 88, sj("表示設定などの保存・読込"));
     Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
     Button21->setHint(sj("ウィンドの大きさ・位置、表示行数桁色などを全部保存します。"));
     Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
@@ -274,6 +278,11 @@ void Tvesk2e::Button20Click()
     {
         const Unsettled unsettled(*this);
         Label67->setCaption(ui::chosenFileName(file));
+        // The internet window's search rows start unticked: a file's
+        // windows and addresses are not the rows searched before.
+        if (program_.toolWindowsCreated())
+            for (ui::CheckBox* tick : program_.internetWindow().RowTicks)
+                tick->setChecked(false);
         // A conversion error ends the lines, not the redraw: the screens
         // and the options settle whatever the file held.
         ApplySettingsFromMemo();
@@ -434,12 +443,16 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
         }
         return;
     case 193:
-        if (pending194_) {
+        // 194 once more where this line leaves the remote search on: an
+        // address changed between them has unticked both boxes. Where it
+        // leaves the search off, "指定IPのみ探す" stays off with it, as
+        // the boxes' own coupling has it.
+        if (pending194_ && w.CheckBox71->Checked()) {
             const KeySpec* k194 = w.settingsBinding.keys().find(194);
             if (k194)
                 w.settingsBinding.setValue(*k194, *pending194_);
-            pending194_.reset();
         }
+        pending194_.reset();
         return;
     case 11:
         showInputLayout(w);
@@ -490,6 +503,41 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
 
 void Tvesk2e::SettingsEffects::started() { pending194_.reset(); }
 
+// ---- the values at start
+
+void Tvesk2e::TakeStartValues()
+{
+    // The dialogs open on what their boxes hold, in this edition's form of
+    // the system colours, as the windows now are.
+    constexpr ui::SystemColourForm form = ui::SystemColourForm::Windows;
+    for (ui::FontDialog* d : {&FontDialog1, &FontDialog2})
+        d->Font.Color = ui::inSystemColourForm(d->Font.Color, form);
+    for (ui::ColorDialog* d : {&ColorDialog1, &ColorDialog2, &ColorDialog3, &ColorDialog6})
+        d->Color = ui::inSystemColourForm(d->Color, form);
+    if (program_.toolWindowsCreated()) {
+        TForm2& monitor = program_.eightPersonMonitorWindow();
+        monitor.FontDialog1.Font.Color = ui::inSystemColourForm(monitor.FontDialog1.Font.Color, form);
+        monitor.ColorDialog1.Color = ui::inSystemColourForm(monitor.ColorDialog1.Color, form);
+    }
+    for (const KeySpec& k : inputEditionKeys().keys()) {
+        if (k.aliasOf >= 0 || k.form == settings::ValueForm::Unused || k.written != settings::Written::Always)
+            continue;
+        Bytes start;
+        if (k.hasStart)
+            start = k.start;
+        else if (k.factoryStep != settings::kNotReset && !k.factoryByEdition)
+            start = k.factory;
+        else
+            continue;
+        const std::optional<Bytes> now = settingsBinding.valueOf(k);
+        if (!now || *now == start)
+            continue;
+        // As a file would set it, with what the key does beyond its
+        // control (the dialogs, the sibling boxes, the spinners).
+        settingsEffects.apply(k, start);
+    }
+}
+
 // ---- "初期値に戻す"
 
 void Tvesk2e::RestoreFactorySettings()
@@ -504,6 +552,11 @@ void Tvesk2e::RestoreFactorySettings()
             continue;
         if (!k->factoryByEdition) {
             settingsEffects.apply(*k, k->factory);
+            // The window drawn anew in its page colours.
+            if (k->key == kLastPageColourKey) {
+                Hide();
+                Show();
+            }
             continue;
         }
         switch (k->key) {

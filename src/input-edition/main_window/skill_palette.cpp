@@ -79,6 +79,9 @@ void createSkillControls(Tvesk2e& w)
     const int rows = kRowsPerColumn + 2;
     w.Panel4 = place<ui::Panel>(w.Panel6, "Panel4", 0, 0, 2 * kColumn + 12, rows * kRow + 8);
     w.Panel4->setVisible(false);
+    // The palette floats over the caption screen: it paints its own face
+    // from the start, else its labels print over the caption text.
+    w.Panel4->setColor(ui::clBtnFace);
     w.Button40 = place<ui::Button>(w.Panel4, "Button40", 4, 4, 90, 24, sj("計測開始"));
     w.Button41 = place<ui::Button>(w.Panel4, "Button41", 4, 4, 90, 24, sj("計測終了"));
     w.Button41->setVisible(false);

@@ -55,15 +55,20 @@ int Tvesk2e::ReadOwnIpAddresses()
     return group.read(services_.host);
 }
 
-bool Tvesk2e::LoadStartupSettings()
+bool Tvesk2e::LoadStartupSettings(bool tellPage)
 {
     SettingsMemo->clear();
+    // A link at the name is refused, as at every name of the program
+    // folder: the file applied at every start is the folder's own.
+    const std::filesystem::path file = programFile(sj(kStartupSettingsFile));
     const settings::SettingsFileRead read =
-        settings::loadSettingsFile(programFile(sj(kStartupSettingsFile)), settings::kSettingsFileReadLimit);
+        settings::loadSettingsFile(file, settings::kSettingsFileReadLimit, sys::FollowLinks::No);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
-        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(programFile(sj(kStartupSettingsFile))));
+        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
         return false;
     }
+    if (read.outcome == sys::FileRead::Outcome::Unreadable && tellPage)
+        AppendExplanationLog(settings::settingsFileTag(), settings::refusedFileText(file));
     if (!read.ok())
         return false;
     SettingsMemo->setText(settings::joinFileLines(read.lines));
@@ -72,7 +77,8 @@ bool Tvesk2e::LoadStartupSettings()
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()
 {
-    LoadStartupSettings();
+    // The start-up timer reads the file again and tells what it refused.
+    LoadStartupSettings(false);
     // From the last line up to the second (the first is the header): the
     // last key 166 wins, read as every field is (at most 99 bytes).
     if (const std::optional<Bytes> name = settings::lastValueOf(SettingsMemo->lines(), "166"))

@@ -36,7 +36,7 @@ void colourInputBoxes(Tvesk2e& w, ui::Color c)
 
 void createMeterControls(Tvesk2e& w)
 {
-    auto* g = place<ui::GroupBox>(w.TabInput1, "GroupBox60", 300, 4, 320, 96, sj("１分間の表示文字数の表示と警告"));
+    auto* g = place<ui::GroupBox>(w.TabInput1, "GroupBox60", 312, 316, 316, 96, sj("１分間の表示文字数の表示と警告"));
     w.CheckBox44 = place<ui::CheckBox>(g, "CheckBox44", 8, 18, 150, 20, sj("一分間の文字数表示"));
     w.CheckBox45 = place<ui::CheckBox>(g, "CheckBox45", 160, 18, 150, 20, sj("説明ページに文字数追記"));
     w.CheckBox62 = place<ui::CheckBox>(g, "CheckBox62", 8, 42, 120, 20, sj("黄で警告する"));

@@ -155,6 +155,13 @@ void Tvesk2e::showInputPartTyping()
     RichEdit1->setTabStop(true);
 }
 
+void Tvesk2e::endCorrectionMode()
+{
+    Button12->setCaption(sj(kStopped));
+    CheckBox85->setChecked(false);
+    showInputPartTyping();
+}
+
 void Tvesk2e::returnToSmoothScreen()
 {
     Screen.scroll().ScreenMode = 0;
@@ -211,20 +218,15 @@ void Tvesk2e::Button12Click()
         RichEdit1->setTabStop(false);
         RichEdit2->SetFocus();
     } else {
-        Button12->setCaption(sj(kStopped));
-        CheckBox85->setChecked(false);
-        showInputPartTyping();
+        endCorrectionMode();
         RichEdit1->SetFocus();
     }
 }
 
 void Tvesk2e::Button14Click()
 {
-    if (Button12->Caption() == sj(kEditing)) {
-        Button12->setCaption(sj(kStopped));
-        CheckBox85->setChecked(false);
-        showInputPartTyping();
-    }
+    if (Button12->Caption() == sj(kEditing))
+        endCorrectionMode();
     // The mark is no line of the screen: it stays here. Only a mark that
     // stands at the end is taken off, so a buffer that has lost its mark
     // keeps its last line whole.

@@ -1,4 +1,5 @@
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
+#include "suite/caption/scroll_state.h"
 
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
@@ -33,8 +34,9 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
         r.request->OnClick = [this, k]() { main_.RequestPartnerSlot(k); };
         r.cancel->OnClick = [this, k]() { main_.CancelPartnerSlot(k); };
     }
-    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 4, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
-    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 4, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
+    // Under the rows, beside the names' panel.
+    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 171, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
+    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 171, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
     LayoutMonitorRows();
     ApplyMonitorColours();
     FontDialog1.Font = Rows[0].text->font();
@@ -42,7 +44,8 @@ TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
 
 void TForm2::LayoutMonitorRows()
 {
-    const int rows = text::strToInt(main_.Edit20->Text());
+    // Typed or received, the count stays one a screen could show.
+    const int rows = caption::boundedRows(text::strToInt(main_.Edit20->Text()));
     const ui::FontSpec font = Rows[0].text->font();
     const int height = rows * 2 * font.Size + 2;
     int top = 0;

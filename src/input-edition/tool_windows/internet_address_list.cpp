@@ -103,14 +103,8 @@ void TFip_list::Button8Click()
     }
     Tvesk2e& w = main_;
     w.PageControl1->setActivePage(w.TabPartner);
-    w.CheckBox7->setChecked(false);
-    w.CheckBox6->setChecked(false);
-    w.CancelPartner();
-    w.MemberTable.PartnerSlot = 0;
-    w.MemberTable.HasPartner = false;
-    w.ShowBaseCaptions();
-    w.MemberTable.clear();
-    w.SearchMembers();
+    // As "メンバーを捜す": nothing at all while the own address is none.
+    w.RestartMemberSearch();
 }
 
 int TFip_list::SearchInternetMembers()

@@ -30,7 +30,8 @@ ui::Color levelColour(lan::DelayLevel level, ui::Color normal)
 // The strips of the main and sub-input windows take the delay's colour.
 void colourStrips(Tvesk2e& w, ui::Color c)
 {
-    w.Panel1->setColor(c);
+    for (ui::Panel* p : {w.Panel1, w.Panel22, w.Panel23})
+        p->setColor(c);
     if (!w.program().toolWindowsCreated())
         return;
     TForm14& sub = w.program().subInputWindow();

@@ -7,6 +7,8 @@
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
+#include <cctype>
+
 namespace mirelo::input {
 
 using text::sj;
@@ -23,6 +25,20 @@ const char* const kListFailed =
 const char* const kListRefused =
     " オンランイのＩＰアドレスの情報が得られませんでした。\nこの機能は、Ｍｉｒｅｌｏ－ＭＬや登録してあるサークル専用の機能です。\n\nパスワードが間違えていないか確認してください。\nパスワードは、「パートナー」ページで入力します。";
 const char* const kLogTag = "インターネット：";
+const char* const kTooLarge = "サーバーの答えが64 kBを超えたため、読むのをやめました。";
+const char* const kPlainHttp =
+    "サーバーのアドレス（通信設定.ini の InternetServer）が http:// で始まるため、\n名前とパスワードは暗号化されず、"
+    "読める形でサーバーへ送られます。\n暗号化して送るには、https:// で始まるアドレスにしてください。";
+
+bool plainHttp(const Bytes& address)
+{
+    if (address.size() < 7)
+        return false;
+    for (std::size_t i = 0; i < 7; ++i)
+        if (std::tolower(static_cast<unsigned char>(address[i])) != "http://"[i])
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -41,7 +57,11 @@ void TFip_list::Button18Click()
         return;
     if (!r.ok()) {
         main_.AppendExplanationLog(sj(kLogTag), sj("グローバルＩＰアドレス：") + sj(r.reason));
-        message(sj(kAddressFailed));
+        // A page cut short is no page: the address stays as it was.
+        if (r.outcome == net::HttpResult::Outcome::TooLarge)
+            message(sj(" グローバルＩＰアドレスの情報が得られませんでした。\n") + sj(kTooLarge));
+        else
+            message(sj(kAddressFailed));
         return;
     }
     RichEdit2->setText(r.body);
@@ -84,11 +104,22 @@ int TFip_list::PostOnlineList(const Bytes& onOff)
         circle = ComboBox1->Items()[static_cast<std::size_t>(ComboBox1->ItemIndex())];
     }
     const Bytes form = internet::onlineListForm(main_.Edit30->Text(), main_.Edit1->Text(), circle, onOff);
+    if (plainHttp(ServerBaseAddress) && !PlainHttpNoted) {
+        PlainHttpNoted = true;
+        message(sj(kPlainHttp));
+    }
     RichEdit2->clear();
     const net::HttpResult r =
         http.post(internet::serverUrl(ServerBaseAddress, internet::kOnlineListPath), form, net::kFormContentType);
     if (r.outcome == net::HttpResult::Outcome::Busy)
         return 0;
+    if (r.outcome == net::HttpResult::Outcome::TooLarge) {
+        // A list cut short would stand for the whole: the old one stays.
+        main_.AppendExplanationLog(sj(kLogTag), sj("オンライン・アドレスリスト：") + sj(r.reason));
+        message(sj("メンバーのＩＰアドレスの情報が得られませんでした。\n") + sj(kTooLarge) +
+                sj("\nIPアドレスリストは前のままです。"));
+        return 0;
+    }
     if (r.ok()) {
         RichEdit2->setText(r.body);
     } else {

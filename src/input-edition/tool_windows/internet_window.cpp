@@ -59,10 +59,14 @@ void TFip_list::message(const Bytes& cp932) { services_.dialogs.showMessage(cp93
 void TFip_list::createControls()
 {
     setBounds(0, 0, 707, 480);
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 700, 450);
+    // The pages fill the window: the switch at the foot of "通信" stays on
+    // it.
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 707, 480);
     TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("通信"));
     TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("探索"));
     TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("説明"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, 703, 452);
     PageControl1->setActivePage(TabSheet1);
 
     // ---- "通信"
@@ -155,7 +159,7 @@ void TFip_list::createControls()
                                           sj("２５６台を探索（4オクテッド目を探索）"));
     RadioButton3 = place<ui::RadioButton>(range, "RadioButton3", 8, 86, 330, 20,
                                           sj("１２８０台を探索（３オクテッド目を前後２つ探索）"));
-    Button12 = place<ui::Button>(range, "Button12", 200, 104, 140, 22, sj("IPアドレスリストから"));
+    Button12 = place<ui::Button>(range, "Button12", 200, 107, 140, 22, sj("IPアドレスリストから"));
     auto* found = place<ui::GroupBox>(TabSheet2, "GroupBox15", 4, 174, 350, 250,
                                       sj("見つかったＩＰアドレス(探索された時も記録）"));
     place<ui::Label>(found, "Label25", 8, 16, 330, 14, sj("R/A、ﾁｬﾝﾈﾙ、班、名前，ＩＰアドレス"));

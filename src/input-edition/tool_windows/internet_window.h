@@ -152,6 +152,9 @@ public:
     // The web server's base address ("http://..." or "https://..."), from
     // the installation's settings; empty: no server, nothing is sent.
     Bytes ServerBaseAddress;
+    // Set once the window has said that a plain "http://" server gets the
+    // pass phrase readable: it says so once a run.
+    bool PlainHttpNoted = false;
 
     // ---- page "説明"
     ui::RichEdit* RichEdit1 = nullptr;

@@ -24,6 +24,7 @@ TForm15::TForm15(ui::Application& app, Services& services, Tvesk2e& main)
     CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 4, 104, 200, 20, sj("ﾊﾟｰﾄﾅに連続送信"));
     Image2 = place<ui::Image>(this, "Image2", 4, 130, 460, 90);
     createOptions();
+    CheckBox12->OnClick = [this]() { CheckBox12Click(); };
     NMUDP1 = &main.LanStation.open(PortRole::Telop, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
@@ -36,6 +37,13 @@ void TForm15::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddre
     // The display edition here shows the telop whatever this window's
     // "テロップを受信しない" says: that switch is about this screen.
     main_.RelayToThisPc(PortRole::Telop, text);
+}
+
+void TForm15::CheckBox12Click()
+{
+    // Each box sets the other only when they differ, so the pair settles
+    // after one turn.
+    main_.CheckBox16->setChecked(CheckBox12->Checked());
 }
 
 void TForm15::createOptions()

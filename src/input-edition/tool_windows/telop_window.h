@@ -20,6 +20,9 @@ public:
     // The background colour: the drawing image's pen and brush, and the
     // image filled with it.
     void ApplyBackColour(ui::Color colour);
+    // "テロップを受信しない": the main window's switch of the same name
+    // follows.
+    void CheckBox12Click();
 
     net::UdpSocket* NMUDP1 = nullptr;   // telop port
     ui::Edit* Edit1 = nullptr;          // telop text (at most 1000 bytes)

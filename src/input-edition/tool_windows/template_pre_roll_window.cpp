@@ -23,6 +23,13 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 90, 232, 150, 20, sj("送った部分は消す。"));
     CheckBox3 = place<ui::CheckBox>(this, "CheckBox3", 246, 232, 150, 20, sj("ｶｰｿﾙより前を送る。"));
     Edit1 = place<ui::Edit>(this, "Edit1", 402, 230, 50, 22, sj("0"));
+    // The amount of the automatic advance: never below nothing. A text
+    // that is no number is reported as every such box reports it.
+    Edit1->OnChange = [this]() {
+        const Bytes& t = Edit1->Text();
+        if (t.empty() || text::strToInt(t) < 0)
+            Edit1->setText("0");
+    };
     auto* oneGo = place<ui::GroupBox>(this, "GroupBox1", 4, 258, 200, 46, sj("複数行を一気表示"));
     CheckBox17 = place<ui::CheckBox>(oneGo, "CheckBox17", 8, 18, 180, 20, sj("ﾛｰﾙ1ｽﾗｲﾄﾞ風"));
     auto* monitor = place<ui::GroupBox>(this, "GroupBox2", 208, 258, 330, 46, sj("モニターに送信"));

@@ -1,6 +1,7 @@
 #include "input-edition/tool_windows/tool_window.h"
 
 #include "input-edition/main_window/main_window.h"
+#include "platform/app/window_placement.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::input {
@@ -10,6 +11,7 @@ ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, 
     : ui::Form(app, std::move(name), text::sj(captionUtf8)), services_(services), main_(main)
 {
     setVisible(false);
+    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
     if (stayOnTop)
         setFormStyle(Style::StayOnTop);
 }

@@ -9,11 +9,16 @@ namespace mirelo::app {
 EntryResult enterProgram(Services& services, ui::Application& app, const EntryTexts& texts, EntryWindows& windows)
 {
     EntryResult result;
-    result.lockHeld = services.lock.acquire(texts.lockName);
-    if (!result.lockHeld) {
+    // Every running copy holds the lock, this one too when it goes on
+    // after the question: a later start must ask as long as any copy runs.
+    const bool alone = services.lock.acquire(texts.lockName);
+    result.lockHeld = true;
+    if (!alone) {
         const ui::MsgResult answer =
             services.dialogs.messageBox(texts.secondStartQuestion, {}, ui::MsgButtons::YesNo, ui::MsgIcon::Question);
         if (answer == ui::MsgResult::Yes) {
+            services.lock.release();
+            result.lockHeld = false;
             result.outcome = EntryOutcome::SecondStartStopped;
             return result;
         }

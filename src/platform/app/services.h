@@ -37,9 +37,19 @@ private:
     std::string text_;
 };
 
+// An area of the desktop, in pixels from the primary monitor's top-left.
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
 struct ScreenGeometry {
     int left = 0, top = 0, width = 0, height = 0;
     int dpi = 96;
+    // What windows may use of the monitor: without the desktop's panels and
+    // docks. None known: all of it.
+    std::optional<ScreenRect> workArea = std::nullopt;
+    ScreenRect available() const { return workArea.value_or(ScreenRect{left, top, width, height}); }
 };
 
 // A point on the desktop, in pixels from the primary monitor's top-left.
@@ -56,6 +66,9 @@ public:
     virtual std::vector<ScreenGeometry> monitors() const = 0;
     // The primary monitor; 1024x768 at 96 DPI when none is known.
     ScreenGeometry primary() const;
+    // Every monitor's area together (the primary one's DPI); the primary
+    // monitor when none is known.
+    ScreenGeometry desktop() const;
     // Puts the mouse pointer at a point of the desktop.
     virtual void movePointer(ScreenPoint to) = 0;
 };

@@ -36,8 +36,10 @@ public:
         const QScreen* primary = QGuiApplication::primaryScreen();
         auto add = [&out](const QScreen* s) {
             const QRect g = s->geometry();
+            const QRect a = s->availableGeometry();
             out.push_back(ScreenGeometry{g.left(), g.top(), g.width(), g.height(),
-                                         static_cast<int>(s->logicalDotsPerInch())});
+                                         static_cast<int>(s->logicalDotsPerInch()),
+                                         ScreenRect{a.left(), a.top(), a.width(), a.height()}});
         };
         if (primary)
             add(primary);

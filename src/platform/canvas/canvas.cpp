@@ -121,6 +121,10 @@ void Canvas::FillRect(const Rect& r)
         return;
     {
         QPainter p(&img);
+        // A bitmap too large for the paint engine leaves the painter idle:
+        // nothing is drawn, as on a bitmap that could not be made.
+        if (!p.isActive())
+            return;
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(toQRect(r), QColor(rgbOf(Brush.Color)));
     }
@@ -138,6 +142,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     {
         QPainter p(&img);
+        if (!p.isActive())
+            return;
         p.setCompositionMode(compositionFor(Pen.Mode));
         const QColor pen(rgbOf(Pen.Color));
         const QColor brush(rgbOf(Brush.Color));
@@ -182,6 +188,8 @@ void Canvas::LineTo(int x, int y)
         return;
     {
         QPainter p(&img);
+        if (!p.isActive())
+            return;
         p.setCompositionMode(compositionFor(Pen.Mode));
         const QColor c(rgbOf(Pen.Color));
         if (Pen.Width <= 1) {
@@ -215,6 +223,8 @@ void Canvas::TextOutStamps(int x, int y, const Bytes& cp932, const TextStamp* st
         return;
     {
         QPainter p(&img);
+        if (!p.isActive())
+            return;
         p.setFont(fc.font);
         const QRect cell(0, 0, w, fc.metrics.height());
         const QPoint baseline(0, fc.metrics.ascent());
@@ -277,6 +287,8 @@ void Canvas::drawBitmap(const QRect& dst, const QImage& src, const QRect& srcRec
     const QRect fromRect = self ? QRect(QPoint(0, 0), srcRect.size()) : srcRect;
     {
         QPainter p(&img);
+        if (!p.isActive())
+            return;
         p.setCompositionMode(QPainter::CompositionMode_Source);
         if (dst.size() == fromRect.size())
             p.drawImage(dst.topLeft(), from, fromRect);
@@ -353,13 +365,24 @@ void Bitmap::setSize(int w, int h)
     if (w == 0 || h == 0) {
         image_ = QImage();
     } else {
-        QImage grown(w, h, QImage::Format_RGB32);
+        const bool makeable = w <= kBitmapMostExtent && h <= kBitmapMostExtent &&
+                              static_cast<long long>(w) * h <= kPictureMostPixels;
+        QImage grown = makeable ? QImage(w, h, QImage::Format_RGB32) : QImage();
+        // A size whose pixels cannot be had leaves no bitmap (Empty()),
+        // which every drawing passes over, rather than one half made.
+        if (grown.isNull()) {
+            image_ = QImage();
+            canvas_.changed();
+            return;
+        }
         const Color fill = canvas_.Brush.Style == BrushStyle::Solid ? canvas_.Brush.Color : clWhite;
         grown.fill(rgbOf(fill));
         if (!image_.isNull()) {
             QPainter p(&grown);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPoint(0, 0), image_);
+            if (p.isActive()) {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(QPoint(0, 0), image_);
+            }
         }
         image_ = std::move(grown);
     }

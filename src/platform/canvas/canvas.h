@@ -178,6 +178,8 @@ PictureKind pictureKindOf(std::string_view fileName);
 // before anything is decoded.
 constexpr std::size_t kPictureFileLimit = 64 * 1024 * 1024;
 constexpr long long kPictureMostPixels = 8192LL * 8192LL;
+// The longest side a bitmap may have: the paint engine's own limit.
+constexpr int kBitmapMostExtent = 32767;
 
 enum class PictureLoad {
     Loaded,      // the picture holds the file's
@@ -201,7 +203,10 @@ public:
     int Height() const { return image_.height(); }
     bool Empty() const { return image_.isNull(); }
     // Keeps the top-left content; new area is filled with the canvas's brush
-    // colour (white with a clear brush). A size of 0 either way empties it.
+    // colour (white with a clear brush). A size of 0 either way empties it,
+    // and so does one that cannot be made: more than kBitmapMostExtent
+    // either way or kPictureMostPixels in all, or pixels the system does
+    // not give. Drawing on an empty bitmap draws nothing.
     void setWidth(int w) { setSize(w, Height()); }
     void setHeight(int h) { setSize(Width(), h); }
     void setSize(int w, int h);

@@ -6,6 +6,9 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -24,8 +27,12 @@ HttpResult failed(HttpResult::Outcome outcome, std::string reason)
 
 class QtHttpClient final : public HttpClient {
 public:
-    QtHttpClient()
+    explicit QtHttpClient(const std::string& alsoTrustedPem)
     {
+        if (!alsoTrustedPem.empty()) {
+            tls_ = QSslConfiguration::defaultConfiguration();
+            tls_.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(alsoTrustedPem), QSsl::Pem));
+        }
         manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         manager_.setStrictTransportSecurityEnabled(false);
@@ -48,6 +55,8 @@ private:
         const QString scheme = u.scheme().toLower();
         if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || u.host().isEmpty())
             return failed(HttpResult::Outcome::Failed, "not an http or https address");
+        if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl())
+            return failed(HttpResult::Outcome::Failed, "no TLS for https (Qt's TLS backend and OpenSSL are missing)");
 
         QNetworkRequest request(u);
         request.setTransferTimeout(kHttpTimeoutMs);
@@ -58,12 +67,17 @@ private:
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         if (body)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(contentType));
+        if (!tls_.isNull())
+            request.setSslConfiguration(tls_);
 
         busy_ = true;
         QNetworkReply* reply = body ? manager_.post(request, QByteArray::fromStdString(*body)) : manager_.get(request);
+        // Qt reads from the connection only as far as the buffer has room:
+        // what lies beyond the limit stays unread until the abort.
+        reply->setReadBufferSize(static_cast<qint64>(kHttpReplyLimit) + 1);
         QByteArray data;
         bool timedOut = false;
-        bool cut = false;
+        bool tooLarge = false;
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -71,23 +85,31 @@ private:
             timedOut = true;
             reply->abort();
         });
+        const auto stopAtTheLimit = [&]() {
+            tooLarge = true;
+            reply->abort();
+        };
+        // A reply that says it is longer is not read at all.
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&]() {
+            bool known = false;
+            const qlonglong length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > static_cast<qlonglong>(kHttpReplyLimit))
+                stopAtTheLimit();
+        });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [&]() {
-            const qint64 room = static_cast<qint64>(kHttpReplyLimit) - data.size();
-            if (room > 0)
-                data += reply->read(room);
-            // What is beyond the limit is not ours to read.
-            if (data.size() >= static_cast<qsizetype>(kHttpReplyLimit)) {
-                cut = true;
-                reply->abort();
-            }
+            data += reply->read(static_cast<qint64>(kHttpReplyLimit) + 1 - data.size());
+            if (data.size() > static_cast<qsizetype>(kHttpReplyLimit))
+                stopAtTheLimit();
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         deadline.start(kHttpTimeoutMs);
         if (!reply->isFinished())
             loop.exec();
         deadline.stop();
-        if (reply->isOpen() && data.size() < static_cast<qsizetype>(kHttpReplyLimit))
-            data += reply->read(static_cast<qint64>(kHttpReplyLimit) - data.size());
+        if (!tooLarge && reply->isOpen()) {
+            data += reply->read(static_cast<qint64>(kHttpReplyLimit) + 1 - data.size());
+            tooLarge = data.size() > static_cast<qsizetype>(kHttpReplyLimit);
+        }
 
         HttpResult r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -101,7 +123,10 @@ private:
         } else if (r.status != 0 && (r.status < 200 || r.status > 299)) {
             r.outcome = HttpResult::Outcome::ErrorStatus;
             r.reason = "status " + std::to_string(r.status);
-        } else if (error != QNetworkReply::NoError && !(cut && error == QNetworkReply::OperationCanceledError)) {
+        } else if (tooLarge) {
+            r.outcome = HttpResult::Outcome::TooLarge;
+            r.reason = "reply longer than " + std::to_string(kHttpReplyLimit / 1024) + " kB, not read on";
+        } else if (error != QNetworkReply::NoError) {
             r.outcome = HttpResult::Outcome::Failed;
             r.reason = reply->errorString().toStdString();
         } else if (r.status == 0) {
@@ -119,6 +144,7 @@ private:
     }
 
     QNetworkAccessManager manager_;
+    QSslConfiguration tls_;
     bool busy_ = false;
 };
 
@@ -134,7 +160,10 @@ HttpResult NoHttpClient::post(const std::string&, const std::string&, const std:
     return failed(HttpResult::Outcome::Failed, "no HTTP client");
 }
 
-std::unique_ptr<HttpClient> makeQtHttpClient() { return std::make_unique<QtHttpClient>(); }
+std::unique_ptr<HttpClient> makeQtHttpClient(const std::string& alsoTrustedPem)
+{
+    return std::make_unique<QtHttpClient>(alsoTrustedPem);
+}
 
 std::string formEncode(const std::string& bytes)
 {

@@ -14,13 +14,15 @@ namespace mirelo::net {
 
 // The whole exchange, from the request to the last byte of the reply.
 inline constexpr int kHttpTimeoutMs = 1000;
-// The most of a reply body that is kept; the rest is not read. The pages
-// the program reads are a few hundred bytes.
+// The longest reply body that is read. The pages the program reads are a
+// few hundred bytes: reading stops at the first byte beyond, and the reply
+// counts as too large, for a cut page would be read as a different one.
 inline constexpr std::size_t kHttpReplyLimit = 64 * 1024;
 
 struct HttpResult {
     enum class Outcome {
-        Ok,          // a 2xx reply; body holds it (cut at kHttpReplyLimit)
+        Ok,          // a 2xx reply; body holds it whole
+        TooLarge,    // a reply body longer than kHttpReplyLimit: not read on
         Refused,     // nobody listens there
         TimedOut,    // no whole reply within kHttpTimeoutMs
         ErrorStatus, // the server answered with another status
@@ -54,7 +56,11 @@ public:
 };
 
 // The real client on Qt's QNetworkAccessManager; needs the Qt application.
-std::unique_ptr<HttpClient> makeQtHttpClient();
+// An "https" address is reached over TLS with Qt's TLS backend (Debian:
+// libqt6network6 with libssl3), the server checked against the system's
+// certificate authorities and, for a test's own server, the certificates
+// (PEM) given here: the program gives none.
+std::unique_ptr<HttpClient> makeQtHttpClient(const std::string& alsoTrustedPem = {});
 
 // "application/x-www-form-urlencoded" and the value's bytes percent-encoded
 // as a form field carries them: letters, digits and "*-._" stay, a blank

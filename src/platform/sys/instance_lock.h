@@ -1,7 +1,10 @@
 #pragma once
-// The single-instance lock of the suite, one per PC ("Mirelo"). It is held
-// as long as the object lives and released by the kernel if the process dies.
-// Scoped to the network namespace, so each host of a test LAN is a PC.
+// The single-instance lock of the suite, one per PC ("Mirelo"). Every
+// running copy holds it, the first one and every copy started after the
+// second-start question alike, so a start asks that question for as long as
+// any copy runs. A hold lasts as long as the object lives and is dropped by
+// the kernel if the process dies. Scoped to the network namespace, so each
+// host of a test LAN is a PC.
 
 #include <memory>
 #include <string>
@@ -11,24 +14,26 @@ namespace mirelo::sys {
 class InstanceLock {
 public:
     virtual ~InstanceLock() = default;
-    // Tries to take the lock; false when another process holds it already
-    // (the program then still runs, without holding it).
+    // Takes a hold on the lock; false when another process holds it too
+    // (the program then asks whether to go on, and still holds it while it
+    // runs).
     virtual bool acquire(const std::string& name) = 0;
     virtual void release() = 0;
 };
 
-// An abstract-namespace Unix socket bound to the lock's name.
+// Abstract-namespace Unix sockets: each holder binds the first free one of
+// a row of names made from the lock's name.
 std::unique_ptr<InstanceLock> makeSystemInstanceLock();
 
-// For tests: a lock that is taken or free as the test says.
+// For tests: a lock that another process holds or not, as the test says.
 class FakeInstanceLock final : public InstanceLock {
 public:
     bool heldElsewhere = false;
     bool held = false;
     bool acquire(const std::string&) override
     {
-        held = !heldElsewhere;
-        return held;
+        held = true;
+        return !heldElsewhere;
     }
     void release() override { held = false; }
 };

@@ -242,7 +242,7 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit, Fol
 
 namespace {
 
-enum class Access { KeepOrDefault, OwnerOnly, NewOnly };
+enum class Access { KeepOrDefault, OwnerOnly, NewOnly, NewOwnerOnly };
 
 // Gives the temporary file the name without replacing what is there:
 // EEXIST when the name is taken. A file system that cannot rename so gets
@@ -271,9 +271,11 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
         return fail("not a file name: " + path.string());
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 
+    const bool newOnly = access == Access::NewOnly || access == Access::NewOwnerOnly;
+    const bool ownerOnly = access == Access::OwnerOnly || access == Access::NewOwnerOnly;
     struct stat old {};
     const bool present = ::lstat(path.c_str(), &old) == 0;
-    if (present && access == Access::NewOnly) {
+    if (present && newOnly) {
         if (exists)
             *exists = true;
         return fail("already there: " + path.string());
@@ -287,7 +289,7 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
     for (int attempt = 0; attempt < 16 && fd.get() < 0; ++attempt) {
         temporary = folder / temporaryName(path);
         fd.adopt(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                        access == Access::OwnerOnly ? 0600 : 0666));
+                        ownerOnly ? 0600 : 0666));
         if (fd.get() < 0 && errno != EEXIST)
             return fail(systemError("cannot create a file beside", path, errno));
     }
@@ -299,7 +301,7 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
         ::unlink(temporary.c_str());
         return fail(systemError(what, path, err));
     };
-    if (access == Access::OwnerOnly) {
+    if (ownerOnly) {
         if (::fchmod(fd.get(), 0600) != 0)
             return abandon("cannot set the permissions of", errno);
     } else if (keepMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
@@ -311,7 +313,7 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
         return abandon("cannot flush", errno);
     if (!fd.reset())
         return abandon("cannot close", errno);
-    if (access == Access::NewOnly) {
+    if (newOnly) {
         if (const int err = claimName(temporary, path); err != 0) {
             if (err == EEXIST && exists)
                 *exists = true;
@@ -345,6 +347,15 @@ NewFileWrite writeNewFileAtomically(const std::filesystem::path& path, std::stri
 {
     bool exists = false;
     if (writeAtomically(path, bytes, error, Access::NewOnly, &exists))
+        return NewFileWrite::Written;
+    return exists ? NewFileWrite::Exists : NewFileWrite::Failed;
+}
+
+NewFileWrite writeNewPrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                           std::string* error)
+{
+    bool exists = false;
+    if (writeAtomically(path, bytes, error, Access::NewOwnerOnly, &exists))
         return NewFileWrite::Written;
     return exists ? NewFileWrite::Exists : NewFileWrite::Failed;
 }

@@ -107,6 +107,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 enum class NewFileWrite { Written, Exists, Failed };
 NewFileWrite writeNewFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                     std::string* error = nullptr);
+// The same for a file only its owner may read (a log of what was said).
+NewFileWrite writeNewPrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                           std::string* error = nullptr);
 
 // The same for a file that holds a secret (a pass phrase): the file is
 // readable and writable by its owner only, whatever it was before and

@@ -406,6 +406,8 @@ void Form::setVisible(bool v)
     closed_ = false;
     if (!wasVisible)
         fire(OnShow);
+    // Also a shown window asked to show again: code may have moved it.
+    fire(OnPlace);
     widget()->show();
     // Showing a window that is already visible brings it to the front.
     BringToFront();

@@ -209,6 +209,10 @@ public:
     std::function<void()> OnResize;
     // A hidden form about to show, and the window taking the focus.
     std::function<void()> OnShow;
+    // Where a form stands as it shows (after OnShow), or as a shown one is
+    // shown again: the program's rule for keeping its windows where the
+    // user can reach them (platform/app/window_placement.h).
+    std::function<void()> OnPlace;
     std::function<void()> OnActivate;
     bool closed() const { return closed_; }
 

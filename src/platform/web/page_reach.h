@@ -4,19 +4,26 @@
 // services, its own addresses, its files), and a local page must not show
 // files from outside its folder.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mirelo::ui {
 
+// Looks a host name up: the addresses it has (texts, IPv4 or IPv6), none
+// when it has none or the lookup fails.
+using HostLookup = std::function<std::vector<std::string>(const std::string& name)>;
+
 // Whether a web address (UTF-8) leads to this PC: a loopback address
 // (127.0.0.0/8, ::1, "localhost" and the names under it), an unspecified
 // address (0.0.0.0, ::), which reaches loopback too, or one of
 // ownAddresses. The host is read as the engine reads it: "\" stands for
 // "/", tabs and line breaks drop out, and "2130706433" or "0x7f.1" are
-// 127.0.0.1. Anything that is no address with a host is not this PC.
-bool addressReachesThisPc(std::string_view utf8Address, const std::vector<std::string>& ownAddresses);
+// 127.0.0.1. A host name that lookUp gives any such address for leads here
+// too. Anything that is no address with a host is not this PC.
+bool addressReachesThisPc(std::string_view utf8Address, const std::vector<std::string>& ownAddresses,
+                          const HostLookup& lookUp = {});
 
 // One load a shown page (or the control itself) asks the engine for, as
 // the engine's request interceptor sees it; addresses in UTF-8.
@@ -37,6 +44,7 @@ struct PageLoad {
 // page shows files of its own folder only and its scripts read no file; a
 // page of this PC (the user
 // typed its address) and the control's own navigations are not bounded.
-bool pageMayLoad(const PageLoad& load, const std::vector<std::string>& ownAddresses);
+// Host names are judged by what lookUp gives for them.
+bool pageMayLoad(const PageLoad& load, const std::vector<std::string>& ownAddresses, const HostLookup& lookUp = {});
 
 } // namespace mirelo::ui

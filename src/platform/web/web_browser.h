@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,19 @@ void prepareWebBrowsers();
 // so that nothing a run shows can reach a real network. A navigation to
 // any other address is recorded and loads nothing.
 void keepWebBrowsersOnLoopback();
+
+// In a run kept on loopback, a host name that stands for a host of the
+// network: the engine reaches 127.0.0.1 under it, while the guard, which
+// finds the name in no hosts file, judges its pages as pages of the
+// network. Elsewhere it is a name like any other (".test" is never a real
+// one).
+inline constexpr const char* kNetworkStandInHost = "network.test";
+
+// How a host name is looked up when a load of a page is judged (and when a
+// partner names a cover address): with the system's resolver, or, in a run
+// kept on loopback, in the hosts file alone, so that no query leaves the
+// machine. The answers are kept for a minute.
+std::vector<std::string> lookUpWebHost(const std::string& name);
 
 class WebBrowser : public Control {
 public:

@@ -140,9 +140,12 @@ void CaptionScreen::makeRoom(std::size_t growth)
     // The box holds at most its MaxLength, and a new caption line must
     // always be shown: when it would not fit, the oldest lines go first,
     // with room to spare so that a flood does not drop at every line.
-    const int max = box_->MaxLength();
-    if (max <= 0 || boxLength() + growth <= static_cast<std::size_t>(max))
+    if (hasRoomFor(growth))
         return;
+    view_->beforeOldestLinesGo(growth);
+    if (hasRoomFor(growth))
+        return;
+    const int max = box_->MaxLength();
     const std::string all = box_->Text();
     const std::size_t cut = oldestLinesToDrop(all, growth, static_cast<std::size_t>(max), kDisplayBoxRoomAfterDrop);
     if (cut == 0)
@@ -168,6 +171,12 @@ void CaptionScreen::makeRoom(std::size_t growth)
     const int dropped = rowsBefore - box_->lineCount();
     scroll_.linesDropped(dropped);
     view_->linesDropped(dropped, cut);
+}
+
+bool CaptionScreen::hasRoomFor(std::size_t growth)
+{
+    const int max = box_->MaxLength();
+    return max <= 0 || boxLength() + growth <= static_cast<std::size_t>(max);
 }
 
 void CaptionScreen::append(const std::string& text, bool joinNonEmpty)
@@ -449,7 +458,8 @@ std::vector<std::string> CaptionScreen::rowTexts(const RowGeometry& g)
     // Lines outside the buffer are empty rows.
     std::vector<std::string> rows;
     if (g.rows >= 0) {
-        const int count = g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows;
+        // No more rows than a screen shows, whoever made the geometry.
+        const int count = std::min(g.vertical ? std::min(g.rows, kVerticalRowTable - 1) : g.rows, kMaxScreenRows);
         rows.resize(static_cast<std::size_t>(count) + 1);
         for (int i = 0; i <= count; ++i)
             rows[static_cast<std::size_t>(i)] = row(scroll_.lineOfRow(i));
@@ -705,7 +715,7 @@ void CaptionScreen::redrawSide()
         fillFrame(target.Picture(), box_->color());
         copyMainOnto(target);
     } else {
-        const RowGeometry g{scroll_.DisplayRows, scroll_.LineSpacing, scroll_.ScrollStep, 0, false};
+        const RowGeometry g{scroll_.frameRows(), scroll_.LineSpacing, scroll_.ScrollStep, 0, false};
         // The side is where the ticks draw while it shows the screen: the
         // frame caches serve it then.
         if (&surface() == &target)

@@ -95,6 +95,10 @@ public:
     // and with them bytes of its text (counts kept by the text's length
     // move with those).
     virtual void linesDropped(int rows, std::size_t bytes) = 0;
+    // The full box is about to let its oldest lines go, to take growth more
+    // bytes: the form may keep them first, and make the room itself (the
+    // caption screen cuts only what it then still lacks).
+    virtual void beforeOldestLinesGo(std::size_t growth) { (void)growth; }
 };
 
 // The controls of the form the screen works on.
@@ -148,6 +152,8 @@ public:
     // Room for growth more bytes within the box's limit: the oldest lines
     // go when it would pass it.
     void makeRoom(std::size_t growth);
+    // Whether growth more bytes fit within the box's limit as it stands.
+    bool hasRoomFor(std::size_t growth);
     // The text appended by the common rule, within the box's limit. Every
     // append to the box goes here.
     void append(const std::string& text, bool joinNonEmpty);

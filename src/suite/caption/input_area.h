@@ -21,7 +21,7 @@ inline constexpr int kButtonRoomSmooth = 50;
 inline constexpr int kButtonRoomWordProcessor = 75;
 // Row counts beyond this are taken as this: no panel is taller than a
 // screen, and the heights stay far from int's end whatever is typed.
-inline constexpr int kMaxInputRows = 1000;
+inline constexpr int kMaxInputRows = 255;
 
 // The height a font gives for a size: a size in points becomes minus its
 // pixels at 96 DPI (rounded as the font layer rounds); a negative size is

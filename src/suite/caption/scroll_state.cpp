@@ -7,11 +7,11 @@ namespace mirelo::caption {
 
 int stepsPerLine(int spacing, int step) { return std::max(1, spacing / std::max(1, step)); }
 
-int boundedRows(int typed) { return std::clamp(typed, 0, kMaxScrollParameter); }
+int boundedRows(int typed) { return std::clamp(typed, 0, kMaxScreenRows); }
 
-int boundedSpacing(int typed) { return std::clamp(typed, 1, kMaxScrollParameter); }
+int boundedSpacing(int typed) { return std::clamp(typed, 1, kMaxLineSpacing); }
 
-int boundedStep(int typed) { return std::clamp(typed, 1, kMaxScrollParameter); }
+int boundedStep(int typed) { return std::clamp(typed, 1, kMaxLineSpacing); }
 
 int boundedStepsPerLine(int typed, int spacing, int step)
 {
@@ -27,7 +27,7 @@ void ScrollState::takeLineStartParameters()
 
 RowGeometry ScrollState::tickFrame(bool vertical) const
 {
-    return RowGeometry{DisplayRows, LineStartSpacing, LineStartStep, SubStep, vertical};
+    return RowGeometry{frameRows(), LineStartSpacing, LineStartStep, SubStep, vertical};
 }
 
 int ScrollState::advance()

@@ -18,13 +18,23 @@ namespace mirelo::caption {
 // counts as 1, so no spacing or step a user can type ever divides by zero.
 int stepsPerLine(int spacing, int step);
 
-// The scroll parameters as typed into their edits. Every value a spinner
-// beside them reaches (1 to kMaxScrollParameter) is taken as it is; a
-// typed value beyond that stays in its edit, but the scroll takes it
-// bounded, so that the row arithmetic (row times spacing, steps times
-// step) stays far inside an int and no line needs more ticks than the
-// largest spacing a spinner gives.
+// The scroll parameters as typed into their edits. Their spinners run to
+// kMaxScrollParameter (the interval is taken up to that), but the screen
+// takes no more than it could show: a typed value beyond stays in its
+// edit, and the scroll takes it bounded, so that the row arithmetic (row
+// times spacing, steps times step) stays far inside an int, a frame draws
+// no more rows than fit on a screen and no line needs more ticks than the
+// largest spacing.
 inline constexpr int kMaxScrollParameter = 9999;
+// What a screen could show, whatever a file, a partner or a typed value
+// asks: rows of a caption screen, of the input and monitor parts and of
+// the eight-person monitor (no screen is tall enough for more at the
+// smallest font, and vertical writing keeps 255 rows at most), the pixels
+// from row to row and the step (the height of the tallest screen), and the
+// columns a row folds at.
+inline constexpr int kMaxScreenRows = 255;
+inline constexpr int kMaxLineSpacing = 4320;
+inline constexpr int kMaxScreenColumns = 1000;
 // Rows: 0 (a screen of the entering line alone, as static display makes
 // it) up to the most.
 int boundedRows(int typed);
@@ -69,6 +79,9 @@ struct ScrollState {
     bool ScrollHold = false;
     bool HoldPending = false;
 
+    // The rows a frame draws: DisplayRows, never more than a screen shows
+    // (static display may set DisplayRows to a whole flood of lines).
+    int frameRows() const { return DisplayRows < kMaxScreenRows ? DisplayRows : kMaxScreenRows; }
     // Lines taken up that have not scrolled in yet.
     int pendingLines() const { return LineCount - ShownLine; }
     // The buffer line row i shows; outside the buffer the row is empty.

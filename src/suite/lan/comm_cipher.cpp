@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace mirelo::lan {
 
@@ -12,6 +13,27 @@ namespace {
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 unsigned char byteAt(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// True when the two bytes make one character of CP932: a lead byte and a
+// trail byte that the code page has a character for. Asked for every
+// character of every received text, so the code page is asked once for
+// each pair, the first time.
+bool isCp932Pair(unsigned char lead, unsigned char trail)
+{
+    static const std::vector<bool> pairs = [] {
+        std::vector<bool> t(256 * 256, false);
+        for (int l = 0x81; l <= 0xFC; ++l) {
+            if (!text::isLeadByte(static_cast<unsigned char>(l)))
+                continue;
+            for (int r = 0x40; r <= 0xFC; ++r) {
+                const char pair[2] = {static_cast<char>(l), static_cast<char>(r)};
+                t[static_cast<std::size_t>(l * 256 + r)] = r != 0x7F && text::isValidCp932(std::string_view(pair, 2));
+            }
+        }
+        return t;
+    }();
+    return pairs[static_cast<std::size_t>(lead) * 256 + trail];
+}
 
 // The key as the key area holds it: up to the first zero byte, at most
 // kMaxPassPhraseBytes bytes.
@@ -220,20 +242,26 @@ std::string DecryptCommText(std::string_view received, std::size_t count, std::s
 
 std::string SanitizeReceivedText(std::string_view text)
 {
-    std::string out(text.size(), '\0');
-    bool trail = false; // the byte at i is the second byte of a double-byte character
+    std::string out(text.size(), '@');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = byteAt(text, i);
-        char o = '@';
+        if (text::isLeadByte(c)) {
+            // A lead byte stands only with a trail byte that makes a
+            // character with it. Otherwise it becomes "@" and the byte
+            // after it is taken on its own: a lead byte kept at the end of
+            // a text would take the first byte of whatever is joined to it
+            // (the next line, a relay, a log file) as its trail.
+            if (i + 1 < text.size() && isCp932Pair(c, byteAt(text, i + 1))) {
+                out[i] = text[i];
+                out[i + 1] = text[i + 1];
+                ++i;
+            }
+            continue;
+        }
         if (c == 0x09)
-            o = ' ';
-        else if (c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0x7F) || (c >= 0x81 && c <= 0x9F) ||
-                 (c >= 0xA1 && c <= 0xFC))
-            o = static_cast<char>(c);
-        else if ((c == 0x80 || c == 0xA0) && trail)
-            o = static_cast<char>(c);
-        out[i] = o;
-        trail = !trail && text::isLeadByte(c);
+            out[i] = ' ';
+        else if (c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0x7F) || (c >= 0xA1 && c <= 0xDF))
+            out[i] = text[i];
     }
     return out;
 }

@@ -106,10 +106,11 @@ std::string EncryptCommText(std::string_view plain, std::size_t count, std::stri
 std::string DecryptCommText(std::string_view received, std::size_t count, std::string_view passPhrase,
                             int keyOffset);
 
-// Cleans a received caption text: tab to blank; LF, CR, 0x20-0x7F,
-// 0x81-0x9F and 0xA1-0xFC kept; 0x80 and 0xA0 kept only as the second byte
-// of a double-byte character (found by walking lead bytes from the start);
-// every other byte becomes "@".
+// Cleans a received text so that it is valid CP932 of the same length:
+// tab to blank; LF, CR, 0x20-0x7F and half-width kana (0xA1-0xDF) kept; a
+// lead byte kept with its trail byte when the two make a character; every
+// other byte, a lead byte without such a trail included (also the last byte
+// of a text), becomes "@".
 std::string SanitizeReceivedText(std::string_view text);
 
 // What every edition shows of the comm cipher (UTF-8; the forms convert):

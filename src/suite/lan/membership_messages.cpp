@@ -1,5 +1,6 @@
 #include "suite/lan/membership_messages.h"
 
+#include "suite/lan/comm_cipher.h"
 #include "suite/lan/ip_address.h"
 #include "platform/text/cp932.h"
 
@@ -61,7 +62,8 @@ std::string loggablePeerText(std::string_view text)
     for (char& c : out)
         if (isControlByte(c))
             c = '@';
-    return out;
+    // And no broken character that would take the log's next byte.
+    return SanitizeReceivedText(out);
 }
 
 namespace {

@@ -53,7 +53,8 @@ std::string membershipTextField(std::string_view text);
 
 // A peer's text as it goes into a line of the explanation page: control
 // bytes (line breaks above all) become "@", so one datagram is one log line
-// and a peer cannot write lines of its own into the log.
+// and a peer cannot write lines of its own into the log; a broken
+// double-byte character becomes "@" too.
 std::string loggablePeerText(std::string_view text);
 
 // Message kinds and directions as they travel.

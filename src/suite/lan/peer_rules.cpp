@@ -16,4 +16,9 @@ bool mayMoveOwnAddressTo(std::string_view proposed, std::string_view current,
            std::find(ownInterfaceAddresses.begin(), ownInterfaceAddresses.end(), proposed) != ownInterfaceAddresses.end();
 }
 
+bool mayReachDualStartPort(PortRole role, int localPort, std::string_view datagramSender)
+{
+    return localPort != dualStartPort(role) || datagramSender == "127.0.0.1";
+}
+
 } // namespace mirelo::lan

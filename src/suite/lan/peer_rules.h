@@ -1,8 +1,11 @@
 #pragma once
-// Who may make this PC do what through the membership messages (search,
-// answer, pairing, leave). One rule for every edition, so that all of them
-// answer peers the same way. Each receiver asks these before it changes
-// anything; what it logs when they say no is its own.
+// Who may make this PC do what: through the membership messages (search,
+// answer, pairing, leave), and on the dual-start channel at all. One rule
+// for every edition, so that all of them answer peers the same way. Each
+// receiver asks these before it changes anything; what it logs when they
+// say no is its own.
+
+#include "suite/lan/port_plan.h"
 
 #include <string>
 #include <string_view>
@@ -23,5 +26,11 @@ bool namesItsRealSender(std::string_view namedSender, std::string_view datagramS
 // derived from the own address, and nobody outside may point it elsewhere.
 bool mayMoveOwnAddressTo(std::string_view proposed, std::string_view current,
                          const std::vector<std::string>& ownInterfaceAddresses);
+
+// The dual-start channel carries what the input edition on this PC sends
+// and relays to a display edition started beside it: a socket of a role
+// listening at the role's dual-start port takes datagrams from this PC's
+// loopback address only. No edition's own channels reach those ports.
+bool mayReachDualStartPort(PortRole role, int localPort, std::string_view datagramSender);
 
 } // namespace mirelo::lan

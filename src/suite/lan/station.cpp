@@ -9,6 +9,7 @@
 #include "suite/settings/setting_line.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mirelo::lan {
@@ -86,6 +87,10 @@ void Station::deliver(Open& entry, int byteCount, const std::string& from)
     const PortSpec* spec = plan_.find(entry.role);
     const int dropAt = spec ? spec->dropAt : 1024;
     const int readSize = spec ? spec->readSize : 1024;
+    // The dual-start channel is the other program on this PC, and nobody
+    // else: a host of the LAN must not write on the inputter's own screen.
+    if (!mayReachDualStartPort(entry.role, entry.socket->LocalPort(), from))
+        return;
     std::optional<std::string> text = net::readLimited(*entry.socket, byteCount, dropAt, readSize);
     if (!text)
         return;
@@ -518,7 +523,9 @@ void Station::onMonitor(const std::string& text, const std::string& fromAddress)
         receiveRemoteSettings(text, fromAddress);
         return;
     }
-    events_.monitorText(kind, text);
+    // Shown as it came but for what no code page can show: a broken
+    // character must not take the first byte of what follows it.
+    events_.monitorText(kind, SanitizeReceivedText(text));
 }
 
 void Station::onMemberMonitor(const std::string& text, const std::string& fromAddress)
@@ -536,7 +543,7 @@ void Station::onMemberMonitor(const std::string& text, const std::string& fromAd
     // The row of the first slot that holds the address, checked or not.
     const int k = members_.slotWithAddress(parsed->address);
     if (k >= 0)
-        events_.memberMonitorText(k, parsed->text);
+        events_.memberMonitorText(k, SanitizeReceivedText(parsed->text));
 }
 
 // ---- remote settings
@@ -560,14 +567,21 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
             events_.logLine(sj("表示設定受信拒否："), sj("パートナー以外から：") + fromAddress);
         return;
     }
-    events_.logLine(sj("表示設定受信："), settings::loggableBatchText(text));
+    // Logged as a received text is shown: no broken character on the page.
+    events_.logLine(sj("表示設定受信："), SanitizeReceivedText(settings::loggableBatchText(text)));
     if (text == kSettingsRequest)
         return; // no edition answers a settings request yet
     if (text.starts_with(kBatchLine)) {
         // A header starts a batch afresh: what a batch whose end was lost
         // left behind is not applied in front of the next one.
-        if (std::string_view(text).substr(kBatchLine.size()) == settings::headerLine())
+        // The page says so when settings lines go that way.
+        if (std::string_view(text).substr(kBatchLine.size()) == settings::headerLine()) {
+            const auto dropped = std::count_if(batch_.begin(), batch_.end(),
+                                               [](const std::string& l) { return !settings::isHeaderLine(l); });
+            if (dropped > 0)
+                events_.logLine(sj("表示設定受信："), settings::droppedBeforeHeaderText(static_cast<std::size_t>(dropped)));
             batch_.clear();
+        }
         if (batch_.size() < kMaxBatchLines)
             batch_.push_back(text.substr(kBatchLine.size()));
         return;

@@ -30,7 +30,8 @@ SavedFile saveWithoutReplacing(const std::filesystem::path& folder, std::string_
         name += cp932Tail;
         const std::filesystem::path path = sys::programFile(folder, name);
         std::string error;
-        switch (sys::writeNewFileAtomically(path, bytes, &error)) {
+        // What was said in a meeting is for the owner of the folder only.
+        switch (sys::writeNewPrivateFileAtomically(path, bytes, &error)) {
         case sys::NewFileWrite::Written:
             saved.ok = true;
             saved.path = path;

@@ -37,7 +37,8 @@ inline constexpr int kMaxNameTries = 9999;
 // Writes bytes as a new file of folder named stem + tail. Where that name
 // is taken, the file is named stem + "_2" + tail, else "_3", and on: a save
 // never replaces what is there, not even a file that appears while it
-// writes. Each file is written whole or not at all.
+// writes. Each file is written whole or not at all, readable by its owner
+// only.
 SavedFile saveWithoutReplacing(const std::filesystem::path& folder, std::string_view cp932Stem,
                                std::string_view cp932Tail, std::string_view bytes);
 

@@ -19,6 +19,25 @@ std::string factoryText(std::string_view value)
     return text::sj(value);
 }
 
+// The bound of an integer key of a size or place, by what it carries.
+ValueBound geometryBound(const KeyRow& row)
+{
+    if (row.form != ValueForm::Integer)
+        return {};
+    switch (row.property) {
+    case Property::Left:
+        return {Bound::Left, 0, 0};
+    case Property::Top:
+        return {Bound::Top, 0, 0};
+    case Property::Width:
+        return {Bound::Width, 0, 0};
+    case Property::Height:
+        return {Bound::Height, 0, 0};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 KeySpec toKeySpec(const KeyRow& row)
@@ -40,6 +59,7 @@ KeySpec toKeySpec(const KeyRow& row)
     out.factoryStep = row.factoryStep;
     out.factoryByEdition = row.factoryByEdition;
     out.aliasOf = row.aliasOf;
+    out.bound = row.bound.kind != Bound::None ? row.bound : geometryBound(row);
     for (const ValueCommentRow& c : row.valueComments)
         out.valueComments.push_back({text::sj(c.value), text::sj(c.comment)});
     return out;

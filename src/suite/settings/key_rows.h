@@ -33,6 +33,9 @@ struct KeyRow {
     bool factoryByEdition = false;
     int aliasOf = -1;
     std::span<const ValueCommentRow> valueComments{};
+    // An integer key of a window's or control's size or place is bounded
+    // to the desktop by its property; any other key's bound is its row's.
+    ValueBound bound{};
 
     constexpr KeyRow starts(std::string_view value) const
     {
@@ -84,6 +87,20 @@ struct KeyRow {
     {
         KeyRow r = as(Written::Never);
         r.aliasOf = other;
+        return r;
+    }
+    // A number held in a text box that is a size or place all the same.
+    constexpr KeyRow within(Bound kind) const
+    {
+        KeyRow r = *this;
+        r.bound = {kind, 0, 0};
+        return r;
+    }
+    // A count (rows, columns, spacing, steps) of at most most.
+    constexpr KeyRow counting(int most, int least = 0) const
+    {
+        KeyRow r = *this;
+        r.bound = {Bound::Count, least, most};
         return r;
     }
     constexpr KeyRow commentsByValue(std::span<const ValueCommentRow> comments) const

@@ -35,6 +35,50 @@ std::string formatKeyLine(const KeySpec& entry, std::string_view value)
     return formatLine(entry.key, value, entry.comment);
 }
 
+std::optional<std::pair<int, int>> boundRange(const KeySpec& spec, const ScreenArea& desktop)
+{
+    const int width = std::max(0, desktop.width);
+    const int height = std::max(0, desktop.height);
+    switch (spec.bound.kind) {
+    case Bound::None:
+        return std::nullopt;
+    case Bound::Left:
+        return std::pair{desktop.left - width, desktop.left + width};
+    case Bound::Top:
+        return std::pair{desktop.top - height, desktop.top + height};
+    case Bound::Width:
+        return std::pair{0, width};
+    case Bound::Height:
+        return std::pair{0, height};
+    case Bound::Count:
+        return std::pair{spec.bound.least, spec.bound.most};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> cutToBound(const KeySpec& spec, std::string_view value, const ScreenArea& desktop)
+{
+    const std::optional<std::pair<int, int>> range = boundRange(spec, desktop);
+    if (!range)
+        return std::nullopt;
+    int v = 0;
+    try {
+        v = integerValue(value);
+    } catch (const text::ConvertError&) {
+        return std::nullopt;
+    }
+    const int cut = std::clamp(v, range->first, range->second);
+    if (cut == v)
+        return std::nullopt;
+    return text::intToStr(cut);
+}
+
+std::string valueCutText(int key, std::string_view value, std::string_view cut)
+{
+    return keyText(key) + text::sj("の値「") + std::string(value) + text::sj("」は範囲外のため「") +
+           std::string(cut) + text::sj("」にしました。");
+}
+
 KeyTable::KeyTable(std::vector<KeySpec> keys) : keys_(std::move(keys))
 {
     for (std::size_t i = 0; i < keys_.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "suite/settings/setting_line.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,31 @@ struct ValueComment {
     std::string comment;
 };
 
+// How far a key's number may go. A file or a partner's batch may hold any
+// number; a window larger than the desktop, a place far beyond it or more
+// rows than a screen could show would cost memory and time without showing
+// anything more, so a value beyond its key's bound is taken at the bound.
+enum class Bound {
+    None,
+    Left,   // a place across the desktop: one desktop's width either side of its left edge
+    Top,    // the same downwards
+    Width,  // a size: 0 up to the desktop's width
+    Height, // 0 up to the desktop's height
+    Count,  // rows, columns, spacing, steps: least up to most
+};
+
+struct ValueBound {
+    Bound kind = Bound::None;
+    int least = 0;
+    int most = 0;
+};
+
+// The desktop the geometry keys are bounded to: every monitor's area
+// together.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // The factory defaults ("初期値に戻す") run in steps of the edition's own,
 // numbered from 1 in the order they run; 0 is a key they leave alone.
 // Within a step the keys go in the table's order.
@@ -111,6 +137,8 @@ struct KeySpec {
     // For a key whose comment follows its value: each value's comment; the
     // comment above stands for any other value.
     std::vector<ValueComment> valueComments;
+    // How far its number may go.
+    ValueBound bound;
 
     bool isSwitch() const { return form == ValueForm::Switch; }
     SwitchWords words() const { return {onWord, offWord}; }
@@ -121,6 +149,17 @@ struct KeySpec {
 // address, value is the control's text (written in its "*" form); for 030,
 // the bare "030:未使用".
 std::string formatKeyLine(const KeySpec& spec, std::string_view value);
+
+// The lowest and highest value a key's bound lets stand on this desktop;
+// nothing for a key without a bound.
+std::optional<std::pair<int, int>> boundRange(const KeySpec& spec, const ScreenArea& desktop);
+// The value as the key's bound lets it stand: nothing when it stands as it
+// is (the key has no bound, the number is inside it, or the value is no
+// integer, whose conversion error stays the key's own), otherwise the bound
+// it is cut to, as the writer would put it down.
+std::optional<std::string> cutToBound(const KeySpec& spec, std::string_view value, const ScreenArea& desktop);
+// The explanation page's line for a value cut to its key's bound.
+std::string valueCutText(int key, std::string_view value, std::string_view cut);
 
 // An edition's keys in the writer's order, the appended and never-written
 // keys after them.

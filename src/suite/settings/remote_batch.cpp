@@ -1,6 +1,7 @@
 #include "suite/settings/remote_batch.h"
 
 #include "suite/settings/setting_line.h"
+#include "platform/text/cp932.h"
 
 namespace mirelo::settings {
 
@@ -31,6 +32,12 @@ std::string loggableBatchText(const std::string& text)
         out += text[end];
         start = end + 1;
     }
+}
+
+std::string droppedBeforeHeaderText(std::size_t count)
+{
+    return text::sj("設定の途中で見出し行を受信したため、それまでの") + text::intToStr(static_cast<long long>(count)) +
+           text::sj("行を捨てました。");
 }
 
 } // namespace mirelo::settings

@@ -4,6 +4,7 @@
 // "$end$" closes the batch, which the receiver then applies; "$send$" asks
 // the receiver for its whole settings. Every edition sends and reads it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,10 @@ std::string batchHeaderLine();
 std::string withoutPassPhrase(const std::string& line);
 // The same for a datagram of a batch, "$set$" included.
 std::string loggableBatchText(const std::string& text);
+
+// What the explanation page says when a header came inside a batch: the
+// header starts the batch afresh, and the count settings lines before it
+// are not applied.
+std::string droppedBeforeHeaderText(std::size_t count);
 
 } // namespace mirelo::settings

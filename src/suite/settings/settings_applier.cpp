@@ -78,7 +78,12 @@ void SettingsApplier::applyLines()
             const KeySpec* k = keys_.find(key);
             if (!k)
                 continue;
-            if (view_.apply(*k, fields.value()) == ApplyStep::End)
+            std::string value = fields.value();
+            if (std::optional<std::string> cut = cutToBound(*k, value, view_.screenArea())) {
+                view_.valueCut(*k, value, *cut);
+                value = std::move(*cut);
+            }
+            if (view_.apply(*k, value) == ApplyStep::End)
                 return;
         }
     } catch (const text::ConvertError&) {

@@ -37,8 +37,13 @@ public:
     virtual void wrongHeader() = 0;
     // A line's key offered as a command first.
     virtual ApplyStep command(int key, const std::string& value) = 0;
-    // A key of the table with its value.
+    // A key of the table with its value, cut to the key's bound already.
     virtual ApplyStep apply(const KeySpec& k, const std::string& value) = 0;
+    // The desktop the sizes and places are bounded to, as it is now.
+    virtual ScreenArea screenArea() const = 0;
+    // A line's value lay beyond its key's bound and goes on as cut
+    // (valueCutText()).
+    virtual void valueCut(const KeySpec& k, const std::string& value, const std::string& cut) = 0;
     // A line that is no integer (a key, or an integer key's value) ended
     // the application there; what came before stays applied.
     virtual void stoppedAt(std::exception_ptr error) = 0;

@@ -97,6 +97,11 @@ std::string overLimitText(const std::filesystem::path& file, std::size_t limit)
            text::sj("バイトを超えるため読み込みませんでした。");
 }
 
+std::string refusedFileText(const std::filesystem::path& file)
+{
+    return text::sj(file.filename().string()) + text::sj("は普通のファイルでない（リンクなど）か読めないため読み込みませんでした。");
+}
+
 SettingsFileRead loadSettingsFile(const std::filesystem::path& path, std::size_t limit, sys::FollowLinks links)
 {
     sys::FileRead file = sys::readWholeFile(path, limit, links);

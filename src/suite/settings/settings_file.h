@@ -76,6 +76,9 @@ inline constexpr std::size_t kSettingsFileReadLimit = 1024 * 1024;
 // text for one over the limit that was not read, in CP932.
 const std::string& settingsFileTag();
 std::string overLimitText(const std::filesystem::path& file, std::size_t limit = kSettingsFileReadLimit);
+// Its text for one that is no regular file of its own (a link, a folder) or
+// that the system would not let us read.
+std::string refusedFileText(const std::filesystem::path& file);
 
 struct SettingsFileRead {
     sys::FileRead::Outcome outcome = sys::FileRead::Outcome::Missing;

@@ -3,6 +3,8 @@
 // screen with the monitor and input parts on the first page.
 #include "station.h"
 
+#include "../fixtures/layout_faults.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,28 +57,9 @@ bool shownWithItsPage(const Control* c)
     return c != nullptr;
 }
 
-// Every visible child inside its container's client area, and no two
-// visible siblings on top of each other; the failures as text.
-void collectLayoutFaults(const Control& container, int width, int height, std::vector<std::string>& faults)
-{
-    std::vector<const Control*> shown;
-    for (const auto& child : container.children())
-        if (child->widget() && child->Visible())
-            shown.push_back(child.get());
-    for (const Control* c : shown) {
-        const Rect r = boundsOf(*c);
-        if (r.l < 0 || r.t < 0 || r.r > width || r.b > height)
-            faults.push_back(c->Name() + " leaves " + container.Name());
-        // The caption screen panel stacks its screen image over the display
-        // box on purpose; what it shows is drawn, not laid out.
-        if (c->Name() != "Panel6")
-            collectLayoutFaults(*c, c->Width(), c->Height(), faults);
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (boundsOf(*shown[i]).overlaps(boundsOf(*shown[j])))
-                faults.push_back(shown[i]->Name() + " overlaps " + shown[j]->Name() + " on " + container.Name());
-}
+// The caption screen panel stacks its screen image over the display box on
+// purpose; what it shows is drawn, not laid out.
+const LayoutRules kDisplayRules{{"Panel6"}, {}};
 
 void collectNames(const Control& c, std::multiset<std::string>& names)
 {
@@ -130,9 +113,9 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
     auto& w = d.w();
     for (const ui::TabSheet* page : w.PageControl1->pages()) {
         SCOPED_TRACE(text::toUtf8(page->Caption()));
-        std::vector<std::string> faults;
-        collectLayoutFaults(*page, display::pageClientWidth(w), display::pageClientHeight(w), faults);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        const std::vector<std::string> faults =
+            placementFaults(*page, display::pageClientWidth(w), display::pageClientHeight(w), kDisplayRules);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
 
     // A form's names are unique.
@@ -187,6 +170,22 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
         if (auto* l = dynamic_cast<const ui::Label*>(c.get()))
             hint = hint || l->Caption() == sj("「仲間のチェック」を外すと、その人には入力文を送信しません。");
     EXPECT_TRUE(hint);
+}
+
+TEST(MainWindowPagesTest, EveryControlOfTheWindowAndItsToolWindowsCanBeClicked)
+{
+    ShownDisplay d;
+    {
+        SCOPED_TRACE("main window");
+        const std::vector<std::string> faults = windowLayoutFaults(d.w(), kDisplayRules);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+    ASSERT_FALSE(d.a.program->toolWindows().empty());
+    for (display::ToolWindow* tool : d.a.program->toolWindows()) {
+        SCOPED_TRACE(tool->Name());
+        const std::vector<std::string> faults = windowLayoutFaults(*tool, kDisplayRules);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
 }
 
 TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)

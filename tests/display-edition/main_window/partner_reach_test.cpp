@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QLabel>
 
 #include <filesystem>
@@ -106,6 +108,25 @@ TEST_F(PartnerReach, ThePartnerCannotPointTheWebCoverAtThisPcNorAtAFileButAPage)
     EXPECT_EQ(b().Edit16->Text(), "http://192.168.1.11/") << "no such file";
     aSendsBatch({"618:page.html:x"});
     EXPECT_EQ(b().Edit16->Text(), "page.html");
+}
+
+TEST_F(PartnerReach, ThePartnerCannotNameThisPcByAHostNameThatLeadsHere)
+{
+    // This PC's own name, where the hosts file gives it a loopback address
+    // (the test reads no other resolver).
+    const std::string own = QHostInfo::localHostName().toLower().toStdString();
+    bool loopback = false;
+    for (const std::string& a : ui::lookUpWebHost(own))
+        loopback = loopback || QHostAddress(QString::fromStdString(a)).isLoopback();
+    if (own.empty() || own == "localhost" || !loopback)
+        GTEST_SKIP() << "the hosts file gives this PC's name no loopback address";
+    const std::string before = "http://example.org/";
+    b().Edit16->setText(before);
+    aSendsBatch({"404:*" + own + "/:x"});
+    EXPECT_EQ(b().Edit16->Text(), before);
+    aSendsBatch({"618:*" + own + "/a.html:x"});
+    EXPECT_EQ(b().Edit16->Text(), before);
+    EXPECT_TRUE(missingFileReplied());
 }
 
 TEST_F(PartnerReach, AnAddressOfThisPcTheUserGaveStaysAndThePartnerMayShowIt)

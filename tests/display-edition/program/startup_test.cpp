@@ -2,14 +2,18 @@
 
 #include "suite/lan/ip_address.h"
 #include "display-edition/tool_windows/splash_window.h"
+#include "suite/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace mirelo::testing {
@@ -182,6 +186,35 @@ TEST(StartupTest, NonCp932StartupFileIsReadAsItsBytes)
     EXPECT_TRUE(a.w().StartupDone);
 }
 
+TEST(StartupTest, AStartupFileThatIsALinkIsRefusedAndThePageSaysSo)
+{
+    Lan lan;
+    Station a(lan, "A", {"192.168.1.10/24"});
+    // The file lies elsewhere; a link to it stands at the start-up file's
+    // name in the program folder.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const std::filesystem::path target = std::filesystem::path(elsewhere.path().toStdString()) / "planted.dp9";
+    {
+        std::ofstream out(target, std::ios::binary);
+        out << settingsFile({"header", "166:linked:name", "801:3:x"});
+    }
+    const std::filesystem::path name =
+        std::filesystem::path(a.folder.path().toStdString()) / text::toUtf8(sj("自動読込表示設定.dp9"));
+    std::filesystem::create_symlink(target, name);
+    ASSERT_TRUE(a.start(lan.clock));
+    EXPECT_EQ(a.w().Edit30->Text(), "A") << "the own name came through the link";
+    lan.clock.advance(5000);
+    EXPECT_TRUE(a.w().StartupDone);
+    EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
+    EXPECT_EQ(a.w().ComboBox2->ItemIndex(), 0) << "the channel came through the link";
+    const std::string page = a.w().RichEdit3->Text();
+    const std::string said = settings::refusedFileText(name);
+    EXPECT_NE(page.find(said), std::string::npos) << text::toUtf8(page);
+    EXPECT_EQ(page.find(said), page.rfind(said)) << "told once, at the start-up timer";
+    EXPECT_TRUE(std::filesystem::is_symlink(name)) << "reading touches nothing";
+}
+
 TEST(StartupTest, SplashClosedByHandIsNotTouchedByTheTimer)
 {
     Lan lan;
@@ -214,6 +247,7 @@ TEST(StartupTest, SecondStart)
         b.lock.heldElsewhere = true;
         b.dialogs.answers.push_back(ui::MsgResult::No);
         EXPECT_TRUE(b.start(lan.clock));
+        EXPECT_TRUE(b.lock.held) << "a copy that goes on holds the lock too";
         ASSERT_EQ(b.dialogs.shown.size(), 2u);
         EXPECT_EQ(b.dialogs.shown[1].text.rfind(sj("Ｍｉｒｅｌｏを２つ起動した場合は"), 0), 0u);
         EXPECT_TRUE(b.program->toolWindowsCreated());

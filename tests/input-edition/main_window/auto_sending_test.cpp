@@ -42,7 +42,11 @@ struct AutoSend : TypingToMember {
             colours.insert(panel->color());
         if (colours.size() != 1)
             return "mixed";
-        return *colours.begin() == ui::clRed ? "red" : *colours.begin() == ui::clBtnFace ? "face" : "other";
+        // The button face in either form of a system colour: the strips
+        // start in this edition's form.
+        const auto system = ui::systemColourOf(*colours.begin());
+        const bool face = system && system->index == ui::SystemColourIndex::BtnFace;
+        return *colours.begin() == ui::clRed ? "red" : face ? "face" : "other";
     }
 };
 

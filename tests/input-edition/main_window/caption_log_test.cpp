@@ -7,6 +7,8 @@
 #include "suite/logs/date_time_file.h"
 #include "suite/logs/log_cipher.h"
 
+#include <sys/stat.h>
+
 namespace mirelo::testing {
 namespace {
 
@@ -251,6 +253,43 @@ TEST_F(CaptionLog, AManualPlainSaveIsExactlyTheBuffer)
     // A cancel changes nothing.
     w().Button7Click();
     EXPECT_EQ(w().Label5->Caption(), "plain.txt");
+}
+
+TEST_F(CaptionLog, LogFilesAreReadableByTheirOwnerOnly)
+{
+    // Whatever the umask lets a new file be, a log of what was said is the
+    // owner's, as the settings files are.
+    const mode_t umaskBefore = ::umask(022);
+    w().CheckBox39->setChecked(true);
+    w().Edit91->setText("30");
+    fillDisplay(win(), numbered(1, 40));
+    w().Timer5Timer();
+    const fs::path manual = a.folderPath() / "manual.txt";
+    a.dialogs.saveAnswers.push_back(manual);
+    w().Button7Click();
+    ::umask(umaskBefore);
+    const std::vector<fs::path> files = logFiles(a.folderPath());
+    ASSERT_EQ(files.size(), 2u);
+    for (const fs::path& f : files)
+        EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << f;
+}
+
+TEST_F(CaptionLog, ALineOfBrokenDoubleByteTextReachesTheLogFileAsValidText)
+{
+    // 1023 lead bytes: 511 pairs that make characters and a last one alone.
+    RawHost peer{lan};
+    peer.send(6711, std::string(1023, '\x81'));
+    w().CheckBox39->setChecked(true);
+    w().Edit91->setText("1");
+    w().Timer5Timer();
+    const std::vector<fs::path> files = logFiles(a.folderPath());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string saved = readBytes(files[0]);
+    EXPECT_TRUE(text::isValidCp932(saved));
+    const std::string head = sj("文先頭　"); // its full-width blank is 81 40
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\x81'), 1022 + std::count(head.begin(), head.end(), '\x81'));
+    EXPECT_NE(saved.find("\x81\x81@\r\n"), std::string::npos) << "the lone one is an at sign before the line end";
 }
 
 TEST_F(CaptionLog, AFailedWriteErasesNothing)

@@ -181,6 +181,33 @@ TEST_F(ThisPc, EveryRelayingReceiverPassesItOnInTheFormOfTheCopiesAndDropsThisPc
     }
 }
 
+TEST_F(ThisPc, TheDisplayEditionHereTakesItsDualStartPortsFromThisPcOnly)
+{
+    // A member of the input edition's group writes straight to the display
+    // edition's dual-start ports: a line, a clear, a monitor text.
+    d.w().RichEdit2->addLine("kept");
+    lan.clock.runUntilIdle();
+    const int shownLine = d.w().Screen.scroll().ShownLine;
+    member.send(7911, "stranger's line", "192.168.1.10");
+    member.send(7923, "cls", "192.168.1.10");
+    member.send(7912, "stranger's typing", "192.168.1.10");
+    EXPECT_EQ(shownAtD(), Lines{"kept"});
+    EXPECT_EQ(d.w().Screen.scroll().ShownLine, shownLine) << "no clear from the stranger";
+    EXPECT_EQ(d.w().RichEdit27->Text().find("stranger"), std::string::npos);
+    // What the input edition relays comes from 127.0.0.1 and is shown.
+    member.send(6711, "relayed");
+    EXPECT_EQ(shownAtD(), (Lines{"kept", "relayed"}));
+}
+
+TEST_F(ThisPc, ABrokenDoubleByteCharacterIsCleanedBeforeItIsShownAndRelayed)
+{
+    // 41 81 ff: the lead byte has no trail byte; 41 81: it ends the text.
+    member.send(6711, "\x41\x81\xFF");
+    EXPECT_EQ(toThisPc(), Lines{"7911 \x41@@"});
+    EXPECT_EQ(shownAtA(), Lines{"\x41@@"});
+    EXPECT_EQ(shownAtD(), Lines{"\x41@@"});
+}
+
 TEST_F(ThisPc, WithTheSwitchOffNothingIsRelayedAndThisPcIsHeardLikeAnyPeer)
 {
     w().CheckBox60->setChecked(false);

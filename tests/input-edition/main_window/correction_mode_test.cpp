@@ -3,6 +3,7 @@
 // on the screen at once; the hold is bounded.
 #include "fixtures.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,52 @@ TEST_F(Correcting, SwitchingOnAndOffWithNothingHeldOnlyRedraws)
     modeOff();
     EXPECT_EQ(s.ShownLine, cleared);
     EXPECT_EQ(screen(), empty);
+}
+
+// "ワ" twice edits the display; typing on and Enter end that: the held lines
+// come back, and the button and the input part say so too.
+TEST_F(Correcting, EnterAfterEditingTheDisplayEndsTheModeOnScreenToo)
+{
+    w().Button12Click();
+    w().Button12Click();
+    ASSERT_EQ(w().Button12->Caption(), sj("動"));
+    ASSERT_TRUE(w().CheckBox85->Checked());
+    ASSERT_EQ(w().RichEdit1->color(), ui::clRed);
+    peer.send(kText, "held");
+    EXPECT_EQ(shown(), base);
+
+    w().RichEdit1->SetFocus();
+    w().RichEdit1->setText("typed");
+    char enter = 13;
+    w().RichEdit1KeyPress(enter);
+    EXPECT_FALSE(w().CheckBox85->Checked());
+    const Lines now = shown();
+    EXPECT_NE(std::find(now.begin(), now.end(), "held"), now.end()) << "replayed";
+    EXPECT_EQ(w().Button12->Caption(), sj("止"));
+    EXPECT_EQ(w().RichEdit1->color(), w().ColorDialog2.Color);
+    EXPECT_TRUE(w().RichEdit1->TabStop());
+}
+
+// Enter and Esc put the input part's characters back at the size of the
+// input font chosen.
+TEST_F(Correcting, EnterAndEscBringTheInputPartBackToTheChosenSize)
+{
+    const int chosen = w().FontDialog2.Font.Size;
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Esc");
+        ui::FontSpec f = w().RichEdit1->font();
+        f.Size = chosen + 7;
+        w().RichEdit1->setFont(f);
+        w().RichEdit1->setText("x");
+        if (byEnter) {
+            char enter = 13;
+            w().RichEdit1KeyPress(enter);
+        } else {
+            int esc = ui::kVkEscape;
+            w().RichEdit1KeyDown(esc, {});
+        }
+        EXPECT_EQ(w().RichEdit1->font().Size, chosen);
+    }
 }
 
 // The memo is the user's to edit while the mode is on: its lines as they

@@ -36,23 +36,25 @@ struct InputLayout : SettledInput {
 
 TEST_F(InputLayout, Key067IsTheMarginOfTheNextLayoutAndIsWrittenBack)
 {
-    // The input font of 9 points: rows of 20 pixels; two monitor rows.
+    // The input font of 11 points the program starts with: rows of 24
+    // pixels; two monitor rows.
+    constexpr int row = 24;
     ASSERT_EQ(w().InputLayout, 2);
     w().Edit6->setText("2");
-    EXPECT_EQ(w().Button12->Height(), 40 + 3);
-    expectMarkerRow(40, 3);
+    EXPECT_EQ(w().Button12->Height(), 2 * row + 3);
+    expectMarkerRow(2 * row, 3);
     apply({"067:10:x", "068:30:x"});
-    EXPECT_EQ(w().Button12->Height(), 43) << "stored: the layout comes later";
+    EXPECT_EQ(w().Button12->Height(), 2 * row + 3) << "stored: the layout comes later";
     EXPECT_EQ(w().BaseButtonHeight, 30);
     w().Edit6->setText("1");
     for (ui::Button* b : {w().Button13, w().Button12, w().Button14})
-        EXPECT_EQ(b->Height(), 20 + 10) << b->Name();
-    EXPECT_EQ(w().Panel1->Height(), 40 + 10);
-    EXPECT_EQ(w().RichEdit1->Top(), 30);
-    expectMarkerRow(20, 10);
+        EXPECT_EQ(b->Height(), row + 10) << b->Name();
+    EXPECT_EQ(w().Panel1->Height(), 2 * row + 10);
+    EXPECT_EQ(w().RichEdit1->Top(), row + 10);
+    expectMarkerRow(row, 10);
     // One inputter: the margin stands above the input part at the top.
     w().Button15->Click();
-    EXPECT_EQ(w().Button12->Height(), 20 + 10);
+    EXPECT_EQ(w().Button12->Height(), row + 10);
     EXPECT_EQ(w().RichEdit1->Top(), 10);
     expectMarkerRow(0, 10);
     EXPECT_EQ(savedValueOf("067"), "10");

@@ -80,5 +80,29 @@ TEST_F(SettledInput, AddressToolsTellWhatTheyShowThenStart)
     EXPECT_EQ(a.shell.calls[1].file, "winipcfg.exe");
 }
 
+// "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す" ticked by hand with good addresses explains remote
+// input once; ticked while a file goes in, it says nothing.
+TEST_F(SettledInput, TickingTheRemoteSearchExplainsRemoteInput)
+{
+    const std::string explanation = sj("遠隔地から入力ができます");
+    w().Edit98->setText("10.0.0.1");
+    w().CheckBox71->setChecked(true);
+    EXPECT_EQ(a.dialogs.countContaining(explanation), 1);
+    w().CheckBox71->setChecked(false);
+    a.dialogs.clear();
+    w().LayoutReady = false;
+    w().CheckBox71->setChecked(true);
+    w().LayoutReady = true;
+    EXPECT_EQ(a.dialogs.countContaining(explanation), 0);
+    // A wrong address is told instead.
+    w().CheckBox71->setChecked(false);
+    w().Edit99->setText("10.0.0");
+    a.dialogs.clear();
+    w().CheckBox71->setChecked(true);
+    EXPECT_FALSE(w().CheckBox71->Checked());
+    EXPECT_EQ(a.dialogs.countContaining(explanation), 0);
+    EXPECT_EQ(a.dialogs.countContaining(sj("２番目のＩＰアドレスが間違っています。")), 1);
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -148,6 +148,15 @@ TEST(InputReceiversTest, Table)
          }},
         {"monitor: CR LF as the mark while asked", [](Receiving& r) { r.w().CheckBox57->setChecked(true); },
          {{kMonitor, "ab\r\ncd"}}, [](Receiving& r) { EXPECT_EQ(r.w().RichEdit27->Text(), "ab" + sj("■") + "cd"); }},
+        {"空行のみ改行: a lead byte that ends a line takes nothing of the next",
+         [](Receiving& r) { r.w().CheckBox8->setChecked(true); }, {{kText, "A\x81"}, {kText, "B"}},
+         [](Receiving& r) {
+             const std::string t = r.w().RichEdit2->Text();
+             EXPECT_NE(t.find("A@B"), std::string::npos) << t;
+             EXPECT_TRUE(text::isValidCp932(t));
+         }},
+        {"monitor: a broken character is cleaned as a line is", nullptr, {{kMonitor, "ab\x81"}},
+         [](Receiving& r) { EXPECT_EQ(r.w().RichEdit27->Text(), "ab@"); }},
         {"key 807's value never on the explanation page", nullptr,
          {{kMonitor, settings::batchHeaderLine()}, {kMonitor, "$set$807:SeCrEt:"}, {kMonitor, "$end$"}},
          [](Receiving& r) {

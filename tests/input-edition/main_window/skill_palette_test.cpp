@@ -5,8 +5,12 @@
 
 #include "../../platform/ui/key_events.h"
 
+#include "platform/canvas/qt_values.h"
 #include "platform/sys/local_time.h"
 #include "platform/values/system_colours.h"
+
+#include <QApplication>
+#include <QImage>
 
 namespace mirelo::testing {
 namespace {
@@ -160,6 +164,24 @@ TEST_F(SkillPalette, UntickingHidesThePaletteAndStopsTheCounting)
     typeLine(sj("あいう"));
     EXPECT_EQ(w().SkillCounters.KeyStrokeCount, 0);
     EXPECT_EQ(w().SkillCounters.EnterCount, 0);
+}
+
+TEST_F(SkillPalette, ThePaletteCoversTheCaptionScreenBeforeTheMeasurementStarts)
+{
+    w().PageControl1->setActivePage(w().TabSheet1);
+    w().Show();
+    w().CheckBox74->setChecked(true);
+    ASSERT_TRUE(w().Panel4->Visible());
+    QApplication::processEvents();
+    // A spot of the palette beside its start button, where no label lies:
+    // the palette's own face, not the caption screen under it.
+    const QImage shot = w().widget()->grab().toImage();
+    const QPoint spot = w().Panel4->widget()->mapTo(
+        w().widget(), QPoint(w().Button40->Left() + w().Button40->Width() + 60, w().Button40->Top() + 8));
+    const QColor face = ui::toQColor(ui::clBtnFace);
+    const QColor seen = shot.pixelColor(spot);
+    EXPECT_EQ(seen.rgb(), face.rgb());
+    EXPECT_NE(face.rgb(), ui::toQColor(w().RichEdit2->color()).rgb()) << "the screen would hide the fault";
 }
 
 } // namespace

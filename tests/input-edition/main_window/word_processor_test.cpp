@@ -198,7 +198,8 @@ TEST_F(WordProcessor, TheLayoutButtonsHideAndShowTheCursorAndTheParts)
 
 TEST_F(WordProcessor, RowCountsSizeThePartsAndANonIntegerChangesNothing)
 {
-    // The input font of 9 points is 12 pixels: rows of 12 + 4 + 4.
+    // The parts' fonts of 11 points the program starts with are 15 pixels
+    // high: rows of 24.
     struct Case {
         ui::Edit* input::Tvesk2e::*box;
         const char* typed;
@@ -206,12 +207,12 @@ TEST_F(WordProcessor, RowCountsSizeThePartsAndANonIntegerChangesNothing)
         int monitorHeight, inputHeight, panelHeight, monitorPosition, inputPosition;
     };
     const Case cases[] = {
-        {&input::Tvesk2e::Edit6, "2", false, 40, 20, 63, 2, 1},
-        {&input::Tvesk2e::Edit96, "3", false, 20, 60, 83, 1, 3},
-        {&input::Tvesk2e::Edit6, "0", false, 0, 20, 23, 0, 1},
-        {&input::Tvesk2e::Edit6, "x", true, 20, 20, 43, 1, 1},
-        {&input::Tvesk2e::Edit96, "1.5", true, 20, 20, 43, 1, 1},
-        {&input::Tvesk2e::Edit96, "", false, 20, 20, 43, 1, 1},
+        {&input::Tvesk2e::Edit6, "2", false, 48, 24, 75, 2, 1},
+        {&input::Tvesk2e::Edit96, "3", false, 24, 72, 99, 1, 3},
+        {&input::Tvesk2e::Edit6, "0", false, 0, 24, 27, 0, 1},
+        {&input::Tvesk2e::Edit6, "x", true, 24, 24, 51, 1, 1},
+        {&input::Tvesk2e::Edit96, "1.5", true, 24, 24, 51, 1, 1},
+        {&input::Tvesk2e::Edit96, "", false, 24, 24, 51, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -230,7 +231,7 @@ TEST_F(WordProcessor, RowCountsSizeThePartsAndANonIntegerChangesNothing)
     w().UpDown1->setPosition(4);
     w().UpDown1Click();
     EXPECT_EQ(w().Edit6->Text(), "4");
-    EXPECT_EQ(w().RichEdit27->Height(), 80);
+    EXPECT_EQ(w().RichEdit27->Height(), 96);
 }
 
 TEST_F(WordProcessor, SlideMarkersKeepTheirLeastWidth)

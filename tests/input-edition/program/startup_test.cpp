@@ -2,6 +2,12 @@
 #include "fixtures.h"
 
 #include "suite/lan/port_plan.h"
+#include "suite/settings/settings_file.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
 
 #include <functional>
 #include <optional>
@@ -154,6 +160,32 @@ TEST(InputStartupTest, TheSearchAtCreationAsksTheOwnNetwork)
     EXPECT_EQ(search[0].fromAddress, "192.168.1.10");
 }
 
+TEST(InputStartupTest, AStartupFileThatIsALinkIsRefusedAndThePageSaysSo)
+{
+    Lan lan;
+    InputStation a(lan, "A", {"192.168.1.10/24"});
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const std::filesystem::path target = std::filesystem::path(elsewhere.path().toStdString()) / "planted.dp9";
+    {
+        std::ofstream out(target, std::ios::binary);
+        out << settingsFile({"166:linked:name", "801:3:x"});
+    }
+    const std::filesystem::path name = a.folderPath() / text::toUtf8(sj("自動読込表示設定.dp9"));
+    std::filesystem::create_symlink(target, name);
+    ASSERT_TRUE(a.start(lan.clock));
+    EXPECT_EQ(a.w().Edit30->Text(), "A") << "the own name came through the link";
+    lan.clock.advance(5000);
+    EXPECT_TRUE(a.w().StartupComplete);
+    EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
+    EXPECT_EQ(a.w().MainBaseCaption, "mirelo-belan(ctrl+d)") << "the channel came through the link";
+    const std::string page = a.w().RichEdit3->Text();
+    const std::string said = settings::refusedFileText(name);
+    EXPECT_NE(page.find(said), std::string::npos) << text::toUtf8(page);
+    EXPECT_EQ(page.find(said), page.rfind(said)) << "told once, at the start-up timer";
+    EXPECT_TRUE(std::filesystem::is_symlink(name));
+}
+
 TEST(InputStartupTest, SecondStart)
 {
     Lan lan;
@@ -174,6 +206,7 @@ TEST(InputStartupTest, SecondStart)
         b.lock.heldElsewhere = true;
         b.dialogs.answers.push_back(ui::MsgResult::No);
         ASSERT_TRUE(b.start(lan.clock));
+        EXPECT_TRUE(b.lock.held) << "a copy that goes on holds the lock too";
         ASSERT_EQ(b.dialogs.shown.size(), 2u);
         EXPECT_EQ(b.dialogs.shown[1].text.rfind(sj("Ｍｉｒｅｌｏを２つ起動した場合は"), 0), 0u);
         EXPECT_NE(b.dialogs.shown[1].text.find(sj("「Ａｒｖｏに表示」チェックを入れてください。")), std::string::npos);

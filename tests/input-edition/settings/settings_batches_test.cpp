@@ -102,5 +102,33 @@ TEST_F(BatchesWhileABoxIsOpen, ASecondBatchWaitsForTheFirstAndIsThenAppliedWhole
     EXPECT_EQ(w.settingsApplier.waitingBatches(), 0u);
 }
 
+TEST_F(BatchesWhileABoxIsOpen, ANoticeShowsOncePerCauseThroughAScriptOfWindowAndRowBatches)
+{
+    input::Tvesk2e& w = a.w();
+    const std::string notice = sj("チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。");
+    const std::string oversize(1500, 'x');
+    const std::vector<Lines> script = {
+        {"194:on:x"},
+        {"000:100000:x", "001:100000:x"},
+        {"172:100000:x", "173:100000:x", "278:100000:x"},
+        {"603:a message:x"},
+        {"039:$改行$\\:x", "004:" + oversize + ":x"},
+        {"122:100000:x", "123:100000:x", "525:100000:x", "526:100000:x"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Lines& batch : script)
+            dSends(batch);
+    lan.clock.runUntilIdle();
+    lan.clock.advance(2000);
+    lan.clock.runUntilIdle();
+
+    int notices = 0;
+    for (const std::string& shown : boxes.shown)
+        notices += shown.find(notice) != std::string::npos;
+    EXPECT_EQ(notices, 1) << "ticked by the first batch; the later ones find it ticked";
+    EXPECT_TRUE(w.CheckBox72->Checked());
+    EXPECT_EQ(w.settingsApplier.waitingBatches(), 0u);
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -973,6 +973,25 @@ TEST_F(SettingsFile, TheApplierHandlesEachEdgeAsTheFormatSays)
              EXPECT_TRUE(m.CheckBox71->Checked());
              EXPECT_TRUE(m.CheckBox72->Checked());
          }},
+        {"194 on with 193 off leaves both off, told once", {"194:on:x", "193:off:x"},
+         [](input::Tvesk2e& m) { m.CheckBox71->setChecked(false); },
+         [](input::Tvesk2e& m, auto& d) {
+             EXPECT_FALSE(m.CheckBox71->Checked());
+             EXPECT_FALSE(m.CheckBox72->Checked());
+             EXPECT_EQ(d.countContaining(sj("そのものを探しに行きます")), 1);
+         }},
+        {"237 below nothing is nothing", {"237:-5:x"}, nullptr,
+         [this](input::Tvesk2e&, auto&) { EXPECT_EQ(p().templatePreRollWindow().Edit1->Text(), "0"); }},
+        {"237 empty is nothing", {"237::x"}, [this](input::Tvesk2e&) { p().templatePreRollWindow().Edit1->setText("3"); },
+         [this](input::Tvesk2e&, auto&) { EXPECT_EQ(p().templatePreRollWindow().Edit1->Text(), "0"); }},
+        {"267 sets the main window's telop switch too", {"267:false:x"},
+         [](input::Tvesk2e& m) { m.CheckBox16->setChecked(true); },
+         [this](input::Tvesk2e& m, auto&) {
+             EXPECT_FALSE(p().telopWindow().CheckBox12->Checked());
+             EXPECT_FALSE(m.CheckBox16->Checked());
+             apply({"267:true:x"});
+             EXPECT_TRUE(m.CheckBox16->Checked());
+         }},
         {"801 of 12 is the first channel", {"801:12:x"}, [](input::Tvesk2e& m) { m.ComboBox2->setItemIndex(3); },
          [](input::Tvesk2e& m, auto&) { EXPECT_EQ(m.ComboBox2->ItemIndex(), 0); }},
         {"801 beyond the channels is refused", {"801:40:x", "004:9:x"}, nullptr,
@@ -1117,6 +1136,93 @@ TEST_F(SettingsFile, TheDefaultsAreTheTablesAndLeaveTheStartUpFileAlone)
     EXPECT_EQ(values[761], text::intToStr(w().Left() + w().Panel6->Width() / 5));
     EXPECT_EQ(values[807], w().DefaultPassPhrase);
     EXPECT_EQ(readBytes(startup()), startupBytes);
+}
+
+// Where the tables name a value at start beside the default, with why the
+// two differ; every other key starts at its default.
+struct StartValue {
+    std::string_view value;
+    std::string_view why;
+};
+const std::map<int, StartValue> kAtStart = {
+    {31, {"30", "steps per line: the start's spacing 60 over its step 2"}},
+    {154, {"-2147483640", "the liaison font starts in the window text colour, the defaults make it black"}},
+    {160, {"36", "the liaison input part starts 2 pixels lower than the defaults make it"}},
+    {162, {"381", "the memo window starts low on the screen, the defaults put it by the main window"}},
+    {163, {"763", "likewise its left edge"}},
+    {167, {"64", "the monitor's name column starts a pixel narrower"}},
+    {249, {"459", "the sub-input window starts lower than the defaults put it"}},
+    {250, {"515", "likewise its left edge"}},
+    {254, {"96", "the defaults leave the second sub-input box alone"}},
+    {524, {"false", "the defaults leave the telop window's lower place alone"}},
+};
+
+TEST_F(SettingsFile, TheSaveRightAfterStartHoldsTheTablesValues)
+{
+    // SetUp started without a start-up file.
+    ASSERT_FALSE(std::filesystem::exists(startup()));
+    w().Button66Click();
+    const Lines lines = fileLines(readBytes(startup()));
+    std::map<int, std::string> values;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const settings::LineFields f(lines[i]);
+        values[f.key()] = text::toUtf8(f.value());
+    }
+    for (const auto& [key, value] : kDefaults) {
+        const auto atStart = kAtStart.find(key);
+        EXPECT_EQ(values[key], atStart == kAtStart.end() ? value : atStart->second.value) << "key " << key;
+    }
+    for (const auto& [key, start] : kAtStart)
+        EXPECT_EQ(values[key], start.value) << "key " << key << ": " << start.why;
+}
+
+// System colours are written as -2147483648 + index here: every control
+// starts so, not only those a key writes.
+TEST_F(SettingsFile, EveryWindowStartsWithItsSystemColoursInThisEditionsForm)
+{
+    std::vector<ui::Form*> windows{&w()};
+    for (input::ToolWindow* t : p().toolWindows())
+        windows.push_back(t);
+    std::function<void(const ui::Control&)> check = [&](const ui::Control& c) {
+        for (const ui::Color colour : {c.color(), c.font().Color}) {
+            const auto system = ui::systemColourOf(colour);
+            if (system) {
+                EXPECT_EQ(system->form, ui::SystemColourForm::Windows) << c.Name() << " " << colour;
+            }
+        }
+        for (const auto& child : c.children())
+            check(*child);
+    };
+    for (ui::Form* f : windows)
+        check(*f);
+    EXPECT_EQ(savedValueOf("136"), "-2147483640");
+}
+
+TEST_F(SettingsFile, LoadingUnticksTheInternetWindowsSearchRows)
+{
+    input::TFip_list& internet = p().internetWindow();
+    save();
+    internet.RowAddresses[0]->setText("8.8.8.8");
+    internet.RowTicks[0]->setChecked(true);
+    ASSERT_TRUE(internet.RowTicks[0]->Checked());
+    load(saved());
+    for (ui::CheckBox* tick : internet.RowTicks)
+        EXPECT_FALSE(tick->Checked());
+    EXPECT_EQ(internet.RowAddresses[0]->Text(), "8.8.8.8") << "the rows themselves stay";
+}
+
+TEST_F(SettingsFile, TheDefaultsHideTheMainWindowAndShowItAgain)
+{
+    int shows = 0;
+    const auto before = w().OnShow;
+    w().OnShow = [&]() {
+        ++shows;
+        if (before)
+            before();
+    };
+    w().Button67Click();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(w().Visible());
 }
 
 // Keys whose control another part of the program brings (the layouts, the

@@ -417,6 +417,29 @@ TEST_F(Internet, DuplicateAnswersOpenOneBoxAtATime)
     EXPECT_EQ(ia().ListBox1->ItemIndex(), 0);
 }
 
+// "インターネットを捜す" restarts the search as "メンバーを捜す" does: without
+// an own address it leaves partner and members as they are.
+TEST_F(Internet, TheWindowsSearchButtonDoesNothingWithoutAnOwnAddress)
+{
+    input::Tvesk2e& w = a.w();
+    internetOn(ia(), kA);
+    ASSERT_TRUE(ia().CheckBox6->Checked());
+    member(w, 0, kB, "B");
+    // The box as it stands mid-keystroke, before its check puts the
+    // fallback in.
+    const auto check = w.Edit35->OnChange;
+    w.Edit35->OnChange = nullptr;
+    w.Edit35->setText("203.0.113.");
+    w.Edit35->OnChange = check;
+    settle();
+    lan.lan.clearSent();
+    ia().Button8Click();
+    settle();
+    EXPECT_TRUE(w.MemberSlots[0].member->Checked());
+    EXPECT_EQ(w.MemberSlots[0].address->Text(), kB);
+    EXPECT_TRUE(sentTo(lan, kSearch).empty());
+}
+
 TEST_F(Internet, TheDelayOfAProbeOverTheMinuteAndItsReport)
 {
     member(a.w(), 0, kB, "B");
@@ -474,7 +497,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
         x.send(kEcho, std::to_string(((now - ms) % 60000 + 60000) % 60000), kA);
         settle();
         EXPECT_EQ(f.Label10->Caption(), std::to_string(ms));
-        EXPECT_EQ(a.w().Panel1->color(), colour);
+        for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+            EXPECT_EQ(strip->color(), colour) << strip->Name();
         x.send(kReport, std::to_string(ms), kA);
         settle();
         EXPECT_EQ(monitor.Rows[1].name->Text(), "X:" + std::to_string(ms));
@@ -493,7 +517,8 @@ TEST_F(Internet, DelayColoursAndWhatTheTickSays)
     for (const auto& row : monitor.Rows)
         EXPECT_EQ(row.name->Text().find("150"), std::string::npos);
     f.CheckBox14->setChecked(false);
-    EXPECT_EQ(a.w().Panel1->color(), ui::clBtnFace);
+    for (ui::Panel* strip : {a.w().Panel1, a.w().Panel22, a.w().Panel23})
+        EXPECT_EQ(strip->color(), ui::clBtnFace) << strip->Name();
     EXPECT_EQ(f.Timer1->Interval(), 0);
 }
 
@@ -590,6 +615,50 @@ TEST_F(Internet, TheOnlineList)
     f.Button20->Click();
     EXPECT_EQ(a.http.requests.size(), sent);
     EXPECT_GE(a.dialogs.countContaining(sj("インデックス")), 1);
+}
+
+TEST_F(Internet, AReplyCutAtItsBoundChangesNothingAndSaysSo)
+{
+    auto& f = ia();
+    f.ServerBaseAddress = "https://127.0.0.1:8443";
+    f.Edit1->setText("203.0.113.5");
+    f.ListBox1->addItem("keep,1.1.1.1");
+    a.dialogs.clear();
+    a.http.replies.push_back(ScriptedHttpClient::failure(net::HttpResult::Outcome::TooLarge));
+    f.Button20->Click();
+    ASSERT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("64 kBを超えた")), std::string::npos);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("前のまま")), std::string::npos);
+    EXPECT_EQ(f.ListBox1->Items(), (std::vector<Bytes>{"keep,1.1.1.1"}));
+    a.dialogs.clear();
+    a.http.replies.push_back(ScriptedHttpClient::failure(net::HttpResult::Outcome::TooLarge));
+    f.Button18Click();
+    ASSERT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_NE(a.dialogs.shown[0].text.find(sj("64 kBを超えた")), std::string::npos);
+    EXPECT_EQ(f.Edit1->Text(), "203.0.113.5");
+    EXPECT_NE(a.w().RichEdit3->Text().find("scripted"), std::string::npos) << "the explanation page says why";
+}
+
+TEST_F(Internet, APlainHttpServerIsSaidOnceToGetThePassPhraseReadable)
+{
+    auto& f = ia();
+    const Bytes note = sj("読める形でサーバーへ送られます");
+    int notesAtTheRequest = -1;
+    a.http.whileWaiting = [&]() { notesAtTheRequest = a.dialogs.countContaining(note); };
+    for (const char* server : {"https://127.0.0.1:8443", "HTTPS://127.0.0.1:8443"}) {
+        f.ServerBaseAddress = server;
+        a.http.replies.push_back(ScriptedHttpClient::page("<HR><HR><HR>"));
+        f.Button20->Click();
+        EXPECT_EQ(a.dialogs.countContaining(note), 0) << server;
+    }
+    for (const char* server : {"http://127.0.0.1:8080", "HTTP://127.0.0.1:8080", "http://127.0.0.1:8080"}) {
+        f.ServerBaseAddress = server;
+        a.http.replies.push_back(ScriptedHttpClient::page("<HR><HR><HR>"));
+        f.Button19->Click();
+        EXPECT_EQ(notesAtTheRequest, 1) << "said before the phrase goes";
+        EXPECT_EQ(a.dialogs.countContaining(note), 1) << server;
+    }
+    EXPECT_EQ(a.http.requests.size(), 5u);
 }
 
 } // namespace

@@ -151,7 +151,10 @@ TEST_F(Entry, SecondStart)
         const EntryResult r = enterProgram(services, a, kTexts, e);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.exitCode(), c.outcome == EntryOutcome::Started ? 0 : 1);
-        EXPECT_FALSE(r.lockHeld);
+        // A copy that goes on holds the lock as the first one does; one
+        // stopped at the question lets go at once.
+        EXPECT_EQ(r.lockHeld, c.outcome == EntryOutcome::Started);
+        EXPECT_EQ(host.lock.held, c.outcome == EntryOutcome::Started);
         EXPECT_EQ(e.steps, c.steps);
         ASSERT_EQ(static_cast<int>(host.dialogs.shown.size()), c.boxes);
         EXPECT_EQ(host.dialogs.shown[0].text, kTexts.secondStartQuestion);

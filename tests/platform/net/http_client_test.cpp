@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -128,13 +129,92 @@ TEST(HttpClient, APostCarriesItsBodyAndSendsNoCookieItWasGiven)
     EXPECT_FALSE(server.received.toLower().contains("cookie")) << server.received.toStdString();
 }
 
-TEST(HttpClient, AReplyIsReadUpToItsBound)
+TEST(HttpClient, AReplyUpToItsBoundIsReadWholeAndALongerOneNotAtAll)
 {
     const std::unique_ptr<HttpClient> client = makeQtHttpClient();
-    LoopbackServer big(reply("200 OK", QByteArray(static_cast<qsizetype>(kHttpReplyLimit) * 3, 'x')));
-    const HttpResult r = client->get(big.url());
+    const qsizetype bound = static_cast<qsizetype>(kHttpReplyLimit);
+    LoopbackServer full(reply("200 OK", QByteArray(bound, 'x')));
+    HttpResult r = client->get(full.url());
     ASSERT_TRUE(r.ok()) << r.reason;
     EXPECT_EQ(r.body.size(), kHttpReplyLimit);
+    for (const QByteArray& answer : {reply("200 OK", QByteArray(bound + 1, 'x')), reply("200 OK", QByteArray(bound * 3, 'x')),
+                                     QByteArray("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n") + QByteArray(bound + 1, 'x')}) {
+        LoopbackServer big(answer);
+        r = client->post(big.url(), "x=1", kFormContentType);
+        EXPECT_EQ(r.outcome, HttpResult::Outcome::TooLarge) << r.reason;
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_FALSE(r.reason.empty());
+    }
+}
+
+// Streams a reply of `total` bytes as fast as the client takes them, and
+// counts what it could hand over before the client went away.
+class StreamingServer {
+public:
+    StreamingServer(qint64 total, bool sayLength) : total_(total), sayLength_(sayLength)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this]() {
+            QTcpSocket* s = server_.nextPendingConnection();
+            s->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s]() {
+                request_ += s->readAll();
+                if (started_ || !request_.contains("\r\n\r\n"))
+                    return;
+                started_ = true;
+                s->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n") +
+                         (sayLength_ ? "Content-Length: " + QByteArray::number(total_) + "\r\n" : QByteArray()) +
+                         "Connection: close\r\n\r\n");
+                more(s);
+            });
+            QObject::connect(s, &QTcpSocket::bytesWritten, s, [this, s](qint64 n) {
+                handedOver += n;
+                more(s);
+            });
+            QObject::connect(s, &QTcpSocket::disconnected, s, [this, s]() {
+                gone = true;
+                s->deleteLater();
+            });
+            QObject::connect(s, &QTcpSocket::errorOccurred, s, [this]() { gone = true; });
+        });
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
+    qint64 handedOver = 0;
+    bool gone = false;
+
+private:
+    void more(QTcpSocket* s)
+    {
+        const QByteArray chunk(64 * 1024, 'y');
+        while (s->state() == QAbstractSocket::ConnectedState && written_ < total_ && s->bytesToWrite() < 128 * 1024) {
+            written_ += chunk.size();
+            s->write(chunk);
+        }
+    }
+    qint64 total_;
+    bool sayLength_;
+    bool started_ = false;
+    qint64 written_ = 0;
+    QByteArray request_;
+    QTcpServer server_;
+};
+
+TEST(HttpClient, AHugeReplyIsLeftUnreadBeyondTheBound)
+{
+    const std::unique_ptr<HttpClient> client = makeQtHttpClient();
+    const qint64 huge = 112LL * 1024 * 1024;
+    for (const bool sayLength : {true, false}) {
+        SCOPED_TRACE(sayLength ? "with its length" : "without a length");
+        StreamingServer server(huge, sayLength);
+        QElapsedTimer took;
+        took.start();
+        const HttpResult r = client->post(server.url(), "name02=a&pass_wd=b", kFormContentType);
+        EXPECT_EQ(r.outcome, HttpResult::Outcome::TooLarge) << r.reason;
+        EXPECT_LT(took.elapsed(), kHttpTimeoutMs + 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return server.gone; }, 10000)) << "the client hung up";
+        // What the kernel's buffers held at most, not the reply.
+        EXPECT_LT(server.handedOver, 16LL * 1024 * 1024) << server.handedOver;
+    }
 }
 
 TEST(HttpClient, FormEncodingKeepsOnlyTheSafeBytes)

@@ -4,6 +4,10 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <vector>
+
+using mirelo::sys::InstanceLock;
 using mirelo::sys::makeSystemInstanceLock;
 
 namespace {
@@ -11,7 +15,7 @@ namespace {
 std::string testLockName(const char* tag) { return std::string("test-") + tag + "-" + std::to_string(::getpid()); }
 } // namespace
 
-TEST(SystemInstanceLock, SecondHolderOfTheSameNameIsRefusedUntilTheFirstReleases)
+TEST(SystemInstanceLock, EveryHolderBeyondTheFirstFindsAnotherUntilAllBeforeItHaveGone)
 {
     const std::string name = testLockName("a");
     auto first = makeSystemInstanceLock();
@@ -19,8 +23,34 @@ TEST(SystemInstanceLock, SecondHolderOfTheSameNameIsRefusedUntilTheFirstReleases
     ASSERT_TRUE(first->acquire(name));
     EXPECT_FALSE(second->acquire(name));
     EXPECT_TRUE(makeSystemInstanceLock()->acquire(testLockName("other")));
+    // The first copy quits; the one started after the question still runs,
+    // so a third start is told.
     first->release();
-    EXPECT_TRUE(second->acquire(name));
+    EXPECT_FALSE(makeSystemInstanceLock()->acquire(name));
+    second->release();
+    EXPECT_TRUE(makeSystemInstanceLock()->acquire(name));
+}
+
+TEST(SystemInstanceLock, AnyRunningCopyHoldsItWhicheverQuits)
+{
+    const std::string name = testLockName("c");
+    std::vector<std::unique_ptr<InstanceLock>> copies;
+    for (int i = 0; i < 4; ++i) {
+        copies.push_back(makeSystemInstanceLock());
+        EXPECT_EQ(copies.back()->acquire(name), i == 0) << "copy " << i;
+    }
+    // Copies in the middle and at the start quit: the last one alone keeps
+    // every later start asking; a start that takes a freed place is told
+    // of the others all the same.
+    copies[1]->release();
+    copies[0]->release();
+    auto fifth = makeSystemInstanceLock();
+    EXPECT_FALSE(fifth->acquire(name));
+    fifth->release();
+    copies[2]->release();
+    EXPECT_FALSE(makeSystemInstanceLock()->acquire(name));
+    copies[3].reset();
+    EXPECT_TRUE(makeSystemInstanceLock()->acquire(name));
 }
 
 TEST(SystemInstanceLock, DestroyingTheHolderFreesTheName)

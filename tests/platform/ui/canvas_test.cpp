@@ -89,6 +89,38 @@ TEST(Canvas, FillRectSetsExactPixelsFromWindowsColourNumbers)
     }
 }
 
+TEST(Canvas, ABitmapThatCannotBeMadeIsEmptyAndEveryDrawingOnItDrawsNothing)
+{
+    const struct {
+        int w, h;
+    } sizes[] = {{32767, 32767}, {100000, 10}, {10, 100000}, {8193, 8193}, {99999999, 99999999}};
+    for (const auto& size : sizes) {
+        Bitmap bmp(8, 8);
+        Canvas& c = bmp.Canvas();
+        c.Brush.Color = kBack;
+        bmp.setSize(size.w, size.h);
+        EXPECT_TRUE(bmp.Empty()) << size.w << " x " << size.h;
+        EXPECT_EQ(bmp.Width(), 0);
+        c.Pen.Width = 3;
+        c.Rectangle(0, 0, 50, 50);
+        c.FillRect(Rect{0, 0, 50, 50});
+        c.MoveTo(0, 0);
+        c.LineTo(40, 40);
+        c.TextOut(2, 2, sj("字幕"));
+        const Bitmap other(4, 4);
+        c.Draw(0, 0, other);
+        EXPECT_EQ(c.Pixels(1, 1), -1);
+        // It can be made again at a size the system gives.
+        bmp.setSize(16, 16);
+        ASSERT_FALSE(bmp.Empty());
+        c.FillRect(Rect{0, 0, 16, 16});
+        EXPECT_EQ(c.Pixels(1, 1), kBack);
+    }
+    // The largest that can be made is made.
+    Bitmap wide(8192, 16);
+    EXPECT_FALSE(wide.Empty());
+}
+
 TEST(Canvas, ClearBrushFillsNothingAndPixelsOutsideReadMinusOne)
 {
     Bitmap bmp(4, 4);

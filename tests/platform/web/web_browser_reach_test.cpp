@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,51 @@ TEST(WebBrowserReach, AddressesOfThisPcAreKnownInEverySpellingTheEngineReads)
           "http://localhost.example.org/", "http://127.0.0.1.example.org/", "http://1.2.3.4.5/", "http://[::2]/",
           "cover.html", ""})
         EXPECT_FALSE(addressReachesThisPc(address, kOwn)) << address;
+}
+
+TEST(WebBrowserReach, AHostNameLeadsWhereItResolvesTo)
+{
+    const std::map<std::string, std::vector<std::string>> names{
+        {"rebound.example", {"127.0.0.1"}},       {"own.example", {"192.168.1.10"}},
+        {"six.example", {"::1"}},                 {"any.example", {"0.0.0.0"}},
+        {"mixed.example", {"203.0.113.5", "127.0.0.1"}}, {"far.example", {"203.0.113.5"}},
+        {"none.example", {}}};
+    const HostLookup lookUp = [&](const std::string& name) {
+        const auto found = names.find(name);
+        return found == names.end() ? std::vector<std::string>{} : found->second;
+    };
+    for (const char* address : {"http://rebound.example/", "http://OWN.example./x", "http://six.example:8080/",
+                                "http://any.example/", "http://mixed.example/"})
+        EXPECT_TRUE(addressReachesThisPc(address, kOwn, lookUp)) << address;
+    for (const char* address : {"http://far.example/", "http://none.example/", "http://unknown.example/"})
+        EXPECT_FALSE(addressReachesThisPc(address, kOwn, lookUp)) << address;
+
+    using K = PageLoad::Kind;
+    const std::string page = "http://far.example/cover.html";
+    const struct {
+        PageLoad load;
+        bool allowed;
+    } cases[] = {
+        {{"http://rebound.example/", "http://far.example", page, "", K::Part}, false},
+        {{"http://own.example/api", "http://far.example", page, "", K::Read}, false},
+        {{"http://far.example/x.png", "http://far.example", page, "", K::Part}, true},
+        {{"http://mixed.example/", "", "http://mixed.example/", "http://far.example/r", K::Redirect}, false},
+        {{"http://rebound.example/", "http://far.example", page, "", K::Frame}, false},
+        // A page the user opened on this PC by a name of it is the user's.
+        {{"http://127.0.0.1:631/", "http://rebound.example", "http://rebound.example/", "", K::Part}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pageMayLoad(c.load, kOwn, lookUp), c.allowed) << c.load.url << " from " << c.load.initiator;
+}
+
+TEST(WebBrowserReach, ATestRunLooksNamesUpInTheHostsFileAlone)
+{
+    bool loopback = false;
+    for (const std::string& a : lookUpWebHost("localhost"))
+        loopback = loopback || a == "127.0.0.1" || a == "::1";
+    EXPECT_TRUE(loopback) << "localhost is in every hosts file";
+    EXPECT_TRUE(lookUpWebHost(kNetworkStandInHost).empty());
+    EXPECT_TRUE(lookUpWebHost("www.example.com").empty()) << "no resolver is asked";
 }
 
 TEST(WebBrowserReach, APageFromTheNetworkReachesNoServiceOfThisPcAndNoFile)

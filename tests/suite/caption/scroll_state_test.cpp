@@ -306,14 +306,15 @@ TEST(ScrollArithmetic, TheBaseStepFollowsTheStepOnlyOutsideAcceleration)
     EXPECT_EQ(s.LineSpacing, 0);
 }
 
-TEST(ScrollArithmetic, TypedParametersKeepTheSpinnersRangeAndAreBoundedBeyondIt)
+TEST(ScrollArithmetic, TypedParametersAreTakenUpToWhatAScreenCouldShow)
 {
     const struct {
         int typed, rows, spacing, step;
     } cases[] = {
         {1, 1, 1, 1},          {6, 6, 6, 6},          {60, 60, 60, 60},
-        {9999, 9999, 9999, 9999},                     // the spinners' end, as it is
-        {10000, 9999, 9999, 9999}, {INT_MAX, 9999, 9999, 9999},
+        {255, 255, 255, 255},  {256, 255, 256, 256},  // the most rows
+        {4320, 255, 4320, 4320},                      // the most pixels from row to row
+        {4321, 255, 4320, 4320}, {9999, 255, 4320, 4320}, {INT_MAX, 255, 4320, 4320},
         {0, 0, 1, 1},          {-1, 0, 1, 1},         {INT_MIN, 0, 1, 1},
     };
     for (const auto& c : cases) {
@@ -324,17 +325,29 @@ TEST(ScrollArithmetic, TypedParametersKeepTheSpinnersRangeAndAreBoundedBeyondIt)
     // The largest screen's rows stay inside an int.
     int x = 0, y = 0;
     rowOrigin(RowGeometry{boundedRows(INT_MAX), boundedSpacing(INT_MAX), 1, 0, true}, 0, x, y);
-    EXPECT_EQ(x, 9999 * 9999);
+    EXPECT_EQ(x, 255 * 4320);
 
     const struct {
         int typed, spacing, step, steps;
     } read[] = {
         {30, 60, 2, 30}, {15, 60, 2, 15}, // fewer steps than the spacing holds are kept
         {30, 60, 3, 20},                  // more would carry the line past the spacing
-        {INT_MAX, 9999, 1, 9999},          {0, 60, 2, 1}, {-7, 60, 2, 1},
+        {INT_MAX, 4320, 1, 4320},         {0, 60, 2, 1}, {-7, 60, 2, 1},
     };
     for (const auto& r : read)
         EXPECT_EQ(boundedStepsPerLine(r.typed, r.spacing, r.step), r.steps) << r.typed;
+}
+
+TEST(ScrollArithmetic, AFrameDrawsNoMoreRowsThanAScreenShowsWhateverStaticDisplaySet)
+{
+    ScrollState s;
+    s.LineCount = 100000;
+    s.ShownLine = 0;
+    s.showChangeAtOnce(100000);
+    EXPECT_EQ(s.DisplayRows, 100000) << "the change stands on the screen from the top";
+    EXPECT_EQ(s.tickFrame(false).rows, kMaxScreenRows);
+    s.DisplayRows = 6;
+    EXPECT_EQ(s.tickFrame(true).rows, 6);
 }
 
 TEST(ScrollArithmetic, AnAcceleratedStepIsCutAtTheEndOfIntInsteadOfOverflowing)

@@ -229,15 +229,50 @@ TEST(CommCipherSanitize, CleansControlAndStrayBytes)
         {"\xFD\xFE\xFF", "@@@"},
         {"\x80\xA0", "@@"},
         {"a\x80 \xA0", "a@ @"},
-        {"\x81\x80\x9F\xA0\xFC\x80", "\x81\x80\x9F\xA0\xFC\x80"}, // second bytes of pairs
+        {"\x81\x80\x9F\xA0\xE0\x80", "\x81\x80\x9F\xA0\xE0\x80"}, // second bytes of pairs
         {"\xE0\xA0", "\xE0\xA0"},
-        {"\x81\x81\x80", "\x81\x81@"},  // the second 0x81 closes the pair
+        {"\x81\x81\x80", "\x81\x81@"}, // the second 0x81 closes the pair
         {"\x81\x81\x81\x80", "\x81\x81\x81\x80"},
-        {"\xA1\x80", "\xA1@"},          // half-width kana opens no pair
-        {"\x81\xFD", "\x81@"},          // 0xFD is never kept
-        {"\x81", "\x81"},
+        {"\xA1\x80", "\xA1@"}, // half-width kana opens no pair
         {sj("字幕テスト、ｶﾅ"), sj("字幕テスト、ｶﾅ")},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(SanitizeReceivedText(in), out) << in;
+}
+
+TEST(CommCipherSanitize, LeadByteWithoutItsTrailBecomesAnAtSignAndTheNextByteStandsAlone)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\x41\x81\xFF", "\x41@@"},
+        {"\x81\xFD", "@@"},
+        {"\x81", "@"},                  // a lone lead byte at the end
+        {"A\x81", "A@"},
+        {"\x81\x81\x81", "\x81\x81@"},  // an odd run: the last one is alone
+        {"\x81\r\n", "@\r\n"},          // a line end is no trail
+        {"\x81\t", "@ "},
+        {"\xE0\x20", "@ "},
+        {"\x9F\x7F", "@\x7F"},          // 0x7F is never a trail
+        {"\x85\x40", "@@"},             // a pair the code page has no character for
+        {"\x85" "A", "@A"},
+        {"\xA1\x81", "\xA1@"},          // a lone lead byte after half-width kana
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(SanitizeReceivedText(in), out) << in;
+}
+
+TEST(CommCipherSanitize, EveryByteAndPairFollowedByALetterComesOutValidWithTheLetterKept)
+{
+    // Whatever a datagram ends with, what is joined after it keeps its
+    // first byte, and the whole is CP932 of the same length.
+    for (int first = 0; first < 256; ++first) {
+        for (int second = -1; second < 256; ++second) {
+            std::string in(1, static_cast<char>(first));
+            if (second >= 0)
+                in += static_cast<char>(second);
+            const std::string out = SanitizeReceivedText(in) + "B";
+            ASSERT_EQ(out.size(), in.size() + 1);
+            ASSERT_TRUE(mirelo::text::isValidCp932(out)) << first << " " << second;
+            ASSERT_EQ(SanitizeReceivedText(out), out) << first << " " << second << ": cleaned twice differs";
+        }
+    }
 }

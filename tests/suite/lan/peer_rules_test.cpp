@@ -32,3 +32,29 @@ TEST(PeerRulesTest, TheOwnAddressMovesOnlyToAnotherOwnInterfaceAddress)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PeerRulesTest, OnlyTheDualStartChannelIsClosedToOtherHostsInEveryPlan)
+{
+    // Every socket of every channel of both editions' plans: a stranger
+    // reaches it unless it stands on the dual-start channel; this PC's
+    // loopback reaches every one.
+    for (const PortPlan* plan : {&kDisplayPortPlan, &kInputEditionPortPlan}) {
+        for (int channel = 0; channel < plan->channelCount; ++channel) {
+            for (const PortSpec& spec : plan->ports) {
+                const int port = plan->portFor(spec.role, channel);
+                const bool dualStart = channel == plan->dualStartChannel && spec.moves;
+                EXPECT_EQ(mayReachDualStartPort(spec.role, port, "192.168.1.99"), !dualStart)
+                    << "port " << port << " on channel " << channel;
+                EXPECT_TRUE(mayReachDualStartPort(spec.role, port, "127.0.0.1")) << port;
+            }
+        }
+    }
+    // The own LAN address of this PC is another host's as far as this
+    // channel goes: only the loopback is the program beside this one.
+    EXPECT_FALSE(mayReachDualStartPort(PortRole::Text, 7911, "192.168.1.10"));
+    EXPECT_FALSE(mayReachDualStartPort(PortRole::EditCommand, 7923, "127.0.0.2"));
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/membership_messages.h"
+#include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
 #include "platform/text/cp932.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -223,6 +225,110 @@ TEST_F(StationTest, RemoteBatchOnlyFromThePartnerAndNeverLoggedWithItsLines)
         a.station.sendToPartnerMonitor("$set$275:7:x");
     run();
     EXPECT_EQ(b.station.pendingBatch().size(), lan::kMaxBatchLines);
+}
+
+TEST_F(StationTest, HeaderInsideABatchStartsItAfreshAndThePageSaysHowManyLinesWent)
+{
+    ASSERT_NO_FATAL_FAILURE(pair());
+    const std::string header = "$set$" + settings::headerLine();
+    const auto dropLines = [&] {
+        return std::count_if(b.view.log.begin(), b.view.log.end(), [](const std::string& l) {
+            return l.find(sj("見出し行を受信したため")) != std::string::npos;
+        });
+    };
+    // Two lines of a batch whose end was lost, then a whole batch.
+    for (const std::string& d : {header, std::string("$set$275:7:x"), std::string("$set$276:1:y"), header,
+                                 std::string("$set$275:3:z"), std::string("$end$")})
+        a.station.sendToPartnerMonitor(d);
+    run();
+    ASSERT_EQ(b.view.batches.size(), 1u);
+    EXPECT_EQ(b.view.batches[0], (std::vector<std::string>{settings::headerLine(), "275:3:z"}));
+    ASSERT_EQ(dropLines(), 1);
+    EXPECT_NE(std::find(b.view.log.begin(), b.view.log.end(),
+                        sj("表示設定受信：") + settings::droppedBeforeHeaderText(2)),
+              b.view.log.end());
+
+    // A header that follows a header drops no settings line: nothing said.
+    for (const std::string& d : {header, header, std::string("$end$")})
+        a.station.sendToPartnerMonitor(d);
+    run();
+    ASSERT_EQ(b.view.batches.size(), 2u);
+    EXPECT_EQ(dropLines(), 1);
+}
+
+TEST_F(StationTest, DualStartChannelTakesDatagramsFromThisPcOnly)
+{
+    // A on the dual-start channel, as a display edition beside an input
+    // edition on its PC; the input edition's station relays to it.
+    a.view.channelIndex = lan::kDualStartChannel;
+    a.station.moveToChannel(lan::kDualStartChannel);
+    ASSERT_EQ(a.station.socket(PortRole::Text)->LocalPort(), 7911);
+    FakeHost samePc(hostA);
+    FakeView inputView;
+    inputView.own = "192.168.1.10";
+    lan::Station input(*samePc.network, samePc.host, lan::kInputEditionPortPlan, inputView, inputView);
+    for (PortRole role : {PortRole::Text, PortRole::Monitor, PortRole::Rewrite, PortRole::EditCommand})
+        input.open(role);
+
+    // Another host of the LAN speaks to A's dual-start ports: caption line,
+    // monitor text, search request, remote batch. None is taken.
+    lan.lan.clearSent();
+    RawHost x(lan);
+    x.send(7911, "stranger's line");
+    x.send(7912, "stranger's monitor text");
+    x.send(7922, lan::buildSearchRequest("192.168.1.99", "x", 1));
+    for (const std::string& d : {"$set$" + settings::headerLine(), std::string("$set$275:7:x"), std::string("$end$")})
+        x.send(7912, d);
+    // B, which holds A as a member and moved to the same ports, no better.
+    b.view.channelIndex = lan::kDualStartChannel;
+    b.station.moveToChannel(lan::kDualStartChannel);
+    setMemberSlots([this](int k) -> lan::MemberSlotView& { return b.view.memberSlot(k); }, {{"192.168.1.10", true}});
+    b.station.sendCaptionLine("member's line", 0);
+    run();
+    EXPECT_TRUE(a.view.captions.empty());
+    EXPECT_TRUE(a.view.monitorTexts.empty());
+    EXPECT_TRUE(a.view.batches.empty());
+    EXPECT_TRUE(a.station.pendingBatch().empty());
+    EXPECT_FALSE(a.view.slots[0].member) << "the stranger's search was registered";
+    EXPECT_TRUE(sentTo(lan, 7918).empty()) << "the stranger's search was answered";
+    EXPECT_TRUE(a.view.log.empty()) << "dropped unlogged, as any datagram that fails a check";
+
+    // The program on this PC: taken.
+    input.relayToDualStart(PortRole::Text, sj("自分の行"));
+    input.relayToDualStart(PortRole::Monitor, "typing");
+    for (const std::string& d : {"$set$" + settings::headerLine(), std::string("$set$275:7:x"), std::string("$end$")})
+        input.relayToDualStart(PortRole::Monitor, d);
+    run();
+    ASSERT_EQ(a.view.captions.size(), 1u);
+    EXPECT_EQ(a.view.captions[0], (std::pair<std::string, std::string>{"127.0.0.1", sj("自分の行")}));
+    ASSERT_EQ(a.view.monitorTexts.size(), 1u);
+    EXPECT_EQ(a.view.monitorTexts[0].second, "typing");
+    EXPECT_EQ(a.view.batches.size(), 1u);
+
+    // Back on a channel of the LAN, the same host is heard again (on the
+    // search port: the other program holds the text port here now).
+    a.view.channelIndex = 0;
+    a.station.moveToChannel(0);
+    x.send(6722, lan::buildSearchRequest("192.168.1.99", "x", 1));
+    EXPECT_TRUE(a.view.slots[0].member);
+    EXPECT_EQ(a.view.slots[0].address, "192.168.1.99");
+}
+
+TEST_F(StationTest, ReceivedTextsAreCleanedOfBrokenCharacters)
+{
+    // Caption line, monitor text and member monitor text, each ending in a
+    // lead byte: the next text's first byte must not become its trail.
+    ASSERT_NO_FATAL_FAILURE(pair());
+    b.station.sendCaptionLine("A\x81\xFF", 0);
+    b.station.sendToPartnerMonitor("A\x81");
+    b.station.sendToMembers(PortRole::MemberMonitor, "192.168.1.11,A\x81");
+    run();
+    ASSERT_EQ(a.view.captions.size(), 1u);
+    EXPECT_EQ(a.view.captions[0].second, "A@@");
+    ASSERT_EQ(a.view.monitorTexts.size(), 1u);
+    EXPECT_EQ(a.view.monitorTexts[0].second, "A@");
+    ASSERT_EQ(a.view.memberMonitorTexts.size(), 1u);
+    EXPECT_EQ(a.view.memberMonitorTexts[0], (std::pair<int, std::string>{0, "A@"}));
 }
 
 TEST_F(StationTest, ChannelChangeMovesTheMovingSockets)

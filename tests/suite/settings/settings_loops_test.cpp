@@ -126,6 +126,11 @@ public:
     }
     void stoppedAt(std::exception_ptr) override { done.push_back("stopped"); }
     void batchDropped() override { done.push_back("dropped"); }
+    ScreenArea screenArea() const override { return {0, 0, 1024, 768}; }
+    void valueCut(const KeySpec& k, const std::string& value, const std::string& cut) override
+    {
+        done.push_back("cut " + std::to_string(k.key) + " " + value + ">" + cut);
+    }
 };
 
 constexpr int kHighest = 809;

@@ -1,0 +1,75 @@
+// The main window and the tool windows as a user meets them at their
+// design size: every control he sees lies inside its window and its page,
+// none lies on another, and a click on a control reaches it. And the
+// switches stand on the pages and in the groups their options belong to.
+#include "fixtures.h"
+
+#include "../fixtures/layout_faults.h"
+
+namespace mirelo::testing {
+namespace {
+
+// The caption screen stacks its image over the display box it shows, and
+// the typing-skill palette floats over both.
+// The function-key memo's notes lie under the rows they stand in for and
+// show where a switch hides the row. The input panel's buttons "再", "ワ"
+// and "送" are as high as the monitor part and the margin, whose row holds
+// the slide markers, and the input part's edge meets their foot: the
+// layout of the input area puts them so, and a click on each still
+// reaches it.
+const LayoutRules kInputRules{{"Panel6"},
+                              {{"Edit45", "Label5"}, {"Edit61", "Label3"}, {"Edit62", "Label1"}, {"Edit65", "Label4"},
+                               {"RichEdit1", "Button13"}, {"RichEdit1", "Button12"}, {"RichEdit1", "Button14"},
+                               {"Panel22", "Button13"}, {"Panel22", "Button12"}, {"Panel22", "Button14"}}};
+
+struct InputWindows : SettledInput {
+    // The page or group a control stands in, as "page > group".
+    std::string placeOf(const ui::Control* c)
+    {
+        std::string group;
+        for (const ui::Control* p = c->Parent(); p; p = p->Parent()) {
+            if (auto* g = dynamic_cast<const ui::GroupBox*>(p); g && group.empty())
+                group = text::toUtf8(g->Caption());
+            if (auto* page = dynamic_cast<const ui::TabSheet*>(p))
+                return text::toUtf8(page->Caption()) + " > " + group;
+        }
+        return "(no page) > " + group;
+    }
+};
+
+TEST_F(InputWindows, EveryPageOfTheMainWindowCanBeClickedEverywhereAt640x480)
+{
+    ASSERT_EQ(w().Width(), 640);
+    ASSERT_EQ(w().Height(), 480);
+    const std::vector<std::string> faults = windowLayoutFaults(w(), kInputRules);
+    EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+}
+
+TEST_F(InputWindows, EveryToolWindowCanBeClickedEverywhereAtItsDesignSize)
+{
+    ASSERT_FALSE(p().toolWindows().empty());
+    for (input::ToolWindow* tool : p().toolWindows()) {
+        SCOPED_TRACE(tool->Name());
+        const std::vector<std::string> faults = windowLayoutFaults(*tool, kInputRules);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+}
+
+TEST_F(InputWindows, RecordAndNoticeSwitchesStandWhereTheirOptionsAre)
+{
+    struct Placed {
+        const ui::Control* control;
+        const char* where;
+    };
+    const Placed placed[] = {
+        {w().CheckBox32, "入力１ > 入力の記録"},
+        {w().CheckBox20, "入力１ > 入力の記録"},
+        {w().CheckBox69, "表示２ > 受信を知らせる（チャット時）"},
+        {w().Button7, "保存 > 表示文の記録の保存と消去"},
+    };
+    for (const Placed& c : placed)
+        EXPECT_EQ(placeOf(c.control), c.where) << c.control->Name();
+}
+
+} // namespace
+} // namespace mirelo::testing
