@@ -68,8 +68,6 @@ TEST(CaptionLogEndToEnd, APeriodicSaveThenTheExitSaveUnderAnotherName)
     QTemporaryDir folderDir;
     ASSERT_TRUE(folderDir.isValid());
     const fs::path folder = folderDir.path().toStdString();
-    const QString copy = folderDir.filePath(QString::fromUtf8(program));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(program), copy));
     {
         std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
         out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n073:30:表示文の自動保存の行数\r\n"
@@ -77,7 +75,7 @@ TEST(CaptionLogEndToEnd, APeriodicSaveThenTheExitSaveUnderAnotherName)
     }
 
     const auto started = std::chrono::steady_clock::now();
-    QProcess* p = lan.start(1, copy);
+    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folderDir.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
         << p->readAll().toStdString();

@@ -41,15 +41,13 @@ TEST(DualStartEndToEnd, ADisplayEditionOnTheDualStartChannelHearsThisPcAndNoOthe
     QTemporaryDir folderDir;
     ASSERT_TRUE(folderDir.isValid());
     const fs::path folder = folderDir.path().toStdString();
-    const QString copy = folderDir.filePath(QString::fromUtf8(program));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(program), copy));
     {
         std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
         out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n801:12:チャンネル\r\n");
     }
     QProcessEnvironment env;
     env.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folderDir.path());
-    QProcess* p = lan.start(1, copy, env);
+    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folderDir.path(), env));
     ASSERT_EQ(p->state(), QProcess::Running);
     const QStringList ss{QStringLiteral("ss"), QStringLiteral("-uln")};
     ASSERT_TRUE(lan.waitForOutput(1, ss, {QStringLiteral(":%1").arg(kDualSearch), QStringLiteral(":%1").arg(kDualMonitor)}))

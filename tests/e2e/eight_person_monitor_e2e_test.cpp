@@ -63,14 +63,11 @@ int inkInRow(const QImage& picture, const QRect& monitor, int k)
     return ink;
 }
 
-// A folder of its own with the program and its start-up settings.
-QString programIn(const QTemporaryDir& folder, const std::string& settingsUtf8)
+// A program folder of its own with its start-up settings.
+void startupFileIn(const QTemporaryDir& folder, const std::string& settingsUtf8)
 {
-    const QString copy = folder.filePath(QString::fromUtf8(kProgram));
-    QFile::copy(TestLan::binary(kProgram), copy);
     std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
     out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n" + settingsUtf8);
-    return copy;
 }
 
 TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
@@ -88,17 +85,17 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
     // it in 12 points.
     QTemporaryDir folder1, folder2;
     ASSERT_TRUE(folder1.isValid() && folder2.isValid());
-    const QString program1 = programIn(folder1, "");
-    const QString program2 = programIn(folder2, "119:12:８人モニターのフォントサイズ\r\n"
+    startupFileIn(folder1, "");
+    startupFileIn(folder2, "119:12:８人モニターのフォントサイズ\r\n"
                                                 "121:８人モニター表示:初期化時間のため先頭に書く（バグ対策）\r\n"
                                                 "124:560:８人モニターの縦位置\r\n"
                                                 "125:700:８人モニターの横位置\r\n"
                                                 "002:0:縦位置\r\n"
                                                 "003:660:横位置\r\n");
     const QProcessEnvironment x = screen.programEnvironment();
-    QProcess* p1 = lan.start(1, program1, x);
+    QProcess* p1 = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder1.path(), x));
     ASSERT_EQ(p1->state(), QProcess::Running);
-    QProcess* p2 = lan.start(2, program2, x);
+    QProcess* p2 = lan.start(2, TestLan::binary(kProgram), TestLan::inFolder(folder2.path(), x));
     ASSERT_EQ(p2->state(), QProcess::Running);
 
     const QString monitor = windowOf(screen, p2->processId(), QStringLiteral("ctrl.8"), 20000);

@@ -86,8 +86,6 @@ TEST(InputFloodEndToEnd, EveryLineReadIsInTheLogFilesAndTheRestTheKernelDropped)
     QTemporaryDir folderDir;
     ASSERT_TRUE(folderDir.isValid());
     const fs::path folder = folderDir.path().toStdString();
-    const QString copy = folderDir.filePath(QString::fromUtf8(program));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(program), copy));
     {
         std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
         out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n075:on:表示文の自動保存をするか？\r\n");
@@ -95,7 +93,7 @@ TEST(InputFloodEndToEnd, EveryLineReadIsInTheLogFilesAndTheRestTheKernelDropped)
     QProcessEnvironment env;
     env.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folderDir.path());
     const auto started = Clock::now();
-    QProcess* p = lan.start(1, copy, env);
+    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folderDir.path(), env));
     ASSERT_EQ(p->state(), QProcess::Running);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
         << p->readAll().toStdString();

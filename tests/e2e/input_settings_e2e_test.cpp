@@ -39,15 +39,14 @@ const QStringList kInputPorts3ch = {
     QStringLiteral(":6720 "), QStringLiteral(":6738 "), QStringLiteral(":6739 "),
 };
 
-// The program copied into a folder of its own, beside a start-up file
-// with these lines after the header (UTF-8, each ended by CR LF).
-QString programIn(const QTemporaryDir& folder, const char* program, const std::string& linesUtf8)
+// The environment of a program whose folder holds a start-up file with
+// these lines after the header (UTF-8, each ended by CR LF).
+QProcessEnvironment startupFileIn(const QTemporaryDir& folder, const std::string& linesUtf8,
+                                  const QProcessEnvironment& extra = {})
 {
-    const QString copy = folder.filePath(QString::fromUtf8(program));
-    QFile::copy(TestLan::binary(program), copy);
     std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
     out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n" + linesUtf8);
-    return copy;
+    return TestLan::inFolder(folder.path(), extra);
 }
 
 QString udpSockets(const TestLan& lan, int host)
@@ -83,7 +82,7 @@ TEST(InputSettingsEndToEnd, TheChannelOfTheStartupFileMovesThePortsAndTheMembers
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QProcess* p = lan.start(1, programIn(folder, kInput, "801:2:チャンネル\r\n"));
+    QProcess* p = lan.start(1, TestLan::binary(kInput), startupFileIn(folder, "801:2:チャンネル\r\n"));
     ASSERT_EQ(p->state(), QProcess::Running);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711 ")}))
         << p->readAll().toStdString();
@@ -146,7 +145,8 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
     // edition uses beside an input edition on its PC.
     QTemporaryDir displayFolder, inputFolder;
     ASSERT_TRUE(displayFolder.isValid() && inputFolder.isValid());
-    QProcess* display = lan.start(1, programIn(displayFolder, kDisplay, "801:12:チャンネル\r\n"), x);
+    QProcess* display =
+        lan.start(1, TestLan::binary(kDisplay), startupFileIn(displayFolder, "801:12:チャンネル\r\n", x));
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":7911 ")}))
         << display->readAll().toStdString();
     ASSERT_TRUE(screen.waitPastStartup()) << display->readAll().toStdString();
@@ -155,7 +155,8 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
     // the notice that follows is taken. Its window goes right of the
     // display's.
     QProcess* input =
-        lan.start(1, programIn(inputFolder, kInput, "003:660:メインウィンドの横位置\r\n869:true:Ａｒｖｏに表示\r\n"), x);
+        lan.start(1, TestLan::binary(kInput),
+                  startupFileIn(inputFolder, "003:660:メインウィンドの横位置\r\n869:true:Ａｒｖｏに表示\r\n", x));
     ASSERT_EQ(input->state(), QProcess::Running);
     const QString question = visibleWindowOf(screen, input->processId(), QString::fromUtf8(kInput));
     ASSERT_FALSE(question.isEmpty()) << "the second start was not asked about";

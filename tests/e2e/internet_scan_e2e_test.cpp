@@ -24,15 +24,12 @@ const char* const kProgram = "mirelo-belan";
 // The own name the start-up file gives, in the program's own code page.
 const std::string kOwnName = text::sj("入力一号");
 
-// A folder of its own with the program and a start-up file holding the
-// given lines, the own name last.
-QString programIn(const QTemporaryDir& folder, const std::string& settingsUtf8)
+// A program folder of its own with a start-up file holding the given
+// lines, the own name last.
+void startupFileIn(const QTemporaryDir& folder, const std::string& settingsUtf8)
 {
-    const QString copy = folder.filePath(QString::fromUtf8(kProgram));
-    QFile::copy(TestLan::binary(kProgram), copy);
     std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
     out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n" + settingsUtf8 + "166:入力一号:自分のパソコンのホスト名（最後に書く）\r\n");
-    return copy;
 }
 
 // The payload of the first datagram that arrives on fd before the deadline.
@@ -90,7 +87,8 @@ TEST(InternetScanEndToEnd, AnswersOnlyAFittingRequestThatNamesItsRealSender)
     ASSERT_GE(named, 0);
     ASSERT_GE(marker, 0);
 
-    QProcess* p = lan.start(1, programIn(folder, ""));
+    startupFileIn(folder, "");
+    QProcess* p = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6714")}))
         << p->readAll().toStdString();
@@ -154,7 +152,8 @@ TEST(InternetScanEndToEnd, OnTheSecondChannelTheProbePortSitsAHundredUpAndTheAns
     ASSERT_TRUE(folder.isValid());
     const int peer = udpSocketIn(lan.namespacePath(2), 6814);
     ASSERT_GE(peer, 0);
-    QProcess* p = lan.start(1, programIn(folder, "801:1:チャンネル\r\n"));
+    startupFileIn(folder, "801:1:チャンネル\r\n");
+    QProcess* p = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
     // The start-up timer moves the ports once it has read the file.
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6814")}))

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -134,12 +135,16 @@ public:
     // Starts a program on host i; the process is the program itself (the
     // tool execs into it), so signals reach it directly. It draws offscreen
     // unless extra says otherwise (DISPLAY and QT_QPA_PLATFORM=xcb for a
-    // real X screen); extra's variables win.
+    // real X screen); extra's variables win. Its files go to its own data
+    // folder under this LAN's data home, never the user's, unless extra
+    // names a program folder (inFolder).
     QProcess* start(int i, const QString& program, const QProcessEnvironment& extra = {})
     {
         auto* p = new QProcess();
         QProcessEnvironment e = env();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        e.remove(QStringLiteral("MIRELO_PROGRAM_FOLDER"));
         e.insert(extra);
         p->setProcessEnvironment(e);
         p->setProcessChannelMode(QProcess::MergedChannels);
@@ -197,6 +202,18 @@ public:
         return !lines.isEmpty();
     }
 
+    // The data home of the programs this LAN starts: each program's own
+    // folder is dataHome()/mirelo/<program>.
+    QString dataHome() const { return dataHome_.path(); }
+
+    // The environment that gives a program the folder a test put its files
+    // in (with extra's other variables).
+    static QProcessEnvironment inFolder(const QString& folder, QProcessEnvironment extra = {})
+    {
+        extra.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folder);
+        return extra;
+    }
+
     static QString binary(const char* name)
     {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
@@ -211,6 +228,7 @@ private:
         return e;
     }
     QString tag_;
+    QTemporaryDir dataHome_;
     bool ok_ = false;
     std::vector<QProcess*> procs_;
 };

@@ -280,7 +280,6 @@ TEST(EndToEnd, AStrangerThatMadeItselfThePartnerReachesNoFileAndNoServiceOfTheDi
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(root / "outside");
     std::ofstream(root / "outside" / "secret.txt") << "OUTSIDE-SECRET";
-    ASSERT_TRUE(QFile::copy(TestLan::binary(kProgram), QString::fromStdString((folder / kProgram).string())));
 
     // What the display host offers on its loopback and own address.
     HttpRecorder service(tcpListenerIn(lan.namespacePath(1), kServicePort),
@@ -325,7 +324,8 @@ TEST(EndToEnd, AStrangerThatMadeItselfThePartnerReachesNoFileAndNoServiceOfTheDi
     engine.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                   QString::fromStdString("--host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost, "
                                          "EXCLUDE " + a + ", EXCLUDE " + b + "\""));
-    QProcess* display = lan.start(1, QString::fromStdString((folder / kProgram).string()), engine);
+    QProcess* display =
+        lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(QString::fromStdString(folder.string()), engine));
     ASSERT_TRUE(waitUntilRuns(display->processId())) << display->readAll().toStdString();
     Stranger stranger(lan.namespacePath(2));
     ASSERT_TRUE(stranger.ok());

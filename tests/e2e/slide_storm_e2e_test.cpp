@@ -203,7 +203,7 @@ TEST(EndToEnd, ReadOnlyProgramFolderSurvivesSlidesAlternatingWithCaptionLines)
     }
     ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
 
-    QProcess* p1 = lan.start(1, script, screen.programEnvironment());
+    QProcess* p1 = lan.start(1, script, TestLan::inFolder(folder, screen.programEnvironment()));
     ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
     const qint64 pid = p1->processId();
     const std::string options = mountOptionsSeenBy(pid, folder.toStdString());
@@ -286,9 +286,8 @@ TEST(EndToEnd, SearchesStayPromptUnderFiftySlidePagesASecondWithCaptionLines)
     const char* program = "mirelo-arvo-scoreboard";
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const QString exe = scratch.filePath(QString::fromUtf8(program));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(program), exe));
-    QProcess* p1 = lan.start(1, exe, screen.programEnvironment());
+    QProcess* p1 =
+        lan.start(1, TestLan::binary(program), TestLan::inFolder(scratch.path(), screen.programEnvironment()));
     ASSERT_TRUE(waitUntilRuns(p1->processId(), program)) << p1->readAll().toStdString();
     const qint64 pid = p1->processId();
     QProcess* holder = lan.start(2, QStringLiteral("/bin/cat"));

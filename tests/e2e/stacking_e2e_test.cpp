@@ -232,8 +232,6 @@ TEST(EndToEnd, ADesktopCoverComesUpUnderTheMainWindowAndGoesBackUnderItWhenClick
         ASSERT_TRUE(lan.ok());
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        const QString copy = folder.filePath(QString::fromUtf8(kProgram));
-        ASSERT_TRUE(QFile::copy(TestLan::binary(kProgram), copy));
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(kBlue);
         ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("cover.bmp")), "BMP"));
@@ -241,7 +239,8 @@ TEST(EndToEnd, ADesktopCoverComesUpUnderTheMainWindowAndGoesBackUnderItWhenClick
             std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
             out << text::sj(std::string("999:＜番号付き表示設定ファイル２＞\r\n") + c.settings);
         }
-        QProcess* p = lan.start(1, copy, screen.programEnvironment());
+        QProcess* p =
+            lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), screen.programEnvironment()));
         ASSERT_EQ(p->state(), QProcess::Running);
         const unsigned long cover = waitForOneWindow(screen, QStringLiteral("^Form9$"), 20000);
         ASSERT_NE(cover, 0u) << p->readAll().toStdString();

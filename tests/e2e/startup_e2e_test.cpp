@@ -93,19 +93,17 @@ TEST(EndToEnd, TheStartupSettingsFileIsInForceOnceTheStartupTimerHasRun)
         GTEST_SKIP() << why;
     TestLan lan(1);
     ASSERT_TRUE(lan.ok());
-    // The program in a folder of its own, beside a start-up file that moves
-    // it to the second channel: its sockets then sit 100 ports up.
+    // The program's folder holds a start-up file that moves it to the
+    // second channel: its sockets then sit 100 ports up.
     const char* program = "mirelo-arvo-scoreboard";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString copy = folder.filePath(QString::fromUtf8(program));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(program), copy));
     {
         std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
         out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n275:4:縁取り表示の縁取りの厚さ\r\n801:1:チャンネル\r\n"
                         "802:1:班\r\n166:host1:自分のパソコンのホスト名（最後に書く）\r\n");
     }
-    QProcess* p = lan.start(1, copy);
+    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folder.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
     const QStringList ss{QStringLiteral("ss"), QStringLiteral("-uln")};
     ASSERT_TRUE(lan.waitForOutput(1, ss, {QStringLiteral(":6711")})) << p->readAll().toStdString();

@@ -108,8 +108,6 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
     // 200, keyed on its white caption background and on top.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString copy = folder.filePath(QString::fromUtf8(kProgram));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(kProgram), copy));
     {
         std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
         out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n"
@@ -125,7 +123,7 @@ TEST(EndToEnd, TheCaptionWindowIsOnTopFadedAndLetsItsBackgroundThroughAndTheShor
     }
     const QProcessEnvironment x = screen.programEnvironment();
     const auto start = Clock::now();
-    QProcess* p = lan.start(1, copy, x);
+    QProcess* p = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), x));
     ASSERT_EQ(p->state(), QProcess::Running);
     const QString mainTitle = QStringLiteral("Ｍｉｒｅｌｏ");
     const QString liaisonTitle = QStringLiteral("ctrl.r");

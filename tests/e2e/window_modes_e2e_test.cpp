@@ -194,8 +194,6 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     // right edge.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString copy = folder.filePath(QString::fromUtf8(kProgram));
-    ASSERT_TRUE(QFile::copy(TestLan::binary(kProgram), copy));
     writeBackground(folder.filePath(QStringLiteral("背景.bmp")));
     {
         std::ofstream out(folder.filePath(QStringLiteral("自動読込表示設定.dp9")).toStdString(), std::ios::binary);
@@ -213,7 +211,7 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     }
 
     const QProcessEnvironment x = screen.programEnvironment();
-    QProcess* p = lan.start(1, copy, x);
+    QProcess* p = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), x));
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
         << p->readAll().toStdString();
     ASSERT_TRUE(screen.waitPastStartup()) << p->readAll().toStdString();

@@ -40,6 +40,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     app::keepInsideWorkAreaWhenShown(*this, services_.screens);
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
+    Explanation->tellProgramFolder();
     DatagramFailures.emplace(app, *Explanation);
     createCaptionControls(*this);
     createDisplayControls(*this);

@@ -470,11 +470,14 @@ void Tvesk2e::SetExplanationTextColor(ui::Color colour)
         {&p.checkPaletteWindow(), labels({{1, 3}})},
         {&p.karaokeRemoteWindow(), labels({{1, 7}})},
     };
-    for (const auto& [window, names] : lists)
-        eachLabel(*window, [&](ui::Label& l) {
+    // Not a structured binding: clang before 16 cannot capture one.
+    for (const auto& list : lists) {
+        const std::set<std::string>& names = list.second;
+        eachLabel(*list.first, [&](ui::Label& l) {
             if (names.contains(l.Name()))
                 takeFontColour(l, colour);
         });
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     SubInputBaseCaption = SubInputCaptionStem = SubInputCaptionAtStart = sj("サブ入力ウィンド(ctrl+i)");
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
+    Explanation->tellProgramFolder();
     DatagramFailures.emplace(app, *Explanation);
 
     createWindowSwitchingControls(*this);

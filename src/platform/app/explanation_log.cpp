@@ -13,6 +13,14 @@ void ExplanationLog::append(const std::string& tag, const std::string& text)
     appendLine(stamp + ":" + tag + text);
 }
 
+void ExplanationLog::tellProgramFolder()
+{
+    const std::string tag = text::sj("プログラムフォルダ：");
+    append(tag, text::sj(services_.programFolder.string()));
+    if (!services_.programFolderProblem.empty())
+        append(tag, text::sj("作れないか書き込めないため、設定や記録のファイルは保存されません。"));
+}
+
 void ExplanationLog::appendLine(const std::string& line)
 {
     const int lines = page_.lineCount();

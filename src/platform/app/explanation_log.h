@@ -24,6 +24,9 @@ public:
     // line may hold line breaks and so take several of the page's lines;
     // the bound holds all the same.
     void appendLine(const std::string& line);
+    // The page's first lines: where this program keeps its files, and that
+    // it cannot when the folder cannot be made or written into.
+    void tellProgramFolder();
 
     // Peers can make a program log as often as they send: the page keeps
     // its newest lines only. A full page drops its oldest lines a batch at

@@ -41,6 +41,13 @@ EntryResult enterProgram(Services& services, ui::Application& app, const EntryTe
     ui::Form* main = windows.mainForm();
     if (main && !main->closed() && !main->Visible())
         main->Show();
+    // A folder that cannot take the program's files is told once, as soon
+    // as the loop runs: the program goes on (its sockets answer and its
+    // start-up timer runs while the box is open), but keeps nothing.
+    if (!services.programFolderProblem.empty())
+        services.scheduler.post([&dialogs = services.dialogs, text = services.programFolderProblem]() {
+            dialogs.showMessage(text);
+        });
     return result;
 }
 

@@ -32,7 +32,7 @@ int runProgram(int argc, char** argv, const char* applicationName, const Program
     QApplication::setQuitOnLastWindowClosed(false);
     const ui::QtTranslation translation;
 
-    SystemServices system;
+    SystemServices system(applicationName);
     std::unique_ptr<Program> program = make(system.services());
 
     // The signal handler only writes a byte; the loop (or the loop of a

@@ -99,12 +99,17 @@ struct Services {
     sys::Shell& shell;
     Clipboard& clipboard;
     Screens& screens;
-    // The folder of the program file; settings files live here.
+    // The program's own folder (its data folder, or the one
+    // MIRELO_PROGRAM_FOLDER names): every file it reads or writes of its
+    // own lives here, and no other program shares it.
     std::filesystem::path programFolder;
     // The clock's zone: the PC's own unless a test fixes one.
     std::optional<int> utcOffsetSeconds = std::nullopt;
     // The HTTP client; without one every request fails and nothing is sent.
     net::HttpClient* http = nullptr;
+    // Why the program folder cannot be made or written into, in CP932 for
+    // the user; empty when it can.
+    std::string programFolderProblem = {};
 
     Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
     // The clock's local time of day.

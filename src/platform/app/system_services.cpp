@@ -1,10 +1,10 @@
 #include "platform/app/system_services.h"
 
 #include "platform/net/system_network.h"
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,10 +66,33 @@ struct SystemServices::Parts {
     std::unique_ptr<Clipboard> clipboard = makeSystemClipboard();
     std::unique_ptr<Screens> screens = makeSystemScreens();
     std::unique_ptr<net::HttpClient> http = net::makeQtHttpClient();
-    std::filesystem::path folder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    std::filesystem::path folder;
+    std::string folderProblem;
 };
 
-SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {}
+std::string programFolderProblemText(const std::filesystem::path& folder, const std::string& reason)
+{
+    return text::sj("このプログラムのファイルを置くフォルダを作れないか、書き込めません。\n") + text::sj(folder.string()) +
+           text::sj("\n（") + text::sj(reason) +
+           text::sj("）\n設定や記録のファイルは保存されません。\n書き込めるフォルダを環境変数 ") +
+           sys::kProgramFolderVariable + text::sj(" で指定できます。");
+}
+
+SystemServices::SystemServices(std::string_view programName) : parts_(std::make_unique<Parts>())
+{
+    Parts& p = *parts_;
+    const sys::FolderEnvironment env = sys::FolderEnvironment::fromProcess();
+    if (const std::optional<std::filesystem::path> folder = sys::programDataFolder(programName, env)) {
+        p.folder = *folder;
+        if (const std::string why = sys::prepareProgramFolder(p.folder); !why.empty())
+            p.folderProblem = programFolderProblemText(p.folder, why);
+    } else {
+        // Without a home folder there is no data folder: the working folder
+        // is the best left, and the user hears why.
+        p.folder = env.workingFolder;
+        p.folderProblem = programFolderProblemText(p.folder, "no home folder is known (HOME is not set)");
+    }
+}
 SystemServices::~SystemServices() = default;
 
 Services SystemServices::services()
@@ -77,6 +100,7 @@ Services SystemServices::services()
     Parts& p = *parts_;
     Services s{p.scheduler, p.network, *p.host, *p.lock, *p.dialogs, *p.shell, *p.clipboard, *p.screens, p.folder};
     s.http = p.http.get();
+    s.programFolderProblem = p.folderProblem;
     return s;
 }
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace mirelo::app {
 
@@ -17,10 +19,15 @@ std::unique_ptr<sys::Shell> makeSystemShell();
 std::unique_ptr<Clipboard> makeSystemClipboard();
 std::unique_ptr<Screens> makeSystemScreens();
 
-// Owns one of each; needs the QApplication to exist.
+// The message for a program folder that cannot be used, in CP932.
+std::string programFolderProblemText(const std::filesystem::path& folder, const std::string& reason);
+
+// Owns one of each; needs the QApplication to exist. The program folder is
+// the named program's own (platform/sys/program_files.h), made on the
+// first start.
 class SystemServices {
 public:
-    SystemServices();
+    explicit SystemServices(std::string_view programName);
     ~SystemServices();
     Services services();
 

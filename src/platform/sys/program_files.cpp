@@ -3,12 +3,14 @@
 #include "platform/text/cp932.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -74,6 +76,65 @@ std::string temporaryName(const std::filesystem::path& target)
 }
 
 } // namespace
+
+FolderEnvironment FolderEnvironment::fromProcess()
+{
+    auto variable = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    FolderEnvironment env{variable(kProgramFolderVariable), variable("XDG_DATA_HOME"), variable("HOME"), {}};
+    if (env.home.empty())
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+            env.home = pw->pw_dir;
+    std::error_code ec;
+    env.workingFolder = std::filesystem::current_path(ec);
+    return env;
+}
+
+std::optional<std::filesystem::path> programDataFolder(std::string_view programName, const FolderEnvironment& env)
+{
+    if (!env.programFolder.empty()) {
+        const std::filesystem::path named(env.programFolder);
+        return (named.is_absolute() ? named : env.workingFolder / named).lexically_normal();
+    }
+    // The base directory specification: a relative XDG_DATA_HOME is
+    // invalid and ignored.
+    std::filesystem::path base;
+    if (const std::filesystem::path data(env.dataHome); data.is_absolute())
+        base = data;
+    else if (const std::filesystem::path home(env.home); home.is_absolute())
+        base = home / ".local" / "share";
+    else
+        return std::nullopt;
+    return (base / "mirelo" / std::filesystem::path(std::string(programName))).lexically_normal();
+}
+
+std::string prepareProgramFolder(const std::filesystem::path& folder)
+{
+    // Each missing folder on the way is made by itself, so that the ones
+    // this program makes are its owner's only, as data folders are.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return systemError("cannot make", made, errno);
+    }
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) != 0)
+        return systemError("cannot reach", folder, errno);
+    if (!S_ISDIR(st.st_mode))
+        return folder.string() + " is not a folder";
+    // Whether a file can really be made here: permissions, a read-only
+    // file system or an immutable folder all show only when one is tried.
+    const std::filesystem::path probe = folder / temporaryName(folder / "write-test");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return systemError("cannot write into", folder, errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
 
 std::filesystem::path programFile(const std::filesystem::path& folder, std::string_view cp932Name)
 {

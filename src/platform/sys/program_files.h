@@ -1,5 +1,6 @@
 #pragma once
-// Files of the program folder: where a file named in CP932 lives, whether a
+// The program folder, where a program keeps every file of its own, and its
+// files: where a file named in CP932 lives, whether a
 // name that came from outside (a settings line, a peer) is a bare file name,
 // reading a file whole within a size limit, and writing one whole and
 // atomically. Every file the programs read or write goes through here.
@@ -11,6 +12,36 @@
 #include <string_view>
 
 namespace mirelo::sys {
+
+// ---- where a program keeps its files
+
+// Names the folder a program uses instead of its data folder: tests,
+// portable use, several copies side by side.
+inline constexpr const char* kProgramFolderVariable = "MIRELO_PROGRAM_FOLDER";
+
+// What decides a program's folder; fromProcess reads the real environment
+// (and the password database when HOME is not set).
+struct FolderEnvironment {
+    std::string programFolder; // MIRELO_PROGRAM_FOLDER
+    std::string dataHome;      // XDG_DATA_HOME
+    std::string home;          // HOME
+    std::filesystem::path workingFolder;
+    static FolderEnvironment fromProcess();
+};
+
+// The folder a program keeps its files in: the one MIRELO_PROGRAM_FOLDER
+// names (a relative one from the working folder), else the program's own
+// data folder, $XDG_DATA_HOME/mirelo/<program> or, when that is unset or
+// not absolute, ~/.local/share/mirelo/<program>. Nothing when no home
+// folder is known either.
+std::optional<std::filesystem::path> programDataFolder(std::string_view programName, const FolderEnvironment& env);
+
+// Makes the folder where it is missing (the folders made are the owner's
+// only) and tries a file in it. Empty when the folder is there and takes
+// files; otherwise why not (the system's words).
+std::string prepareProgramFolder(const std::filesystem::path& folder);
+
+// ---- files of the folder
 
 // The file of folder named cp932Name. Names are stored on disk as their
 // UTF-8 equivalent (contents stay CP932). The name is not checked: names

@@ -181,6 +181,56 @@ TEST_F(Entry, CreationThatFailsIsShownEndsTheApplicationAndShowsNoMainWindow)
     EXPECT_FALSE(edition.main()->Visible());
 }
 
+TEST_F(Entry, AProgramFolderThatCannotBeUsedIsToldOnceAndTheProgramGoesOn)
+{
+    s.programFolderProblem = sj("フォルダを作れません");
+    const EntryResult r = enterProgram(s, app, kTexts, edition);
+    EXPECT_EQ(r.outcome, EntryOutcome::Started);
+    EXPECT_EQ(edition.steps, (std::vector<std::string>{"splash", "main", "tool"}));
+    EXPECT_TRUE(edition.main()->Visible());
+    // Not while the program starts: once its loop runs, so that the start
+    // goes on beneath the box.
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    h.clock.runUntilIdle();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].text, s.programFolderProblem);
+    h.clock.advance(60000);
+    EXPECT_EQ(h.dialogs.shown.size(), 1u);
+
+    // A second start the user stops makes nothing and tells nothing more.
+    Host host;
+    host.lock.heldElsewhere = true;
+    host.dialogs.answers.push_back(ui::MsgResult::Yes);
+    Services stopped = host.services();
+    stopped.programFolderProblem = s.programFolderProblem;
+    ui::Application a{host.clock, host.dialogs};
+    FakeEdition e{a};
+    EXPECT_EQ(enterProgram(stopped, a, kTexts, e).outcome, EntryOutcome::SecondStartStopped);
+    host.clock.runUntilIdle();
+    EXPECT_EQ(host.dialogs.countContaining(s.programFolderProblem), 0);
+}
+
+TEST_F(Entry, TheExplanationPageBeginsWithTheProgramFolder)
+{
+    for (const bool usable : {true, false}) {
+        ui::Form form(app, "f", "f");
+        auto* page = ui::Control::create<ui::Memo>(&form, "page");
+        page->setWordWrap(false);
+        Services services = h.services();
+        services.programFolder = "/home/u/.local/share/mirelo/mirelo-belan";
+        if (!usable)
+            services.programFolderProblem = "x";
+        ExplanationLog log(*page, services);
+        log.tellProgramFolder();
+        ASSERT_EQ(page->lineCount(), usable ? 1 : 2);
+        EXPECT_EQ(page->line(0),
+                  "2026/12/15-9:05:03:" + sj("プログラムフォルダ：/home/u/.local/share/mirelo/mirelo-belan"));
+        if (!usable) {
+            EXPECT_NE(page->line(1).find(sj("保存されません")), std::string::npos);
+        }
+    }
+}
+
 TEST_F(Entry, ExplanationLineIsStampedWithTheClocksShortDateAndLongTime)
 {
     ui::Form form(app, "f", "f");

@@ -180,5 +180,72 @@ TEST_F(Folder, FailedWriteLeavesTheOldFileWholeAndSaysWhy)
     EXPECT_FALSE(error.empty());
 }
 
+// Where a program keeps its files, from what the environment says.
+TEST(ProgramFolder, IsTheNamedFolderElseTheProgramsOwnDataFolder)
+{
+    const struct {
+        FolderEnvironment env;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {{"", "/data", "/home/u", "/work"}, fs::path("/data/mirelo/mirelo-belan")},
+        {{"", "", "/home/u", "/work"}, fs::path("/home/u/.local/share/mirelo/mirelo-belan")},
+        // A relative XDG_DATA_HOME is no data home.
+        {{"", "rel/data", "/home/u", "/work"}, fs::path("/home/u/.local/share/mirelo/mirelo-belan")},
+        {{"", "/data/", "/home/u", "/work"}, fs::path("/data/mirelo/mirelo-belan")},
+        // The named folder wins; a relative one is taken from the working folder.
+        {{"/srv/copy1", "/data", "/home/u", "/work"}, fs::path("/srv/copy1")},
+        {{"copy2/", "/data", "/home/u", "/work"}, fs::path("/work/copy2/")},
+        {{"", "", "", "/work"}, std::nullopt},
+        {{"", "", "relative-home", "/work"}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(programDataFolder("mirelo-belan", c.env), c.folder)
+            << c.env.programFolder << " | " << c.env.dataHome << " | " << c.env.home;
+    // Two programs never share a data folder.
+    const FolderEnvironment env{"", "/data", "/home/u", "/work"};
+    EXPECT_NE(programDataFolder("mirelo-belan", env), programDataFolder("mirelo-arvo-scoreboard", env));
+}
+
+TEST_F(Folder, AMissingProgramFolderIsMadeOwnerOnlyAndAnExistingOneIsKept)
+{
+    const fs::path folder = dir() / "share" / "mirelo" / "mirelo-belan";
+    ::chmod(dir().c_str(), 0755);
+    EXPECT_EQ(prepareProgramFolder(folder), "");
+    ASSERT_TRUE(fs::is_directory(folder));
+    for (const fs::path& made : {dir() / "share", dir() / "share" / "mirelo", folder})
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(dir()).permissions() & fs::perms::all, static_cast<fs::perms>(0755));
+
+    // The next start finds it with its files, and leaves no trace of its test.
+    put(folder / "a.dp9", "x");
+    ::chmod(folder.c_str(), 0750);
+    EXPECT_EQ(prepareProgramFolder(folder), "");
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, static_cast<fs::perms>(0750));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(contents(folder / "a.dp9"), "x");
+}
+
+TEST_F(Folder, AProgramFolderThatCannotBeMadeOrWrittenSaysWhy)
+{
+    put(dir() / "file", "x");
+    for (const fs::path& blocked : {dir() / "file", dir() / "file" / "below"}) {
+        const std::string why = prepareProgramFolder(blocked);
+        EXPECT_NE(why.find(dir().string()), std::string::npos) << why;
+    }
+
+    const fs::path folder = dir() / "ro";
+    fs::create_directory(folder);
+    if (!makeUnwritable(folder, true)) {
+        makeUnwritable(folder, false);
+        GTEST_SKIP() << "cannot make a folder refuse writes here";
+    }
+    const std::string readOnly = prepareProgramFolder(folder);
+    const std::string below = prepareProgramFolder(folder / "mirelo-belan");
+    makeUnwritable(folder, false);
+    EXPECT_NE(readOnly.find("cannot write into " + folder.string()), std::string::npos) << readOnly;
+    EXPECT_NE(below.find("cannot make " + (folder / "mirelo-belan").string()), std::string::npos) << below;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
 } // namespace
 } // namespace mirelo::sys
