@@ -299,6 +299,8 @@ struct Applying final : ApplierView, lan::StationEvents {
         ++applied;
         return ApplyStep::Next;
     }
+    ScreenArea screenArea() const override { return {0, 0, 1024, 768}; }
+    void valueCut(const KeySpec&, const std::string&, const std::string&) override {}
     void stoppedAt(std::exception_ptr) override {}
     void batchDropped() override {}
 
