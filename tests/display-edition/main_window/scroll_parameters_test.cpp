@@ -2,6 +2,7 @@
 // each typed value does to the scroll, tick by tick on virtual time, and
 // that no text (empty, not a number, huge, zero or below) can stall the
 // scroll, hang the handlers or overflow the row arithmetic.
+#include "suite/caption/scroll_state.h"
 #include "station.h"
 
 #include <gtest/gtest.h>
@@ -349,15 +350,16 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     w.Edit12->setText(huge);
     EXPECT_EQ(w.Edit8->Text(), huge);
     EXPECT_EQ(w.Edit12->Text(), huge);
-    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9999);
-    EXPECT_EQ(w.RewriteRowCount, 9999);
-    EXPECT_EQ(w.Screen.scroll().LineSpacing, 9999);
-    EXPECT_EQ(w.Screen.scroll().StepsPerLine, 9999 / 2);
+    // The spinners go to 9999; the screen takes what a screen could show.
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, caption::kMaxScreenRows);
+    EXPECT_EQ(w.RewriteRowCount, caption::kMaxScreenRows);
+    EXPECT_EQ(w.Screen.scroll().LineSpacing, caption::kMaxLineSpacing);
+    EXPECT_EQ(w.Screen.scroll().StepsPerLine, caption::kMaxLineSpacing / 2);
     EXPECT_EQ(w.UpDown8->Position(), 9999);
     EXPECT_EQ(w.UpDown9->Position(), 9999);
     w.Edit9->setText(huge);
-    EXPECT_EQ(w.Edit9->Text(), "9999");
-    EXPECT_EQ(w.Screen.scroll().ScrollStep, 9999);
+    EXPECT_EQ(w.Edit9->Text(), std::to_string(caption::kMaxLineSpacing));
+    EXPECT_EQ(w.Screen.scroll().ScrollStep, caption::kMaxLineSpacing);
     EXPECT_EQ(w.Screen.scroll().StepsPerLine, 1);
     // The largest screen still draws every frame and a line comes in.
     d.add(1);
@@ -439,10 +441,10 @@ TEST(ScrollParametersTest, ASpinnerClickWritesItsPositionIntoItsEditWhoseHandler
     w.Edit8->setText("20000");
     EXPECT_EQ(w.Edit8->Text(), "20000");
     EXPECT_EQ(w.UpDown8->Position(), 9999);
-    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9999);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, caption::kMaxScreenRows);
     w.UpDown8->Click(Dir::Down);
     EXPECT_EQ(w.Edit8->Text(), "9998");
-    EXPECT_EQ(w.Screen.scroll().DisplayRows, 9998);
+    EXPECT_EQ(w.Screen.scroll().DisplayRows, caption::kMaxScreenRows);
     w.Edit43->setText("0");
     EXPECT_EQ(w.Screen.scroll().AccelThreshold, 0);
     EXPECT_EQ(w.UpDown6->Position(), 1);
