@@ -220,15 +220,14 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
 
     // The second-monitor window where the settings put it: at the primary
     // screen's width, where a second monitor would be. This X screen has one
-    // monitor, so the window manager keeps the window's edge on it; the
-    // place the program asked for is in the window's hints.
+    // monitor, and the program keeps a window placed beyond the desktop on
+    // it: the window stands at the screen's right edge.
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("モニター用表示")));
     const QString secondId = windowNamed(screen, QStringLiteral("モニター用表示"));
-    const QString hints = screen.run(QStringLiteral("xprop"), {QStringLiteral("-id"), secondId, QStringLiteral("WM_NORMAL_HINTS")});
-    EXPECT_TRUE(hints.contains(QStringLiteral("specified location: %1, 100").arg(kScreenWidth))) << hints.toStdString();
     const std::optional<Geometry> second = geometryOf(screen, secondId);
     ASSERT_TRUE(second);
-    EXPECT_GT(second->x, kScreenWidth - 60) << "at the right edge";
+    EXPECT_GT(second->x + second->width, kScreenWidth - 20) << "at the right edge";
+    EXPECT_LE(second->x + second->width, kScreenWidth + 20) << "on the screen";
     EXPECT_EQ(second->width, 400);
     EXPECT_EQ(second->height, 300);
 
