@@ -98,7 +98,7 @@ std::optional<std::filesystem::path> programDataFolder(std::string_view programN
         const std::filesystem::path named(env.programFolder);
         return (named.is_absolute() ? named : env.workingFolder / named).lexically_normal();
     }
-    // The base directory specification: a relative XDG_DATA_HOME is
+    // The XDG base directory rules: a relative XDG_DATA_HOME is
     // invalid and ignored.
     std::filesystem::path base;
     if (const std::filesystem::path data(env.dataHome); data.is_absolute())
