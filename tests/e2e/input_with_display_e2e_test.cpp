@@ -190,20 +190,32 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     // edition goes to the screen's lower right, off the display edition.
     xdo(screen,
         {QStringLiteral("windowmove"), QStringLiteral("--sync"), atInput, QStringLiteral("680"), QStringLiteral("520")});
-    xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), atInput});
     const QRect in = screen.clientArea(atInput), shown = screen.clientArea(atDisplay);
     ASSERT_FALSE(in.adjusted(-4, -30, 4, 4).intersects(shown)) << "the input edition covers the display edition";
     ASSERT_TRUE(screen.grab().rect().contains(in)) << "the input edition is partly off the screen";
-    EXPECT_TRUE(waitUntil([&] { return xdo(screen, {QStringLiteral("getactivewindow")}) == atInput; }, kPatientMs, 200))
-        << "the input edition is not the active window";
+    // The inputter brings the window forward, and again if the display
+    // edition's own start-up (which ends by raising its window) came in
+    // between on a busy machine. Once the window is in front, it stays so.
+    QString active;
     QStringList stack;
-    EXPECT_TRUE(waitUntil(
+    const auto inFront = [&] {
+        active = xdo(screen, {QStringLiteral("getactivewindow")});
+        stack = stacking(screen);
+        return active == atInput && !stack.isEmpty() && stack.back() == atInput;
+    };
+    ASSERT_TRUE(waitUntil(
         [&] {
-            stack = stacking(screen);
-            return !stack.isEmpty() && stack.back() == atInput;
+            if (inFront())
+                return true;
+            xdo(screen, {QStringLiteral("windowactivate"), atInput});
+            return false;
         },
-        kPatientMs, 200))
-        << "the input edition is not on top: " << stack.join(u' ').toStdString();
+        kPatientMs, 500))
+        << "the input edition never came forward: active " << active.toStdString() << " ("
+        << titleOf(screen, active).toStdString() << "), stacking " << stack.join(u' ').toStdString();
+    EXPECT_FALSE(waitUntil([&] { return !inFront(); }, 3000, 200))
+        << "the input edition lost the front to " << active.toStdString() << " (" << titleOf(screen, active).toStdString()
+        << ")";
 
     // The display edition's page: the caption screen above the monitor
     // part, the input part at the bottom (24 rows each, 3 apart).
