@@ -14,34 +14,22 @@ using settings::KeySpec;
 
 void attachSettingsViews(Tvesk2e& w)
 {
+    auto canvases = [&w] {
+        std::vector<ui::Image*> out{w.Image1, w.Image2};
+        if (w.program().toolWindowsCreated())
+            out.push_back(w.program().secondMonitorWindow().Image2);
+        return out;
+    };
+    // The option windows without the ruby sender, which keeps its own.
+    auto pages = [&w] {
+        std::vector<ui::Form*> out = optionWindows(w);
+        if (w.program().toolWindowsCreated())
+            std::erase(out, static_cast<ui::Form*>(&w.program().rubySenderWindow()));
+        return out;
+    };
     w.settingsEffects.attach({w.SettingsMemo, w.RichEdit3});
-    w.keyReactionSteps.attach({
-        .binding = &w.settingsBinding,
-        .scroll = &w.Screen.scroll(),
-        .window = &w,
-        .displayBox = w.RichEdit2,
-        .ownName = w.Edit30,
-        .stepBox = w.Edit9,
-        .spacingBox = w.Edit12,
-        .displayFontDialog = &w.FontDialog1,
-        .displayColourDialog = &w.ColorDialog1,
-        .pageColourDialog = &w.ColorDialog4,
-        .screenCanvases =
-            [&w] {
-                std::vector<ui::Image*> canvases{w.Image1, w.Image2};
-                if (w.program().toolWindowsCreated())
-                    canvases.push_back(w.program().secondMonitorWindow().Image2);
-                return canvases;
-            },
-        // The option windows without the ruby sender, which keeps its own.
-        .pageWindows =
-            [&w] {
-                std::vector<ui::Form*> windows = optionWindows(w);
-                if (w.program().toolWindowsCreated())
-                    std::erase(windows, static_cast<ui::Form*>(&w.program().rubySenderWindow()));
-                return windows;
-            },
-    });
+    w.keyReactionSteps.attach({&w.settingsBinding, &w.Screen.scroll(), &w, w.RichEdit2, w.Edit30, w.Edit9, w.Edit12,
+                               &w.FontDialog1, &w.ColorDialog1, &w.ColorDialog4, canvases, pages});
 }
 
 void Tvesk2e::KeyReactionSteps::warn(const std::string& text) { w_.warn(text); }

@@ -809,6 +809,8 @@ public:
         explicit KeyReactionSteps(Tvesk2e& w) : w_(w) {}
         void warn(const std::string& text) override;
         void ownNameWarned() override;
+        void chooseChannel(const std::string& value) override; // settings.cpp
+        void chooseGroup(const std::string& value) override;   // settings.cpp
         void layOutInputPanel() override;
         void recolourExplanations() override;
         void restyleMonitorRows(const settings::KeySpec& k) override;

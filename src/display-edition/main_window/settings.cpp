@@ -34,23 +34,6 @@ void applyScreenMode(Tvesk2e& w)
         w.RichEdit2->setBounds(0, screenHeight(w) + 20, w.Panel6->Width(), w.Panel6->Height());
 }
 
-void applyInputGroup(Tvesk2e& w, const Bytes& value)
-{
-    if (value.empty())
-        return;
-    int group = settings::integerValue(value);
-    // The senders write 1 to 26; anything else is the first group.
-    if (group < 1 || group > 26)
-        group = 1;
-    w.MemberTable.InputGroup = group;
-    if (group <= 6) {
-        w.GroupRadios[static_cast<std::size_t>(group - 1)]->setChecked(true);
-    } else {
-        w.ComboBox1->setItemIndex(group - 7);
-        w.GroupRadios[6]->setChecked(true);
-    }
-}
-
 Tvesk2e::ApplyStep applyCoverPicture(Tvesk2e& w, const Bytes& name)
 {
     w.Label6->setCaption(name);
@@ -134,20 +117,8 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
 {
     Tvesk2e& w = w_;
     const int key = k.key;
-    switch (key) {
-    case 271:
+    if (key == 271)
         return applyCoverPicture(w, value);
-    case 801:
-        w.ComboBox2->setItemIndex(settings::integerValue(value));
-        // Also when the index stays: the sockets and captions follow it.
-        w.ApplyChannel();
-        return ApplyStep::Next;
-    case 802:
-        applyInputGroup(w, value);
-        return ApplyStep::Next;
-    default:
-        break;
-    }
     if (key >= 409 && key <= 416) {
         // The label shows the number in its own colour.
         setTagColour(w, key - 408, value);
@@ -171,6 +142,30 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
     w.settingsBinding.setValue(k, value);
     keyEffects(k, value);
     return ApplyStep::Next;
+}
+
+void Tvesk2e::KeyReactionSteps::chooseChannel(const std::string& value)
+{
+    w_.ComboBox2->setItemIndex(settings::integerValue(value));
+    // Also when the index stays: the sockets and captions follow it.
+    w_.ApplyChannel();
+}
+
+void Tvesk2e::KeyReactionSteps::chooseGroup(const std::string& value)
+{
+    if (value.empty())
+        return;
+    int group = settings::integerValue(value);
+    // The senders write 1 to 26; anything else is the first group.
+    if (group < 1 || group > 26)
+        group = 1;
+    w_.MemberTable.InputGroup = group;
+    if (group <= 6) {
+        w_.GroupRadios[static_cast<std::size_t>(group - 1)]->setChecked(true);
+    } else {
+        w_.ComboBox1->setItemIndex(group - 7);
+        w_.GroupRadios[6]->setChecked(true);
+    }
 }
 
 void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)

@@ -464,8 +464,8 @@ constexpr Row kRows[] = {
     // Put down by the saving operations after the memo; the own name is
     // last so that a reader scanning from the end finds it first.
     // ChannelIndex is the item index of the channel box ComboBox2.
-    member(801, kMain, "ChannelIndex", F::Integer, "チャンネル").as(Written::Appended).reset(FS::Channel, "0"),
-    member(802, kMain, "InputGroup", F::Integer, "班").as(Written::Appended).reset(FS::Channel, "1"),
+    member(801, kMain, "ChannelIndex", F::Integer, "チャンネル").as(Written::Appended).reset(FS::Channel, "0").reacts(R::ChannelChosen),
+    member(802, kMain, "InputGroup", F::Integer, "班").as(Written::Appended).reset(FS::Channel, "1").reacts(R::GroupChosen),
     Row{166, kMain, "Edit30", P::Text, F::Text, "自分のパソコンのホスト名（最後に書く）"}.as(Written::Appended).reacts(R::OwnNameWarning),
 };
 

@@ -2,8 +2,7 @@
 // main window has alike: the input panel as the layout asks (or the key box
 // of the display-only use), the explanation labels, the eight-person
 // monitor's rows and its dialogs, the message box and the page it points
-// to. The display's dialogs take each key's part of the font as the other
-// dialogs do (settings_copies.cpp).
+// to.
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 
@@ -13,20 +12,14 @@ using settings::KeySpec;
 
 void attachSettingsViews(Tvesk2e& w)
 {
+    // The framed screen and the frameless one.
+    auto canvases = [&w] { return std::vector<ui::Image*>{w.Image1, w.Image2}; };
+    auto pages = [&w] { return pageWindows(w); };
     w.settingsEffects.attach({w.SettingsMemo, w.RichEdit3});
-    w.keyReactionSteps.attach({
-        .binding = &w.settingsBinding,
-        .scroll = &w.Screen.scroll(),
-        .window = &w,
-        .displayBox = w.RichEdit2,
-        .ownName = w.Edit30,
-        .stepBox = w.Edit9,
-        .spacingBox = w.Edit12,
-        .pageColourDialog = &w.ColorDialog3,
-        // The framed screen and the frameless one.
-        .screenCanvases = [&w] { return std::vector<ui::Image*>{w.Image1, w.Image2}; },
-        .pageWindows = [&w] { return pageWindows(w); },
-    });
+    // The display's dialogs take each key's part of the font, as the
+    // others do (settings_copies.cpp).
+    w.keyReactionSteps.attach({&w.settingsBinding, &w.Screen.scroll(), &w, w.RichEdit2, w.Edit30, w.Edit9, w.Edit12,
+                               nullptr, nullptr, &w.ColorDialog3, canvases, pages});
 }
 
 void Tvesk2e::KeyReactionSteps::warn(const std::string& text) { w_.warn(text); }

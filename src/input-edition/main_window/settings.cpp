@@ -278,25 +278,18 @@ void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
 ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& value)
 {
     Tvesk2e& w = w_;
-    switch (k.key) {
-    case 194:
-        // Kept for 193: a changed address between them unticks the box
-        // through its handler, and the file's choice would be lost.
+    // Kept for 193: a changed address between them unticks the box through
+    // its handler, and the file's choice would be lost.
+    if (k.key == 194)
         pending194_ = value;
-        break;
-    case 801:
-        applyChannel(w, value);
-        return ApplyStep::Next;
-    case 802:
-        applyInputGroup(w, value);
-        return ApplyStep::Next;
-    default:
-        break;
-    }
     w.settingsBinding.setValue(k, value);
     keyEffects(k, value);
     return ApplyStep::Next;
 }
+
+void Tvesk2e::KeyReactionSteps::chooseChannel(const std::string& value) { applyChannel(w_, value); }
+
+void Tvesk2e::KeyReactionSteps::chooseGroup(const std::string& value) { applyInputGroup(w_, value); }
 
 void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
 {

@@ -31,6 +31,14 @@ std::optional<std::string> reactBeforeSetting(const KeySpec& k, std::string valu
         view.warn(ownNameChangedText());
         view.ownNameWarned();
     }
+    if (r.has(R::ChannelChosen)) {
+        view.chooseChannel(value);
+        return std::nullopt;
+    }
+    if (r.has(R::GroupChosen)) {
+        view.chooseGroup(value);
+        return std::nullopt;
+    }
     return value;
 }
 

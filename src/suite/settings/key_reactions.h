@@ -1,10 +1,11 @@
 #pragma once
-// What a key does beyond setting its control, named by what it does and
-// carried by the key's row. The applier runs a row's reactions around the
-// edition's own step: some as the line is read (a key the bare screen owns
-// waits, a number is taken as the program writes it, a new own name is
-// warned of), the others once the control holds the value (the display font
-// followed onto every surface that draws it, the screens recoloured, ...).
+// What a key does beyond setting its control, or instead of it, named by
+// what it does and carried by the key's row. The applier runs a row's
+// reactions around the edition's own step: some as the line is read (a key
+// the bare screen owns waits, a number is taken as the program writes it, a
+// new own name is warned of, the channel and the group are chosen), the
+// others once the control holds the value (the display font followed onto
+// every surface that draws it, the screens recoloured, ...).
 // What a reaction reaches is the main window's: its surfaces, its redraws
 // and its message box, behind a ReactionView.
 
@@ -23,6 +24,9 @@ enum class Reaction : std::uint8_t {
     BareScreenOwns,  // not applied while the bare screen runs (the frameless
                      // display; the second-monitor and slide displays too)
     OwnNameWarning,  // a name other than the own-name box's is warned of
+    ChannelChosen,   // the channel of the index, and the channel change even
+                     // when it stays (no control is set)
+    GroupChosen,     // the input group's button (no control is set)
     // Once the control holds the value.
     DisplayFontFollowed,  // the display box's font on every caption-screen surface
     ScreensRecoloured,    // every caption-screen surface filled in the display colour
@@ -73,6 +77,10 @@ public:
     virtual void warn(const std::string& text) = 0;
     // After the own-name warning: where the window points the user.
     virtual void ownNameWarned() = 0;
+    // The channel and the input group a line names, as the window's
+    // channel box and group buttons take them.
+    virtual void chooseChannel(const std::string& value) = 0;
+    virtual void chooseGroup(const std::string& value) = 0;
     // The display box's font on the caption screen's canvases and the font
     // dialog that opens on it.
     virtual void followDisplayFont() = 0;
@@ -107,8 +115,8 @@ const std::string& ownNameChangedText();
 // factory defaults, which end the bare screen later on).
 enum class BareScreenKeys { Wait, Taken };
 
-// The reactions as the line is read: the value to set, or nothing when the
-// key waits.
+// The reactions as the line is read: the value to set, or nothing when
+// nothing is to be set (the key waits, or its reaction took the value).
 std::optional<std::string> reactBeforeSetting(const KeySpec& k, std::string value, ReactionView& view,
                                               BareScreenKeys bare = BareScreenKeys::Wait);
 // The reactions once the key's control holds value.

@@ -25,6 +25,8 @@ public:
     std::string ownName() const override { return {}; }
     void warn(const std::string&) override {}
     void ownNameWarned() override {}
+    void chooseChannel(const std::string&) override {}
+    void chooseGroup(const std::string&) override {}
     void followDisplayFont() override {}
     void recolourScreens() override {}
     void layOutInputPanel() override {}

@@ -48,6 +48,8 @@ constexpr KeyRow kRows[] = {
     KeyRow{870, kMain, "Edit9", Property::Text, ValueForm::Text}.reacts(R::OneStepPerLine),
     KeyRow{172, kMain, "Edit6", Property::Text, ValueForm::Integer}.withSpinner("UpDown1").reset(Step::Second, "1"),
     KeyRow{444, "TForm7", "Edit4", Property::Text, ValueForm::Integer}.withSpinner("UpDown4"),
+    KeyRow{801, kMain, "ChannelIndex", Property::Member, ValueForm::Integer}.reacts(R::ChannelChosen),
+    KeyRow{802, kMain, "InputGroup", Property::Member, ValueForm::Integer}.reacts(R::GroupChosen),
     KeyRow{35, kMain, "CheckBox5", Property::Checked, ValueForm::Switch, {}, {}, kOnOff}.reset(Step::Second, "on"),
 };
 
@@ -92,6 +94,8 @@ public:
     std::string ownName() const override { return name; }
     void warn(const std::string& text) override { seen.push_back(text == ownNameChangedText() ? "warn own name" : "warn"); }
     void ownNameWarned() override { seen.push_back("own name warned"); }
+    void chooseChannel(const std::string& value) override { seen.push_back("channel " + value); }
+    void chooseGroup(const std::string& value) override { seen.push_back("group " + value); }
     void followDisplayFont() override { seen.push_back("display font followed"); }
     void recolourScreens() override { seen.push_back("screens recoloured"); }
     void layOutInputPanel() override { seen.push_back("input panel laid out"); }
@@ -134,6 +138,8 @@ TEST(KeyReactions, EachSharedReactionAsTheWindowSeesIt)
         {"a rows number as the program writes it", {"004:007:c"}, {"set 4=7"}},
         {"a negative one with its sign", {"4:-05"}, {"set 4=-5"}},
         {"no number: the application stops before the box", {"004:7a", "035:on"}, {"stopped"}},
+        {"the channel and the group chosen, no control set", {"801:3", "802:", "802:7"},
+         {"channel 3", "group ", "group 7"}},
         {"the display font on every surface", {"007:ＭＳ 明朝"}, {"set 7=ＭＳ 明朝", "display font followed"}},
         {"the screens in the display colour", {"010:255"}, {"set 10=255", "screens recoloured"}},
         {"the input panel as the layout asks", {"011:1"}, {"set 11=1", "input panel laid out"}},
