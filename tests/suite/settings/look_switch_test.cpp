@@ -71,20 +71,31 @@ Lines lookLines(const std::string& background = "16777215")
 // What the view sees when that look comes back.
 Lines lookApplied(const std::string& background = "16777215")
 {
-    return {"look 0=480",   "look 1=640", "look 2=10",        "look 3=20",  sj("look 7=ＭＳ Ｐゴシック"),
-            "look 8=0",     "look 9=36",  "look 10=" + background, "look 274=false", "look 275=2",
+    return {"look 0=480",
+            "look 1=640",
+            "look 2=10",
+            "look 3=20",
+            sj("look 7=ＭＳ Ｐゴシック"),
+            "look 8=0",
+            "look 9=36",
+            "look 10=" + background,
+            "look 274=false",
+            "look 275=2",
             "look 276=16776960"};
 }
 
 // The whole settings of the fake window, as its writer puts them down.
-Lines wholeLines() { return {headerLine(), sj("004:6:マニュアル調整の表示行数"), sj("009:36:表示部のフォントサイズ")}; }
+Lines wholeLines()
+{
+    return {headerLine(), sj("004:6:マニュアル調整の表示行数"), sj("009:36:表示部のフォントサイズ")};
+}
 
 struct FakeWindow final : LookSwitchView, KeyValues {
     bool live = true, flash = true, autoAdjust = true;
-    std::map<int, std::string> shown = {{0, "480"},        {1, "640"},  {2, "10"},  {3, "20"},
-                                        {7, sj("ＭＳ Ｐゴシック")}, {8, "0"},    {9, "36"},  {10, "16777215"},
-                                        {12, "47"},         {274, "false"}, {275, "2"}, {276, "16776960"},
-                                        {4, "6"}};
+    // The window's values by key, as its controls hold them.
+    std::map<int, std::string> shown = {
+        {0, "480"}, {1, "640"}, {2, "10"}, {3, "20"}, {4, "6"}, {7, sj("ＭＳ Ｐゴシック")}, {8, "0"}, {9, "36"},
+        {10, "16777215"}, {12, "47"}, {274, "false"}, {275, "2"}, {276, "16776960"}};
     Lines memo;
     fs::path folder;
     std::vector<std::string> seen;
@@ -117,7 +128,10 @@ struct FakeWindow final : LookSwitchView, KeyValues {
         for (const std::string& l : wholeLines())
             memo.push_back(l);
     }
-    void applySettingsFromMemo() override { seen.push_back("whole settings of " + std::to_string(memo.size()) + " lines"); }
+    void applySettingsFromMemo() override
+    {
+        seen.push_back("whole settings of " + std::to_string(memo.size()) + " lines");
+    }
     const KeyTable& keys() const override { return settings::keys(); }
     const KeyValues& values() const override { return *this; }
     ScreenArea screenArea() const override { return {0, 0, 1920, 1080}; }
@@ -307,7 +321,8 @@ TEST(LookSwitch, TheLookFromTheMemoTakesItsKeysAndOnlyTellsTheRest)
          {"look 10=255", "look 0=480", "look 12=60"},
          {}},
         {"a whole file: the other keys are told, the pass phrase without its value",
-         {headerLine(), sj("004:6:マニュアル調整の表示行数"), sj("807:秘密:「暗号化通信」のパスワード"), sj("009:20:")},
+         {headerLine(), sj("004:6:マニュアル調整の表示行数"), sj("807:秘密:「暗号化通信」のパスワード"),
+          sj("009:20:")},
          {"look 9=20"},
          {"004:6", "807:"}},
         {"a size beyond the desktop is cut as the whole settings cut it",
