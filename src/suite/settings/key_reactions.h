@@ -81,10 +81,10 @@ public:
     // channel box and group buttons take them.
     virtual void chooseChannel(const std::string& value) = 0;
     virtual void chooseGroup(const std::string& value) = 0;
-    // The display box's font on the caption screen's canvases and the font
-    // dialog that opens on it.
+    // The display box's font on the caption screen's canvases, and its
+    // colour filling them (with the dialogs that open on them, where the
+    // window hands these on whole).
     virtual void followDisplayFont() = 0;
-    // The caption screen's canvases filled with the display box's colour.
     virtual void recolourScreens() = 0;
     // The input panel shown as the layout number now asks.
     virtual void layOutInputPanel() = 0;

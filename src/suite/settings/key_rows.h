@@ -105,7 +105,7 @@ struct KeyRow {
         r.bound = {Bound::Count, least, most};
         return r;
     }
-    // What applying the key does beyond setting its control.
+    // What applying the key does beyond setting its control, or instead.
     constexpr KeyRow reacts(Reaction reaction) const
     {
         KeyRow r = *this;

@@ -3,10 +3,10 @@
 // table. Each line is first offered to the edition as a command (the
 // remote commands share the key space); a key of the table then goes to
 // the edition, which sets its control as the user would, with the
-// reactions its row carries around that step (key_reactions.h). A batch that comes while an application is under
-// way (a message box of it is open, and the loop serves datagrams) waits
-// for it to end, so that nothing rewrites the memo under a running
-// application.
+// reactions its row carries around that step (key_reactions.h). A batch
+// that comes while an application is under way (a message box of it is
+// open, and the loop serves datagrams) waits for it to end, so that nothing
+// rewrites the memo under a running application.
 
 #include "suite/settings/key_reactions.h"
 #include "suite/settings/key_table.h"
