@@ -89,6 +89,35 @@ public:
     void setHeight(int v);
     void setBounds(int left, int top, int width, int height);
 
+    // Following the parent's size, as a form resource lays its controls
+    // out. An aligned control stands along an edge of its parent (Top and
+    // Bottom: the whole width, its own height; Left and Right: the height
+    // the Top and Bottom ones leave, its own width) or fills what those
+    // leave (Client). The parent lays its aligned children out again
+    // whenever its size changes or one of them changes its bounds or shows
+    // or hides: the Top ones first, then Bottom, Left, Right and Client;
+    // along one edge, the one that stands nearest to it goes first (ties
+    // in the order of creation). A hidden aligned control takes no room.
+    enum class Align { None, Top, Bottom, Left, Right, Client };
+    Align align() const { return align_; }
+    void setAlign(Align a);
+    // The edges of its parent that a control that is not aligned keeps its
+    // distance to as the parent's size changes: a pair stretches it, the
+    // right or the bottom edge alone moves it. The distances are the ones
+    // it has when its bounds are set from code (or the anchors are set).
+    struct Anchors {
+        bool left = true, top = true, right = false, bottom = false;
+    };
+    Anchors anchors() const { return anchors_; }
+    void setAnchors(Anchors a);
+    // The rest of a control's own layout: controls that share a width, or
+    // stand beside another. It runs right after the control has laid its
+    // aligned and anchored children out (for a new size of its own, or a
+    // new size of an aligned child), and whenever code sets the bounds of
+    // one of its children or shows or hides one; what it places itself
+    // does not run it again.
+    std::function<void()> OnArrange;
+
     Color color() const { return color_; }
     void setColor(Color c);
     const FontSpec& font() const { return font_; }
@@ -134,6 +163,12 @@ protected:
     // The widget a new child of parent goes on (the nearest one that has a
     // widget: a timer has none).
     static QWidget* hostFor(Control* parent);
+    // The widget this control's children go on: its own, unless it shows
+    // them on an area of its own (a scroll box's content).
+    virtual QWidget* childHost() const { return widget_; }
+    // A child's bounds were set (from code or by the layout), or it showed
+    // or hid: runs OnArrange unless the control is laying its children out.
+    virtual void childBoundsChanged();
 
 private:
     friend class Form;
@@ -141,6 +176,11 @@ private:
     void attachWidget();
     void takeWindowPosition();
     void applyGeometry();
+    // Lays the aligned and anchored children out for this control's size:
+    // at once when one of them asks (always), else only when the size
+    // differs from the one they were last laid out for.
+    void alignChildren(bool always);
+    void keepAnchorGaps();
     Application* app_ = nullptr;
     Control* parent_ = nullptr;
     std::string name_;
@@ -150,6 +190,11 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    Align align_ = Align::None;
+    Anchors anchors_;
+    int rightGap_ = 0, bottomGap_ = 0;
+    bool aligning_ = false;
+    int alignedWidth_ = -1, alignedHeight_ = -1;
     Color color_ = clBtnFace;
     FontSpec font_;
     ui::Cursor cursor_ = ui::Cursor::Default;
@@ -278,6 +323,9 @@ public:
     void setCaption(const Bytes& c);
     // A caption wider than the label goes on in the rows below.
     void setWordWrap(bool on);
+    // The height the caption takes in the label's font, broken into rows
+    // width wide while word wrap is on (one row while it is off).
+    int heightFor(int width) const;
 
 protected:
     friend class Control;
