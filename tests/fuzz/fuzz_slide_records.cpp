@@ -5,6 +5,10 @@
 // their limits and whole characters, the extra commas counted, text forms
 // of the right kind that read back as written, and pages that store back
 // into the buffer unchanged.
+#include "fuzz_application.h"
+#include "fuzz_display.h"
+
+#include "display-edition/tool_windows/slide_pre_roll_window.h"
 #include "suite/slides/slide_file.h"
 #include "suite/slides/slide_pages.h"
 #include "suite/slides/slide_records.h"
@@ -81,6 +85,49 @@ void checkRecord(std::string_view line, long commas, bool pageKind)
         fail("a plain line did not write back byte for byte");
 }
 
+struct World : testing::FuzzDisplay {
+    World() : FuzzDisplay("fuzz_slide_records") {}
+};
+
+// The lines of an input the window's controls read: enough to reach every
+// field form, few enough for a quick run.
+constexpr std::size_t kWindowLines = 16;
+
+// A line read into the controls and composed again, twice: the second
+// round gives what the first gave, of the right kind and field count.
+void checkControls(display::TForm3& f, const std::string& line)
+{
+    f.Edit7->setText(line);
+    f.ParsePageLine();
+    f.ComposePageLine();
+    const std::string page = f.Edit7->Text();
+    if (!IsPageLine(page) || std::count(page.begin(), page.end(), ',') != 16)
+        fail("a composed page line of another kind or field count");
+    f.ParsePageLine();
+    f.ComposePageLine();
+    if (f.Edit7->Text() != page)
+        fail("a page line read into the controls composed as another");
+
+    const auto lineRound = [&f](const std::string& record) {
+        f.RichEdit1->setText(slideFileText({record}));
+        f.Edit1->setText("1");
+        try {
+            f.ParseLineRecord();
+        } catch (const text::ConvertError&) {
+            // An edge colour that is no number stops the reading there.
+        }
+        f.ComposeLineRecord();
+        if (f.RichEdit1->lineCount() != 1)
+            fail("composing a line record changed the holder's line count");
+        return f.RichEdit1->line(0);
+    };
+    const std::string record = lineRound(line);
+    if (IsPageLine(record) || std::count(record.begin(), record.end(), ',') != 10)
+        fail("a composed line record of another kind or field count");
+    if (lineRound(record) != record)
+        fail("a line record read into the controls composed as another");
+}
+
 } // namespace
 
 std::vector<std::string> mireloFuzzSeeds()
@@ -115,6 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The line as it came, CR and LF included (a datagram is one).
     checkSplit(bytes);
+
+    World& world = mirelo::testing::fuzzWorld<World>();
+    display::TForm3& window = world.display.program->slidePreRollWindow();
+    for (std::size_t i = 0; i < lines.size() && i < kWindowLines; ++i)
+        checkControls(window, lines[i]);
+    world.forget();
 
     // Walk the pages forward, storing each back as it was loaded: the
     // buffer stays as it is and the walk ends.
