@@ -41,6 +41,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     Explanation->tellProgramFolder();
+    Explanation->tellMissingVideo();
     DatagramFailures.emplace(app, *Explanation);
     createCaptionControls(*this);
     createDisplayControls(*this);

@@ -1063,6 +1063,15 @@ bool Edit::handleEvent(QEvent* e)
             }
         }
     }
+    if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // A held key repeats its press, not its release.
+        if (!k->isAutoRepeat()) {
+            const int key = virtualKeyOf(*k);
+            const auto h = OnKeyUp;
+            fire([&] { h(key); });
+        }
+    }
     return Control::handleEvent(e);
 }
 

@@ -422,6 +422,9 @@ public:
     // Key events; a handler may set key to 0 to swallow the key.
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
     std::function<void(char& key)> OnKeyPress;
+    // A key let go (not the repeats of a held key), as a virtual-key code,
+    // whatever key it is; after the box has taken the key's text.
+    std::function<void(int key)> OnKeyUp;
     // Typing as the user does it: the text goes in at the caret within
     // MaxLength (characters are never split), and OnChange runs.
     void typeText(const Bytes& t);
@@ -645,6 +648,9 @@ public:
     // A key let go (not the repeats of a held key), as a virtual-key code:
     // every key, whatever it is.
     std::function<void(int key)> OnKeyUp;
+    // A key pressed, before the box takes it; setting key to 0 swallows it.
+    // A key pressed with Alt held that the handler leaves goes on to the
+    // box as the key alone: it types, moves the caret, breaks the line.
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
     // The character of a key pressed, after OnKeyDown: Enter gives 13,
     // Ctrl+Enter 10, and the keys of the keyboard their ASCII character
@@ -673,6 +679,20 @@ public:
     void typeText(const Bytes& t);
 
     void selectAll();
+    // Selects line i (a row as the box breaks them) with its line break:
+    // the next line's start stands after the selection. Past the last
+    // line the caret goes to the end of the text.
+    void selectLine(int i);
+    // The line that byte position pos stands on (a position in a line
+    // break is on the line it ends); lineCount() after a final line break.
+    int lineAt(int pos) const;
+
+    // The first line the box shows. The box scrolls so that line i is its
+    // top line, as far as it scrolls: past the last page it shows the last
+    // page. A hidden box keeps the line and shows it so when it shows.
+    int TopLine() const;
+    void setTopLine(int i);
+
     // Cut as the user does it: takes the selection out as one step of undo
     // and gives its bytes, for the caller to put on the clipboard. Nothing
     // (and nothing given) while ReadOnly.
@@ -771,6 +791,16 @@ private:
     bool readOnly_ = false;
     bool tabStop_ = true;
     bool syncing_ = false;
+    // A key with Alt held on its way to the box as the key alone.
+    bool forwardingAltKey_ = false;
+    // ---- scrolling: the top line while the widget does not show the
+    // model (hidden, or behind it), and whether it was asked for then
+    int topLine_ = 0;
+    bool topLinePending_ = false;
+    bool widgetShowsModel() const;
+    int maxTopLine() const;
+    int widgetTopLine() const;
+    void showTopLineInWidget(int line);
     // What the rows are broken to, as last told through OnLayoutChange.
     struct Layout {
         int width = 0;
