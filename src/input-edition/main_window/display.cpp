@@ -78,73 +78,132 @@ StaticInputScope::~StaticInputScope()
 
 int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
 
-void Tvesk2e::InitDisplayLayout()
+void Tvesk2e::InitDisplayLayout() { displayLayout.init(); }
+
+namespace {
+
+// The metric edits by their box.
+constexpr ui::Edit* Tvesk2e::*kMetricEdits[] = {&Tvesk2e::Edit8, &Tvesk2e::Edit12, &Tvesk2e::Edit9,
+                                                &Tvesk2e::Edit10, &Tvesk2e::Edit43, &Tvesk2e::Edit44};
+
+ui::Edit& metricEdit(const Tvesk2e& w, caption::MetricBox box) { return *(w.*kMetricEdits[static_cast<int>(box)]); }
+
+} // namespace
+
+caption::ScrollState& Tvesk2e::LayoutSteps::scroll() { return w_.Screen.scroll(); }
+
+void Tvesk2e::LayoutSteps::placeWindow(int left, int top, int width, int height)
 {
-    setBounds(0, 0, 640, 480);
-    caption::ScrollState& s = Screen.scroll();
-    s.ShownLine = RichEdit2->lineCount();
-    s.SubStep = 0;
-    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
+    w_.setBounds(left, top, width, height);
+}
 
-    const int width = services_.screens.primary().width + 20;
-    caption::sizeScreenImage(*Image1, width, screenHeight() + 20, *RichEdit2);
-    caption::sizeScreenImage(*Image2, width, screenHeight() + 20, *RichEdit2);
-    Memo3->setFont(RichEdit2->font());
+caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
+{
+    const app::ScreenGeometry screen = w_.services_.screens.primary();
+    return {screen.width, screen.height};
+}
 
-    s.DisplayRows = caption::boundedRows(strToInt(Edit8->Text()));
-    s.LineSpacing = caption::boundedSpacing(strToInt(Edit12->Text()));
-    s.ScrollStep = caption::boundedStep(strToInt(Edit9->Text()));
-    s.StepsPerLine = caption::boundedStepsPerLine(strToInt(Edit10->Text()), s.LineSpacing, s.ScrollStep);
-    AutoAdjustDisplayMetrics();
-    Memo3->setWidth(Panel6->Width());
+caption::LayoutSize Tvesk2e::LayoutSteps::panelSize() const { return {w_.Panel6->Width(), w_.Panel6->Height()}; }
 
-    s.ScreenMode = 0;
-    InputLayout = 2;
-    Memo3->clear();
-    RowsSetting = s.DisplayRows;
-    MemberTable.PartnerSlot = 0;
-    MemberTable.HasPartner = false;
-    s.AccelThreshold = strToInt(Edit43->Text());
-    s.AccelFactor = strToInt(Edit44->Text());
-    s.BaseStep = s.ScrollStep;
-    s.Accelerating = false;
+int Tvesk2e::LayoutSteps::displayLineCount() const { return w_.RichEdit2->lineCount(); }
 
-    // What is being converted shows blue on white in the input part and in
-    // the display box.
-    ui::RichEdit::CompositionColours colours = RichEdit1->compositionColours();
-    colours[1].text = ui::Color{0xFF0000};
-    colours[1].background = ui::clWhite;
-    RichEdit1->setCompositionColours(colours);
-    RichEdit2->setCompositionColours(colours);
+int Tvesk2e::LayoutSteps::displayFontSize() const { return w_.RichEdit2->font().Size; }
 
-    LayoutReady = false;
-    s.Image2Mode = false;
-    Edit77->setVisible(false);
-    ResizeSkipCount = 0;
-    ResetLineHistory();
-    MemberTable.InputGroup = 1;
+void Tvesk2e::LayoutSteps::setDisplayBoxBounds(int left, int top, int width, int height)
+{
+    w_.RichEdit2->setBounds(left, top, width, height);
+}
+
+void Tvesk2e::LayoutSteps::sizeDisplayBox(int width, int height)
+{
+    w_.RichEdit2->setWidth(width);
+    w_.RichEdit2->setHeight(height);
+}
+
+void Tvesk2e::LayoutSteps::moveDisplayBox(int left, int top)
+{
+    w_.RichEdit2->setTop(top);
+    w_.RichEdit2->setLeft(left);
+}
+
+void Tvesk2e::LayoutSteps::makeScreenImages(int width, int height)
+{
+    for (ui::Image* image : {w_.Image1, w_.Image2})
+        caption::sizeScreenImage(*image, width, height, *w_.RichEdit2);
+    w_.Memo3->setFont(w_.RichEdit2->font());
+}
+
+void Tvesk2e::LayoutSteps::clearCollector(int width)
+{
+    w_.Memo3->setWidth(width);
+    w_.Memo3->clear();
+}
+
+void Tvesk2e::LayoutSteps::redrawScreen1() { w_.RedrawScreen1(); }
+
+int Tvesk2e::LayoutSteps::boxValue(caption::MetricBox box) const { return strToInt(metricEdit(w_, box).Text()); }
+
+void Tvesk2e::LayoutSteps::showInBox(caption::MetricBox box, int value) { metricEdit(w_, box).setText(intToStr(value)); }
+
+bool Tvesk2e::LayoutSteps::autoAdjustTicked() const { return w_.CheckBox67->Checked(); }
+
+bool Tvesk2e::LayoutSteps::autoAdjusts() const { return w_.CheckBox67->Checked() && w_.LayoutReady; }
+
+void Tvesk2e::LayoutSteps::returnToSmoothScreen() { w_.returnToSmoothScreen(); }
+
+void Tvesk2e::LayoutSteps::placePartsForSmoothScreen() { w_.placePartsForSmoothScreen(); }
+
+void Tvesk2e::LayoutSteps::colourConversion(int text, int background)
+{
+    // What is being converted, in the input part and in the display box.
+    ui::RichEdit::CompositionColours colours = w_.RichEdit1->compositionColours();
+    colours[1] = {text, background, colours[1].effects};
+    w_.RichEdit1->setCompositionColours(colours);
+    w_.RichEdit2->setCompositionColours(colours);
+}
+
+void Tvesk2e::LayoutSteps::unsettleLayout() { w_.LayoutReady = false; }
+
+void Tvesk2e::LayoutSteps::hideKeyBox() { w_.Edit77->setVisible(false); }
+
+void Tvesk2e::LayoutSteps::skipResizes(int count) { w_.ResizeSkipCount = count; }
+
+void Tvesk2e::LayoutSteps::resetLineHistory() { w_.ResetLineHistory(); }
+
+void Tvesk2e::LayoutSteps::setInputGroup(int group) { w_.MemberTable.InputGroup = group; }
+
+void Tvesk2e::LayoutSteps::putInputHint(const std::string& hint)
+{
+    if (w_.RichEdit1->lineCount() == 0)
+        w_.RichEdit1->setText(hint);
+    else
+        w_.RichEdit1->setLine(0, hint);
+}
+
+void Tvesk2e::LayoutSteps::startOwnState()
+{
+    w_.InputLayout = 2;
+    w_.RowsSetting = w_.Screen.scroll().DisplayRows;
+    w_.MemberTable.PartnerSlot = 0;
+    w_.MemberTable.HasPartner = false;
 
     // The input panel: the monitor part beside the buttons, the input part
-    // with its instructions on its first line.
-    Button14->setVisible(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
-    if (RichEdit1->lineCount() == 0)
-        RichEdit1->setText(hint);
-    else
-        RichEdit1->setLine(0, hint);
-    RichEdit1->setWidth(Panel6->Width());
-    RichEdit27->setWidth(Panel6->Width() - 50);
-    LayoutInputArea();
-    for (ui::Button* b : {Button13, Button12, Button14})
+    // below it as wide as the panel.
+    const int panelWidth = w_.Panel6->Width();
+    w_.Button14->setVisible(false);
+    w_.RichEdit27->setLeft(50);
+    w_.RichEdit27->setWidth(750);
+    w_.RichEdit1->setWidth(panelWidth);
+    w_.RichEdit27->setWidth(panelWidth - 50);
+    w_.LayoutInputArea();
+    for (ui::Button* b : {w_.Button13, w_.Button12, w_.Button14})
         b->setHeight(b->Height() + 3);
 
-    Memo1->clear();
-    OwnLineNewest = false;
-    RichEdit27->setText(sj("モニター部"));
-    SavedAutoAdjust = false;
-    StartupComplete = false;
+    w_.Memo1->clear();
+    w_.OwnLineNewest = false;
+    w_.RichEdit27->setText(sj("モニター部"));
+    w_.SavedAutoAdjust = false;
+    w_.StartupComplete = false;
 }
 
 void Tvesk2e::ShowReceivedText(const Bytes& text)

@@ -8,6 +8,9 @@
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/display_layout.h"
+#include "suite/caption/frameless_toggle.h"
+#include "suite/caption/input_keys.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
@@ -340,12 +343,44 @@ public:
     // The steps of the key map, each a key's whole effect.
     void PutMemoRow(int key);
     void EraseInputByEsc();
-    void PutCorrectionLine();
-    void WrapInput(bool shifted);
     void DeleteOrClearByF11(bool shifted);
     void CommitWithEmptyLineAhead();
     void ResetReading();
     void SetConversionColour(bool background);
+    // The keys F7, F8, F9 and F11, and the character size Esc and Enter put
+    // back: the steps that are this window's own.
+    class KeySteps final : public caption::InputKeysView {
+    public:
+        explicit KeySteps(Tvesk2e& w) : w_(w) {}
+        bool correctionKey() const override;
+        bool bracketKey() const override;
+        bool deleteKey() const override;
+        void putMemoRow(int key) override;
+        int inputLineCount() const override;
+        std::string inputLine(int i) const override;
+        void setInputLine(int i, const std::string& text) override;
+        void clearInput() override;
+        void setInputText(const std::string& text) override;
+        caption::KeyTexts correctionFrame() const override;
+        std::string displaySelection() const override;
+        caption::KeyTexts brackets(bool shifted) const override;
+        std::string speakerName() const override;
+        void undoLastInput(bool after) override;
+        bool showsOwnLines() const override;
+        std::size_t displayBytes() const override;
+        void deleteLastDisplayedChar() override;
+        void clearScreen() override;
+        void displayEditedByKey(long long bytes) override;
+        void sendEditCommand(bool clear) override;
+        int inputCharSize() const override;
+        int inputFontSize() const override;
+        void setInputCharSize(int size) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    KeySteps keySteps{*this};
+    caption::InputKeys inputKeys{keySteps};
 
     // ---- send-to-all, palette sending, correction mode and the window
     // switches of "補助Ｗ" (palette.cpp)
@@ -383,6 +418,43 @@ public:
     void Edit44Change();
     void AutoAdjustDisplayMetrics();
     void AutoLineSpacing();
+    // The steps of the layout and metrics that are this window's own
+    // (display.cpp).
+    class LayoutSteps final : public caption::DisplayLayoutView {
+    public:
+        explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
+        caption::ScrollState& scroll() override;
+        void placeWindow(int left, int top, int width, int height) override;
+        caption::LayoutSize screenSize() const override;
+        caption::LayoutSize panelSize() const override;
+        int displayLineCount() const override;
+        int displayFontSize() const override;
+        void setDisplayBoxBounds(int left, int top, int width, int height) override;
+        void sizeDisplayBox(int width, int height) override;
+        void moveDisplayBox(int left, int top) override;
+        void makeScreenImages(int width, int height) override;
+        void clearCollector(int width) override;
+        void redrawScreen1() override;
+        int boxValue(caption::MetricBox box) const override;
+        void showInBox(caption::MetricBox box, int value) override;
+        bool autoAdjustTicked() const override;
+        bool autoAdjusts() const override;
+        void returnToSmoothScreen() override;
+        void placePartsForSmoothScreen() override;
+        void colourConversion(int text, int background) override;
+        void unsettleLayout() override;
+        void hideKeyBox() override;
+        void skipResizes(int count) override;
+        void resetLineHistory() override;
+        void setInputGroup(int group) override;
+        void putInputHint(const std::string& hint) override;
+        void startOwnState() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    LayoutSteps layoutSteps{*this};
+    caption::DisplayLayout displayLayout{layoutSteps};
     void Button9Click();
     void CheckBox67Click();
     void CheckBox84Click();
@@ -642,9 +714,6 @@ public:
     // Editing the display ends as typing goes on: correction mode off (the
     // held lines replayed), the button back at "止", the input part typing.
     void endCorrectionMode();
-    // The input part's characters back at the size of the input font the
-    // user chose (FontDialog2).
-    void resetInputCharSize();
     // Back to the smooth screen: the caption "ワ", correction mode off, the
     // input part typing; and then the controls of the input panel where the
     // smooth screen has them ("送" hidden, the parts beside "再" and "ワ").
@@ -678,6 +747,32 @@ public:
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
     int ToggleFrameless();
+    // The steps of the switch that are this window's own.
+    class FramelessSteps final : public caption::FramelessView {
+    public:
+        explicit FramelessSteps(Tvesk2e& w) : w_(w) {}
+        caption::ScrollState& scroll() override;
+        bool framed() const override;
+        void refuseOnWordProcessorScreen() override;
+        void skipResizes(int count) override;
+        void showBareScreen() override;
+        void showFramedScreen() override;
+        void stopScroll() override;
+        void bareScreenShown() override;
+        void framedScreenShown() override;
+        bool autoAdjustTicked() const override;
+        void setAutoAdjustTicked(bool on) override;
+        bool savedAutoAdjust() const override;
+        void setSavedAutoAdjust(bool on) override;
+        void redrawScreen1() override;
+        void redrawScreen2() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    FramelessSteps framelessSteps{*this};
+    // The tick stays saved after the frame is back.
+    caption::FramelessToggle framelessToggle{framelessSteps, false};
     void RefreshFramelessScreen();
     void AutoAdjustFramelessMetrics();
     void Image1Click();
