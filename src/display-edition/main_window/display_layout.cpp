@@ -24,76 +24,15 @@ void Tvesk2e::AutoAdjustDisplayMetrics() { displayLayout.autoAdjust(); }
 
 void Tvesk2e::AutoLineSpacing() { displayLayout.autoLineSpacing(); }
 
-namespace {
-
-// The metric edits by their box.
-constexpr ui::Edit* Tvesk2e::*kMetricEdits[] = {&Tvesk2e::Edit8, &Tvesk2e::Edit12, &Tvesk2e::Edit9,
-                                                &Tvesk2e::Edit10, &Tvesk2e::Edit43, &Tvesk2e::Edit44};
-
-ui::Edit& metricEdit(const Tvesk2e& w, caption::MetricBox box) { return *(w.*kMetricEdits[static_cast<int>(box)]); }
-
-} // namespace
-
-caption::ScrollState& Tvesk2e::LayoutSteps::scroll() { return w_.Screen.scroll(); }
-
-void Tvesk2e::LayoutSteps::placeWindow(int left, int top, int width, int height)
-{
-    w_.setBounds(left, top, width, height);
-}
-
 caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
 {
     const app::ScreenGeometry screen = w_.services().screens.primary();
     return {screen.width, screen.height};
 }
 
-caption::LayoutSize Tvesk2e::LayoutSteps::panelSize() const { return {w_.Panel6->Width(), w_.Panel6->Height()}; }
-
 bool Tvesk2e::LayoutSteps::verticalWriting() const { return w_.CheckBox13->Checked(); }
 
-int Tvesk2e::LayoutSteps::displayLineCount() const { return w_.RichEdit2->lineCount(); }
-
-int Tvesk2e::LayoutSteps::displayFontSize() const { return w_.RichEdit2->font().Size; }
-
-void Tvesk2e::LayoutSteps::setDisplayBoxBounds(int left, int top, int width, int height)
-{
-    w_.RichEdit2->setBounds(left, top, width, height);
-}
-
-void Tvesk2e::LayoutSteps::sizeDisplayBox(int width, int height)
-{
-    w_.RichEdit2->setWidth(width);
-    w_.RichEdit2->setHeight(height);
-}
-
-void Tvesk2e::LayoutSteps::moveDisplayBox(int left, int top)
-{
-    w_.RichEdit2->setTop(top);
-    w_.RichEdit2->setLeft(left);
-}
-
-void Tvesk2e::LayoutSteps::makeScreenImages(int width, int height)
-{
-    caption::sizeScreenImage(*w_.Image1, width, height, *w_.RichEdit2);
-    caption::sizeScreenImage(*w_.Image2, width, height, *w_.RichEdit2);
-    w_.Memo3->setFont(w_.RichEdit2->font());
-}
-
-void Tvesk2e::LayoutSteps::clearCollector(int width)
-{
-    w_.Memo3->setWidth(width);
-    w_.Memo3->clear();
-}
-
 void Tvesk2e::LayoutSteps::redrawScreen1() { w_.RedrawScreen1(); }
-
-int Tvesk2e::LayoutSteps::boxValue(caption::MetricBox box) const { return strToInt(metricEdit(w_, box).Text()); }
-
-void Tvesk2e::LayoutSteps::showInBox(caption::MetricBox box, int value) { metricEdit(w_, box).setText(intToStr(value)); }
-
-bool Tvesk2e::LayoutSteps::autoAdjustTicked() const { return w_.CheckBox67->Checked(); }
-
-bool Tvesk2e::LayoutSteps::autoAdjusts() const { return w_.CheckBox67->Checked() && w_.SettingsSettled; }
 
 void Tvesk2e::LayoutSteps::returnToSmoothScreen()
 {
@@ -113,32 +52,9 @@ void Tvesk2e::LayoutSteps::placePartsForSmoothScreen()
         w_.ShowWordProcessorScreen();
 }
 
-void Tvesk2e::LayoutSteps::colourConversion(int text, int background)
-{
-    // What is being converted, in the input part and in the display box.
-    ui::RichEdit::CompositionColours colours = w_.RichEdit1->compositionColours();
-    colours[1] = {text, background, colours[1].effects};
-    w_.RichEdit1->setCompositionColours(colours);
-    w_.RichEdit2->setCompositionColours(colours);
-}
-
-void Tvesk2e::LayoutSteps::unsettleLayout() { w_.SettingsSettled = false; }
-
-void Tvesk2e::LayoutSteps::hideKeyBox() { w_.Edit77->setVisible(false); }
-
-void Tvesk2e::LayoutSteps::skipResizes(int count) { w_.ResizeEventsToSkip = count; }
-
 void Tvesk2e::LayoutSteps::resetLineHistory() { w_.ResetLineHistory(); }
 
 void Tvesk2e::LayoutSteps::setInputGroup(int group) { w_.MemberTable.InputGroup = group; }
-
-void Tvesk2e::LayoutSteps::putInputHint(const std::string& hint)
-{
-    if (w_.RichEdit1->lineCount() == 0)
-        w_.RichEdit1->setText(hint);
-    else
-        w_.RichEdit1->setLine(0, hint);
-}
 
 void Tvesk2e::LayoutSteps::startOwnState()
 {

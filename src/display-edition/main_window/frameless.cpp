@@ -49,24 +49,6 @@ void restoreTransparency(Tvesk2e& w, const Tvesk2e::SavedTransparency& saved)
 
 namespace {
 
-// The pages and Image1 hidden, Image2 shown, no border; and back, with the
-// given image hidden and the border sizeable.
-void hideFrame(Tvesk2e& w)
-{
-    w.PageControl1->setVisible(false);
-    w.Image1->setVisible(false);
-    w.Image2->setVisible(true);
-    w.setBorderNone(true);
-}
-
-void showFrame(Tvesk2e& w, ui::Image& bare)
-{
-    w.PageControl1->setVisible(true);
-    w.Image1->setVisible(true);
-    bare.setVisible(false);
-    w.setBorderNone(false);
-}
-
 // The scroll stopped at a line's start, drawing on Image2 or not.
 void stopScrollFor(Tvesk2e& w, bool bare)
 {
@@ -94,35 +76,25 @@ void placeFramedScreen(Tvesk2e& w)
 
 void ShowBareScreen(Tvesk2e& w)
 {
-    hideFrame(w);
+    w.framelessSteps.showBareScreen();
     stopScrollFor(w, true);
 }
 
 bool Tvesk2e::ToggleFrameless() { return framelessToggle.toggle(); }
 
-caption::ScrollState& Tvesk2e::FramelessSteps::scroll() { return w_.Screen.scroll(); }
-
-bool Tvesk2e::FramelessSteps::framed() const { return mirelo::display::framed(w_); }
-
 void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj("ワープロ画面の時は、「枠なし」にできません。")); }
-
-void Tvesk2e::FramelessSteps::skipResizes(int count) { w_.ResizeEventsToSkip = count; }
-
-void Tvesk2e::FramelessSteps::showBareScreen() { hideFrame(w_); }
 
 void Tvesk2e::FramelessSteps::showFramedScreen()
 {
     // Turned, the window comes back as it is; otherwise as ShowWithFrame
     // brings it back, with one resize to skip.
     if (w_.CheckBox13->Checked()) {
-        showFrame(w_, *w_.Image2);
+        showFramedScreen(*w_.Image2);
         return;
     }
     w_.ResizeEventsToSkip = 1;
-    showFrame(w_, w_.image2Target());
+    showFramedScreen(w_.image2Target());
 }
-
-void Tvesk2e::FramelessSteps::stopScroll() { w_.Timer1->setInterval(0); }
 
 void Tvesk2e::FramelessSteps::bareScreenShown()
 {
@@ -161,14 +133,6 @@ void Tvesk2e::FramelessSteps::framelessNoticeDue()
     w_.warn(sj("タグを表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
 }
 
-bool Tvesk2e::FramelessSteps::autoAdjustTicked() const { return w_.CheckBox67->Checked(); }
-
-void Tvesk2e::FramelessSteps::setAutoAdjustTicked(bool on) { w_.CheckBox67->setChecked(on); }
-
-bool Tvesk2e::FramelessSteps::savedAutoAdjust() const { return w_.SavedAutoAdjust; }
-
-void Tvesk2e::FramelessSteps::setSavedAutoAdjust(bool on) { w_.SavedAutoAdjust = on; }
-
 void Tvesk2e::FramelessSteps::redrawScreen1() { w_.RedrawScreen1(); }
 
 void Tvesk2e::FramelessSteps::redrawScreen2() { w_.RedrawScreen2(); }
@@ -176,7 +140,7 @@ void Tvesk2e::FramelessSteps::redrawScreen2() { w_.RedrawScreen2(); }
 void Tvesk2e::ShowWithFrame()
 {
     ResizeEventsToSkip = 1;
-    showFrame(*this, image2Target());
+    framelessSteps.showFramedScreen(image2Target());
     stopScrollFor(*this, false);
     placeFramedScreen(*this);
     CheckBox67->setChecked(SavedAutoAdjust);

@@ -105,33 +105,6 @@ void Tvesk2e::KeySteps::putMemoRow(int key)
         putMemoText(*w_.RichEdit1, edit->Text(), replace->Checked());
 }
 
-bool Tvesk2e::KeySteps::correctionKey() const { return w_.CheckBox52->Checked(); }
-
-bool Tvesk2e::KeySteps::bracketKey() const { return w_.CheckBox43->Checked(); }
-
-bool Tvesk2e::KeySteps::deleteKey() const { return w_.CheckBox50->Checked(); }
-
-int Tvesk2e::KeySteps::inputLineCount() const { return w_.RichEdit1->lineCount(); }
-
-std::string Tvesk2e::KeySteps::inputLine(int i) const { return w_.RichEdit1->line(i); }
-
-void Tvesk2e::KeySteps::setInputLine(int i, const std::string& text) { w_.RichEdit1->setLine(i, text); }
-
-void Tvesk2e::KeySteps::clearInput() { w_.RichEdit1->clear(); }
-
-void Tvesk2e::KeySteps::setInputText(const std::string& text) { w_.RichEdit1->setText(text); }
-
-caption::KeyTexts Tvesk2e::KeySteps::correctionFrame() const { return {w_.Edit94->Text(), w_.Edit95->Text()}; }
-
-std::string Tvesk2e::KeySteps::displaySelection() const { return w_.RichEdit2->SelText(); }
-
-caption::KeyTexts Tvesk2e::KeySteps::brackets(bool shifted) const
-{
-    if (shifted)
-        return {w_.Edit5->Text(), w_.Edit7->Text()};
-    return {w_.Edit78->Text(), w_.Edit79->Text()};
-}
-
 void Tvesk2e::KeySteps::bracketsPut()
 {
     w_.RichEdit1->setSelStart(0);
@@ -144,8 +117,6 @@ void Tvesk2e::KeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
 // of its own, so it takes no command either.
 bool Tvesk2e::KeySteps::showsOwnLines() const { return w_.commitRoad.showsOwnLines(); }
 
-std::size_t Tvesk2e::KeySteps::displayBytes() const { return w_.Screen.boxLength(); }
-
 void Tvesk2e::KeySteps::deleteLastDisplayedChar() { w_.DeleteLastDisplayedChar(); }
 
 void Tvesk2e::KeySteps::clearScreen() { w_.ClearScreen(); }
@@ -153,17 +124,6 @@ void Tvesk2e::KeySteps::clearScreen() { w_.ClearScreen(); }
 void Tvesk2e::KeySteps::sendEditCommand(bool clear)
 {
     w_.SendEditCommand(editCommandText(clear ? EditCommandKind::Cls : EditCommandKind::Del));
-}
-
-int Tvesk2e::KeySteps::inputCharSize() const { return w_.RichEdit1->font().Size; }
-
-int Tvesk2e::KeySteps::inputFontSize() const { return w_.FontDialog2.Font.Size; }
-
-void Tvesk2e::KeySteps::setInputCharSize(int size)
-{
-    ui::FontSpec f = w_.RichEdit1->font();
-    f.Size = size;
-    w_.RichEdit1->setFont(f);
 }
 
 void Tvesk2e::RichEdit1KeyUp(int key) { SendMonitorText(key); }

@@ -195,31 +195,8 @@ void Tvesk2e::Edit77KeyDown(int& key, ui::ShiftState)
 
 int Tvesk2e::ToggleFrameless() { return framelessToggle.toggle() ? 1 : 0; }
 
-caption::ScrollState& Tvesk2e::FramelessSteps::scroll() { return w_.Screen.scroll(); }
-
-bool Tvesk2e::FramelessSteps::framed() const { return w_.PageControl1->Visible(); }
-
 void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj(kNoFramelessInWordProcessor)); }
 
-void Tvesk2e::FramelessSteps::skipResizes(int count) { w_.ResizeSkipCount = count; }
-
-void Tvesk2e::FramelessSteps::showBareScreen()
-{
-    w_.PageControl1->setVisible(false);
-    w_.Image1->setVisible(false);
-    w_.Image2->setVisible(true);
-    w_.setBorderNone(true);
-}
-
-void Tvesk2e::FramelessSteps::showFramedScreen()
-{
-    w_.PageControl1->setVisible(true);
-    w_.Image1->setVisible(true);
-    w_.Image2->setVisible(false);
-    w_.setBorderNone(false);
-}
-
-void Tvesk2e::FramelessSteps::stopScroll() { w_.Timer1->setInterval(0); }
 
 // The bare screen shows no end marks.
 void Tvesk2e::FramelessSteps::bareScreenShown() { w_.CheckBox50->setChecked(false); }
@@ -235,14 +212,6 @@ void Tvesk2e::FramelessSteps::framedScreenShown()
     // with the metrics it adjusts.
     w_.RedrawScreen1();
 }
-
-bool Tvesk2e::FramelessSteps::autoAdjustTicked() const { return w_.CheckBox67->Checked(); }
-
-void Tvesk2e::FramelessSteps::setAutoAdjustTicked(bool on) { w_.CheckBox67->setChecked(on); }
-
-bool Tvesk2e::FramelessSteps::savedAutoAdjust() const { return w_.SavedAutoAdjust; }
-
-void Tvesk2e::FramelessSteps::setSavedAutoAdjust(bool on) { w_.SavedAutoAdjust = on; }
 
 void Tvesk2e::FramelessSteps::redrawScreen1() { w_.RedrawScreen1(); }
 

@@ -211,34 +211,7 @@ void Tvesk2e::EraseInputByEsc()
 
 void Tvesk2e::DeleteOrClearByF11(bool shifted) { inputKeys.deleteOrClear(shifted); }
 
-bool Tvesk2e::KeySteps::correctionKey() const { return w_.CheckBox52->Checked(); }
-
-bool Tvesk2e::KeySteps::bracketKey() const { return w_.CheckBox43->Checked(); }
-
-bool Tvesk2e::KeySteps::deleteKey() const { return w_.CheckBox47->Checked(); }
-
 void Tvesk2e::KeySteps::putMemoRow(int key) { w_.PutMemoRow(key); }
-
-int Tvesk2e::KeySteps::inputLineCount() const { return w_.RichEdit1->lineCount(); }
-
-std::string Tvesk2e::KeySteps::inputLine(int i) const { return w_.RichEdit1->line(i); }
-
-void Tvesk2e::KeySteps::setInputLine(int i, const std::string& text) { w_.RichEdit1->setLine(i, text); }
-
-void Tvesk2e::KeySteps::clearInput() { w_.RichEdit1->clear(); }
-
-void Tvesk2e::KeySteps::setInputText(const std::string& text) { w_.RichEdit1->setText(text); }
-
-caption::KeyTexts Tvesk2e::KeySteps::correctionFrame() const { return {w_.Edit94->Text(), w_.Edit95->Text()}; }
-
-std::string Tvesk2e::KeySteps::displaySelection() const { return w_.RichEdit2->SelText(); }
-
-caption::KeyTexts Tvesk2e::KeySteps::brackets(bool shifted) const
-{
-    if (shifted)
-        return {w_.Edit5->Text(), w_.Edit7->Text()};
-    return {w_.Edit78->Text(), w_.Edit79->Text()};
-}
 
 std::string Tvesk2e::KeySteps::speakerName() const { return w_.Edit31->Text(); }
 
@@ -247,8 +220,6 @@ void Tvesk2e::KeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
 // In send-to-all mode without the own echo the own display shows no own
 // line, so it takes no command either; the members still do.
 bool Tvesk2e::KeySteps::showsOwnLines() const { return w_.commitRoad.showsOwnLines(); }
-
-std::size_t Tvesk2e::KeySteps::displayBytes() const { return w_.RichEdit2->Text().size(); }
 
 void Tvesk2e::KeySteps::deleteLastDisplayedChar() { w_.DeleteLastDisplayedChar(); }
 
@@ -263,17 +234,6 @@ void Tvesk2e::KeySteps::displayEditedByKey(long long bytes)
 void Tvesk2e::KeySteps::sendEditCommand(bool clear)
 {
     w_.SendEditCommand(lan::editCommandText(clear ? lan::EditCommandKind::Cls : lan::EditCommandKind::Del));
-}
-
-int Tvesk2e::KeySteps::inputCharSize() const { return w_.RichEdit1->font().Size; }
-
-int Tvesk2e::KeySteps::inputFontSize() const { return w_.FontDialog2.Font.Size; }
-
-void Tvesk2e::KeySteps::setInputCharSize(int size)
-{
-    ui::FontSpec f = w_.RichEdit1->font();
-    f.Size = size;
-    w_.RichEdit1->setFont(f);
 }
 
 void Tvesk2e::CommitWithEmptyLineAhead()

@@ -8,9 +8,7 @@
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
-#include "suite/caption/display_layout.h"
-#include "suite/caption/frameless_toggle.h"
-#include "suite/caption/input_keys.h"
+#include "suite/caption/forms/screen_page.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
@@ -349,32 +347,17 @@ public:
     void SetConversionColour(bool background);
     // The keys F7, F8, F9 and F11, and the character size Esc and Enter put
     // back: the steps that are this window's own.
-    class KeySteps final : public caption::InputKeysView {
+    class KeySteps final : public caption::forms::InputPartKeys {
     public:
         explicit KeySteps(Tvesk2e& w) : w_(w) {}
-        bool correctionKey() const override;
-        bool bracketKey() const override;
-        bool deleteKey() const override;
         void putMemoRow(int key) override;
-        int inputLineCount() const override;
-        std::string inputLine(int i) const override;
-        void setInputLine(int i, const std::string& text) override;
-        void clearInput() override;
-        void setInputText(const std::string& text) override;
-        caption::KeyTexts correctionFrame() const override;
-        std::string displaySelection() const override;
-        caption::KeyTexts brackets(bool shifted) const override;
         std::string speakerName() const override;
         void undoLastInput(bool after) override;
         bool showsOwnLines() const override;
-        std::size_t displayBytes() const override;
         void deleteLastDisplayedChar() override;
         void clearScreen() override;
         void displayEditedByKey(long long bytes) override;
         void sendEditCommand(bool clear) override;
-        int inputCharSize() const override;
-        int inputFontSize() const override;
-        void setInputCharSize(int size) override;
 
     private:
         Tvesk2e& w_;
@@ -420,34 +403,15 @@ public:
     void AutoLineSpacing();
     // The steps of the layout and metrics that are this window's own
     // (display.cpp).
-    class LayoutSteps final : public caption::DisplayLayoutView {
+    class LayoutSteps final : public caption::forms::ScreenPageLayout {
     public:
         explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
-        caption::ScrollState& scroll() override;
-        void placeWindow(int left, int top, int width, int height) override;
         caption::LayoutSize screenSize() const override;
-        caption::LayoutSize panelSize() const override;
-        int displayLineCount() const override;
-        int displayFontSize() const override;
-        void setDisplayBoxBounds(int left, int top, int width, int height) override;
-        void sizeDisplayBox(int width, int height) override;
-        void moveDisplayBox(int left, int top) override;
-        void makeScreenImages(int width, int height) override;
-        void clearCollector(int width) override;
         void redrawScreen1() override;
-        int boxValue(caption::MetricBox box) const override;
-        void showInBox(caption::MetricBox box, int value) override;
-        bool autoAdjustTicked() const override;
-        bool autoAdjusts() const override;
         void returnToSmoothScreen() override;
         void placePartsForSmoothScreen() override;
-        void colourConversion(int text, int background) override;
-        void unsettleLayout() override;
-        void hideKeyBox() override;
-        void skipResizes(int count) override;
         void resetLineHistory() override;
         void setInputGroup(int group) override;
-        void putInputHint(const std::string& hint) override;
         void startOwnState() override;
 
     private:
@@ -748,22 +712,12 @@ public:
     // 1 when refused (the word-processor screen), else 0.
     int ToggleFrameless();
     // The steps of the switch that are this window's own.
-    class FramelessSteps final : public caption::FramelessView {
+    class FramelessSteps final : public caption::forms::ScreenPageFrameless {
     public:
         explicit FramelessSteps(Tvesk2e& w) : w_(w) {}
-        caption::ScrollState& scroll() override;
-        bool framed() const override;
         void refuseOnWordProcessorScreen() override;
-        void skipResizes(int count) override;
-        void showBareScreen() override;
-        void showFramedScreen() override;
-        void stopScroll() override;
         void bareScreenShown() override;
         void framedScreenShown() override;
-        bool autoAdjustTicked() const override;
-        void setAutoAdjustTicked(bool on) override;
-        bool savedAutoAdjust() const override;
-        void setSavedAutoAdjust(bool on) override;
         void redrawScreen1() override;
         void redrawScreen2() override;
 
