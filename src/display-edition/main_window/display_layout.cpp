@@ -32,8 +32,6 @@ caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
 
 bool Tvesk2e::LayoutSteps::verticalWriting() const { return w_.CheckBox13->Checked(); }
 
-void Tvesk2e::LayoutSteps::redrawScreen1() { w_.RedrawScreen1(); }
-
 void Tvesk2e::LayoutSteps::returnToSmoothScreen()
 {
     w_.Button12->setCaption(sj("ワ"));
@@ -51,10 +49,6 @@ void Tvesk2e::LayoutSteps::placePartsForSmoothScreen()
     if (w_.CheckBox38->Checked())
         w_.ShowWordProcessorScreen();
 }
-
-void Tvesk2e::LayoutSteps::resetLineHistory() { w_.ResetLineHistory(); }
-
-void Tvesk2e::LayoutSteps::setInputGroup(int group) { w_.MemberTable.InputGroup = group; }
 
 void Tvesk2e::LayoutSteps::startOwnState()
 {

@@ -133,10 +133,6 @@ void Tvesk2e::FramelessSteps::framelessNoticeDue()
     w_.warn(sj("タグを表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
 }
 
-void Tvesk2e::FramelessSteps::redrawScreen1() { w_.RedrawScreen1(); }
-
-void Tvesk2e::FramelessSteps::redrawScreen2() { w_.RedrawScreen2(); }
-
 void Tvesk2e::ShowWithFrame()
 {
     ResizeEventsToSkip = 1;

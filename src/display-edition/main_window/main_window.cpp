@@ -63,7 +63,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     // controls.
     const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
                                           RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
-                                          &Screen.scroll(), &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust};
+                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
     framelessSteps.attach(page);
     keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox50, Edit94, Edit95, Edit78, Edit79, Edit5,

@@ -236,11 +236,8 @@ public:
         explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
         caption::LayoutSize screenSize() const override;
         bool verticalWriting() const override;
-        void redrawScreen1() override;
         void returnToSmoothScreen() override;
         void placePartsForSmoothScreen() override;
-        void resetLineHistory() override;
-        void setInputGroup(int group) override;
         void startOwnState() override;
 
     private:
@@ -619,8 +616,6 @@ public:
         void bareScreenShown() override;
         void framedScreenShown() override;
         void framelessNoticeDue() override;
-        void redrawScreen1() override;
-        void redrawScreen2() override;
 
     private:
         Tvesk2e& w_;

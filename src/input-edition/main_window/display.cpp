@@ -85,15 +85,9 @@ caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
     return {w_.services_.screens.primary().width, w_.screenHeight()};
 }
 
-void Tvesk2e::LayoutSteps::redrawScreen1() { w_.RedrawScreen1(); }
-
 void Tvesk2e::LayoutSteps::returnToSmoothScreen() { w_.returnToSmoothScreen(); }
 
-void Tvesk2e::LayoutSteps::resetLineHistory() { w_.ResetLineHistory(); }
-
 void Tvesk2e::LayoutSteps::placePartsForSmoothScreen() { w_.placePartsForSmoothScreen(); }
-
-void Tvesk2e::LayoutSteps::setInputGroup(int group) { w_.MemberTable.InputGroup = group; }
 
 void Tvesk2e::LayoutSteps::startOwnState()
 {

@@ -213,10 +213,6 @@ void Tvesk2e::FramelessSteps::framedScreenShown()
     w_.RedrawScreen1();
 }
 
-void Tvesk2e::FramelessSteps::redrawScreen1() { w_.RedrawScreen1(); }
-
-void Tvesk2e::FramelessSteps::redrawScreen2() { w_.RedrawScreen2(); }
-
 void Tvesk2e::RefreshFramelessScreen()
 {
     caption::ScrollState& s = Screen.scroll();

@@ -407,11 +407,8 @@ public:
     public:
         explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
         caption::LayoutSize screenSize() const override;
-        void redrawScreen1() override;
         void returnToSmoothScreen() override;
         void placePartsForSmoothScreen() override;
-        void resetLineHistory() override;
-        void setInputGroup(int group) override;
         void startOwnState() override;
 
     private:
@@ -718,8 +715,6 @@ public:
         void refuseOnWordProcessorScreen() override;
         void bareScreenShown() override;
         void framedScreenShown() override;
-        void redrawScreen1() override;
-        void redrawScreen2() override;
 
     private:
         Tvesk2e& w_;

@@ -7,6 +7,7 @@
 // and writes only what is its own; it attaches the controls once they are
 // made.
 
+#include "suite/caption/caption_screen.h"
 #include "suite/caption/display_layout.h"
 #include "suite/caption/frameless_toggle.h"
 #include "suite/caption/input_keys.h"
@@ -33,20 +34,22 @@ struct ScreenPage {
     ui::CheckBox* autoAdjust = nullptr; // "行数・行間・移動量を自動調整"
     // By MetricBox: rows, spacing, step, steps per line, acceleration.
     std::array<ui::Edit*, 6> metricEdits{};
-    // The window's state under its own names: the scroll, the layout
-    // settled by the start-up timer, the resizes to skip, the tick of the
-    // automatic metrics kept while the screen is bare.
-    ScrollState* scroll = nullptr;
+    // The caption screen over these controls, and the window's state under
+    // its own names: the layout settled by the start-up timer, the resizes
+    // to skip, the tick of the automatic metrics kept while the screen is
+    // bare, the input group.
+    CaptionScreen* screen = nullptr;
     bool* settled = nullptr;
     int* resizesToSkip = nullptr;
     bool* savedAutoAdjust = nullptr;
+    int* inputGroup = nullptr;
 };
 
 class ScreenPageLayout : public DisplayLayoutView {
 public:
     void attach(const ScreenPage& page) { p_ = page; }
 
-    ScrollState& scroll() override { return *p_.scroll; }
+    ScrollState& scroll() override { return p_.screen->scroll(); }
     void placeWindow(int left, int top, int width, int height) override;
     LayoutSize panelSize() const override;
     int displayLineCount() const override;
@@ -56,6 +59,7 @@ public:
     void moveDisplayBox(int left, int top) override;
     void makeScreenImages(int width, int height) override;
     void clearCollector(int width) override;
+    void redrawScreen1() override { p_.screen->redrawMain(); }
     int boxValue(MetricBox box) const override;
     void showInBox(MetricBox box, int value) override;
     bool autoAdjustTicked() const override;
@@ -64,6 +68,8 @@ public:
     void unsettleLayout() override;
     void hideKeyBox() override;
     void skipResizes(int count) override;
+    void resetLineHistory() override { p_.screen->resetLineHistory(); }
+    void setInputGroup(int group) override { *p_.inputGroup = group; }
     void putInputHint(const std::string& hint) override;
 
 protected:
@@ -78,7 +84,7 @@ class ScreenPageFrameless : public FramelessView {
 public:
     void attach(const ScreenPage& page) { p_ = page; }
 
-    ScrollState& scroll() override { return *p_.scroll; }
+    ScrollState& scroll() override { return p_.screen->scroll(); }
     bool framed() const override;
     void skipResizes(int count) override;
     void showBareScreen() override;
@@ -90,6 +96,8 @@ public:
     void setAutoAdjustTicked(bool on) override;
     bool savedAutoAdjust() const override;
     void setSavedAutoAdjust(bool on) override;
+    void redrawScreen1() override { p_.screen->redrawMain(); }
+    void redrawScreen2() override { p_.screen->redrawSide(); }
 
 protected:
     ~ScreenPageFrameless() = default;
