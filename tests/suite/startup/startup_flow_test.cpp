@@ -193,10 +193,11 @@ TEST(StartupFlow, AFullGroupNoFileAndASplashAlreadyGoneChangeOnlyTheirSteps)
     Window w;
     w.full = true;
     w.startupFile.clear();
-    w.splashForm.OnClose = nullptr;
+    // Closed by its own button and not yet freed: the timer leaves it alone.
     w.splashForm.Close();
     w.flow().finish();
     EXPECT_EQ(w.calls, (std::vector<std::string>{
+                           "splash closes: -, hidden, boxes 0",
                            "captions",
                            "load, telling",
                            "redraw",
