@@ -83,6 +83,21 @@ std::string inputOf(int bytes)
     return t;
 }
 
+// The mean time of one call of `once`, the network settled between calls.
+template <typename Once>
+double secondsPerSend(World& world, const Once& once)
+{
+    double total = 0;
+    constexpr int kRuns = 2000;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        once();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        world.settle();
+    }
+    return total / kRuns;
+}
+
 // The same four datagrams through the same sockets, nothing else.
 double bareSendSeconds(World& world, const std::string& input)
 {
@@ -96,15 +111,7 @@ double bareSendSeconds(World& world, const std::string& input)
             w.NMUDP7->SendBuffer(row);
         }
     };
-    double total = 0;
-    constexpr int kRuns = 2000;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
-        once();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        world.settle();
-    }
-    return total / kRuns;
+    return secondsPerSend(world, once);
 }
 
 void BM_KeystrokeToMonitorDatagram(benchmark::State& state)
@@ -156,15 +163,7 @@ double bareCommitSendSeconds(World& world, const std::string& line)
             w.NMUDP1->SendBuffer(line);
         }
     };
-    double total = 0;
-    constexpr int kRuns = 2000;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
-        once();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        world.settle();
-    }
-    return total / kRuns;
+    return secondsPerSend(world, once);
 }
 
 void BM_CommitThroughTheRoad(benchmark::State& state)

@@ -9,14 +9,11 @@
 
 #include "platform/text/cp932.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,12 +38,6 @@ std::string fileOf(const std::vector<std::string>& lines)
     return out;
 }
 
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The log files of the folder that are not among known.
 std::vector<fs::path> newLogFiles(const fs::path& folder, const std::set<fs::path>& known)
 {
@@ -64,24 +55,18 @@ TEST(CaptionLogEndToEnd, APeriodicSaveThenTheExitSaveUnderAnotherName)
         GTEST_SKIP() << why;
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
-    const char* program = "mirelo-belan";
     QTemporaryDir folderDir;
     ASSERT_TRUE(folderDir.isValid());
     const fs::path folder = folderDir.path().toStdString();
-    {
-        std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
-        out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n073:30:表示文の自動保存の行数\r\n"
-                        "074:1:表示文の自動保存の時間間隔\r\n075:on:表示文の自動保存をするか？\r\n");
-    }
+    ASSERT_TRUE(writeStartupFile(folder, "073:30:表示文の自動保存の行数\r\n074:1:表示文の自動保存の時間間隔\r\n"
+                                         "075:on:表示文の自動保存をするか？\r\n"));
 
     const auto started = std::chrono::steady_clock::now();
-    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folderDir.path()));
+    QProcess* p = lan.start(1, TestLan::binary("mirelo-belan"), TestLan::inFolder(folderDir.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
-    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
-        << p->readAll().toStdString();
-    // The start-up timer applies the file 5 s after the start; the peer
-    // speaks just after it.
-    waitUntil([&] { return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(5500); }, 10000, 50);
+    ASSERT_TRUE(lan.waitForUdpPort(1, kTextPort)) << p->readAll().toStdString();
+    // The peer speaks just after the start-up timer has applied the file.
+    waitPastStartupTimer(started);
 
     const int peer = udpSocketIn(lan.namespacePath(2), 0);
     ASSERT_GE(peer, 0);
@@ -106,7 +91,7 @@ TEST(CaptionLogEndToEnd, APeriodicSaveThenTheExitSaveUnderAnotherName)
     for (int n = 1; n <= 40; ++n)
         expected.push_back(line(n));
     // Written atomically: the file is whole once its name is there.
-    EXPECT_EQ(bytesOf(first[0]), fileOf(expected));
+    EXPECT_EQ(fileBytes(first[0]), fileOf(expected));
 
     sendTo(peer, textPort, line(41));
     ASSERT_TRUE(waitUntil([&] { return lan.portQueueEmpty(1, kTextPort); }, kPatientMs, 5));
@@ -124,8 +109,8 @@ TEST(CaptionLogEndToEnd, APeriodicSaveThenTheExitSaveUnderAnotherName)
     for (int n = 31; n <= 41; ++n)
         continued.push_back(line(n));
     continued.push_back(text::sj("---Ｍｉｒｅｌｏ終了時自動保存---"));
-    EXPECT_EQ(bytesOf(second[0]), fileOf(continued));
-    EXPECT_EQ(bytesOf(first[0]), fileOf(expected)) << "the first file stays as it was";
+    EXPECT_EQ(fileBytes(second[0]), fileOf(continued));
+    EXPECT_EQ(fileBytes(first[0]), fileOf(expected)) << "the first file stays as it was";
 }
 
 } // namespace

@@ -116,8 +116,9 @@ TEST(EndToEnd, WhatAMemberTypesShowsInItsRowOfTheEightPersonMonitorOnAnotherPc)
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main1});
     screen.click(at1.left() + 300, at1.bottom() - 14);
     screen.key(QStringLiteral("Escape"));
+    // A line that fits the row, so that its picture shows it whole.
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
-                                           QStringLiteral("おはようございます。会議は十時に始まります。")});
+                                           QStringLiteral("会議は十時に始まります。")});
 
     QImage picture;
     int ink = 0;

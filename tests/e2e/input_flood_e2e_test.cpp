@@ -15,7 +15,6 @@
 
 #include "platform/text/cp932.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,10 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,54 +47,22 @@ std::string head()
     return t + " ";
 }
 
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Datagrams the kernel dropped on process pid's UDP socket on a port.
-long udpDrops(qint64 pid, int port)
-{
-    std::ifstream table("/proc/" + std::to_string(pid) + "/net/udp");
-    char tail[8];
-    std::snprintf(tail, sizeof tail, ":%04X", static_cast<unsigned>(port));
-    std::string line, slot, local, field, last;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        if (!(fields >> slot >> local) || !local.ends_with(tail))
-            continue;
-        while (fields >> field)
-            last = field;
-        return std::stol(last);
-    }
-    return -1;
-}
-
 TEST(InputFloodEndToEnd, EveryLineReadIsInTheLogFilesAndTheRestTheKernelDropped)
 {
     if (const std::string why = TestLan::unavailableReason(); !why.empty())
         GTEST_SKIP() << why;
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
-    const char* program = "mirelo-belan";
     QTemporaryDir folderDir;
     ASSERT_TRUE(folderDir.isValid());
     const fs::path folder = folderDir.path().toStdString();
-    {
-        std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
-        out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n075:on:表示文の自動保存をするか？\r\n");
-    }
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folderDir.path());
+    ASSERT_TRUE(writeStartupFile(folder, "075:on:表示文の自動保存をするか？\r\n"));
     const auto started = Clock::now();
-    QProcess* p = lan.start(1, TestLan::binary(program), TestLan::inFolder(folderDir.path(), env));
+    QProcess* p = lan.start(1, TestLan::binary("mirelo-belan"), TestLan::inFolder(folderDir.path()));
     ASSERT_EQ(p->state(), QProcess::Running);
-    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711")}))
-        << p->readAll().toStdString();
+    ASSERT_TRUE(lan.waitForUdpPort(1, kTextPort)) << p->readAll().toStdString();
     // Past the start-up timer, which applies the file.
-    waitUntil([&] { return Clock::now() - started >= milliseconds(6000); }, 10000, 50);
+    waitPastStartupTimer(started, 1000);
     const qint64 pid = p->processId();
     const long dropsBefore = udpDrops(pid, kTextPort);
 
@@ -136,7 +100,7 @@ TEST(InputFloodEndToEnd, EveryLineReadIsInTheLogFilesAndTheRestTheKernelDropped)
     std::set<long> seen;
     long newestOfExitSave = -1;
     for (const fs::path& f : files) {
-        const std::string all = bytesOf(f);
+        const std::string all = fileBytes(f);
         for (std::size_t at = 0; at < all.size();) {
             std::size_t end = all.find("\r\n", at);
             if (end == std::string::npos)

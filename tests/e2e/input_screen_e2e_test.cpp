@@ -19,7 +19,6 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 
 #include <csignal>
 #include <cstdlib>
@@ -40,59 +39,6 @@ constexpr int kTextPort = 6711;
 // From "表示・入力": "表示１" is two pages on, "補助Ｗ" six.
 constexpr int kToDisplay1 = 2, kDisplay1ToAux = 4, kToAux = 6;
 
-QString xdo(const XScreen& screen, const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args).trimmed(); }
-
-QString windowNamed(const XScreen& screen, const QString& pattern)
-{
-    return xdo(screen, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
-        .section(QLatin1Char('\n'), 0, 0);
-}
-
-QRect geometryOf(const XScreen& screen, const QString& window)
-{
-    const QString info = screen.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    auto field = [&](const char* name) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QString::fromUtf8(name))).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-}
-
-QString property(const XScreen& screen, const QString& window, const char* name)
-{
-    return screen.run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromUtf8(name)});
-}
-
-QString frameExtents(const XScreen& screen, const QString& window)
-{
-    const QString out = property(screen, window, "_NET_FRAME_EXTENTS");
-    const int eq = out.indexOf(QLatin1Char('='));
-    return eq < 0 ? QString() : out.mid(eq + 1).trimmed();
-}
-
-bool onTop(const XScreen& screen, const QString& window)
-{
-    return property(screen, window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-}
-
-void activate(const XScreen& screen, const QString& window)
-{
-    xdo(screen, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-}
-
-// Ctrl+Tab (or back) count times, each until the page shows.
-bool turnPages(const XScreen& screen, int count, bool back = false)
-{
-    for (int i = 0; i < count; ++i) {
-        const QImage page = screen.settled();
-        screen.key(back ? QStringLiteral("ctrl+shift+Tab") : QStringLiteral("ctrl+Tab"));
-        if (screen.waitForChange(page, {}, 200).isNull())
-            return false;
-    }
-    return true;
-}
-
 // A click at p of the client area at origin, until the area around it
 // shows the effect.
 bool clickAndSee(const XScreen& screen, QPoint origin, QPoint p, QRect area = {})
@@ -103,41 +49,23 @@ bool clickAndSee(const XScreen& screen, QPoint origin, QPoint p, QRect area = {}
     return !screen.waitForChange(before, around, 3).isNull();
 }
 
-// The share of pixels of the area that are black.
-double blackShare(const QImage& shot, const QRect& area)
-{
-    long black = 0, all = 0;
-    for (int y = area.top(); y <= area.bottom() && y < shot.height(); y += 2)
-        for (int x = area.left(); x <= area.right() && x < shot.width(); x += 2) {
-            ++all;
-            black += (shot.pixel(x, y) & 0xFFFFFF) == 0;
-        }
-    return all ? static_cast<double>(black) / static_cast<double>(all) : 0;
-}
-
 TEST(InputScreenEndToEnd, TheCoverTheStayOnTopPreRollAndTheFramelessDisplayOnRealWindows)
 {
-    if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo", "xmessage"}); !why.empty())
         GTEST_SKIP() << why;
-    for (const char* tool : {"xprop", "xwininfo", "xmessage"})
-        if (!toolInstalled(tool))
-            GTEST_SKIP() << tool << " is not installed (Debian: x11-utils)";
     XScreen screen;
     ASSERT_TRUE(screen.ok());
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
     QProcess* program = lan.start(1, TestLan::binary("mirelo-belan"), screen.programEnvironment());
-    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("mirelo-belan")));
-    ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "the start-up timer never closed the splash";
-    const QString main = windowNamed(screen, QStringLiteral("mirelo-belan"));
-    ASSERT_FALSE(main.isEmpty());
-    activate(screen, main);
-    const QRect framed = geometryOf(screen, main);
+    const QString main = screen.inputEditionPastStartup();
+    ASSERT_FALSE(main.isEmpty()) << "no main window, or the start-up timer never closed the splash";
+    const QRect framed = screen.clientArea(main);
     const QPoint origin = framed.topLeft();
 
     // Page "表示１": the warning switch off, so that no notice stands in
     // the way of the keys.
-    ASSERT_TRUE(turnPages(screen, kToDisplay1));
+    ASSERT_TRUE(screen.turnPages(kToDisplay1));
     ASSERT_TRUE(clickAndSee(screen, origin, kWarningSwitch)) << "the warning switch shows no change";
 
     // The cover: the whole screen black, the window the user had open
@@ -151,61 +79,61 @@ TEST(InputScreenEndToEnd, TheCoverTheStayOnTopPreRollAndTheFramelessDisplayOnRea
                                              QStringLiteral("420x320+%1+%2").arg(outside.x() - 40).arg(outside.y() - 40),
                                              QStringLiteral("a window of the desktop")});
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^other$")));
-    activate(screen, main);
-    ASSERT_LT(blackShare(screen.settled(), outside), 0.9) << "the desktop is black already";
+    screen.activate(main);
+    ASSERT_LT(XScreen::blackShare(screen.settled(), outside), 0.9) << "the desktop is black already";
     ASSERT_TRUE(clickAndSee(screen, origin, kOneColourCover));
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^Form9$")));
-    const QString cover = windowNamed(screen, QStringLiteral("^Form9$"));
-    EXPECT_TRUE(waitUntil([&] { return blackShare(screen.grab(), outside) > 0.99; }))
+    const QString cover = screen.windowNamed(QStringLiteral("^Form9$"));
+    EXPECT_TRUE(waitUntil([&] { return XScreen::blackShare(screen.grab(), outside) > 0.99; }))
         << "the cover does not show its colour";
-    EXPECT_EQ(geometryOf(screen, cover), QRect(0, 0, 1280, 1024));
-    EXPECT_EQ(frameExtents(screen, cover), QStringLiteral("0, 0, 0, 0"));
+    EXPECT_EQ(screen.clientArea(cover), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(screen.frameExtents(cover), QStringLiteral("0, 0, 0, 0"));
     const QImage covered = screen.settled();
-    EXPECT_LT(blackShare(covered, QRect(framed.topLeft() + QPoint(10, 40), QSize(200, 100))), 0.5)
+    EXPECT_LT(XScreen::blackShare(covered, QRect(framed.topLeft() + QPoint(10, 40), QSize(200, 100))), 0.5)
         << "the main window is under the cover";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         covered.save(QString::fromUtf8(dir) + QStringLiteral("/input-edition-cover.png"));
-    activate(screen, main);
+    screen.activate(main);
     ASSERT_TRUE(clickAndSee(screen, origin, kOneColourCover));
     EXPECT_TRUE(screen.waitForNoWindow(QStringLiteral("^Form9$"))) << "unticked, the cover stays";
 
     // The template pre-roll on top while its switch is ticked, and back
     // among the other windows while it is not. "テンプレート前ロール" goes
     // back to the first page: the switch is on "補助Ｗ" again.
-    activate(screen, main);
-    ASSERT_TRUE(turnPages(screen, kDisplay1ToAux));
+    screen.activate(main);
+    ASSERT_TRUE(screen.turnPages(kDisplay1ToAux));
     screen.click(origin.x() + kPreRoll.x(), origin.y() + kPreRoll.y());
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("テンプレート・前ロール")));
-    const auto preRoll = [&] { return windowNamed(screen, QStringLiteral("テンプレート・前ロール")); };
-    xdo(screen, {QStringLiteral("windowmove"), QStringLiteral("--sync"), preRoll(), QStringLiteral("700"),
+    const auto preRoll = [&] { return screen.windowNamed(QStringLiteral("テンプレート・前ロール")); };
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), preRoll(), QStringLiteral("700"),
                  QStringLiteral("600")});
-    EXPECT_TRUE(waitUntil([&] { return onTop(screen, preRoll()); }))
-        << property(screen, preRoll(), "_NET_WM_STATE").toStdString();
-    activate(screen, main);
-    ASSERT_TRUE(turnPages(screen, kToAux));
+    EXPECT_TRUE(waitUntil([&] { return screen.onTop(preRoll()); }))
+        << screen.property(preRoll(), "_NET_WM_STATE").toStdString();
+    screen.activate(main);
+    ASSERT_TRUE(screen.turnPages(kToAux));
     for (bool ticked : {false, true}) {
-        activate(screen, main);
+        screen.activate(main);
         ASSERT_TRUE(clickAndSee(screen, origin, kPreRollOnTop));
-        EXPECT_TRUE(waitUntil([&] { return onTop(screen, preRoll()) == ticked; }))
+        EXPECT_TRUE(waitUntil([&] { return screen.onTop(preRoll()) == ticked; }))
             << (ticked ? "ticked again, the window is not on top" : "unticked, the window stays on top");
     }
 
     // The slide sender on top as it first shows, before any click on its
     // switch; out of the way where the pre-roll stands.
-    activate(screen, main);
+    screen.activate(main);
     screen.click(origin.x() + kSlideSender.x(), origin.y() + kSlideSender.y());
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール送信")));
-    const auto slide = [&] { return windowNamed(screen, QStringLiteral("スライド前ロール送信")); };
-    xdo(screen, {QStringLiteral("windowmove"), QStringLiteral("--sync"), slide(), QStringLiteral("700"),
+    const auto slide = [&] { return screen.windowNamed(QStringLiteral("スライド前ロール送信")); };
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slide(), QStringLiteral("700"),
                  QStringLiteral("600")});
-    EXPECT_TRUE(waitUntil([&] { return onTop(screen, slide()); }))
-        << "the slide sender is not on top: " << property(screen, slide(), "_NET_WM_STATE").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return screen.onTop(slide()); }))
+        << "the slide sender is not on top: " << screen.property(slide(), "_NET_WM_STATE").toStdString();
 
     // Display only, then F1 on the key box: no frame; F1 again: the frame.
-    activate(screen, main);
-    ASSERT_TRUE(turnPages(screen, kDisplay1ToAux, true));
+    screen.activate(main);
+    ASSERT_TRUE(screen.turnPages(kDisplay1ToAux, true));
     ASSERT_TRUE(clickAndSee(screen, origin, kDisplayOnly, framed)) << "表示用 changes nothing";
-    const QString framedExtents = frameExtents(screen, main);
+    const QString framedExtents = screen.frameExtents(main);
     ASSERT_FALSE(framedExtents.isEmpty());
     ASSERT_NE(framedExtents, QStringLiteral("0, 0, 0, 0"));
     // Lines from host 2 on the screen, for the picture of the bare window.
@@ -220,20 +148,20 @@ TEST(InputScreenEndToEnd, TheCoverTheStayOnTopPreRollAndTheFramelessDisplayOnRea
     QString bare;
     EXPECT_TRUE(waitUntil(
         [&] {
-            bare = windowNamed(screen, QStringLiteral("mirelo-belan"));
-            return !bare.isEmpty() && frameExtents(screen, bare) == QStringLiteral("0, 0, 0, 0");
+            bare = screen.windowNamed(QStringLiteral("mirelo-belan"));
+            return !bare.isEmpty() && screen.frameExtents(bare) == QStringLiteral("0, 0, 0, 0");
         },
         kPatientMs, 200))
-        << "F1 left the frame: " << frameExtents(screen, bare).toStdString();
+        << "F1 left the frame: " << screen.frameExtents(bare).toStdString();
     const QImage frameless = screen.settled();
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
-        frameless.copy(geometryOf(screen, bare)).save(QString::fromUtf8(dir) + QStringLiteral("/input-edition-frameless.png"));
-    activate(screen, bare);
+        frameless.copy(screen.clientArea(bare)).save(QString::fromUtf8(dir) + QStringLiteral("/input-edition-frameless.png"));
+    screen.activate(bare);
     screen.key(QStringLiteral("F1"));
     EXPECT_TRUE(waitUntil(
         [&] {
-            const QString w = windowNamed(screen, QStringLiteral("mirelo-belan"));
-            return !w.isEmpty() && frameExtents(screen, w) == framedExtents;
+            const QString w = screen.windowNamed(QStringLiteral("mirelo-belan"));
+            return !w.isEmpty() && screen.frameExtents(w) == framedExtents;
         },
         kPatientMs, 200))
         << "F1 again brought no frame back";

@@ -8,10 +8,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "platform/text/cp932.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,22 +42,79 @@ bool waitUntil(State holds, int timeoutMs = kPatientMs, int pollMs = 100)
     return true;
 }
 
-// The bytes waiting in the receive queue of process pid's UDP socket on a
-// port, as its network namespace's table shows them; -1 while no socket is
-// bound there.
-inline long udpReceiveQueue(qint64 pid, int port)
+// The fields of the row of process pid's UDP socket on a port, as its
+// network namespace's table shows it; empty while no socket is bound there.
+inline std::vector<std::string> udpSocketRow(qint64 pid, int port)
 {
     std::ifstream table("/proc/" + std::to_string(pid) + "/net/udp");
     char tail[8];
     std::snprintf(tail, sizeof tail, ":%04X", static_cast<unsigned>(port));
-    std::string line, slot, local, remote, state, queues;
+    std::string line;
     std::getline(table, line); // the heading
     while (std::getline(table, line)) {
         std::istringstream fields(line);
-        if (fields >> slot >> local >> remote >> state >> queues && local.ends_with(tail))
-            return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+        std::vector<std::string> row;
+        for (std::string field; fields >> field;)
+            row.push_back(field);
+        if (row.size() > 4 && row[1].ends_with(tail))
+            return row;
     }
+    return {};
+}
+
+// The bytes waiting in the receive queue of process pid's UDP socket on a
+// port; -1 while no socket is bound there.
+inline long udpReceiveQueue(qint64 pid, int port)
+{
+    const std::vector<std::string> row = udpSocketRow(pid, port);
+    if (row.empty())
+        return -1;
+    const std::string& queues = row[4]; // "tx_queue:rx_queue" in hex
+    return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+}
+
+// The datagrams the kernel dropped on process pid's UDP socket on a port
+// because its receive queue was full (the table's last field); -1 while no
+// socket is bound there.
+inline long udpDrops(qint64 pid, int port)
+{
+    const std::vector<std::string> row = udpSocketRow(pid, port);
+    return row.empty() ? -1 : std::stol(row.back());
+}
+
+// Resident memory of process pid in kB (VmRSS); -1 when it is gone.
+inline long residentKb(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
     return -1;
+}
+
+// A file's bytes, whole (empty when it cannot be read).
+inline std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The start-up file ("自動読込表示設定.dp9") in a program folder: the header,
+// then these settings lines (UTF-8, each ended by CR LF), written in CP932.
+inline bool writeStartupFile(const std::filesystem::path& folder, const std::string& linesUtf8)
+{
+    std::ofstream out(folder / text::toUtf8(text::sj("自動読込表示設定.dp9")), std::ios::binary);
+    out << text::sj("999:＜番号付き表示設定ファイル２＞\r\n" + linesUtf8);
+    return static_cast<bool>(out.flush());
+}
+
+// A program's start-up timer applies its start-up file 5 s after the
+// start: waits until then, with some room, from when the program was
+// started.
+inline void waitPastStartupTimer(std::chrono::steady_clock::time_point started, int roomMs = 500)
+{
+    const auto due = started + std::chrono::milliseconds(5000 + roomMs);
+    waitUntil([&] { return std::chrono::steady_clock::now() >= due; }, 5000 + roomMs + 10000, 50);
 }
 
 // A sender paced by its receiver: waits until process pid's queue on the
@@ -169,6 +230,14 @@ public:
         return run({QStringLiteral("exec"), QString::number(i), QStringLiteral("ip"), QStringLiteral("addr"),
                     QStringLiteral("add"), QString::fromStdString(cidr), QStringLiteral("dev"),
                     QStringLiteral("eth0")}) == 0;
+    }
+
+    // Waits until the program on host i has bound a UDP port (the ports
+    // are bound as the program starts).
+    bool waitForUdpPort(int i, int port, int timeoutMs = kPatientMs) const
+    {
+        return waitForOutput(i, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":%1 ").arg(port)},
+                             timeoutMs);
     }
 
     // Polls a command on host i until its output contains every needle.

@@ -67,27 +67,6 @@ long statusKb(qint64 pid, const std::string& field)
     return 0;
 }
 
-// Datagrams the kernel dropped on process pid's UDP socket on a port
-// because its receive queue was full; 0 while no socket is bound there.
-long udpDrops(qint64 pid, int port)
-{
-    std::ifstream table("/proc/" + std::to_string(pid) + "/net/udp");
-    char tail[8];
-    std::snprintf(tail, sizeof tail, ":%04X", static_cast<unsigned>(port));
-    std::string line, local;
-    std::getline(table, line); // the heading
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot, field, last;
-        if (!(fields >> slot >> local) || !local.ends_with(tail))
-            continue;
-        while (fields >> field)
-            last = field;
-        return std::stol(last);
-    }
-    return 0;
-}
-
 // The storm after the memory has settled, and what each pair leaves in the
 // display box: the blank rows of a screen of six rows and the line.
 constexpr long kPairsAfterSettling = 5000;

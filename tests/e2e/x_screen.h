@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -103,6 +104,9 @@ public:
         return QImage::fromData(p.readAllStandardOutput(), "PNG");
     }
 
+    // xdotool with these arguments; what it printed, trimmed.
+    QString xdo(const QStringList& args) const { return run(QStringLiteral("xdotool"), args).trimmed(); }
+
     void key(const QString& keys) const { run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
     void click(int x, int y) const
     {
@@ -127,6 +131,64 @@ public:
                 h = value;
         }
         return {x, y, w, h};
+    }
+
+    // The first mapped window whose title contains text (a pattern), or
+    // empty.
+    QString windowNamed(const QString& title) const
+    {
+        return xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // Gives a window the focus and brings it to the front, as a click on it
+    // would.
+    void activate(const QString& window) const
+    {
+        xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    }
+
+    // A property of a window as xprop prints it.
+    QString property(const QString& window, const char* name) const
+    {
+        return run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromUtf8(name)});
+    }
+
+    // The frame the window manager put around a window, as "left, right,
+    // top, bottom"; empty until it has framed the window.
+    QString frameExtents(const QString& window) const
+    {
+        const QString out = property(window, "_NET_FRAME_EXTENTS");
+        const int eq = out.indexOf(QLatin1Char('='));
+        return eq < 0 ? QString() : out.mid(eq + 1).trimmed();
+    }
+
+    // The height of the frame above the client area (its title bar), -1
+    // until the window manager has framed the window.
+    int frameAbove(const QString& window) const
+    {
+        const QStringList sides = frameExtents(window).split(QLatin1Char(','));
+        return sides.size() == 4 ? sides[2].trimmed().toInt() : -1;
+    }
+
+    // Whether the window manager keeps a window above the others.
+    bool onTop(const QString& window) const
+    {
+        return property(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    }
+
+    // Turns the pages of the active window's tabs with Ctrl+Tab (or
+    // Ctrl+Shift+Tab back) count times, each time until the screen shows the
+    // next page; false when a page never showed.
+    bool turnPages(int count, bool back = false) const
+    {
+        for (int i = 0; i < count; ++i) {
+            const QImage page = settled();
+            key(back ? QStringLiteral("ctrl+shift+Tab") : QStringLiteral("ctrl+Tab"));
+            if (waitForChange(page, {}, 200).isNull())
+                return false;
+        }
+        return true;
     }
 
     // Whether a window whose title contains text (a pattern) is mapped.
@@ -156,6 +218,18 @@ public:
     {
         return waitUntil([&] { return hasWindow(QStringLiteral("Ｍｉｒｅｌｏ")) && !hasWindow(QStringLiteral("^splash$")); },
                          timeoutMs, 200);
+    }
+
+    // The input edition's main window once the start-up timer has closed
+    // the splash, brought to the front; empty when either never came.
+    QString inputEditionPastStartup(int timeoutMs = kPatientMs) const
+    {
+        if (!waitForWindow(QStringLiteral("mirelo-belan"), timeoutMs) || !waitForNoWindow(QStringLiteral("^splash$"), timeoutMs))
+            return {};
+        const QString main = windowNamed(QStringLiteral("mirelo-belan"));
+        if (!main.isEmpty())
+            activate(main);
+        return main;
     }
 
     // Pixels that differ clearly between two pictures of the same size (-1
@@ -199,6 +273,19 @@ public:
         if (!waitUntil([&] { return differingPixels(grab(), before, area) > pixels; }, timeoutMs, 200))
             return {};
         return settled(timeoutMs);
+    }
+
+    // The share of an area's pixels that are black (every other pixel of
+    // every other row is looked at).
+    static double blackShare(const QImage& shot, const QRect& area)
+    {
+        long black = 0, all = 0;
+        for (int y = area.top(); y <= area.bottom() && y < shot.height(); y += 2)
+            for (int x = area.left(); x <= area.right() && x < shot.width(); x += 2) {
+                ++all;
+                black += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+            }
+        return all ? static_cast<double>(black) / static_cast<double>(all) : 0;
     }
 
     // The centres of the bands of rows that hold pixels of this colour, top
@@ -253,12 +340,18 @@ private:
 };
 
 // Why programs on the test LAN cannot be run on an X screen here, or empty
-// when they can.
-inline std::string lanAndScreenUnavailableReason()
+// when they can; more names the other X tools a test needs (x11-utils:
+// xprop, xwininfo, xmessage).
+inline std::string lanAndScreenUnavailableReason(std::initializer_list<const char*> more = {})
 {
     if (std::string why = TestLan::unavailableReason(); !why.empty())
         return why;
-    return XScreen::unavailableReason();
+    if (std::string why = XScreen::unavailableReason(); !why.empty())
+        return why;
+    for (const char* tool : more)
+        if (!toolInstalled(tool))
+            return std::string(tool) + " is not installed (Debian: x11-utils)";
+    return {};
 }
 
 } // namespace mirelo::testing

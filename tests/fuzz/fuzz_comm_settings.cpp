@@ -4,17 +4,19 @@
 // away, bit 1 pads it past the size the reader takes). No crash, no hang; a
 // phrase taken is whole CP932 text without control bytes, fits the box and
 // is the value of a line of its key; the explanation page says only which
-// key was refused or that the file is too big; and an emptied box gets the
+// keys were refused, each once, or that the file is too big; and an emptied box gets the
 // fallback phrase.
 #include "fuzz_display.h"
 #include "fuzz_application.h"
 
 #include "platform/text/cp932.h"
+#include "suite/install/comm_settings.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +68,26 @@ void checkPhrase(const World& w, std::string_view content, const char* key, cons
         w.fail("a phrase taken is no line's value of its key");
 }
 
+// The key a refusal line of the reader names, or empty when the line is
+// none: the longest known key wins ("LogFallbackPassPhrase" ends like
+// "FallbackPassPhrase").
+std::string keyToldBy(const std::string& line)
+{
+    std::vector<std::string> keys = {"DefaultPassPhrase", "FallbackPassPhrase", "LogPassPhrase",
+                                     "LogFallbackPassPhrase", "InternetServer"};
+    for (int k = 1; k <= install::kInternetCircleCount; ++k)
+        keys.push_back("InternetCircle" + std::to_string(k));
+    const std::string endings[] = {sj("の値に使えない文字があるため、組み込みの値を使います。"),
+                                   sj("の値に使えない文字があるため、使いません。"),
+                                   sj("はhttp://かhttps://で始まるアドレスではないため、使いません。")};
+    std::string found;
+    for (const std::string& key : keys)
+        for (const std::string& ending : endings)
+            if (key.size() > found.size() && line.ends_with(key + ending))
+                found = key;
+    return found;
+}
+
 } // namespace
 
 std::vector<std::string> mireloFuzzSeeds()
@@ -108,16 +130,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkPhrase(w, content, "DefaultPassPhrase", main.DefaultPassPhrase, w.builtInDefault);
     checkPhrase(w, content, "FallbackPassPhrase", main.FallbackPassPhrase, w.builtInFallback);
 
+    // The size notice alone, or at the most one line for each key the
+    // reader knows, naming the key and never its value.
     const std::vector<std::string> logged = main.RichEdit3->lines();
-    if (logged.size() > 2)
-        w.fail("more log lines than the two keys");
+    if (tooBig && logged.size() != 1)
+        w.fail("a too big file was told other than once");
+    std::set<std::string> told;
     for (const std::string& line : logged) {
-        const bool refusal = line.ends_with(sj("の値に使えない文字があるため、組み込みの値を使います。"));
         const bool size = line.ends_with(sj("バイトを超えるため読み込まず、組み込みの値を使います。"));
-        if (!refusal && !size)
-            w.fail("an explanation line of another kind");
         if (size != tooBig)
             w.fail("the size notice disagrees with the file's size");
+        if (size)
+            continue;
+        const std::string key = keyToldBy(line);
+        if (key.empty())
+            w.fail("an explanation line of another kind");
+        if (!told.insert(key).second)
+            w.fail("a key told twice");
     }
 
     main.Edit1->setText("");

@@ -4,16 +4,11 @@
 // each pair of bytes is one key (which key, and its modifiers). No crash,
 // the input and the display never hold half a character, and a commit
 // never takes more than a line may hold.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "input-edition/tool_windows/function_key_memo_window.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "../platform/ui/key_events.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,11 +25,7 @@ namespace {
 constexpr const char* kTarget = "fuzz_input_keys";
 constexpr const char* kOwn = "192.168.1.10";
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", kTarget, what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
 struct Key {
     int qt;
@@ -52,28 +43,15 @@ const Key kKeys[] = {
 };
 constexpr std::size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     int inputs = 0;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.CheckBox19->setChecked(false); // notices would pile up
         w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{"192.168.1.21", true}, {"192.168.1.22", true}});
+        setMembers({{"192.168.1.21", true}, {"192.168.1.22", true}});
         w.MemberTable.makePartner(0);
         w.NMUDP2->setRemoteHost("192.168.1.21");
         w.CheckBox12->setChecked(true);

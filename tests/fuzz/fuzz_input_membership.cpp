@@ -6,14 +6,9 @@
 // cancel button), so the table fills, pairs, freezes and empties again. No
 // crash; no member but a host that really sent; the own address only ever
 // one of this PC's; a bounded number of sends per datagram.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <array>
 #include <cstdint>
@@ -34,36 +29,16 @@ constexpr const char* kOwn = "192.168.1.10";
 constexpr int kPorts[4] = {6722, 6718, 6719, 6724};
 const std::array<std::string, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.40"};
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", kTarget, what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24", "10.0.0.5/8"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     std::array<std::unique_ptr<net::PortBinding>, 3> senders;
     std::set<std::string> sent;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24", "10.0.0.5/8"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        for (std::size_t i = 0; i < senders.size(); ++i) {
-            std::string error;
-            senders[i] = lan.lan.addHost("X" + kSenders[i], {kSenders[i] + "/24"}).bindAny(&error);
-            if (!senders[i])
-                fail("no sending host");
-        }
+        for (std::size_t i = 0; i < senders.size(); ++i)
+            senders[i] = peer("X" + kSenders[i], kSenders[i]);
     }
 };
 

@@ -4,17 +4,12 @@
 // receivers read (bits 2-7: cipher, correction mode, the copy to a display
 // edition on this PC, time prefix, LAN input, CR LF mark). No crash, and the
 // collectors, the held lines and the explanation page keep within bounds.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "suite/lan/rewrites.h"
 #include "platform/app/explanation_log.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -33,42 +28,22 @@ constexpr const char* kOwn = "192.168.1.10";
 constexpr const char* kPartner = "192.168.1.99";
 constexpr int kPorts[] = {6711, 6712, 6713, 6723};
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", kTarget, what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     std::unique_ptr<net::PortBinding> sender;
     int inputs = 0;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.CheckBox19->setChecked(false); // notices would pile up
         w.CheckBox32->setChecked(true);  // every record line too
         w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{kPartner, true}});
+        setMembers({{kPartner, true}});
         w.MemberTable.makePartner(0);
         w.LanStation.setPassPhrase("phrase");
-        std::string error;
-        sender = lan.lan.addHost("X", {std::string(kPartner) + "/24"}).bindAny(&error);
-        if (!sender)
-            fail("no sending host");
+        sender = peer("X", kPartner);
     }
 };
 

@@ -3,16 +3,11 @@
 // the header or not (bit 0 of the first byte), and as a batch from its
 // partner through the station (bit 1). No crash, no hang; the program stays
 // settled, and the writer still writes the whole set.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "suite/settings/setting_line.h"
 #include "suite/settings/settings_file.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,30 +21,16 @@ using namespace mirelo::testing;
 
 namespace {
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_input_settings: %s\n", what);
-    std::abort();
-}
+constexpr const char* kTarget = "fuzz_input_settings";
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {"192.168.1.10/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
+
+struct World : FuzzedInputEdition {
     std::size_t writtenLines = 0;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {"192.168.1.10/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
         writtenLines = static_cast<std::size_t>(w.SettingsMemo->lineCount());

@@ -8,15 +8,10 @@
 // edition on this PC, bit 6: the cipher). No crash; the program sends
 // nothing but the one copy to this PC, never back to this PC's own copy,
 // and the explanation page keeps within its bound.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "platform/app/explanation_log.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -42,44 +37,26 @@ constexpr int kLiaisonPort = 6727;
 // The most a copy to this PC may hold: what the port itself takes.
 constexpr std::size_t kMostCopied = 2048;
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", kTarget, what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     // Index by the sender bits.
     std::unique_ptr<net::PortBinding> senders[4];
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.CheckBox19->setChecked(false); // notices would pile up
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{kPartner, true}, {kMember, true}});
+        setMembers({{kPartner, true}, {kMember, true}});
         w.MemberTable.makePartner(0);
         w.LanStation.setPassPhrase("phrase");
+        senders[0] = peer("P", kPartner);
+        senders[1] = peer("S", kStranger);
         std::string error;
-        senders[0] = lan.lan.addHost("P", {std::string(kPartner) + "/24"}).bindAny(&error);
-        senders[1] = lan.lan.addHost("S", {std::string(kStranger) + "/24"}).bindAny(&error);
         senders[2] = host.network->bindAny(&error); // sends to 127.0.0.1: this PC
-        senders[3] = lan.lan.addHost("M", {std::string(kMember) + "/24"}).bindAny(&error);
-        for (const auto& s : senders)
-            if (!s)
-                fail("no sending host");
+        if (!senders[2])
+            fail("no socket on this PC");
+        senders[3] = peer("M", kMember);
     }
 };
 

@@ -4,16 +4,11 @@
 // with the measurement on or off (bits of the first byte). No crash; an
 // echo goes back only for the member's clock; scan answers only to their
 // real sender; the found list and the address list stay bounded.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "input-edition/tool_windows/internet_window.h"
 #include "suite/lan/delay_probe.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,35 +22,20 @@ using namespace mirelo::testing;
 
 namespace {
 
+constexpr const char* kTarget = "fuzz_internet_receivers";
 constexpr const char* kOwn = "203.0.113.10";
 constexpr const char* kMember = "203.0.113.99";
 constexpr const char* kStranger = "203.0.113.98";
 constexpr int kPorts[] = {6714, 6715, 6738, 6738};
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_internet_receivers: %s\n", what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     std::unique_ptr<net::PortBinding> member, stranger;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.CheckBox19->setChecked(false);
         w.CheckBox32->setChecked(true);
         input::TFip_list& f = program->internetWindow();
@@ -67,11 +47,8 @@ struct World {
         w.MemberSlots[0].member->setChecked(true);
         f.DelayTargets[0]->setChecked(true);
         services.dialogs.defaultAnswer = ui::MsgResult::Yes;
-        std::string error;
-        member = lan.lan.addHost("M", {std::string(kMember) + "/24"}).bindAny(&error);
-        stranger = lan.lan.addHost("S", {std::string(kStranger) + "/24"}).bindAny(&error);
-        if (!member || !stranger)
-            fail("no sending host");
+        member = peer("M", kMember);
+        stranger = peer("S", kStranger);
     }
 };
 

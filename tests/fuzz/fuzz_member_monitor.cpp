@@ -5,15 +5,10 @@
 // and the row switch "「●消去●」「$改行$」を表示しない。" (bit 3). No crash; a
 // row changes only for the member whose own address sent the text and
 // names it, and never takes more than a datagram.
-#include "input-edition/main_window/main_window.h"
-#include "input-edition/program.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 
-#include "../fixtures/fake_services.h"
-#include "../fixtures/simulated_lan.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
+#include "fuzz_input_edition.h"
 
 #include <array>
 #include <cstdint>
@@ -32,42 +27,21 @@ constexpr const char* kTarget = "fuzz_member_monitor";
 constexpr const char* kOwn = "192.168.1.10";
 const std::array<std::string, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.40"};
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", kTarget, what);
-    std::abort();
-}
+[[noreturn]] void fail(const char* what) { fuzzFail(kTarget, what); }
 
-struct World {
-    Lan lan;
-    FakeHost host{lan, "A", {std::string(kOwn) + "/24"}};
-    FakeServices services;
-    QTemporaryDir folder;
-    std::unique_ptr<input::InputEditionProgram> program;
+struct World : FuzzedInputEdition {
     std::array<std::unique_ptr<net::PortBinding>, 3> senders;
 
-    World()
+    World() : FuzzedInputEdition(kTarget, {std::string(kOwn) + "/24"})
     {
-        program = std::make_unique<input::InputEditionProgram>(
-            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
-                          services.clipboard, services.screens, folder.path().toStdString()});
-        if (!program->start())
-            fail("the input edition did not start");
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& w = program->mainWindow();
+        input::Tvesk2e& w = mainWindow();
         w.CheckBox19->setChecked(false);
         w.CheckBox12->setChecked(true);
         w.CheckBox6->setChecked(true);
-        setMemberSlots([&w](int k) -> lan::MemberSlotView& { return w.MemberSlots[static_cast<std::size_t>(k)]; },
-                       {{kSenders[0], true}, {kSenders[1], true}});
+        setMembers({{kSenders[0], true}, {kSenders[1], true}});
         w.LanStation.setPassPhrase("phrase");
-        for (std::size_t i = 0; i < senders.size(); ++i) {
-            std::string error;
-            senders[i] = lan.lan.addHost("X" + kSenders[i], {kSenders[i] + "/24"}).bindAny(&error);
-            if (!senders[i])
-                fail("no sending host");
-        }
+        for (std::size_t i = 0; i < senders.size(); ++i)
+            senders[i] = peer("X" + kSenders[i], kSenders[i]);
     }
 };
 

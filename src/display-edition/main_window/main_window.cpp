@@ -103,7 +103,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 Tvesk2e::~Tvesk2e()
 {
     // A look whose write was still booked goes to the switch file now.
-    liveLook.flush();
+    lookSwitch.flush();
 }
 
 void Tvesk2e::warn(const Bytes& cp932Text)

@@ -10,13 +10,13 @@
 #include "suite/lan/station.h"
 #include "suite/lan/delay_measurement.h"
 #include "display-edition/main_window/siblings.h"
-#include "display-edition/main_window/slide_switch_look.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
 #include "suite/settings/forms/form_binding.h"
 #include "suite/lan/forms/remote_command_controls.h"
+#include "suite/settings/look_switch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
@@ -739,30 +739,42 @@ public:
     void ApplySettingsFromMemo();
     void ApplyDisplaySubsetFromMemo();
     void SaveDisplaySubsetToMemo();
-    // The live look around slides (display_subset.cpp). Keep: the
-    // SettingsMemo holds the look just saved; it is kept in memory and its
-    // write to the switch file is booked for when the loop is free (one
-    // write for all the switches until then, and none when the file holds
-    // the same bytes already). Load: the kept look into the SettingsMemo
-    // while it stands for the switch file, else the file as settings files
-    // are read; false when neither is there. Flush: a write still booked is
-    // done now.
-    class LiveLook {
+    // The caption screen handed to slide pages and back, with the live
+    // look saved and restored around them (display_subset.cpp).
+    class LookSwitchSteps final : public settings::LookSwitchView {
     public:
-        explicit LiveLook(Tvesk2e& w) : w_(w) {}
-        void keep();
-        bool load();
-        void flush();
+        explicit LookSwitchSteps(Tvesk2e& w) : w_(w) {}
+        bool realTimeDisplay() const override;
+        void setRealTimeDisplay(bool live) override;
+        bool flashPrevention() const override;
+        bool autoAdjustMetrics() const override;
+        void stopScrollAndBlankScreens() override;
+        void blankCaptionScreen() override;
+        void autoAdjustDisplayMetrics() override;
+        void redrawScreens() override;
+        void clearMemo() override;
+        void addMemoLine(const std::string& line) override;
+        void setMemoText(const std::string& text) override;
+        std::vector<std::string> memoLines() const override;
+        void saveSettingsToMemo() override;
+        void applySettingsFromMemo() override;
+        const settings::KeyTable& keys() const override;
+        const settings::KeyValues& values() const override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
+        void applyLookValue(int key, const std::string& value) override;
+        void lookLineDone() override;
+        void lookStoppedAt(std::exception_ptr error) override;
+        std::filesystem::path programFile(const std::string& cp932Name) const override;
+        bool loadSettingsFile(const std::filesystem::path& file) override;
+        void explain(const std::string& line) override;
+        void logExplanation(const std::string& tag, const std::string& text) override;
 
     private:
-        void write();
         Tvesk2e& w_;
-        SlideSwitchLook look_;
-        sys::TimerId booked_ = 0;
-        // The last write failed and the explanation page has said so.
-        bool failed_ = false;
     };
-    LiveLook liveLook{*this};
+    LookSwitchSteps lookSwitchSteps{*this};
+    settings::LookSwitch lookSwitch{lookSwitchSteps, app().scheduler()};
     // Appends the header and every key of the key table, in its order.
     void SaveSettingsToMemo();
     using ApplyStep = settings::ApplyStep;

@@ -1,7 +1,6 @@
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -45,29 +44,6 @@ void TForm3::FormClose()
     main_.CheckBox67->setChecked(main_.SlideSavedAutoAdjust);
 }
 
-void TForm3::SaveRealTimeSettingsForSlides()
-{
-    // Only the switch away from live captions saves their look: the
-    // datagrams of a slide page that follow find the screen taken already.
-    if (!main_.RealTimeDisplay)
-        return;
-    // No caption line scrolls on under the slide, and both caption screens
-    // start from the display colour.
-    main_.Timer1->setInterval(0);
-    caption::fillFrame(main_.Image1->Picture(), main_.RichEdit2->color());
-    caption::fillFrame(main_.Image2->Picture(), main_.RichEdit2->color());
-    main_.Image1->Invalidate();
-    main_.Image2->Invalidate();
-    main_.RealTimeDisplay = false;
-    main_.SettingsMemo->clear();
-    if (main_.CheckBox47->Checked())
-        main_.SaveDisplaySubsetToMemo();
-    else
-        main_.SaveSettingsToMemo();
-    // The switch comes from whoever sends a slide datagram, as often as
-    // they like: the look is kept in memory for the way back, and the
-    // switch file written once the datagrams due now are served.
-    main_.liveLook.keep();
-}
+void TForm3::SaveRealTimeSettingsForSlides() { main_.lookSwitch.takeScreenForSlides(); }
 
 } // namespace mirelo::display
