@@ -18,6 +18,7 @@
 #include "suite/settings/forms/form_binding.h"
 #include "suite/settings/forms/memo_controls.h"
 #include "suite/settings/forms/reaction_controls.h"
+#include "suite/lan/forms/remote_command_controls.h"
 #include "suite/settings/look_switch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
@@ -894,16 +895,9 @@ public:
     // ---- remote settings and commands (remote_commands.cpp)
     // The remote commands as this window carries them out, for the suite's
     // command table.
-    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
-        bool hasPartner() const override;
-        const settings::KeyTable& replyKeys() const override;
-        const settings::KeyValues& replyValues() const override;
-        std::string lineSpacingText() const override;
-        void emptyMemo() override;
-        void sendToPartnerMonitor(const std::string& datagram) override;
-        bool displayPageActive() const override;
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
         void autoLineSpacing() override;
