@@ -1,18 +1,12 @@
 // Layout of the caption screen and the scroll metrics derived from the
 // display font and the display panel: the layout at creation, the automatic
-// rows/spacing/steps, the relayout after a resize or a change of writing
-// direction. (The parameter edits that feed the scroll state are
-// scroll_parameters.cpp.)
+// rows/spacing/steps (the suite's display layout, over this window's
+// controls), the relayout after a resize or a change of writing direction.
+// (The parameter edits that feed the scroll state are scroll_parameters.cpp.)
 #include "display-edition/main_window/main_window.h"
 #include "suite/caption/input_area.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
 #include "platform/text/cp932.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
-#include <limits>
 
 namespace mirelo::display {
 
@@ -22,144 +16,60 @@ using text::strToInt;
 
 int screenHeight(const Tvesk2e& w) { return w.services().screens.primary().height; }
 
-int displayFontPixelHeight(const Tvesk2e& w)
+int displayFontPixelHeight(const Tvesk2e& w) { return caption::metricFontPixels(w.RichEdit2->font().Size); }
+
+void Tvesk2e::InitDisplayLayout() { displayLayout.init(); }
+
+void Tvesk2e::AutoAdjustDisplayMetrics() { displayLayout.autoAdjust(); }
+
+void Tvesk2e::AutoLineSpacing() { displayLayout.autoLineSpacing(); }
+
+caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
 {
-    // Points at 96 DPI; a negative size in our font layer is already a pixel
-    // height. At least one pixel, since the metrics divide by it.
-    // Worked out wide: a size from a settings file may be any int.
-    const long long size = w.RichEdit2->font().Size;
-    const long long px = size > 0 ? size * 96 / 72 : -size;
-    return static_cast<int>(std::clamp<long long>(px, 1, std::numeric_limits<int>::max()));
+    const app::ScreenGeometry screen = w_.services().screens.primary();
+    return {screen.width, screen.height};
 }
 
-void Tvesk2e::InitDisplayLayout()
+bool Tvesk2e::LayoutSteps::verticalWriting() const { return w_.CheckBox13->Checked(); }
+
+void Tvesk2e::LayoutSteps::returnToSmoothScreen()
 {
-    setBounds(0, 0, 640, 480);
-    Screen.scroll().ShownLine = RichEdit2->lineCount();
-    Screen.scroll().SubStep = 0;
-    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
-
-    caption::sizeScreenImage(*Image1, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
-    caption::sizeScreenImage(*Image2, services().screens.primary().width + 20, screenHeight(*this) + 20, *RichEdit2);
-    Memo3->setFont(RichEdit2->font());
-
-    Screen.scroll().DisplayRows = strToInt(Edit8->Text());
-    Screen.scroll().LineSpacing = strToInt(Edit12->Text());
-    Screen.scroll().ScrollStep = strToInt(Edit9->Text());
-    Screen.scroll().StepsPerLine = strToInt(Edit10->Text());
-
-    Memo3->setWidth(Panel6->Width());
-    Memo3->clear();
-    Screen.scroll().ScreenMode = 0;
-    InputterCount = 2;
-    RewriteRowCount = strToInt(Edit8->Text());
-    // (The input part's input method mode and composition colours belong to
-    // the input part, which is not built.)
-    Screen.scroll().AccelThreshold = strToInt(Edit43->Text());
-    Screen.scroll().AccelFactor = strToInt(Edit44->Text());
-    Screen.scroll().BaseStep = Screen.scroll().ScrollStep;
-    Screen.scroll().Accelerating = false;
-
-    SettingsSettled = false;
-    Screen.scroll().Image2Mode = false;
-    Edit77->setVisible(false);
-    ResizeEventsToSkip = 0;
-    ResetLineHistory();
-    MemberTable.InputGroup = 1;
-    // The input part opens with its own instructions on line 0. (The input
-    // and monitor parts are laid out by their own code, not built.)
-    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
-    if (RichEdit1->lineCount() == 0)
-        RichEdit1->setText(hint);
-    else
-        RichEdit1->setLine(0, hint);
-    KaraokeLine = 20;
-    OutlineWidth = strToInt(Edit21->Text());
-    SavedAutoAdjust = false;
-    writeFactoryTagColours(*this);
-    ClearPictureSlots();
-    // The tags start from the plain state, their picture cells measured on
-    // Image1.
-    Screen.measureTagCells(*Image1);
-    Screen.tagRows().restart(Screen.taggedRowSettings().plainState());
-    Screen.scroll().TagCarry = false;
-    Screen.scroll().TagCarryNext = false;
-    Screen.scroll().BufferRewriting = false;
-    RealTimeDisplay = true;
-    Screen.releaseScroll(false);
-    StartupDone = false;
+    w_.Button12->setCaption(sj("ワ"));
+    w_.RichEdit1->setColor(w_.ColorDialog2.Color);
+    w_.RichEdit1->setTabStop(true);
+    w_.Screen.scroll().ScreenMode = 0;
+    w_.RichEdit2->setReadOnly(true);
 }
 
-void Tvesk2e::AutoAdjustDisplayMetrics()
+void Tvesk2e::LayoutSteps::placePartsForSmoothScreen()
 {
-    if (!CheckBox67->Checked() || !SettingsSettled)
-        return;
-    const int h = displayFontPixelHeight(*this);
-    // The box is moved up for the resize (so it rebreaks its rows against the
-    // panel it stands for) and parked again afterwards.
-    const int parkedTop = RichEdit2->Top();
-    if (!CheckBox13->Checked()) {
-        RichEdit2->setTop(Panel6->Top());
-        RichEdit2->setWidth(Panel6->Width());
-        RichEdit2->setHeight(Panel6->Height());
-        RichEdit2->setTop(parkedTop);
-        Screen.scroll().DisplayRows = Panel6->Height() / h;
-        Edit8->setText(intToStr(Screen.scroll().DisplayRows));
-        Screen.scroll().LineSpacing = h;
-        Edit12->setText(intToStr(h));
-    } else {
-        RichEdit2->setTop(Top());
-        RichEdit2->setWidth(Panel6->Height());
-        RichEdit2->setHeight(Panel6->Height());
-        RichEdit2->setTop(parkedTop);
-        Screen.scroll().LineSpacing = h;
-        Edit12->setText(intToStr(h));
-        Screen.scroll().DisplayRows = Panel6->Width() / h;
-        Edit8->setText(intToStr(Screen.scroll().DisplayRows));
-    }
-    Screen.scroll().takeSpacing(Screen.scroll().LineSpacing);
-    Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
-    RedrawScreen1();
-}
-
-void Tvesk2e::AutoLineSpacing()
-{
-    // A row count below 1 would divide by zero: it counts as one row.
-    const int rows = std::max(1, Screen.scroll().DisplayRows);
-    // (The display page is not built; the display panel stands for it.)
-    Screen.scroll().LineSpacing = (CheckBox13->Checked() ? Panel6->Width() : Panel6->Height()) / rows;
-    Edit12->setText(intToStr(Screen.scroll().LineSpacing));
-    if (Screen.scroll().ScrollStep >= Screen.scroll().LineSpacing) {
-        Edit9->setText(intToStr(Screen.scroll().LineSpacing));
-        Screen.scroll().ScrollStep = Screen.scroll().LineSpacing;
-    }
-    Screen.scroll().takeSpacing(Screen.scroll().LineSpacing);
-    Edit10->setText(intToStr(Screen.scroll().StepsPerLine));
-    if (CheckBox67->Checked()) {
-        Screen.scroll().LineSpacing = Screen.scroll().ScrollStep * Screen.scroll().StepsPerLine;
-        Edit12->setText(intToStr(Screen.scroll().LineSpacing));
-    }
-    // Back to the smooth screen.
-    Button12->setCaption(sj("ワ"));
-    RichEdit1->setColor(ColorDialog2.Color);
-    RichEdit1->setTabStop(true);
-    Screen.scroll().ScreenMode = 0;
-    RichEdit2->setReadOnly(true);
-    Screen.scroll().Accelerating = false;
-    Edit9->setText(intToStr(Screen.scroll().BaseStep));
-    RichEdit2->setTop(screenHeight(*this) + 20);
-    RichEdit2->setLeft(0);
-    if (CheckBox13->Checked()) {
-        RichEdit2->setWidth(Panel6->Height());
-        RichEdit2->setHeight(Panel6->Height());
-    }
-    Screen.scroll().restAt(RichEdit2->lineCount());
-    RedrawScreen1();
-    ShowSmoothScreenControls(*this);
+    ShowSmoothScreenControls(w_);
     // The smooth screen runs on the second monitor: this window keeps the
     // text to correct.
-    if (CheckBox38->Checked())
-        ShowWordProcessorScreen();
+    if (w_.CheckBox38->Checked())
+        w_.ShowWordProcessorScreen();
+}
+
+void Tvesk2e::LayoutSteps::startOwnState()
+{
+    w_.InputterCount = 2;
+    w_.RewriteRowCount = strToInt(w_.Edit8->Text());
+    w_.KaraokeLine = 20;
+    w_.OutlineWidth = strToInt(w_.Edit21->Text());
+    w_.SavedAutoAdjust = false;
+    writeFactoryTagColours(w_);
+    w_.ClearPictureSlots();
+    // The tags start from the plain state, their picture cells measured on
+    // Image1.
+    caption::CaptionScreen& screen = w_.Screen;
+    screen.measureTagCells(*w_.Image1);
+    screen.tagRows().restart(screen.taggedRowSettings().plainState());
+    screen.scroll().TagCarry = false;
+    screen.scroll().TagCarryNext = false;
+    screen.scroll().BufferRewriting = false;
+    w_.RealTimeDisplay = true;
+    screen.releaseScroll(false);
+    w_.StartupDone = false;
 }
 
 void Tvesk2e::LayoutDisplayArea()

@@ -47,87 +47,98 @@ void restoreTransparency(Tvesk2e& w, const Tvesk2e::SavedTransparency& saved)
     w.CheckBox11->setChecked(saved.fade);
 }
 
-void ShowBareScreen(Tvesk2e& w)
+namespace {
+
+// The scroll stopped at a line's start, drawing on Image2 or not.
+void stopScrollFor(Tvesk2e& w, bool bare)
 {
-    w.PageControl1->setVisible(false);
-    w.Image1->setVisible(false);
-    w.Image2->setVisible(true);
-    w.Screen.scroll().Image2Mode = true;
+    w.Screen.scroll().Image2Mode = bare;
     w.Timer1->setInterval(0);
     w.Screen.scroll().SubStep = 0;
-    w.setBorderNone(true);
 }
 
-bool Tvesk2e::ToggleFrameless()
+// The framed screen after the frame came back: the box parked, the scroll
+// at rest, the metrics and the pictures made again. The border's change
+// leaves one resize to skip.
+void placeFramedScreen(Tvesk2e& w)
 {
-    if (Screen.scroll().ScreenMode != 0) {
-        warn(sj("ワープロ画面の時は、「枠なし」にできません。"));
-        return true;
+    w.RichEdit2->setTop(w.Panel6->Top());
+    w.RichEdit2->setLeft(w.Panel6->Left());
+    w.Screen.scroll().restAt(w.RichEdit2->lineCount());
+    w.RichEdit2->setTop(screenHeight(w) + 20);
+    w.RichEdit2->setLeft(0);
+    w.AutoAdjustDisplayMetrics();
+    w.RedrawScreen1();
+    w.RedrawScreen2();
+}
+
+} // namespace
+
+void ShowBareScreen(Tvesk2e& w)
+{
+    w.framelessSteps.showBareScreen();
+    stopScrollFor(w, true);
+}
+
+bool Tvesk2e::ToggleFrameless() { return framelessToggle.toggle(); }
+
+void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj("ワープロ画面の時は、「枠なし」にできません。")); }
+
+void Tvesk2e::FramelessSteps::showFramedScreen()
+{
+    // Turned, the window comes back as it is; otherwise as ShowWithFrame
+    // brings it back, with one resize to skip.
+    if (w_.CheckBox13->Checked()) {
+        showFramedScreen(*w_.Image2);
+        return;
     }
-    ResizeEventsToSkip = 2;
-    if (framed(*this)) {
-        ShowBareScreen(*this);
-        // The box stands for the screen it breaks its rows for: the whole
-        // window turned in vertical writing, the display panel otherwise.
-        if (CheckBox13->Checked()) {
-            RichEdit2->setWidth(Height());
-            RichEdit2->setHeight(Height());
-        } else {
-            RichEdit2->setWidth(Panel6->Width());
-            RichEdit2->setHeight(Panel6->Height());
-        }
-        Screen.scroll().restAt(RichEdit2->lineCount());
-        AutoAdjustDisplayMetrics();
-        RedrawScreen1();
-        RedrawScreen2();
-        // The window's own size rules the bare screen (F3), not the panel's.
-        SavedAutoAdjust = CheckBox67->Checked();
-        CheckBox67->setChecked(false);
-        warn(sj("タグを表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
-        return false;
-    }
-    if (CheckBox13->Checked()) {
-        PageControl1->setVisible(true);
-        Image1->setVisible(true);
-        Image2->setVisible(false);
-        Screen.scroll().Image2Mode = false;
-        Timer1->setInterval(0);
-        Screen.scroll().SubStep = 0;
-        Screen.scroll().ShownLine = Screen.scroll().LineCount;
-        setBorderNone(false);
-        PageControl1->setActivePage(TabSheet1);
-        RichEdit2->setTop(Panel6->Top());
-        RichEdit2->setWidth(Panel6->Height());
-        RichEdit2->setHeight(Panel6->Height());
-        RichEdit2->setTop(screenHeight(*this) + 20);
-        CheckBox67->setChecked(SavedAutoAdjust);
-        SavedAutoAdjust = false;
+    w_.ResizeEventsToSkip = 1;
+    showFramedScreen(w_.image2Target());
+}
+
+void Tvesk2e::FramelessSteps::bareScreenShown()
+{
+    // The box stands for the screen it breaks its rows for: the whole
+    // window turned in vertical writing, the display panel otherwise.
+    if (w_.CheckBox13->Checked()) {
+        w_.RichEdit2->setWidth(w_.Height());
+        w_.RichEdit2->setHeight(w_.Height());
     } else {
-        RichEdit2->setWidth(Panel6->Width());
-        RichEdit2->setHeight(Panel6->Height());
-        ShowWithFrame();
+        w_.RichEdit2->setWidth(w_.Panel6->Width());
+        w_.RichEdit2->setHeight(w_.Panel6->Height());
     }
-    return false;
+    w_.Screen.scroll().restAt(w_.RichEdit2->lineCount());
+    w_.AutoAdjustDisplayMetrics();
+}
+
+void Tvesk2e::FramelessSteps::framedScreenShown()
+{
+    caption::ScrollState& s = w_.Screen.scroll();
+    if (!w_.CheckBox13->Checked()) {
+        w_.RichEdit2->setWidth(w_.Panel6->Width());
+        w_.RichEdit2->setHeight(w_.Panel6->Height());
+        placeFramedScreen(w_);
+        return;
+    }
+    s.ShownLine = s.LineCount;
+    w_.PageControl1->setActivePage(w_.TabSheet1);
+    w_.RichEdit2->setTop(w_.Panel6->Top());
+    w_.RichEdit2->setWidth(w_.Panel6->Height());
+    w_.RichEdit2->setHeight(w_.Panel6->Height());
+    w_.RichEdit2->setTop(screenHeight(w_) + 20);
+}
+
+void Tvesk2e::FramelessSteps::framelessNoticeDue()
+{
+    w_.warn(sj("タグを表示させる（戻る）には、Ｆ１キーを押します。\n") + sj(kFramelessNoticeRest));
 }
 
 void Tvesk2e::ShowWithFrame()
 {
-    PageControl1->setVisible(true);
-    Image1->setVisible(true);
-    image2Target().setVisible(false);
-    Screen.scroll().Image2Mode = false;
-    Timer1->setInterval(0);
-    Screen.scroll().SubStep = 0;
     ResizeEventsToSkip = 1;
-    setBorderNone(false);
-    RichEdit2->setTop(Panel6->Top());
-    RichEdit2->setLeft(Panel6->Left());
-    Screen.scroll().restAt(RichEdit2->lineCount());
-    RichEdit2->setTop(screenHeight(*this) + 20);
-    RichEdit2->setLeft(0);
-    AutoAdjustDisplayMetrics();
-    RedrawScreen1();
-    RedrawScreen2();
+    framelessSteps.showFramedScreen(image2Target());
+    stopScrollFor(*this, false);
+    placeFramedScreen(*this);
     CheckBox67->setChecked(SavedAutoAdjust);
     SavedAutoAdjust = false;
 }

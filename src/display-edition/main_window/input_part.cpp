@@ -15,7 +15,7 @@
 namespace mirelo::display {
 
 using text::sj;
-using ui::kVkEscape, ui::kVkF1, ui::kVkF2, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF9, ui::kVkF11, ui::kVkF12;
+using ui::kVkEscape, ui::kVkF1, ui::kVkF2, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF11, ui::kVkF12;
 
 namespace {
 
@@ -38,36 +38,18 @@ void putMemoText(ui::Memo& input, const Bytes& text, bool replace)
 
 } // namespace
 
-namespace {
-
-// The correction notice from the display box's selection (F7).
-Bytes correctionNotice(const Tvesk2e& w)
-{
-    return w.Edit94->Text() + caption::correctionQuote(w.RichEdit2->SelText()) + w.Edit95->Text();
-}
-
-void ResetInputCharSize(Tvesk2e& w)
-{}
-
-} // namespace
-
 void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
 {
     if (CheckBox24->Checked() && !InputStartCaptured) {
         InputStartCaptured = true;
         InputStartTime = msSinceMidnight(services_);
     }
-    // Memo texts of the function-key memo window; nothing before it exists.
-    auto memo = [this](int k) {
-        if (!program_.toolWindowsCreated())
-            return;
-        const auto [edit, replace] = program_.functionKeyMemoWindow().memoOfKey(k);
-        if (edit)
-            putMemoText(*RichEdit1, edit->Text(), replace->Checked());
-    };
+    // The key itself is left to the control.
+    if (inputKeys.keyDown(key, shift.shift))
+        return;
     switch (key) {
     case kVkEscape: {
-        ResetInputCharSize(*this);
+        inputKeys.resetInputCharSize();
         // The box's own cut, so that Ctrl+Z brings the text back; an empty
         // input cuts nothing and leaves the clipboard as it was.
         RichEdit1->selectAll();
@@ -78,55 +60,8 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         break;
     }
     case kVkF1:
-        memo(key);
+        keySteps.putMemoRow(key);
         InputStartCaptured = false;
-        break;
-    case kVkF7:
-        if (CheckBox52->Checked()) {
-            const Bytes notice = correctionNotice(*this);
-            RichEdit1->clear();
-            RichEdit1->setText(notice);
-        } else {
-            memo(key);
-        }
-        break;
-    case kVkF8:
-        if (CheckBox43->Checked()) {
-            const Bytes open = shift.shift ? Edit5->Text() : Edit78->Text();
-            const Bytes close = shift.shift ? Edit7->Text() : Edit79->Text();
-            if (RichEdit1->lineCount() == 0) {
-                RichEdit1->setText(open + close);
-            } else {
-                RichEdit1->setLine(0, open + RichEdit1->line(0));
-                const int last = RichEdit1->lineCount() - 1;
-                RichEdit1->setLine(last, RichEdit1->line(last) + close);
-            }
-            RichEdit1->setSelStart(0);
-            RichEdit1->setSelLength(0);
-        } else {
-            memo(key);
-        }
-        break;
-    case kVkF9:
-        UndoLastInput(shift.shift);
-        break;
-    case kVkF11:
-        if (CheckBox50->Checked()) {
-            // In send-to-all mode without the local echo the own screen
-            // shows nothing of its own, so it takes no command either.
-            const bool local = commitRoad.showsOwnLines();
-            if (shift.shift) {
-                if (local)
-                    ClearScreen();
-                SendEditCommand(editCommandText(EditCommandKind::Cls));
-            } else {
-                if (local)
-                    DeleteLastDisplayedChar();
-                SendEditCommand(editCommandText(EditCommandKind::Del));
-            }
-        } else {
-            memo(key);
-        }
         break;
     case kVkF12: {
         // An empty line ahead of the text, then the text.
@@ -141,17 +76,16 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     }
     default:
         if (key >= kVkF2 && key <= kVkF6)
-            memo(key);
+            keySteps.putMemoRow(key);
         break;
     }
-    // The key itself is left to the control.
 }
 
 void Tvesk2e::RichEdit1KeyPress(char& key)
 {
     if (key != 13)
         return;
-    ResetInputCharSize(*this);
+    inputKeys.resetInputCharSize();
     if (!CheckBox29->Checked() && Timer1->Interval() == 0) {
         // A tick that is not a number stops the commit here.
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
@@ -159,6 +93,37 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     }
     CommitInputPart();
     key = 0;
+}
+
+// Memo texts of the function-key memo window; nothing before it exists.
+void Tvesk2e::KeySteps::putMemoRow(int key)
+{
+    if (!w_.program_.toolWindowsCreated())
+        return;
+    const auto [edit, replace] = w_.program_.functionKeyMemoWindow().memoOfKey(key);
+    if (edit)
+        putMemoText(*w_.RichEdit1, edit->Text(), replace->Checked());
+}
+
+void Tvesk2e::KeySteps::bracketsPut()
+{
+    w_.RichEdit1->setSelStart(0);
+    w_.RichEdit1->setSelLength(0);
+}
+
+void Tvesk2e::KeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
+
+// In send-to-all mode without the local echo the own screen shows nothing
+// of its own, so it takes no command either.
+bool Tvesk2e::KeySteps::showsOwnLines() const { return w_.commitRoad.showsOwnLines(); }
+
+void Tvesk2e::KeySteps::deleteLastDisplayedChar() { w_.DeleteLastDisplayedChar(); }
+
+void Tvesk2e::KeySteps::clearScreen() { w_.ClearScreen(); }
+
+void Tvesk2e::KeySteps::sendEditCommand(bool clear)
+{
+    w_.SendEditCommand(editCommandText(clear ? EditCommandKind::Cls : EditCommandKind::Del));
 }
 
 void Tvesk2e::RichEdit1KeyUp(int key) { SendMonitorText(key); }
@@ -204,9 +169,7 @@ void Tvesk2e::RichEdit2KeyDown(int key)
 {
     if (key != kVkF7 || !CheckBox52->Checked())
         return;
-    const Bytes notice = correctionNotice(*this);
-    RichEdit1->clear();
-    RichEdit1->setText(notice);
+    inputKeys.putCorrectionLine();
     RichEdit1->SetFocus();
 }
 

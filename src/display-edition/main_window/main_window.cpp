@@ -41,6 +41,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     Explanation->tellProgramFolder();
+    Explanation->tellMissingVideo();
     DatagramFailures.emplace(app, *Explanation);
     createCaptionControls(*this);
     createDisplayControls(*this);
@@ -59,6 +60,15 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createAppearanceControls(*this);
     createCoverControls(*this);
     createWindowSwitchingControls(*this);
+    // The layout, the frameless switch and the input keys over the page's
+    // controls.
+    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
+                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
+                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
+    layoutSteps.attach(page);
+    framelessSteps.attach(page);
+    keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox50, Edit94, Edit95, Edit78, Edit79, Edit5,
+                     Edit7, &FontDialog2});
     // Given again by the start-up timer; set here so that a caption change
     // in the first five seconds (cipher, pairing) has them to work on.
     initCaptions(*this);
@@ -97,6 +107,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox24, CheckBox12,
                           CheckBox71, CheckBox72, CheckBox23, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
     attachSettingsViews(*this);
+    remoteCommandSteps.attach({&LanStation, &displayKeys(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1});
     createSockets(*this);
 }
 

@@ -12,11 +12,13 @@
 #include "display-edition/main_window/siblings.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/screen_page.h"
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
 #include "suite/settings/forms/form_binding.h"
 #include "suite/settings/forms/memo_controls.h"
 #include "suite/settings/forms/reaction_controls.h"
+#include "suite/lan/forms/remote_command_controls.h"
 #include "suite/settings/look_switch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
@@ -231,6 +233,21 @@ public:
     void LayoutOnResize();
     void CheckBox13Click();
     void CheckBox67Click();
+    // The steps of the layout and metrics that are this window's own.
+    class LayoutSteps final : public caption::forms::ScreenPageLayout {
+    public:
+        explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
+        caption::LayoutSize screenSize() const override;
+        bool verticalWriting() const override;
+        void returnToSmoothScreen() override;
+        void placePartsForSmoothScreen() override;
+        void startOwnState() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    LayoutSteps layoutSteps{*this};
+    caption::DisplayLayout displayLayout{layoutSteps};
     // The scroll parameter edits with their spinners, one line per tick,
     // static display and the undo repaint option (scroll_parameters.cpp).
     void Edit8Change();
@@ -480,6 +497,24 @@ public:
     };
     CommitSteps commitSteps{*this};
     caption::CommitRoad commitRoad{Screen, commitSteps};
+    // The keys F7, F8, F9 and F11, and the character size Esc and Enter put
+    // back: the steps that are this window's own.
+    class KeySteps final : public caption::forms::InputPartKeys {
+    public:
+        explicit KeySteps(Tvesk2e& w) : w_(w) {}
+        void putMemoRow(int key) override;
+        void bracketsPut() override;
+        void undoLastInput(bool after) override;
+        bool showsOwnLines() const override;
+        void deleteLastDisplayedChar() override;
+        void clearScreen() override;
+        void sendEditCommand(bool clear) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    KeySteps keySteps{*this};
+    caption::InputKeys inputKeys{keySteps};
     void RichEdit2KeyDown(int key);
     void CheckBox43Click();
     void CheckBox52Click();
@@ -574,6 +609,22 @@ public:
     // 614. (SavedAutoAdjust and ResizeEventsToSkip are with the display.)
     // True when refused on the word-processor screen.
     bool ToggleFrameless();
+    // The steps of the switch that are this window's own.
+    class FramelessSteps final : public caption::forms::ScreenPageFrameless {
+    public:
+        explicit FramelessSteps(Tvesk2e& w) : w_(w) {}
+        void refuseOnWordProcessorScreen() override;
+        using ScreenPageFrameless::showFramedScreen;
+        void showFramedScreen() override;
+        void bareScreenShown() override;
+        void framedScreenShown() override;
+        void framelessNoticeDue() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    FramelessSteps framelessSteps{*this};
+    caption::FramelessToggle framelessToggle{framelessSteps, true};
     void ShowWithFrame();
     void RefreshFramelessScreen();
     // False, with the notice, while the automatic metrics are off.
@@ -844,16 +895,9 @@ public:
     // ---- remote settings and commands (remote_commands.cpp)
     // The remote commands as this window carries them out, for the suite's
     // command table.
-    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
-        bool hasPartner() const override;
-        const settings::KeyTable& replyKeys() const override;
-        const settings::KeyValues& replyValues() const override;
-        std::string lineSpacingText() const override;
-        void emptyMemo() override;
-        void sendToPartnerMonitor(const std::string& datagram) override;
-        bool displayPageActive() const override;
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
         void autoLineSpacing() override;
@@ -1057,9 +1101,9 @@ void wireMembershipHandlers(Tvesk2e& w);
 void createDelayControls(Tvesk2e& w);
 // The receiver of a delay port (probe, echo, delay report; delay.cpp).
 lan::Station::Handler delayPortHandler(Tvesk2e& w, PortRole role);
-// What the caption screen reads of the window beyond its switches: the font's
-// pixel height the metrics work with (points at 96 DPI; display_layout.cpp),
-// the factory colours of the tag table, the last good integer of entry n
+// What the caption screen reads of the window beyond its switches: the
+// font's pixel height the metrics work with (caption::metricFontPixels of
+// the display font; display_layout.cpp), the factory colours of the tag table, the last good integer of entry n
 // (1..8) and slot i's picture (0..7, null while empty; tag_options.cpp), and
 // whether the karaoke remote's line mode, or its character mode, shows on
 // this screen (karaoke_wipe.cpp).

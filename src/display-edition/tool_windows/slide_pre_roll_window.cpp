@@ -1,22 +1,127 @@
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
+#include "suite/slides/slide_file.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/form_layout.h"
 
 namespace mirelo::display {
 
 using text::sj;
 
+namespace {
+
+// A file name the pre-roll is saved under must read back in the places
+// that keep it in comma-separated lines.
+bool nameHoldsComma(const std::string& cp932Name) { return cp932Name.find(',') != std::string::npos; }
+
+ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFileRead& r)
+{
+    const char* why = r.outcome == sys::FileRead::Outcome::Missing    ? " を開けません"
+                      : r.outcome == sys::FileRead::Outcome::TooLarge ? " は大きすぎて読み込めません"
+                                                                       : " を読み込めません";
+    return ui::FileError(sj("ファイル ") + sj(file.string()) + sj(why));
+}
+
+} // namespace
+
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");
-    CheckBox11 = place<ui::CheckBox>(this, "CheckBox11", 8, 8, 200, 20, sj("自分に表示する"), true);
-    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 8, 32, 200, 20, sj("送信する"), true);
-    CheckBox3 = place<ui::CheckBox>(this, "CheckBox3", 8, 56, 380, 20, sj("読込み時、目次に「ページ全体」指定も表示する"));
-    CheckBox6 = place<ui::CheckBox>(this, "CheckBox6", 8, 80, 300, 20, sj("動画の再生指示の時、枠のみ表示"));
-    CheckBox5 = place<ui::CheckBox>(this, "CheckBox5", 8, 104, 200, 20, sj("連動スクロール"), true);
+    createControls();
+    slides::forms::SlideFieldControls c;
+    c.Edit7 = Edit7;
+    c.RichEdit1 = RichEdit1;
+    c.Edit1 = Edit1;
+    c.Edit8 = Edit8;
+    c.RadioButton39 = RadioButton39;
+    c.RadioButton15 = RadioButton15;
+    c.RadioButton16 = RadioButton16;
+    c.RadioButton17 = RadioButton17;
+    c.RadioButton38 = RadioButton38;
+    c.Edit18 = Edit18;
+    c.RadioButton18 = RadioButton18;
+    c.RadioButton19 = RadioButton19;
+    c.RadioButton20 = RadioButton20;
+    c.Edit9 = Edit9;
+    c.RadioButton24 = RadioButton24;
+    c.RadioButton25 = RadioButton25;
+    c.Edit12 = Edit12;
+    c.RadioButton26 = RadioButton26;
+    c.RadioButton27 = RadioButton27;
+    c.Edit13 = Edit13;
+    c.RadioButton28 = RadioButton28;
+    c.RadioButton29 = RadioButton29;
+    c.Edit14 = Edit14;
+    c.RadioButton30 = RadioButton30;
+    c.RadioButton31 = RadioButton31;
+    c.Edit15 = Edit15;
+    c.RadioButton50 = RadioButton50;
+    c.RadioButton51 = RadioButton51;
+    c.Edit32 = Edit32;
+    c.RadioButton52 = RadioButton52;
+    c.RadioButton42 = RadioButton42;
+    c.RadioButton44 = RadioButton44;
+    c.RadioButton43 = RadioButton43;
+    c.RadioButton45 = RadioButton45;
+    c.RadioButton53 = RadioButton53;
+    c.RadioButton54 = RadioButton54;
+    c.Edit33 = Edit33;
+    c.RadioButton55 = RadioButton55;
+    c.RadioButton56 = RadioButton56;
+    c.Edit34 = Edit34;
+    c.RadioButton57 = RadioButton57;
+    c.RadioButton47 = RadioButton47;
+    c.Edit35 = Edit35;
+    c.RadioButton58 = RadioButton58;
+    c.RadioButton49 = RadioButton49;
+    c.Edit36 = Edit36;
+    c.RadioButton60 = RadioButton60;
+    c.RadioButton62 = RadioButton62;
+    c.Edit31 = Edit31;
+    c.Edit5 = Edit5;
+    c.RadioButton1 = RadioButton1;
+    c.RadioButton2 = RadioButton2;
+    c.RadioButton3 = RadioButton3;
+    c.RadioButton48 = RadioButton48;
+    c.RadioButton46 = RadioButton46;
+    c.Edit2 = Edit2;
+    c.RadioButton4 = RadioButton4;
+    c.RadioButton64 = RadioButton64;
+    c.RadioButton5 = RadioButton5;
+    c.RadioButton40 = RadioButton40;
+    c.RadioButton6 = RadioButton6;
+    c.Edit3 = Edit3;
+    c.RadioButton7 = RadioButton7;
+    c.RadioButton8 = RadioButton8;
+    c.Edit4 = Edit4;
+    c.RadioButton9 = RadioButton9;
+    c.RadioButton10 = RadioButton10;
+    c.RadioButton11 = RadioButton11;
+    c.RadioButton12 = RadioButton12;
+    c.RadioButton13 = RadioButton13;
+    c.RadioButton41 = RadioButton41;
+    c.RadioButton14 = RadioButton14;
+    c.Edit6 = Edit6;
+    c.RadioButton21 = RadioButton21;
+    c.RadioButton22 = RadioButton22;
+    c.RadioButton23 = RadioButton23;
+    c.Edit10 = Edit10;
+    c.Edit11 = Edit11;
+    c.ColorDialog2 = &ColorDialog2;
+    c.RadioButton32 = RadioButton32;
+    c.RadioButton59 = RadioButton59;
+    c.RadioButton33 = RadioButton33;
+    c.Edit16 = Edit16;
+    c.RadioButton34 = RadioButton34;
+    c.RadioButton35 = RadioButton35;
+    c.Edit20 = Edit20;
+    c.Edit21 = Edit21;
+    c.RadioButton37 = RadioButton37;
+    c.RadioButton36 = RadioButton36;
+    c.Edit17 = Edit17;
+    fields_.attach(c);
+
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
     // Six ticks of the opening sequence, one page switch each, then the
     // timer stops. The page switches come with the slide pages; until
@@ -36,6 +141,50 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
         if (!main_.CheckBox33->Checked())
             SaveRealTimeSettingsForSlides();
     });
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    setLeft(main_.Left());
+    setTop(main_.Top());
+    setWidth(640);
+    setHeight(460);
+
+    PageControl1->setActivePage(TabShowSend);
+    PageStart = 0;
+    PageEnd = 0;
+    PageEdited = false;
+
+    // The first page of a fresh pre-roll, and its one line.
+    Edit7->setText(sj("-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
+    Edit8->setText(sj("-----１ページ："));
+    for (ui::RadioButton* r :
+         {RadioButton39, RadioButton18, RadioButton24, RadioButton26, RadioButton28, RadioButton30})
+        r->setChecked(true);
+
+    Edit22->setText(",,,,,,,,,,,0,0,,,,");
+    Edit23->setText(",,20,,,c,c,,,,");
+    Edit25->setText(",,r1,,,c,c,,,,");
+    Edit43->setText(",o0,o-20,18,,c,c,,,,");
+    Edit19->setText({});
+
+    RichEdit1->setText(",,20,,,c,c,,,,\r\n");
+    Edit1->setText("1");
+    Edit5->setText({});
+    for (ui::RadioButton* r : {RadioButton1, RadioButton6, RadioButton7, RadioButton9, RadioButton21, RadioButton35,
+                               RadioButton36, RadioButton32})
+        r->setChecked(true);
+    Edit2->setText("0");
+    Edit3->setText("20");
+    Edit4->setText("36");
+    Edit17->setText(sj("ＭＳ Ｐゴシック"));
+
+    RichEdit2->setText(slides::slideFileText({Edit7->Text(), RichEdit1->line(0)}));
+    // The first shows page 1; the others find nothing to do.
+    ShowNextPage();
+    ShowNextPage();
+    ShowPrevPage();
 }
 
 void TForm3::FormClose()
@@ -45,5 +194,105 @@ void TForm3::FormClose()
 }
 
 void TForm3::SaveRealTimeSettingsForSlides() { main_.lookSwitch.takeScreenForSlides(); }
+
+bool TForm3::FieldSteps::commaMessagesOn() const { return w_.main_.CheckBox23->Checked(); }
+
+void TForm3::FieldSteps::showMessage(const std::string& cp932) { w_.services_.dialogs.showMessage(cp932); }
+
+int TForm3::pageNumber() const { return text::strToIntDef(Label2->Caption(), 0); }
+
+void TForm3::showPage(const slides::LoadedPage& page, int number)
+{
+    PageStart = page.span.start;
+    PageEnd = page.span.end;
+    Label2->setCaption(text::intToStr(number));
+    fields_.showPage(page);
+}
+
+int TForm3::ShowNextPage()
+{
+    const std::optional<slides::LoadedPage> page =
+        slides::nextPage(slides::forms::MemoSlideLines(*RichEdit2), {PageStart, PageEnd});
+    if (!page)
+        return 1;
+    showPage(*page, pageNumber() + 1);
+    return 0;
+}
+
+int TForm3::ShowPrevPage()
+{
+    const std::optional<slides::LoadedPage> page =
+        slides::previousPage(slides::forms::MemoSlideLines(*RichEdit2), {PageStart, PageEnd});
+    if (!page)
+        return 1;
+    showPage(*page, pageNumber() - 1);
+    return 0;
+}
+
+void TForm3::StorePage()
+{
+    slides::forms::MemoSlideLines buffer(*RichEdit2);
+    const slides::PageSpan stored = slides::storePage(buffer, {PageStart, PageEnd}, Edit7->Text(), RichEdit1->lines());
+    PageStart = stored.start;
+    PageEnd = stored.end;
+}
+
+void TForm3::Button3Click()
+{
+    ui::OpenDialog& d = main_.OpenDialog1;
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.ProgramFolder);
+    if (!d.Execute(services_.dialogs))
+        return;
+    const std::filesystem::path file = d.Path;
+    // Read whole before anything changes: a file that cannot be read
+    // leaves the pre-roll the window holds.
+    const slides::SlideFileRead r = slides::readSlideFile(file);
+    if (!r.ok()) {
+        app().showException(std::make_exception_ptr(loadError(file, r)));
+        return;
+    }
+
+    PageControl1->setActivePage(TabShowSend);
+    RichEdit1->clear();
+    RichEdit2->setText(slides::slideFileText(r.lines));
+    if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
+        main_.warn(*notice);
+    Label1->setCaption(ui::chosenFileName(file));
+    PageStart = 0;
+    PageEnd = 0;
+    Label2->setCaption("0");
+    Edit1->setText("1");
+    ShowNextPage();
+    PageControl1->setActivePage(TabShowSend);
+    RichEdit3->SetFocus();
+}
+
+void TForm3::Button4Click()
+{
+    ui::SaveDialog& d = main_.SaveDialog1;
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.ProgramFolder);
+    if (!d.Execute(services_.dialogs))
+        return;
+    const std::filesystem::path file = d.Path;
+    const std::string name = ui::chosenFileName(file);
+    if (nameHoldsComma(name)) {
+        services_.dialogs.showMessage(sj("ファイル名に半角のカンマ「,」は使えません。\n保存しませんでした。"));
+        return;
+    }
+    // The shown page goes into the buffer from its controls, edited or not.
+    ComposePageLine();
+    ComposeLineRecord();
+    StorePage();
+    std::string error;
+    if (!slides::writeSlideFile(file, RichEdit2->lines(), &error)) {
+        // The old file is as it was, and so is the name shown.
+        app().showException(std::make_exception_ptr(
+            ui::FileError(sj("ファイル ") + sj(file.string()) + sj(" を作成できません\n") + sj(error))));
+        return;
+    }
+    Label1->setCaption(name);
+    PageControl1->setActivePage(TabShowSend);
+    RichEdit3->SetFocus();
+}
 
 } // namespace mirelo::display

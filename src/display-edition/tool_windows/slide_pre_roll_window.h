@@ -1,7 +1,16 @@
 #pragma once
-// SlidePreRollWindow.
+// SlidePreRollWindow: the slide pre-roll, a buffer of page lines and line
+// records (RichEdit2), one page of it shown at a time in its holders and
+// its field controls, loaded from and saved to slide page files. The
+// records, the file and the page moves are the suite's (suite/slides); the
+// controls are bound to the records by the suite's binding, which the
+// slide editor shares.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/slide_pages.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
 
 namespace mirelo::display {
 
@@ -16,15 +25,195 @@ public:
     // automatic metrics as they were when the window was opened.
     void FormClose();
     net::UdpSocket* NMUDP1 = nullptr; // slide port
-    ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する"
-    ui::CheckBox* CheckBox1 = nullptr;  // "送信する"
-    ui::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示する"
-    ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
-    ui::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
-    ui::Timer* Timer1 = nullptr;        // the slide window's tick, idle until shown by the settings
+    ui::Timer* Timer1 = nullptr;      // the slide window's tick, idle until shown by the settings
     // The ticks of the opening sequence run once per program run: the
     // count is never reset, so a later arming stops at its first tick.
     int OpeningStep = 0;
+
+    // ---- the top panel: the shown page's number and the display's thumbnail
+    ui::Panel* Panel1 = nullptr;
+    ui::Label* Label3 = nullptr; // "ページ："
+    ui::Label* Label2 = nullptr; // the shown page's number
+    ui::Image* Image1 = nullptr; // the thumbnail, 161 x 94
+
+    // ---- the tabs
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabShowSend = nullptr; // "表示・送信"
+    ui::TabSheet* TabEdit = nullptr;     // "作成・修正"
+    ui::TabSheet* TabSave = nullptr;     // "保存"
+    ui::TabSheet* TabGuide = nullptr;    // "操作方法"
+
+    // ---- tab "表示・送信": the index, the buffer, what this PC shows and sends
+    ui::RichEdit* RichEdit3 = nullptr;  // the index: a line per page and a closing line
+    ui::RichEdit* RichEdit2 = nullptr;  // the SlideBuffer, the whole pre-roll
+    ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する"
+    ui::CheckBox* CheckBox1 = nullptr;  // "送信する"
+    ui::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
+    ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
+    ui::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示する"
+
+    // ---- tab "作成・修正": the page bar and four sheets
+    ui::Panel* Panel3 = nullptr; // the page bar
+    ui::Edit* Edit8 = nullptr;   // "ページタイトル"
+    ui::PageControl* PageControl2 = nullptr;
+    ui::TabSheet* TabPage = nullptr;     // "ページ全体"
+    ui::TabSheet* TabVideo = nullptr;    // "ページ動画"
+    ui::TabSheet* TabLine = nullptr;     // "行指定"
+    ui::TabSheet* TabDefaults = nullptr; // "規定値"
+    // Sheet "ページ全体".
+    ui::RadioButton* RadioButton39 = nullptr; // "同じで消す"
+    ui::RadioButton* RadioButton15 = nullptr; // "消さない"
+    ui::RadioButton* RadioButton16 = nullptr; // "白で消す"
+    ui::RadioButton* RadioButton17 = nullptr; // "黒で消す"
+    ui::RadioButton* RadioButton38 = nullptr; // "数字"
+    ui::Edit* Edit18 = nullptr;               // the erase colour's number
+    ui::RadioButton* RadioButton18 = nullptr; // "なし"
+    ui::RadioButton* RadioButton19 = nullptr; // "前と同じ画"
+    ui::RadioButton* RadioButton20 = nullptr; // "画を指定(BMP,JPG)"
+    ui::Edit* Edit9 = nullptr;                // the background picture's name
+    ui::RadioButton* RadioButton24 = nullptr; // left: "動かさない"
+    ui::RadioButton* RadioButton25 = nullptr; // left: "座標指定"
+    ui::Edit* Edit12 = nullptr;
+    ui::RadioButton* RadioButton26 = nullptr; // top: "動かさない"
+    ui::RadioButton* RadioButton27 = nullptr; // top: "座標指定"
+    ui::Edit* Edit13 = nullptr;
+    ui::RadioButton* RadioButton28 = nullptr; // width: "動かさない"
+    ui::RadioButton* RadioButton29 = nullptr; // width: "長さ指定"
+    ui::Edit* Edit14 = nullptr;
+    ui::RadioButton* RadioButton30 = nullptr; // height: "動かさない"
+    ui::RadioButton* RadioButton31 = nullptr; // height: "長さ指定"
+    ui::Edit* Edit15 = nullptr;
+    ui::RadioButton* RadioButton60 = nullptr; // page time: "なし"
+    ui::RadioButton* RadioButton62 = nullptr; // page time: "時間指定"
+    ui::Edit* Edit31 = nullptr;               // the page time
+    // Sheet "ページ動画".
+    ui::RadioButton* RadioButton50 = nullptr; // "なし"
+    ui::RadioButton* RadioButton51 = nullptr; // "読み込む"
+    ui::Edit* Edit32 = nullptr;               // the video's name
+    ui::RadioButton* RadioButton52 = nullptr; // "操作なし"
+    ui::RadioButton* RadioButton42 = nullptr; // "再生"
+    ui::RadioButton* RadioButton44 = nullptr; // "停止"
+    ui::RadioButton* RadioButton43 = nullptr; // "一時停止"
+    ui::RadioButton* RadioButton45 = nullptr; // "巻き戻し"
+    ui::RadioButton* RadioButton53 = nullptr; // left: "動かさない"
+    ui::RadioButton* RadioButton54 = nullptr; // left: "指定する"
+    ui::Edit* Edit33 = nullptr;
+    ui::RadioButton* RadioButton55 = nullptr; // top: "動かさない"
+    ui::RadioButton* RadioButton56 = nullptr; // top: "指定する"
+    ui::Edit* Edit34 = nullptr;
+    ui::RadioButton* RadioButton57 = nullptr; // height: "動かさない"
+    ui::RadioButton* RadioButton47 = nullptr; // height: "指定する"
+    ui::Edit* Edit35 = nullptr;
+    ui::RadioButton* RadioButton58 = nullptr; // width: "動かさない"
+    ui::RadioButton* RadioButton49 = nullptr; // width: "指定する"
+    ui::Edit* Edit36 = nullptr;
+    // Sheet "行指定".
+    ui::Edit* Edit1 = nullptr;   // the edit line, from 1
+    ui::Edit* Edit5 = nullptr;   // "表示文"
+    ui::Image* Image2 = nullptr; // the picture line's preview
+    ui::RadioButton* RadioButton1 = nullptr;  // x: "前行と同じ"
+    ui::RadioButton* RadioButton2 = nullptr;  // x: "前に続けて"
+    ui::RadioButton* RadioButton3 = nullptr;  // x: "座標で指定"
+    ui::RadioButton* RadioButton48 = nullptr; // x: "縦書き時の改行数指定（小数点入力可）"
+    ui::RadioButton* RadioButton46 = nullptr; // x: "オフセット"
+    ui::Edit* Edit2 = nullptr;
+    ui::RadioButton* RadioButton4 = nullptr;  // y: "前行と同じ"
+    ui::RadioButton* RadioButton64 = nullptr; // y: "前に続けて"
+    ui::RadioButton* RadioButton5 = nullptr;  // y: "改行数で指定(小数点入力可）"
+    ui::RadioButton* RadioButton40 = nullptr; // y: "オフセット"
+    ui::RadioButton* RadioButton6 = nullptr;  // y: "座標で指定"
+    ui::Edit* Edit3 = nullptr;
+    ui::RadioButton* RadioButton7 = nullptr; // size: "前行と同じ"
+    ui::RadioButton* RadioButton8 = nullptr; // size: "大きさを指定"
+    ui::Edit* Edit4 = nullptr;
+    ui::RadioButton* RadioButton9 = nullptr;  // colour: "前行と同じ"
+    ui::RadioButton* RadioButton10 = nullptr; // colour: "数字"
+    ui::RadioButton* RadioButton11 = nullptr; // "黒"
+    ui::RadioButton* RadioButton12 = nullptr; // "赤"
+    ui::RadioButton* RadioButton13 = nullptr; // "黄"
+    ui::RadioButton* RadioButton41 = nullptr; // "白"
+    ui::RadioButton* RadioButton14 = nullptr; // "青"
+    ui::Edit* Edit6 = nullptr;
+    ui::RadioButton* RadioButton21 = nullptr; // edge: "前行と同じ"
+    ui::RadioButton* RadioButton22 = nullptr; // edge: "無し"
+    ui::RadioButton* RadioButton23 = nullptr; // edge: "指定する"
+    ui::Edit* Edit10 = nullptr;               // the edge's colour
+    ui::Edit* Edit11 = nullptr;               // the edge's width
+    ui::ColorDialog ColorDialog2;             // the edge colour's dialog
+    ui::RadioButton* RadioButton32 = nullptr; // "横書き"
+    ui::RadioButton* RadioButton59 = nullptr; // "縦書き"
+    ui::RadioButton* RadioButton33 = nullptr; // "角度指定"
+    ui::Edit* Edit16 = nullptr;
+    ui::RadioButton* RadioButton35 = nullptr; // "文"
+    ui::RadioButton* RadioButton34 = nullptr; // "画像"
+    ui::Edit* Edit20 = nullptr;               // "画表示幅"
+    ui::Edit* Edit21 = nullptr;               // "画表示高さ"
+    ui::RadioButton* RadioButton36 = nullptr; // font: "前行と同じ"
+    ui::RadioButton* RadioButton37 = nullptr; // font: "指定する"
+    ui::Edit* Edit17 = nullptr;               // the font's name
+    // Sheet "規定値": what new pages and lines are made from.
+    ui::Edit* Edit22 = nullptr; // a new page's line after its title
+    ui::Edit* Edit23 = nullptr; // the first line of a new page, after its text
+    ui::Edit* Edit25 = nullptr; // an added line
+    ui::Edit* Edit43 = nullptr; // a ruby line
+
+    // ---- tab "保存"
+    ui::Button* Button3 = nullptr; // "読込"
+    ui::Button* Button4 = nullptr; // "保存"
+    ui::Label* Label1 = nullptr;   // the name of the file last loaded or saved
+    ui::Edit* Edit19 = nullptr;    // "ページ区切り記号" of text-format pre-rolls
+    // The shown page's holders, in the hidden group "消してはダメ".
+    ui::GroupBox* GroupBox28 = nullptr;
+    ui::Edit* Edit7 = nullptr;         // the shown page's page line
+    ui::RichEdit* RichEdit1 = nullptr; // its line records
+
+    // ---- tab "操作方法"
+    ui::RichEdit* RichEdit4 = nullptr; // the user's guide
+
+    // ---- the shown page
+    int PageStart = 0; // its page line's index in the buffer
+    int PageEnd = 0;   // just past its last line
+    bool PageEdited = false;
+
+    void FormCreate();
+    // The records and the controls (the suite's binding).
+    int ComposePageLine() { return fields_.ComposePageLine(); }
+    int ComposeLineRecord() { return fields_.ComposeLineRecord(); }
+    int ParsePageLine() { return fields_.ParsePageLine(); }
+    int ParseLineRecord() { return fields_.ParseLineRecord(); }
+    static bool IsPageLine(const std::string& text) { return slides::IsPageLine(text); }
+    // The page moves over the buffer: 1 when there is no such page.
+    int ShowNextPage();
+    int ShowPrevPage();
+    void StorePage();
+    // "読込" and "保存": the pre-roll from and to a slide page file.
+    void Button3Click();
+    void Button4Click();
+
+private:
+    void createControls();
+    void createShowSendTab();
+    void createPageBar();
+    void createPageSheet();
+    void createVideoSheet();
+    void createLineSheet();
+    void createDefaultsSheet();
+    void createSaveTab();
+    void showPage(const slides::LoadedPage& page, int pageNumber);
+    int pageNumber() const;
+
+    // The binding asks whether the warning switch is on.
+    class FieldSteps final : public slides::forms::SlideFieldView {
+    public:
+        explicit FieldSteps(TForm3& w) : w_(w) {}
+        bool commaMessagesOn() const override;
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TForm3& w_;
+    };
+    FieldSteps fieldSteps_{*this};
+    slides::forms::SlideFieldBinding fields_{fieldSteps_};
 };
 
 } // namespace mirelo::display

@@ -78,73 +78,41 @@ StaticInputScope::~StaticInputScope()
 
 int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
 
-void Tvesk2e::InitDisplayLayout()
+void Tvesk2e::InitDisplayLayout() { displayLayout.init(); }
+
+caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
 {
-    setBounds(0, 0, 640, 480);
-    caption::ScrollState& s = Screen.scroll();
-    s.ShownLine = RichEdit2->lineCount();
-    s.SubStep = 0;
-    RichEdit2->setBounds(0, 0, Panel6->Width(), Panel6->Height());
+    return {w_.services_.screens.primary().width, w_.screenHeight()};
+}
 
-    const int width = services_.screens.primary().width + 20;
-    caption::sizeScreenImage(*Image1, width, screenHeight() + 20, *RichEdit2);
-    caption::sizeScreenImage(*Image2, width, screenHeight() + 20, *RichEdit2);
-    Memo3->setFont(RichEdit2->font());
+void Tvesk2e::LayoutSteps::returnToSmoothScreen() { w_.returnToSmoothScreen(); }
 
-    s.DisplayRows = caption::boundedRows(strToInt(Edit8->Text()));
-    s.LineSpacing = caption::boundedSpacing(strToInt(Edit12->Text()));
-    s.ScrollStep = caption::boundedStep(strToInt(Edit9->Text()));
-    s.StepsPerLine = caption::boundedStepsPerLine(strToInt(Edit10->Text()), s.LineSpacing, s.ScrollStep);
-    AutoAdjustDisplayMetrics();
-    Memo3->setWidth(Panel6->Width());
+void Tvesk2e::LayoutSteps::placePartsForSmoothScreen() { w_.placePartsForSmoothScreen(); }
 
-    s.ScreenMode = 0;
-    InputLayout = 2;
-    Memo3->clear();
-    RowsSetting = s.DisplayRows;
-    MemberTable.PartnerSlot = 0;
-    MemberTable.HasPartner = false;
-    s.AccelThreshold = strToInt(Edit43->Text());
-    s.AccelFactor = strToInt(Edit44->Text());
-    s.BaseStep = s.ScrollStep;
-    s.Accelerating = false;
-
-    // What is being converted shows blue on white in the input part and in
-    // the display box.
-    ui::RichEdit::CompositionColours colours = RichEdit1->compositionColours();
-    colours[1].text = ui::Color{0xFF0000};
-    colours[1].background = ui::clWhite;
-    RichEdit1->setCompositionColours(colours);
-    RichEdit2->setCompositionColours(colours);
-
-    LayoutReady = false;
-    s.Image2Mode = false;
-    Edit77->setVisible(false);
-    ResizeSkipCount = 0;
-    ResetLineHistory();
-    MemberTable.InputGroup = 1;
+void Tvesk2e::LayoutSteps::startOwnState()
+{
+    w_.InputLayout = 2;
+    w_.RowsSetting = w_.Screen.scroll().DisplayRows;
+    w_.MemberTable.PartnerSlot = 0;
+    w_.MemberTable.HasPartner = false;
 
     // The input panel: the monitor part beside the buttons, the input part
-    // with its instructions on its first line.
-    Button14->setVisible(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    const Bytes hint = sj("入力部　（Enter：表示に流す、Ctrl+Enter：入力部内で改行、ESC：消去、Ctrl+Z：消去取消）");
-    if (RichEdit1->lineCount() == 0)
-        RichEdit1->setText(hint);
-    else
-        RichEdit1->setLine(0, hint);
-    RichEdit1->setWidth(Panel6->Width());
-    RichEdit27->setWidth(Panel6->Width() - 50);
-    LayoutInputArea();
-    for (ui::Button* b : {Button13, Button12, Button14})
+    // below it as wide as the panel.
+    const int panelWidth = w_.Panel6->Width();
+    w_.Button14->setVisible(false);
+    w_.RichEdit27->setLeft(50);
+    w_.RichEdit27->setWidth(750);
+    w_.RichEdit1->setWidth(panelWidth);
+    w_.RichEdit27->setWidth(panelWidth - 50);
+    w_.LayoutInputArea();
+    for (ui::Button* b : {w_.Button13, w_.Button12, w_.Button14})
         b->setHeight(b->Height() + 3);
 
-    Memo1->clear();
-    OwnLineNewest = false;
-    RichEdit27->setText(sj("モニター部"));
-    SavedAutoAdjust = false;
-    StartupComplete = false;
+    w_.Memo1->clear();
+    w_.OwnLineNewest = false;
+    w_.RichEdit27->setText(sj("モニター部"));
+    w_.SavedAutoAdjust = false;
+    w_.StartupComplete = false;
 }
 
 void Tvesk2e::ShowReceivedText(const Bytes& text)

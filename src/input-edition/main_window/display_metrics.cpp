@@ -22,19 +22,6 @@ using caption::boundedStepsPerLine;
 using text::intToStr;
 using text::strToInt;
 
-namespace {
-
-// The display font's height in pixels at 96 DPI (a negative size is one
-// already); 0 for a font of no size.
-int displayFontPixels(const Tvesk2e& w)
-{
-    const long long size = w.RichEdit2->font().Size;
-    const long long px = size > 0 ? size * 96 / 72 : -size;
-    return static_cast<int>(std::min<long long>(px, caption::kMaxScrollParameter));
-}
-
-} // namespace
-
 void Tvesk2e::Edit8Change()
 {
     if (Edit8->Text().empty())
@@ -112,53 +99,9 @@ void Tvesk2e::Edit44Change()
     Screen.scroll().AccelFactor = strToInt(Edit44->Text());
 }
 
-void Tvesk2e::AutoAdjustDisplayMetrics()
-{
-    if (!CheckBox67->Checked() || !LayoutReady)
-        return;
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-    // A font of no size, or a panel too low for one row (a window shrunk
-    // to nothing), gives no rows: the metrics stay as they were.
-    const int h = displayFontPixels(*this);
-    if (h < 1 || Panel6->Height() < h)
-        return;
-    caption::ScrollState& s = Screen.scroll();
-    s.DisplayRows = boundedRows(Panel6->Height() / h);
-    Edit8->setText(intToStr(s.DisplayRows));
-    s.LineSpacing = h;
-    Edit12->setText(intToStr(h));
-    s.StepsPerLine = caption::stepsPerLine(s.LineSpacing, s.ScrollStep);
-    Edit10->setText(intToStr(s.StepsPerLine));
-    RedrawScreen1();
-}
+void Tvesk2e::AutoAdjustDisplayMetrics() { displayLayout.autoAdjust(); }
 
-void Tvesk2e::AutoLineSpacing()
-{
-    caption::ScrollState& s = Screen.scroll();
-    // No rows counts as one: the spacing is the whole panel.
-    s.LineSpacing = boundedSpacing(Panel6->Height() / std::max(1, s.DisplayRows));
-    Edit12->setText(intToStr(s.LineSpacing));
-    if (s.ScrollStep >= s.LineSpacing) {
-        Edit9->setText(intToStr(s.LineSpacing));
-        s.ScrollStep = s.LineSpacing;
-    }
-    s.StepsPerLine = caption::stepsPerLine(s.LineSpacing, s.ScrollStep);
-    Edit10->setText(intToStr(s.StepsPerLine));
-    if (CheckBox67->Checked()) {
-        s.LineSpacing = s.ScrollStep * s.StepsPerLine;
-        Edit12->setText(intToStr(s.LineSpacing));
-    }
-    // Back to the smooth screen.
-    returnToSmoothScreen();
-    s.Accelerating = false;
-    Edit9->setText(intToStr(s.BaseStep));
-    RichEdit2->setTop(screenHeight() + 20);
-    RichEdit2->setLeft(0);
-    s.restAt(RichEdit2->lineCount());
-    RedrawScreen1();
-    placePartsForSmoothScreen();
-}
+void Tvesk2e::AutoLineSpacing() { displayLayout.autoLineSpacing(); }
 
 void Tvesk2e::Button9Click()
 {

@@ -193,47 +193,24 @@ void Tvesk2e::Edit77KeyDown(int& key, ui::ShiftState)
     }
 }
 
-int Tvesk2e::ToggleFrameless()
+int Tvesk2e::ToggleFrameless() { return framelessToggle.toggle() ? 1 : 0; }
+
+void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj(kNoFramelessInWordProcessor)); }
+
+
+// The bare screen shows no end marks.
+void Tvesk2e::FramelessSteps::bareScreenShown() { w_.CheckBox50->setChecked(false); }
+
+void Tvesk2e::FramelessSteps::framedScreenShown()
 {
-    caption::ScrollState& s = Screen.scroll();
-    if (s.ScreenMode != 0) {
-        warn(sj(kNoFramelessInWordProcessor));
-        return 1;
-    }
-    // The border's change resizes the window twice: the screen images
-    // follow, the layout and the metrics stay.
-    ResizeSkipCount = 2;
-    if (PageControl1->Visible()) {
-        PageControl1->setVisible(false);
-        Image1->setVisible(false);
-        Image2->setVisible(true);
-        s.Image2Mode = true;
-        CheckBox50->setChecked(false);
-        Timer1->setInterval(0);
-        s.SubStep = 0;
-        setBorderNone(true);
-        SavedAutoAdjust = CheckBox67->Checked();
-        CheckBox67->setChecked(false);
-        RedrawScreen1();
-        RedrawScreen2();
-    } else {
-        PageControl1->setVisible(true);
-        Image1->setVisible(true);
-        Image2->setVisible(false);
-        s.Image2Mode = false;
-        setBorderNone(false);
-        // The framed window wants scroll ranges of 1, that is no scroll
-        // bars at any size: a window here never has any, so there is
-        // nothing to reset.
-        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
-        RichEdit2->setTop(screenHeight() + 20);
-        RichEdit2->setLeft(0);
-        Timer1->setInterval(0);
-        s.SubStep = 0;
-        CheckBox67->setChecked(SavedAutoAdjust);
-        RedrawScreen1();
-    }
-    return 0;
+    // The framed window wants scroll ranges of 1, that is no scroll bars at
+    // any size: a window here never has any, so there is nothing to reset.
+    w_.RichEdit2->setBounds(w_.Panel6->Left(), w_.Panel6->Top(), w_.Panel6->Width(), w_.Panel6->Height());
+    w_.RichEdit2->setTop(w_.screenHeight() + 20);
+    w_.RichEdit2->setLeft(0);
+    // Drawn before the tick comes back: ticking it draws the screen again
+    // with the metrics it adjusts.
+    w_.RedrawScreen1();
 }
 
 void Tvesk2e::RefreshFramelessScreen()
@@ -374,15 +351,6 @@ std::vector<ui::RichEdit*> partBoxes(Tvesk2e& w)
 }
 
 } // namespace
-
-void Tvesk2e::resetInputCharSize()
-{
-    ui::FontSpec f = RichEdit1->font();
-    if (f.Size == FontDialog2.Font.Size)
-        return;
-    f.Size = FontDialog2.Font.Size;
-    RichEdit1->setFont(f);
-}
 
 void Tvesk2e::Button3Click()
 {

@@ -21,7 +21,7 @@ namespace mirelo::input {
 using text::sj;
 using ui::place;
 using ui::kVkBack, ui::kVkConvert, ui::kVkDelete, ui::kVkEnd, ui::kVkDown, ui::kVkEscape, ui::kVkSpace;
-using ui::kVkF1, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF9, ui::kVkF11, ui::kVkF12;
+using ui::kVkF1, ui::kVkF6, ui::kVkF7, ui::kVkF8, ui::kVkF11, ui::kVkF12;
 
 namespace {
 
@@ -144,6 +144,8 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
             grow(SkillCounters.BackSpaceCount, 1);
     }
 
+    if (inputKeys.keyDown(key, shift.shift))
+        return;
     const bool readingCapture = CheckBox58->Checked() || CheckBox59->Checked();
     switch (key) {
     case kVkEscape: EraseInputByEsc(); return;
@@ -153,25 +155,6 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
             return;
         }
         PutMemoRow(key);
-        return;
-    case kVkF7:
-        if (CheckBox52->Checked())
-            PutCorrectionLine();
-        else
-            PutMemoRow(key);
-        return;
-    case kVkF8:
-        if (CheckBox43->Checked())
-            WrapInput(shift.shift);
-        else
-            PutMemoRow(key);
-        return;
-    case kVkF9: UndoLastInput(shift.shift); return;
-    case kVkF11:
-        if (CheckBox47->Checked())
-            DeleteOrClearByF11(shift.shift);
-        else
-            PutMemoRow(key);
         return;
     case kVkF12: CommitWithEmptyLineAhead(); return;
     default: break;
@@ -208,7 +191,7 @@ void Tvesk2e::EraseInputByEsc()
         grow(SkillCounters.EscCount, 1);
         grow(SkillCounters.EscBytes, bytesOf(RichEdit1->Text()));
     }
-    resetInputCharSize();
+    inputKeys.resetInputCharSize();
     // The box's own cut, so that Ctrl+Z brings the input back; an empty
     // input cuts nothing and leaves the clipboard as it was.
     RichEdit1->selectAll();
@@ -226,45 +209,31 @@ void Tvesk2e::EraseInputByEsc()
         speakerNameIntoEmptyFirstLine(*RichEdit1, Edit31->Text());
 }
 
-void Tvesk2e::PutCorrectionLine()
+void Tvesk2e::DeleteOrClearByF11(bool shifted) { inputKeys.deleteOrClear(shifted); }
+
+void Tvesk2e::KeySteps::putMemoRow(int key) { w_.PutMemoRow(key); }
+
+std::string Tvesk2e::KeySteps::speakerName() const { return w_.Edit31->Text(); }
+
+void Tvesk2e::KeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
+
+// In send-to-all mode without the own echo the own display shows no own
+// line, so it takes no command either; the members still do.
+bool Tvesk2e::KeySteps::showsOwnLines() const { return w_.commitRoad.showsOwnLines(); }
+
+void Tvesk2e::KeySteps::deleteLastDisplayedChar() { w_.DeleteLastDisplayedChar(); }
+
+void Tvesk2e::KeySteps::clearScreen() { w_.ClearScreen(); }
+
+void Tvesk2e::KeySteps::displayEditedByKey(long long bytes)
 {
-    const Bytes line = Edit94->Text() + caption::correctionQuote(RichEdit2->SelText()) + Edit95->Text();
-    RichEdit1->clear();
-    RichEdit1->setText(line);
+    if (w_.CheckBox74->Checked())
+        grow(w_.SkillCounters.EnterBytes, bytes);
 }
 
-void Tvesk2e::WrapInput(bool shifted)
+void Tvesk2e::KeySteps::sendEditCommand(bool clear)
 {
-    const Bytes open = shifted ? Edit5->Text() : Edit78->Text();
-    const Bytes close = shifted ? Edit7->Text() : Edit79->Text();
-    if (RichEdit1->lineCount() == 0) {
-        RichEdit1->setText(open + close);
-        return;
-    }
-    const Bytes name = Edit31->Text();
-    const Bytes first = RichEdit1->line(0);
-    if (RichEdit1->Text().starts_with(name) && first.starts_with(name))
-        RichEdit1->setLine(0, name + open + first.substr(name.size()));
-    else
-        RichEdit1->setLine(0, open + first);
-    const int last = std::max(RichEdit1->lineCount() - 1, 0);
-    RichEdit1->setLine(last, RichEdit1->line(last) + close);
-}
-
-void Tvesk2e::DeleteOrClearByF11(bool shifted)
-{
-    // In send-to-all mode without the own echo the own display shows no
-    // own line, so it takes no command either; the members still do.
-    if (!CheckBox73->Checked() || CheckBox33->Checked()) {
-        const int before = bytesOf(RichEdit2->Text());
-        if (shifted)
-            ClearScreen();
-        else
-            DeleteLastDisplayedChar();
-        if (CheckBox74->Checked())
-            grow(SkillCounters.EnterBytes, bytesOf(RichEdit2->Text()) - before);
-    }
-    SendEditCommand(lan::editCommandText(shifted ? lan::EditCommandKind::Cls : lan::EditCommandKind::Del));
+    w_.SendEditCommand(lan::editCommandText(clear ? lan::EditCommandKind::Cls : lan::EditCommandKind::Del));
 }
 
 void Tvesk2e::CommitWithEmptyLineAhead()
@@ -324,7 +293,7 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     // Swallowed even when a step below stops at a conversion error: the
     // Enter never becomes a line break of the input.
     key = 0;
-    resetInputCharSize();
+    inputKeys.resetInputCharSize();
     if (Timer1->Interval() == 0) {
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
         Timer1->setInterval(Screen.scroll().ScrollTickMs);

@@ -68,6 +68,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox20, CheckBox12,
                           CheckBox71, CheckBox72, CheckBox19, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
     attachSettingsViews(*this);
+    remoteCommandSteps.attach({&LanStation, &inputEditionKeys(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1});
     createSockets(*this);
     wireReceivers();
     wireCommit();
@@ -81,6 +82,15 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     wireCaptionLog();
     wireInternet();
     wireSettings();
+    // The layout, the frameless switch and the input keys over the page's
+    // controls.
+    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
+                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
+                                          &Screen, &LayoutReady, &ResizeSkipCount, &SavedAutoAdjust, &MemberTable.InputGroup};
+    layoutSteps.attach(page);
+    framelessSteps.attach(page);
+    keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox47, Edit94, Edit95, Edit78, Edit79, Edit5,
+                     Edit7, &FontDialog2});
 }
 
 Tvesk2e::~Tvesk2e() = default;

@@ -8,6 +8,7 @@
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/screen_page.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
 #include "suite/lan/forms/member_slot.h"
@@ -17,6 +18,7 @@
 #include "suite/settings/forms/form_binding.h"
 #include "suite/settings/forms/memo_controls.h"
 #include "suite/settings/forms/reaction_controls.h"
+#include "suite/lan/forms/remote_command_controls.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_saving.h"
@@ -342,12 +344,29 @@ public:
     // The steps of the key map, each a key's whole effect.
     void PutMemoRow(int key);
     void EraseInputByEsc();
-    void PutCorrectionLine();
-    void WrapInput(bool shifted);
     void DeleteOrClearByF11(bool shifted);
     void CommitWithEmptyLineAhead();
     void ResetReading();
     void SetConversionColour(bool background);
+    // The keys F7, F8, F9 and F11, and the character size Esc and Enter put
+    // back: the steps that are this window's own.
+    class KeySteps final : public caption::forms::InputPartKeys {
+    public:
+        explicit KeySteps(Tvesk2e& w) : w_(w) {}
+        void putMemoRow(int key) override;
+        std::string speakerName() const override;
+        void undoLastInput(bool after) override;
+        bool showsOwnLines() const override;
+        void deleteLastDisplayedChar() override;
+        void clearScreen() override;
+        void displayEditedByKey(long long bytes) override;
+        void sendEditCommand(bool clear) override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    KeySteps keySteps{*this};
+    caption::InputKeys inputKeys{keySteps};
 
     // ---- send-to-all, palette sending, correction mode and the window
     // switches of "補助Ｗ" (palette.cpp)
@@ -385,6 +404,21 @@ public:
     void Edit44Change();
     void AutoAdjustDisplayMetrics();
     void AutoLineSpacing();
+    // The steps of the layout and metrics that are this window's own
+    // (display.cpp).
+    class LayoutSteps final : public caption::forms::ScreenPageLayout {
+    public:
+        explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
+        caption::LayoutSize screenSize() const override;
+        void returnToSmoothScreen() override;
+        void placePartsForSmoothScreen() override;
+        void startOwnState() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    LayoutSteps layoutSteps{*this};
+    caption::DisplayLayout displayLayout{layoutSteps};
     void Button9Click();
     void CheckBox67Click();
     void CheckBox84Click();
@@ -644,9 +678,6 @@ public:
     // Editing the display ends as typing goes on: correction mode off (the
     // held lines replayed), the button back at "止", the input part typing.
     void endCorrectionMode();
-    // The input part's characters back at the size of the input font the
-    // user chose (FontDialog2).
-    void resetInputCharSize();
     // Back to the smooth screen: the caption "ワ", correction mode off, the
     // input part typing; and then the controls of the input panel where the
     // smooth screen has them ("送" hidden, the parts beside "再" and "ワ").
@@ -680,6 +711,20 @@ public:
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
     int ToggleFrameless();
+    // The steps of the switch that are this window's own.
+    class FramelessSteps final : public caption::forms::ScreenPageFrameless {
+    public:
+        explicit FramelessSteps(Tvesk2e& w) : w_(w) {}
+        void refuseOnWordProcessorScreen() override;
+        void bareScreenShown() override;
+        void framedScreenShown() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    FramelessSteps framelessSteps{*this};
+    // The tick stays saved after the frame is back.
+    caption::FramelessToggle framelessToggle{framelessSteps, false};
     void RefreshFramelessScreen();
     void AutoAdjustFramelessMetrics();
     void Image1Click();
@@ -948,16 +993,9 @@ public:
     };
     // The remote commands as this window carries them out, for the suite's
     // command table (remote_settings.cpp).
-    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
-        bool hasPartner() const override;
-        const settings::KeyTable& replyKeys() const override;
-        const settings::KeyValues& replyValues() const override;
-        std::string lineSpacingText() const override;
-        void emptyMemo() override;
-        void sendToPartnerMonitor(const std::string& datagram) override;
-        bool displayPageActive() const override;
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
         void autoLineSpacing() override;

@@ -109,6 +109,36 @@ TEST_F(InputPart, CtrlEnterBreaksEscCutsAndCtrlZBringsTheCutBack)
     EXPECT_EQ(a.clipboard.text(), "ab\r\ncd");
 }
 
+// A size the box took from elsewhere (a paste, the input method) goes back
+// to the input font's on Esc and on Enter.
+TEST_F(InputPart, EnterAndEscBringTheInputPartBackToTheChosenSize)
+{
+    const int chosen = wa().FontDialog2.Font.Size;
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Esc");
+        ui::FontSpec f = input().font();
+        f.Size = chosen + 7;
+        input().setFont(f);
+        type("x");
+        if (byEnter)
+            enter();
+        else
+            click(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        EXPECT_EQ(input().font().Size, chosen);
+        EXPECT_EQ(input().Text(), "");
+    }
+}
+
+TEST_F(InputPart, TheTextBeingConvertedShowsBlueOnWhiteInTheInputPartAndTheDisplayBox)
+{
+    for (ui::RichEdit* box : {wa().RichEdit1, wa().RichEdit2}) {
+        const ui::RichEdit::CompositionColours c = box->compositionColours();
+        EXPECT_EQ(c[1].text, 0xFF0000);
+        EXPECT_EQ(c[1].background, ui::clWhite);
+        EXPECT_EQ(c[0], ui::RichEdit::CompositionColour{}) << "the other entries stay";
+    }
+}
+
 TEST_F(InputPart, EmptyLineShowsEmptyAndSendsMarkAndClearsPartnerMonitor)
 {
     wa().MemberTable.HasPartner = true;
