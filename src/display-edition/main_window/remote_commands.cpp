@@ -142,10 +142,6 @@ void Tvesk2e::RemoteCommandSteps::redrawFromMetrics()
 
 void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text) { w_.warn(text); }
 
-void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
-
-void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
-
 void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
 {
     if (!w_.CheckBox38->Checked())

@@ -998,8 +998,6 @@ public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
-        void autoLineSpacing() override;
-        void toggleFrameless() override;
         void focusAfterFramelessToggle() override;
         void refreshFramelessScreen() override;
         void autoAdjustFramelessMetrics() override;

@@ -76,10 +76,6 @@ void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text)
     w_.services().dialogs.showMessage(text);
 }
 
-void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
-
-void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
-
 void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
 {
     // The key box is hidden while one or two type: the switch has happened,

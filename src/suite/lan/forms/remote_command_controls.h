@@ -2,10 +2,13 @@
 // The part of a main window's remote-command view that every edition has
 // in the same controls: the station that knows the partner and reaches its
 // monitor, the key table and the values a reply reports, the line-spacing
-// box, the settings memo and the page "表示・入力". An edition's view is
-// built from this part and adds its own acts.
+// box, the settings memo and the page "表示・入力", and the display's
+// layout and frameless switch. An edition's view is built from this part
+// and adds its own acts.
 
 #include "platform/ui/controls.h"
+#include "suite/caption/display_layout.h"
+#include "suite/caption/frameless_toggle.h"
 #include "suite/lan/station.h"
 #include "suite/settings/key_table.h"
 #include "suite/settings/remote_commands.h"
@@ -22,6 +25,8 @@ struct RemoteCommandControls {
     ui::Memo* settingsMemo = nullptr;
     ui::PageControl* pages = nullptr;
     ui::TabSheet* displayPage = nullptr; // "表示・入力"
+    caption::DisplayLayout* layout = nullptr;
+    caption::FramelessToggle* frameless = nullptr;
 };
 
 class ControlRemoteCommandView : public settings::RemoteCommandView {
@@ -36,6 +41,8 @@ public:
     void emptyMemo() override { c_.settingsMemo->clear(); }
     void sendToPartnerMonitor(const std::string& datagram) override { c_.station->sendToPartnerMonitor(datagram); }
     bool displayPageActive() const override { return c_.pages->ActivePage() == c_.displayPage; }
+    void autoLineSpacing() override { c_.layout->autoLineSpacing(); }
+    void toggleFrameless() override { c_.frameless->toggle(); }
 
 protected:
     ~ControlRemoteCommandView() = default;
