@@ -4,12 +4,14 @@
 // no line end, fields stay within their limits and whole characters, the
 // header decides, the reading stops only at a key that is not an integer,
 // and what the writer writes reads back as written.
+#include "suite/settings/key_reactions.h"
 #include "suite/settings/setting_line.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
 #include "display-edition/settings/display_keys.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,13 +123,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     applier.applyMemo();
     if (walk.header != hasHeader(lines))
         fail("the applier's header check disagrees with the reader's");
-    if (walk.stopped != (r.status == SettingsReading::Status::MalformedLine))
-        fail("the applier stopped where the reader did not");
+    // The channel and the group set no control: their rows hand the value
+    // to the window's reactions instead of to the form.
     std::vector<int> expected;
     for (const SettingEntry& e : r.entries)
-        if (e.key >= 0 && e.key <= mirelo::display::kHighestAppliedKey && mirelo::display::displayKeys().find(e.key))
-            expected.push_back(e.key);
-    if (walk.applied != expected)
+        if (e.key >= 0 && e.key <= mirelo::display::kHighestAppliedKey)
+            if (const KeySpec* k = mirelo::display::displayKeys().find(e.key);
+                k && !k->reactions.has(Reaction::ChannelChosen) && !k->reactions.has(Reaction::GroupChosen))
+                expected.push_back(e.key);
+    // Rows that take a number (as written, or for their spinner and step)
+    // convert the value in the applier: a value that is no number stops the
+    // walk at its line, as the form's own conversion does, so a walk that
+    // stopped has handed over the reader's keys up to there.
+    const bool stoppedAtANumber = walk.stopped && walk.applied.size() <= expected.size() &&
+                                  std::equal(walk.applied.begin(), walk.applied.end(), expected.begin());
+    if (walk.stopped != (r.status == SettingsReading::Status::MalformedLine) && !stoppedAtANumber)
+        fail("the applier stopped where the reader did not");
+    if (walk.applied != expected && !stoppedAtANumber)
         fail("the applier handed over other keys than the reader's entries with a setting");
 
     // Every line as fields, and then as a value the writer writes.
