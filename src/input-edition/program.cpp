@@ -19,72 +19,49 @@
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/colour_form.h"
+#include "suite/startup/second_start.h"
 
 namespace mirelo::input {
 
 using text::sj;
 
-inline constexpr const char* kInstanceLockName = "Mirelo";
-
-InputEditionProgram::InputEditionProgram(Services services) : shell_(std::move(services)) {}
-
-InputEditionProgram::~InputEditionProgram()
-{
-    // While this program can still answer its windows as their siblings.
-    shell_.closeWindows();
-}
-
 namespace {
 
-const app::EntryTexts& entryTexts()
+// The notice names this edition's control for the channel of two programs
+// on one PC.
+app::EntryTexts entryTexts()
 {
-    static const app::EntryTexts texts{
-        kInstanceLockName,
-        sj("もう起動されています。\nしばらく待つか、タスクバーを確認してください。\n起動を中止する時は「はい」を、\nＭｉｒｅｌｏを同時に２つ起動する時は「いいえ」をクリックしてください。\n\nＡｒｖｏを「Ｂｅｌａｎの表示」として使う場合は「いいえ」をクリックしてください。"),
-        sj("Ｍｉｒｅｌｏを２つ起動した場合は、違うチャンネルを指定してください。\n同じチャンネルを指定した時は、通常の通信はできません。\n\nパソコンの容量を超えて複数のMireloを起動すると動作が不安定になります。\n複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。\n\nＡｒｖｏとＢｅｌａｎを２重起動して、Ａｒｖｏを入力用Ｂｅｌａｎの表示として使う場合は、\n「パートナー」ページの「チャンネル」の「Ａｒｖｏに表示」チェックを入れてください。"),
-    };
-    return texts;
+    return {startup::kInstanceLockName, startup::secondStartQuestion(),
+            sj("Ｍｉｒｅｌｏを２つ起動した場合は、違うチャンネルを指定してください。\n同じチャンネルを指定した時は、通常の通信はできません。\n\nパソコンの容量を超えて複数のMireloを起動すると動作が不安定になります。\n複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。\n\nＡｒｖｏとＢｅｌａｎを２重起動して、Ａｒｖｏを入力用Ｂｅｌａｎの表示として使う場合は、\n「パートナー」ページの「チャンネル」の「Ａｒｖｏに表示」チェックを入れてください。")};
 }
 
 } // namespace
 
-bool InputEditionProgram::start() { return shell_.enter(entryTexts(), *this); }
+InputEditionProgram::InputEditionProgram(Services services) : ShellProgram(std::move(services), entryTexts()) {}
 
-void InputEditionProgram::showSplash() { shell_.showSplash<TForm12>(); }
+InputEditionProgram::~InputEditionProgram()
+{
+    // While this program can still answer its windows as their siblings.
+    shell().closeWindows();
+}
 
-ui::Form* InputEditionProgram::mainForm() const { return main_; }
+void InputEditionProgram::showSplash() { shell().showSplash<TForm12>(); }
 
 void InputEditionProgram::createWindows()
 {
-    Services& services = shell_.services();
-    ui::Application& app = shell_.app();
-    shell_.make(main_, app, services, *this);
-    app.setMainForm(main_);
-    main_->FormCreate();
-    shell_.make(liaison_, app, services, *main_);
-    shell_.make(templatePreRoll_, app, services, *main_);
-    shell_.make(telop_, app, services, *main_);
-    shell_.make(monitor_, app, services, *main_);
-    shell_.make(fkeyMemo_, app, services, *main_);
-    shell_.make(heldLines_, app, services, *main_);
-    shell_.make(templateMonitor_, app, services, *main_);
-    shell_.make(desktopCover_, app, services, *main_);
-    shell_.make(subInput_, app, services, *main_);
-    shell_.make(internet_, app, services, *main_);
-    shell_.make(palette_, app, services, *main_);
-    shell_.make(slide_, app, services, *main_);
-    shell_.make(karaoke_, app, services, *main_);
-    shell_.make(correctionMonitor_, app, services, *main_);
-    shell_.make(correctionSender_, app, services, *main_);
-    addHiddenMenusToToolWindows(*main_);
+    Tvesk2e& main = shell().makeMainWindow(main_, *this);
+    shell().makeToolWindows(main, liaison_, templatePreRoll_, telop_, monitor_, fkeyMemo_, heldLines_,
+                            templateMonitor_, desktopCover_, subInput_, internet_, palette_, slide_, karaoke_,
+                            correctionMonitor_, correctionSender_);
+    addHiddenMenusToToolWindows(main);
     // This edition writes system colours as -2147483648 + index, and its
     // controls start with the values of its key table.
-    ui::useSystemColourForm(*main_, ui::SystemColourForm::Windows);
+    ui::useSystemColourForm(main, ui::SystemColourForm::Windows);
     for (ToolWindow* window : toolWindows())
         ui::useSystemColourForm(*window, ui::SystemColourForm::Windows);
-    main_->TakeStartValues();
+    main.TakeStartValues();
 }
 
-std::vector<ToolWindow*> InputEditionProgram::toolWindows() const { return shell_.windowsOf<ToolWindow>(); }
+std::vector<ToolWindow*> InputEditionProgram::toolWindows() const { return shell().windowsOf<ToolWindow>(); }
 
 } // namespace mirelo::input

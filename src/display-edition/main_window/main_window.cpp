@@ -41,6 +41,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createControls(*this);
     Explanation.emplace(*RichEdit3, services_);
     Explanation->tellProgramFolder();
+    Explanation->tellMissingVideo();
     DatagramFailures.emplace(app, *Explanation);
     createCaptionControls(*this);
     createDisplayControls(*this);
@@ -105,6 +106,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox24, CheckBox12,
                           CheckBox71, CheckBox72, CheckBox23, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
+    attachSettingsViews(*this);
+    remoteCommandSteps.attach({&LanStation, &displayKeys(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1,
+                               &displayLayout, &framelessToggle});
     createSockets(*this);
 }
 

@@ -16,6 +16,9 @@
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
 #include "suite/settings/forms/form_binding.h"
+#include "suite/settings/forms/memo_controls.h"
+#include "suite/settings/forms/reaction_controls.h"
+#include "suite/lan/forms/remote_command_controls.h"
 #include "suite/settings/look_switch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
@@ -840,58 +843,63 @@ public:
         Tvesk2e& w_;
     };
     // The applier's side here (settings.cpp): the settings memo, the remote
-    // commands, and what a key carries beyond its control (its key
-    // effects), which the factory defaults run too (settings_commands.cpp).
-    class SettingsEffects final : public settings::ApplierView {
+    // commands, and what a key does here beyond its control and its row's
+    // reactions, which the factory defaults run too (settings_commands.cpp).
+    class SettingsEffects final : public settings::ControlMemoView, public settings::FactoryView {
     public:
         explicit SettingsEffects(Tvesk2e& w) : w_(w) {}
-        std::size_t lineCount() const override;
-        std::string line(std::size_t index) const override;
-        void takeLines(std::span<const std::string> lines) override;
-        void wrongHeader() override;
         ApplyStep command(int key, const std::string& value) override;
         ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override;
         settings::ScreenArea screenArea() const override;
         void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
-        // What a key carries beyond its control, once the control is set.
-        void keyEffects(const settings::KeySpec& k, const Bytes& value);
-        // One key's factory value, set as the user would set it, and what
-        // the factory defaults do beyond the keys once a step is done.
-        void factoryValue(const settings::KeySpec& k);
-        void afterFactoryStep(FactoryStep step);
+        // The factory defaults this window sets itself, what follows a
+        // default, and what they do beyond the keys once a step is done.
+        bool setOwnDefault(const settings::KeySpec& k) override;
+        void defaultSet(const settings::KeySpec& k) override;
+        void stepDone(int step) override;
 
     private:
-        void showInputterCount();
+        // What a key does here beyond its control, once the control is set.
+        void keyEffects(const settings::KeySpec& k, const Bytes& value);
+        Tvesk2e& w_;
+    };
+    // What the key rows' reactions reach here beyond the part every main
+    // window has alike (key_reactions.cpp).
+    class KeyReactionSteps final : public settings::ControlReactionView {
+    public:
+        explicit KeyReactionSteps(Tvesk2e& w) : w_(w) {}
+        void warn(const std::string& text) override;
+        void ownNameWarned() override;
+        void chooseChannel(const std::string& value) override; // settings.cpp
+        void chooseGroup(const std::string& value) override;   // settings.cpp
+        void layOutInputPanel() override;
+        void recolourExplanations() override;
+        void restyleMonitorRows(const settings::KeySpec& k) override;
+        void recolourMonitorRows(const settings::KeySpec& k) override;
+
+    private:
         Tvesk2e& w_;
     };
     SettingsForms settingsWindows{*this};
     // A key's value read off its control and set on it as the user would.
     settings::FormBinding settingsBinding{displayKeys(), settingsWindows};
     SettingsEffects settingsEffects{*this};
+    KeyReactionSteps keyReactionSteps{*this};
     // The application of the settings memo, and the remote batches waiting
     // while one is under way: a whole batch that passed the partner rule,
     // header first, goes to its applyBatch.
-    settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, kHighestAppliedKey};
+    settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, keyReactionSteps, kHighestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
     // The remote commands as this window carries them out, for the suite's
     // command table.
-    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
-        bool hasPartner() const override;
-        const settings::KeyTable& replyKeys() const override;
-        const settings::KeyValues& replyValues() const override;
-        std::string lineSpacingText() const override;
-        void emptyMemo() override;
-        void sendToPartnerMonitor(const std::string& datagram) override;
-        bool displayPageActive() const override;
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
-        void autoLineSpacing() override;
-        void toggleFrameless() override;
         void focusAfterFramelessToggle() override;
         void refreshFramelessScreen() override;
         void autoAdjustFramelessMetrics() override;
@@ -1198,6 +1206,9 @@ bool takeTagSwitch(Tvesk2e& w);
 // The option windows the page colour buttons recolour, in order
 // (display_fonts.cpp).
 std::vector<ui::Form*> optionWindows(Tvesk2e& w);
+// The settings memo and the controls the key rows' reactions reach, given
+// to the applier's views once the controls are made (key_reactions.cpp).
+void attachSettingsViews(Tvesk2e& w);
 // The page, parts, boxes, metrics and cursor after the number of inputters
 // changed, and both screens drawn again (input_layout.cpp).
 void layOutForInputters(Tvesk2e& w);

@@ -19,6 +19,7 @@
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
 #include "suite/settings/settings_saving.h"
+#include "suite/startup/startup_flow.h"
 
 namespace mirelo::display {
 
@@ -28,9 +29,6 @@ using text::intToStr;
 using text::sj;
 
 namespace {
-
-const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
-
 
 // Whether a name ends so, in either case (the ASCII tail of a CP932 name is
 // its own characters: no trail byte is a dot).
@@ -134,26 +132,6 @@ const settings::RemoteCommandTable& displayCommands()
 // ---------------------------------------------------------------------------
 // The commands as this window carries them out.
 
-bool Tvesk2e::RemoteCommandSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
-
-const settings::KeyTable& Tvesk2e::RemoteCommandSteps::replyKeys() const { return displayKeys(); }
-
-const settings::KeyValues& Tvesk2e::RemoteCommandSteps::replyValues() const { return w_.settingsBinding; }
-
-std::string Tvesk2e::RemoteCommandSteps::lineSpacingText() const { return w_.Edit12->Text(); }
-
-void Tvesk2e::RemoteCommandSteps::emptyMemo() { w_.SettingsMemo->clear(); }
-
-void Tvesk2e::RemoteCommandSteps::sendToPartnerMonitor(const std::string& datagram)
-{
-    w_.SendToPartnerMonitor(datagram);
-}
-
-bool Tvesk2e::RemoteCommandSteps::displayPageActive() const
-{
-    return w_.PageControl1->ActivePage() == w_.TabSheet1;
-}
-
 void Tvesk2e::RemoteCommandSteps::redrawFromMetrics()
 {
     w_.Screen.scroll().Accelerating = false;
@@ -163,10 +141,6 @@ void Tvesk2e::RemoteCommandSteps::redrawFromMetrics()
 }
 
 void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text) { w_.warn(text); }
-
-void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
-
-void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
 
 void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
 {
@@ -260,7 +234,7 @@ bool Tvesk2e::RemoteCommandSteps::saveStartupSettings()
 {
     if (w_.ProgramFolder.empty())
         return false;
-    writeSettingsFile(w_, programFile(w_, sj(kStartupSettingsFile)), false);
+    writeSettingsFile(w_, programFile(w_, sj(startup::kStartupSettingsFile)), false);
     return true;
 }
 

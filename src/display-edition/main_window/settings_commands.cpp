@@ -1,10 +1,10 @@
 // The page "保存": every setting saved into a file of the user's choice and
 // loaded back from one, the start-up settings file, and the factory
-// defaults. The defaults walk the key table step by step and set each key's
-// control as the user would, so that its own reaction runs (the covers come
-// down, the cipher mark leaves the captions, the channel change leaves the
-// partner); the few things they reset that no key stands for follow the
-// step they belong to.
+// defaults. The defaults walk the key table step by step and set each key
+// as a line of its default would, so that its control's own reaction runs
+// (the covers come down, the cipher mark leaves the captions, the channel
+// change leaves the partner) and its row's reactions with it; the few
+// things they reset that no key stands for follow the step they belong to.
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
@@ -104,18 +104,15 @@ void Tvesk2e::Button67Click()
         // the user.
         const HeldFlag unsettled(SettingsSettled, false);
         RealTimeDisplay = true;
-        const std::vector<const KeySpec*> order = displayKeys().factoryOrder();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            settingsEffects.factoryValue(*order[i]);
-            if (i + 1 == order.size() || order[i + 1]->factoryStep != order[i]->factoryStep)
-                settingsEffects.afterFactoryStep(factoryStepOf(*order[i]));
-        }
+        // Unlike a line, a default of the keys the bare screen owns does
+        // not wait for it.
+        settingsApplier.applyFactoryDefaults(settingsEffects, settings::BareScreenKeys::Taken);
     }
     RedrawScreen1();
     RedrawScreen2();
 }
 
-void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
+bool Tvesk2e::SettingsEffects::setOwnDefault(const KeySpec& k)
 {
     Tvesk2e& w = w_;
     const bool toolWindows = w.program().toolWindowsCreated();
@@ -124,28 +121,28 @@ void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
     // back already.
     case 162:
         w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
-        return;
+        return true;
     case 163:
         w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
-        return;
+        return true;
     case 178:
         w.settingsBinding.setValue(k, intToStr(w.Top() + w.Panel6->Height()));
-        return;
+        return true;
     case 179:
         w.settingsBinding.setValue(k, intToStr(w.Left() + w.Panel6->Width() / 4));
-        return;
+        return true;
     case 429:
         w.settingsBinding.setValue(k, intToStr(w.Top()));
-        return;
+        return true;
     case 430:
         w.settingsBinding.setValue(k, intToStr(w.Left()));
-        return;
+        return true;
     case 404:
         w.Edit16->setText(kDefaultWebCoverAddress);
-        return;
+        return true;
     case 807:
         w.Edit1->setText(w.DefaultPassPhrase);
-        return;
+        return true;
     case 271:
         w.Label6->setCaption(k.factory);
         if (toolWindows) {
@@ -153,11 +150,11 @@ void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
             fillPicture(w.Image7->Picture(), w.RichEdit2->color(), cover.Width(), cover.Height());
             w.Image7->Invalidate();
         }
-        return;
+        return true;
     case 417:
         // All eight slots at once, in the display background of now.
         w.ClearPictureSlots();
-        return;
+        return true;
     case 418:
     case 419:
     case 420:
@@ -165,29 +162,33 @@ void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
     case 423:
     case 424:
     case 425:
-        return;
+        return true;
     case 801:
         // The box's item runs nothing: the channel change follows by hand,
         // also when the channel stays, and leaves the partner.
         w.ComboBox2->setItemIndex(settings::integerValue(k.factory));
         w.ApplyChannel();
-        return;
+        return true;
     case 802:
         // "Ａ班" carries the group change out through its own reaction.
         w.GroupRadios[0]->setChecked(true);
         w.MemberTable.InputGroup = 1;
         w.ComboBox1->setItemIndex(-1);
         w.ComboBox1->setText(sj("Ｇ班"));
-        return;
+        return true;
     default:
         break;
     }
     if (k.key >= 409 && k.key <= 416) {
         setTagColour(w, k.key - 408, k.factory);
-        return;
+        return true;
     }
-    w.settingsBinding.setValue(k, k.factory);
-    keyEffects(k, k.factory);
+    return false;
+}
+
+void Tvesk2e::SettingsEffects::defaultSet(const KeySpec& k)
+{
+    Tvesk2e& w = w_;
     switch (k.key) {
     case 135:
         // The new colour of every page shows once the window comes back.
@@ -206,11 +207,11 @@ void Tvesk2e::SettingsEffects::factoryValue(const KeySpec& k)
     }
 }
 
-void Tvesk2e::SettingsEffects::afterFactoryStep(FactoryStep step)
+void Tvesk2e::SettingsEffects::stepDone(int step)
 {
     Tvesk2e& w = w_;
     const bool toolWindows = w.program().toolWindowsCreated();
-    switch (step) {
+    switch (static_cast<FactoryStep>(step)) {
     case FactoryStep::Covers:
         if (toolWindows) {
             w.program().desktopCoverWindow().Hide();

@@ -6,92 +6,79 @@
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
+#include "suite/startup/startup_flow.h"
 
 namespace mirelo::display {
 
 using text::sj;
 
 namespace {
-const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
-} // namespace
-
-void Tvesk2e::FormCreate()
-{
-    InitDisplayLayout();
-    ReadOwnIpAddresses();
-    if (CheckIpAddress(Edit35->Text()) != 0) {
-        warn(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。"));
-        return;
-    }
-    LoadOwnNameFromStartupSettings();
-    SearchMembers();
-    Timer2->setInterval(5000);
-}
-
-namespace {
 
 lan::forms::OwnPcGroup ownPcGroup(Tvesk2e& w) { return lan::forms::OwnPcGroup({w.Edit30, w.Edit35, w.ListBox2, w.Button39}); }
-
-} // namespace
-
-int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
 // The start-up settings file into the settings memo; a file that cannot be
 // taken leaves the memo empty, as a missing one does. A link at its name is
 // refused, as at every name of the program folder: the file that is
 // applied at every start is the folder's own.
-static bool loadStartupSettings(Tvesk2e& w, bool tellPage = true)
+bool loadStartupSettings(Tvesk2e& w, bool tellPage)
 {
-    return LoadSettingsFile(w, programFile(w, sj(kStartupSettingsFile)), sys::FollowLinks::No, tellPage);
+    return LoadSettingsFile(w, programFile(w, sj(startup::kStartupSettingsFile)), sys::FollowLinks::No, tellPage);
 }
 
-void Tvesk2e::LoadOwnNameFromStartupSettings()
-{
-    // The start-up timer loads the file again and tells what it holds.
-    loadStartupSettings(*this, false);
-    // From the last line up to the second (the first is the header): the
-    // last key 166 wins, read as every field is (at most 99 bytes).
-    if (const std::optional<Bytes> name = settings::lastValueOf(SettingsMemo->lines(), "166"))
-        Edit30->setText(*name);
-}
+// What this window does its own way at creation and at the start-up timer.
+class StartupSteps final : public startup::StartupView {
+public:
+    explicit StartupSteps(Tvesk2e& w) : w_(w) {}
 
-void Tvesk2e::Timer2Timer()
-{
-    Timer2->setInterval(0);
-    ProgramFolder = services_.programFolder;
-    CheckBox5->setChecked(true);
-    initCaptions(*this);
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-
-    if (loadStartupSettings(*this)) {
-        Label67->setCaption(sj(kStartupSettingsFile));
-        ApplySettingsFromMemo();
+    void layOutDisplay() override { w_.InitDisplayLayout(); }
+    bool readOwnAddresses() override
+    {
+        w_.ReadOwnIpAddresses();
+        // The box's own check has put the fallback in place of any address
+        // of the wrong form: only the failure text is left here.
+        return CheckIpAddress(w_.Edit35->Text()) == 0;
     }
-    RedrawScreen1();
-    RedrawScreen2();
-
-    // Exactly one member found during the first five seconds: ask it.
-    if (MemberSlots[0].member->Checked() && !MemberSlots[1].member->Checked()) {
-        MemberTable.PartnerSlot = 0;
-        LanStation.sendPartnerRequest(0);
+    void warn(const std::string& text) override { w_.warn(text); }
+    bool loadStartupSettings(bool tellPage) override { return display::loadStartupSettings(w_, tellPage); }
+    void searchMembers() override { w_.SearchMembers(); }
+    void takeCaptions() override { initCaptions(w_); }
+    void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
+    void redrawScreens() override
+    {
+        w_.RedrawScreen1();
+        w_.RedrawScreen2();
     }
-    Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
-    Show();
-    StartupDone = true;
-    UpdateCommKeyOffset();
-    if (app::SplashWindow* splash = program_.splash())
-        splash->Close();
-    SettingsSettled = true;
-    Show();
-    BringToFront();
+    void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
+    ui::Form* splash() const override { return w_.program().splash(); }
 
-    if (ListBox2->font().Color == ui::clRed) {
-        PageControl1->setActivePage(TabPartner);
-        services_.dialogs.showMessage(
-            sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
+private:
+    Tvesk2e& w_;
+};
+
+// The suite's steps over this window's controls, made for the handler that
+// runs them. No file dialogs: this window gives its dialogs their folder
+// each time they open.
+struct Startup {
+    explicit Startup(Tvesk2e& w)
+        : steps(w), flow({&w, w.Timer2, w.CheckBox5, w.RichEdit2, w.Panel6, w.Label67, w.Edit11, w.Edit30, w.ListBox2,
+                          w.PageControl1, w.TabPartner, w.SettingsMemo, {}, &w.ProgramFolder,
+                          &w.Screen.scroll().ScrollTickMs, &w.StartupDone, &w.SettingsSettled},
+                         steps, w.LanStation, w.services().dialogs, w.services().programFolder)
+    {
     }
-}
+    StartupSteps steps;
+    startup::StartupFlow flow;
+};
+
+} // namespace
+
+void Tvesk2e::FormCreate() { Startup(*this).flow.create(); }
+
+int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
+
+void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this).flow.loadOwnName(); }
+
+void Tvesk2e::Timer2Timer() { Startup(*this).flow.finish(); }
 
 void initCaptions(Tvesk2e& w)
 {

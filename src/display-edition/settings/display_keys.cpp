@@ -22,6 +22,7 @@ namespace {
 using P = Property;
 using F = ValueForm;
 using FS = FactoryStep;
+using R = Reaction;
 
 // Form class names, as the edition binds them.
 constexpr std::string_view kMain = "Tvesk2e";
@@ -126,24 +127,24 @@ constexpr Row kRows[] = {
     num(1, kMain, kSelf, P::Width, "メインウィンドの幅").reset(FS::Geometry, "640"),
     num(2, kMain, kSelf, P::Top, "メインウィンドの縦位置").reset(FS::Geometry, "0"),
     num(3, kMain, kSelf, P::Left, "メインウィンドの横位置").reset(FS::Geometry, "0"),
-    numberBox(4, kMain, "Edit8", "マニュアル調整の表示行数", "6").reset(FS::Screen, "6").counting(caption::kMaxScreenRows),
+    numberBox(4, kMain, "Edit8", "マニュアル調整の表示行数", "6").reset(FS::Screen, "6").counting(caption::kMaxScreenRows).reacts(R::NumberAsWritten),
     // The step without acceleration; it lands in the step box, which 005's
     // reaction reads.
-    member(6, kMain, "BaseStep", F::Integer, "マニュアル設定のスクロール速度 ＜注意＞００５の前に００６を書く事！").counting(caption::kMaxLineSpacing),
-    numberBox(5, kMain, "Edit12", "マニュアル調整の行間", "60").reset(FS::Screen, "60").counting(caption::kMaxLineSpacing),
+    member(6, kMain, "BaseStep", F::Integer, "マニュアル設定のスクロール速度 ＜注意＞００５の前に００６を書く事！").counting(caption::kMaxLineSpacing).reacts(R::NumberAsWritten),
+    numberBox(5, kMain, "Edit12", "マニュアル調整の行間", "60").reset(FS::Screen, "60").counting(caption::kMaxLineSpacing).reacts(R::NumberAsWritten),
 
     // The caption screen's font is the display box's; the applier hands it
     // on to every drawing surface.
-    fontName(7, kMain, "RichEdit2", "表示部のフォントの種類").starts("ＭＳ Ｐゴシック").reset(FS::Screen, "ＭＳ Ｐゴシック"),
-    colour(8, kMain, "RichEdit2", P::FontColour, "表示部のフォントの色").reset(FS::Screen, "@clWindowText"),
-    num(9, kMain, "RichEdit2", P::FontSize, "表示部のフォントサイズ").reset(FS::Screen, "36"),
-    colour(10, kMain, "RichEdit2", P::Colour, "表示部の背景色").starts("16777215").reset(FS::Screen, "16777215"),
+    fontName(7, kMain, "RichEdit2", "表示部のフォントの種類").starts("ＭＳ Ｐゴシック").reset(FS::Screen, "ＭＳ Ｐゴシック").reacts(R::DisplayFontFollowed),
+    colour(8, kMain, "RichEdit2", P::FontColour, "表示部のフォントの色").reset(FS::Screen, "@clWindowText").reacts(R::DisplayFontFollowed),
+    num(9, kMain, "RichEdit2", P::FontSize, "表示部のフォントサイズ").reset(FS::Screen, "36").reacts(R::DisplayFontFollowed),
+    colour(10, kMain, "RichEdit2", P::Colour, "表示部の背景色").starts("16777215").reset(FS::Screen, "16777215").reacts(R::ScreensRecoloured),
 
-    num(12, kMain, "Panel1", P::Height, "パネルの大きさ＜注意＞０１１の前に０１２を書く事！").starts("47").reset(FS::Parts, "47"),
-    member(11, kMain, "InputterCount", F::Integer, "入力・モニター部のせっと・何人入力？").starts("2").reset(FS::Parts, "2"),
+    num(12, kMain, "Panel1", P::Height, "パネルの大きさ＜注意＞０１１の前に０１２を書く事！").starts("47").reset(FS::Parts, "47").reacts(R::BareScreenOwns),
+    member(11, kMain, "InputterCount", F::Integer, "入力・モニター部のせっと・何人入力？").starts("2").reset(FS::Parts, "2").reacts(R::BareScreenOwns).reacts(R::InputPanelLaidOut),
     num(13, kMain, "RichEdit27", P::FontSize, "モニター部のフォントサイズ").reset(FS::Parts, "11"),
     num(14, kMain, "RichEdit27", P::Height, "モニター部の高さ").reset(FS::Parts, "23"),
-    num(15, kMain, "RichEdit27", P::Left, "モニター部の左位置").reset(FS::Parts, "50"),
+    num(15, kMain, "RichEdit27", P::Left, "モニター部の左位置").reset(FS::Parts, "50").reacts(R::BareScreenOwns),
     num(16, kMain, "RichEdit1", P::FontSize, "入力部のフォントサイズ").reset(FS::Parts, "11"),
     num(17, kMain, "RichEdit1", P::Height, "入力部の高さ").reset(FS::Parts, "23"),
     num(18, kMain, "RichEdit1", P::Top, "入力部の上下位置").reset(FS::Parts, "26"),
@@ -153,7 +154,7 @@ constexpr Row kRows[] = {
     num(22, kMain, "Button14", P::Height, "「送」ボタンの高さ").reset(FS::Parts, "26"),
     colour(23, kMain, "RichEdit1", P::Colour, "入力部の背景色").reset(FS::Parts, "@clWindow"),
     colour(24, kMain, "RichEdit27", P::Colour, "モニター部の背景色").reset(FS::Parts, "@clWindow"),
-    member(25, kMain, "ScreenMode", F::Integer, "ワープロ画面かスムーズ画面かのフラッグ").reset(FS::Parts, "0"),
+    member(25, kMain, "ScreenMode", F::Integer, "ワープロ画面かスムーズ画面かのフラッグ").reset(FS::Parts, "0").reacts(R::BareScreenOwns),
     fontName(26, kMain, "RichEdit1", "入力部のフォント").reset(FS::Parts, "ＭＳ Ｐゴシック"),
     colour(27, kMain, "RichEdit1", P::FontColour, "入力部のフォント色").reset(FS::Parts, "@clWindowText"),
     fontName(28, kMain, "RichEdit27", "モニター部のフォント").reset(FS::Parts, "ＭＳ Ｐゴシック"),
@@ -195,20 +196,20 @@ constexpr Row kRows[] = {
     edit(103, kMain, "Edit79", "Ｆ８キーで、入力文をくくる時の文字列2").starts("」").reset(FS::Options, "」"),
     box(104, kMain, "CheckBox44", kOnOff, "リサイズ時の行数自動調整の有無").checked().resetOn(FS::Options),
 
-    style(108, kMain, "RichEdit2", P::FontBold, kBold, "表示部のフォントスタイル：ｂｏｌｄ").resetOff(FS::Screen),
-    style(109, kMain, "RichEdit2", P::FontItalic, kItalic, "表示部のフォントスタイル：Ｉｔａｌｉｃ").resetOff(FS::Screen),
-    style(110, kMain, "RichEdit2", P::FontUnderline, kUnderline, "表示部のフォントスタイル：ＵｎｄｅｒＬｉｎｅ").resetOff(FS::Screen),
+    style(108, kMain, "RichEdit2", P::FontBold, kBold, "表示部のフォントスタイル：ｂｏｌｄ").resetOff(FS::Screen).reacts(R::DisplayFontFollowed),
+    style(109, kMain, "RichEdit2", P::FontItalic, kItalic, "表示部のフォントスタイル：Ｉｔａｌｉｃ").resetOff(FS::Screen).reacts(R::DisplayFontFollowed),
+    style(110, kMain, "RichEdit2", P::FontUnderline, kUnderline, "表示部のフォントスタイル：ＵｎｄｅｒＬｉｎｅ").resetOff(FS::Screen).reacts(R::DisplayFontFollowed),
 
     // The first row's box; the monitor gives its font and colour to every
     // row.
-    style(114, kEightMonitor, "Edit1", P::FontBold, kBold, "８人モニターのフォントスタイル：bold").resetOff(FS::Options),
-    style(115, kEightMonitor, "Edit1", P::FontItalic, kItalic, "８人モニターのフォントスタイル：Italic").resetOff(FS::Options),
+    style(114, kEightMonitor, "Edit1", P::FontBold, kBold, "８人モニターのフォントスタイル：bold").resetOff(FS::Options).reacts(R::MonitorRowsRestyled),
+    style(115, kEightMonitor, "Edit1", P::FontItalic, kItalic, "８人モニターのフォントスタイル：Italic").resetOff(FS::Options).reacts(R::MonitorRowsRestyled),
     style(116, kEightMonitor, "Edit1", P::FontUnderline, kUnderline, "８人モニターのフォントスタイル：UnderLine")
-        .resetOff(FS::Options),
-    fontName(117, kEightMonitor, "Edit1", "８人モニターのフォント名").reset(FS::Options, "ＭＳ Ｐゴシック"),
-    colour(118, kEightMonitor, "Edit1", P::FontColour, "８人モニターのフォント色").reset(FS::Options, "@clWindowText"),
-    num(119, kEightMonitor, "Edit1", P::FontSize, "８人モニターのフォントサイズ").reset(FS::Options, "9"),
-    colour(120, kEightMonitor, "Edit1", P::Colour, "８人モニターの背景色").reset(FS::Options, "@clWindow"),
+        .resetOff(FS::Options).reacts(R::MonitorRowsRestyled),
+    fontName(117, kEightMonitor, "Edit1", "８人モニターのフォント名").reset(FS::Options, "ＭＳ Ｐゴシック").reacts(R::MonitorRowsRestyled),
+    colour(118, kEightMonitor, "Edit1", P::FontColour, "８人モニターのフォント色").reset(FS::Options, "@clWindowText").reacts(R::MonitorRowsRecoloured),
+    num(119, kEightMonitor, "Edit1", P::FontSize, "８人モニターのフォントサイズ").reset(FS::Options, "9").reacts(R::MonitorRowsRestyled),
+    colour(120, kEightMonitor, "Edit1", P::Colour, "８人モニターの背景色").reset(FS::Options, "@clWindow").reacts(R::MonitorRowsRecoloured),
     num(122, kEightMonitor, kSelf, P::Height, "８人モニターの高さ").reset(FS::Options, "285"),
     num(123, kEightMonitor, kSelf, P::Width, "８人モニターの幅").reset(FS::Options, "361"),
     num(124, kEightMonitor, kSelf, P::Top, "８人モニターの縦位置").reset(FS::Options, "0"),
@@ -220,9 +221,9 @@ constexpr Row kRows[] = {
     style(132, kMain, "RichEdit27", P::FontBold, kBold, "モニター部のフォントスタイル：ｂｏｌｄ").resetOff(FS::Parts),
     style(133, kMain, "RichEdit27", P::FontItalic, kItalic, "モニター部のフォントスタイル：Ｉｔａｌｉｃ").resetOff(FS::Parts),
     style(134, kMain, "RichEdit27", P::FontUnderline, kUnderline, "モニター部のフォントスタイル：ＵｎｄｅｒＬｉｎｅ").resetOff(FS::Parts),
-    colour(135, kMain, kSelf, P::Colour, "ページの背景色").reset(FS::Options, "@clBtnFace"),
-    colour(136, kMain, kSelf, P::FontColour, "項目文字色").reset(FS::Options, "@clWindowText"),
-    colour(144, kMain, "Label34", P::FontColour, "説明文字色").reset(FS::Options, "32768"),
+    colour(135, kMain, kSelf, P::Colour, "ページの背景色").reset(FS::Options, "@clBtnFace").reacts(R::PagesRecoloured),
+    colour(136, kMain, kSelf, P::FontColour, "項目文字色").reset(FS::Options, "@clWindowText").reacts(R::PageTextsRecoloured),
+    colour(144, kMain, "Label34", P::FontColour, "説明文字色").reset(FS::Options, "32768").reacts(R::ExplanationsRecoloured),
     box(140, kMain, "CheckBox52", kOnOff, "Ｆ７キーを訂正キーにする。", "Ｆ７キーを訂正キーにしない。").resetOff(FS::Options),
     edit(141, kMain, "Edit94", "Ｆ７訂正キーの囲う文字列（前半）。").starts("訂正：↑の「").reset(FS::Options, "訂正：↑の「"),
     edit(142, kMain, "Edit95", "Ｆ７訂正キーの囲う文字列（後半）。").starts("」は「」です。").reset(FS::Options, "」は「」です。"),
@@ -258,9 +259,9 @@ constexpr Row kRows[] = {
     box(169, kMain, "CheckBox56", kOnOff, "行末表示８人モニター", "行頭表示８人モニター").resetOff(FS::Options),
 
     // The step box once more, after 005 and 006 have had their say.
-    numberBox(171, kMain, "Edit9", "スクロール移動量（２度目、パグ対策）", "2").reset(FS::Screen, "2").counting(caption::kMaxLineSpacing),
-    numberBox(172, kMain, "Edit6", "モニター部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows),
-    numberBox(173, kMain, "Edit96", "入力部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows),
+    numberBox(171, kMain, "Edit9", "スクロール移動量（２度目、パグ対策）", "2").reset(FS::Screen, "2").counting(caption::kMaxLineSpacing).withSpinner("UpDown4").reacts(R::OneStepPerLine),
+    numberBox(172, kMain, "Edit6", "モニター部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows).withSpinner("UpDown1"),
+    numberBox(173, kMain, "Edit96", "入力部の行数", "1").reset(FS::PartRows, "1").counting(caption::kMaxScreenRows).withSpinner("UpDown2"),
 
     box(174, kKaraokeRemote, "CheckBox58", kOnOff, "「色変わり」表示する。", "「色変わり」表示しない").resetOff(FS::Options),
     box(175, kKaraokeRemote, "CheckBox59", kOnOff, "「色変わり」送信する。", "「色変わり」送信しない").resetOff(FS::Options),
@@ -303,7 +304,7 @@ constexpr Row kRows[] = {
     box(273, kEightMonitor, "CheckBox1", kTrueFalse, "８人モニターで・消去・、$改行$を表示しない",
         "８人モニターで・消去・、$改行$を表示する").resetOff(FS::Options),
     box(274, kMain, "CheckBox9", kTrueFalse, "縁取り表示する", "縁取り表示しない").resetOff(FS::Options),
-    numberBox(275, kMain, "Edit21", "縁取り表示の縁取りの厚さ", "2").reset(FS::Options, "2"),
+    numberBox(275, kMain, "Edit21", "縁取り表示の縁取りの厚さ", "2").reset(FS::Options, "2").withSpinner("UpDown3"),
     member(276, kMain, "ColorDialog8", F::Colour, "縁取りする色").reset(FS::Options, "16776960"),
     box(277, kMain, "CheckBox67", kTrueFalse, "「表示１」ページの行間を調整するのチェック").checked().resetOn(FS::Options),
 
@@ -333,7 +334,7 @@ constexpr Row kRows[] = {
     pictureName(418, "Label90", "画b", "読込無し").resetByEdition(FS::Options),
     pictureName(419, "Label91", "画c", "読込無し").resetByEdition(FS::Options),
     pictureName(420, "Label92", "画d", "読込無し").resetByEdition(FS::Options),
-    numberBox(421, kMain, "Edit19", "画幅", "2").reset(FS::Options, "2"),
+    numberBox(421, kMain, "Edit19", "画幅", "2").reset(FS::Options, "2").withSpinner("UpDown10"),
     pictureName(422, "Label103", "画e", "読込無し").resetByEdition(FS::Options),
     pictureName(423, "Label104", "画f", "読込無し").resetByEdition(FS::Options),
     pictureName(424, "Label105", "画g", "読込無し").resetByEdition(FS::Options),
@@ -355,16 +356,16 @@ constexpr Row kRows[] = {
     box(441, kKaraokeRemote, "CheckBox2", kTrueFalse, "「文字カラオケ」ウインドの「自分の色を変える」のチェック").resetOff(FS::Options),
     box(442, kKaraokeRemote, "CheckBox3", kTrueFalse, "「文字カラオケ」ウインドの「パートナーに送信」のチェック").resetOff(FS::Options),
     box(443, kKaraokeRemote, "CheckBox4", kTrueFalse, "「文字カラオケ」ウインドの「受信する」のチェック").resetOff(FS::Options),
-    numberBox(444, kKaraokeRemote, "Edit4", "キー移動量", "1").reset(FS::Options, "1"),
-    numberBox(445, kKaraokeRemote, "Edit5", "シフト移動量", "2").reset(FS::Options, "2"),
-    numberBox(446, kKaraokeRemote, "Edit7", "右端の桁", "20").reset(FS::Options, "20").counting(caption::kMaxScreenColumns),
+    numberBox(444, kKaraokeRemote, "Edit4", "キー移動量", "1").reset(FS::Options, "1").withSpinner("UpDown4"),
+    numberBox(445, kKaraokeRemote, "Edit5", "シフト移動量", "2").reset(FS::Options, "2").withSpinner("UpDown5"),
+    numberBox(446, kKaraokeRemote, "Edit7", "右端の桁", "20").reset(FS::Options, "20").counting(caption::kMaxScreenColumns).withSpinner("UpDown6"),
     num(448, kKaraokeRemote, "Panel4", P::Height, "「文字カラオケ」の上部パネル高さ").reset(FS::Options, "90"),
     member(450, kKaraokeRemote, "ColorDialog2", F::Colour, "「文字カラオケ」ウインドの変化色").reset(FS::Options, "255"),
 
     box(451, kMain, "CheckBox34", kTrueFalse, "「`r」でルビ開始の「ルビを使う」のチェック").resetOff(FS::Options),
-    numberBox(452, kMain, "Edit18", "「`r」でルビ開始の「フォント大きさ」", "18").reset(FS::Options, "18"),
-    numberBox(453, kMain, "Edit31", "「`r」でルビ開始の「ルビ横位置」", "5").reset(FS::Options, "5"),
-    numberBox(454, kMain, "Edit22", "「`r」でルビ開始の「 ルビ縦位置」", "20").reset(FS::Options, "20"),
+    numberBox(452, kMain, "Edit18", "「`r」でルビ開始の「フォント大きさ」", "18").reset(FS::Options, "18").withSpinner("UpDown13"),
+    numberBox(453, kMain, "Edit31", "「`r」でルビ開始の「ルビ横位置」", "5").reset(FS::Options, "5").withSpinner("UpDown11"),
+    numberBox(454, kMain, "Edit22", "「`r」でルビ開始の「 ルビ縦位置」", "20").reset(FS::Options, "20").withSpinner("UpDown12"),
     box(455, kMain, "CheckBox37", kTrueFalse, "「`x」で右端で折り返ししないのチェック").resetOff(FS::Options),
     box(456, kMain, "CheckBox41", kTrueFalse, "「全員に送信｣時に自分に表示されない時」のチェック").resetOff(FS::Options),
 
@@ -463,9 +464,9 @@ constexpr Row kRows[] = {
     // Put down by the saving operations after the memo; the own name is
     // last so that a reader scanning from the end finds it first.
     // ChannelIndex is the item index of the channel box ComboBox2.
-    member(801, kMain, "ChannelIndex", F::Integer, "チャンネル").as(Written::Appended).reset(FS::Channel, "0"),
-    member(802, kMain, "InputGroup", F::Integer, "班").as(Written::Appended).reset(FS::Channel, "1"),
-    Row{166, kMain, "Edit30", P::Text, F::Text, "自分のパソコンのホスト名（最後に書く）"}.as(Written::Appended),
+    member(801, kMain, "ChannelIndex", F::Integer, "チャンネル").as(Written::Appended).reset(FS::Channel, "0").reacts(R::ChannelChosen),
+    member(802, kMain, "InputGroup", F::Integer, "班").as(Written::Appended).reset(FS::Channel, "1").reacts(R::GroupChosen),
+    Row{166, kMain, "Edit30", P::Text, F::Text, "自分のパソコンのホスト名（最後に書く）"}.as(Written::Appended).reacts(R::OwnNameWarning),
 };
 
 } // namespace

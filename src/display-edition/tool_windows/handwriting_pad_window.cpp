@@ -16,23 +16,25 @@ TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
     NMUDP1 = &main_.LanStation.open(PortRole::Pen, nullptr);
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 470, 100);
     CheckBox1 = place<ui::CheckBox>(Panel1, "CheckBox1", 8, 8, 220, 20, sj("パートナーから受信する。"));
-    CheckBox4 = place<ui::CheckBox>(Panel1, "CheckBox4", 8, 30, 320, 20, sj("メインウィンドの「枠なし」画面に表示する。"));
-    CheckBox2 = place<ui::CheckBox>(Panel1, "CheckBox2", 8, 52, 280, 20, sj("カットシートを固定の大きさにする。"));
+    CheckBox4 = place<ui::CheckBox>(Panel1, "CheckBox4", 8, 30, 272, 20, sj("メインウィンドの「枠なし」画面に表示する。"));
+    CheckBox2 = place<ui::CheckBox>(Panel1, "CheckBox2", 8, 52, 272, 20, sj("カットシートを固定の大きさにする。"));
     CheckBox3 = place<ui::CheckBox>(Panel1, "CheckBox3", 8, 74, 220, 20, sj("パートナーに送信する。"));
     static const char* const widths[8] = {"１", "２", "４", "８", "16", "32", "64", "128"};
-    auto* widthGroup = place<ui::Panel>(Panel1, "Panel3", 240, 4, 220, 44);
+    // The pen's widths and colours at the right of the switches, four
+    // buttons a row.
+    auto* widthGroup = place<ui::Panel>(Panel1, "Panel3", 284, 4, 182, 44);
     for (int i = 0; i < 8; ++i) {
         PenWidthButtons[static_cast<std::size_t>(i)] = place<ui::RadioButton>(
-            widthGroup, ("RadioButton" + std::to_string(6 + i)).c_str(), 4 + (i % 4) * 52, 2 + (i / 4) * 20, 50, 20, sj(widths[i]));
+            widthGroup, ("RadioButton" + std::to_string(6 + i)).c_str(), 2 + (i % 4) * 44, 2 + (i / 4) * 20, 44, 20, sj(widths[i]));
         PenWidthButtons[static_cast<std::size_t>(i)]->OnClick = [this, i]() { penWidthClick(1 << i); };
     }
     static const char* const colours[7] = {"文字", "背景", "赤", "青", "黄", "黒", "白"};
     static const int colourNames[7] = {1, 2, 3, 4, 5, 14, 15};
-    auto* colourGroup = place<ui::Panel>(Panel1, "Panel4", 240, 50, 220, 44);
+    auto* colourGroup = place<ui::Panel>(Panel1, "Panel4", 284, 50, 182, 44);
     for (int i = 0; i < 7; ++i) {
         PenColourButtons[static_cast<std::size_t>(i)] =
-            place<ui::RadioButton>(colourGroup, ("RadioButton" + std::to_string(colourNames[i])).c_str(), 4 + (i % 4) * 52,
-                                   2 + (i / 4) * 20, 50, 20, sj(colours[i]));
+            place<ui::RadioButton>(colourGroup, ("RadioButton" + std::to_string(colourNames[i])).c_str(), 2 + (i % 4) * 44,
+                                   2 + (i / 4) * 20, 44, 20, sj(colours[i]));
         PenColourButtons[static_cast<std::size_t>(i)]->OnClick = [this, i]() { penColourClick(i + 1); };
     }
     Image1 = place<ui::Image>(this, "Image1", 0, 100, 470, 300);

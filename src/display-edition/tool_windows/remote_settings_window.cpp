@@ -276,8 +276,9 @@ void TForm14::createSendPage3()
     Button30 = button(all, "Button30", 84, 18, 70, "受信", [this]() { requestPartnerSettings(); });
     place<ui::Label>(all, "Label61", 168, 22, 150, 14, sj("送信速度(ミリ秒/1設定）"));
     Edit7 = numberBox(all, "Edit7", 320, 18, "50", UpDown7, "UpDown7", 0, 1000);
-    Label6 = place<ui::Label>(all, "Label6", 8, 52, 530, 14, sj("送信無し"));
-    place<ui::Label>(all, "Label63", 168, 37, 370, 14, sj(kPassPhraseKeptNote));
+    // The note under the buttons and the speed, the progress below it.
+    place<ui::Label>(all, "Label63", 8, 44, 530, 14, sj(kPassPhraseKeptNote));
+    Label6 = place<ui::Label>(all, "Label6", 8, 60, 530, 14, sj("送信無し"));
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
     Timer2->OnTimer = [this]() { Timer2Timer(); };
 

@@ -110,9 +110,6 @@ void Tvesk2e::Button45Click()
 
 // ---- the form's side of the re-join and leave steps
 
-bool MainStationView::ownAddressValid() const { return CheckIpAddress(w_.Edit35->Text()) == 0; }
-void MainStationView::setFixedPartner(bool on) { w_.CheckBox7->setChecked(on); }
-void MainStationView::setFixedMember(bool on) { w_.CheckBox6->setChecked(on); }
 void MainStationView::showCaptionsWithoutPartner() { w_.ShowBaseCaptions(); }
 void MainStationView::searchMembers() { w_.SearchMembers(); }
 

@@ -67,6 +67,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox20, CheckBox12,
                           CheckBox71, CheckBox72, CheckBox19, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
+    attachSettingsViews(*this);
+    remoteCommandSteps.attach({&LanStation, &inputEditionKeys(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1,
+                               &displayLayout, &framelessToggle});
     createSockets(*this);
     wireReceivers();
     wireCommit();

@@ -16,6 +16,9 @@
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
+#include "suite/settings/forms/memo_controls.h"
+#include "suite/settings/forms/reaction_controls.h"
+#include "suite/lan/forms/remote_command_controls.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_saving.h"
@@ -944,15 +947,12 @@ public:
     private:
         Tvesk2e& w_;
     };
-    // What a key does beyond its control, the commands of the key space
-    // (remote_settings.cpp) and the memo the applier goes through.
-    class SettingsEffects final : public settings::ApplierView {
+    // What a key does here beyond its control and its row's reactions, the
+    // commands of the key space (remote_settings.cpp), the memo the applier
+    // goes through, and the factory defaults this window sets itself.
+    class SettingsEffects final : public settings::ControlMemoView, public settings::FactoryView {
     public:
         explicit SettingsEffects(Tvesk2e& w) : w_(w) {}
-        std::size_t lineCount() const override;
-        std::string line(std::size_t index) const override;
-        void takeLines(std::span<const std::string> lines) override;
-        void wrongHeader() override;
         settings::ApplyStep command(int key, const std::string& value) override;
         settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         void stoppedAt(std::exception_ptr error) override;
@@ -960,6 +960,9 @@ public:
         settings::ScreenArea screenArea() const override;
         void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
         void started() override;
+        bool setOwnDefault(const settings::KeySpec& k) override;
+        void defaultSet(const settings::KeySpec& k) override;
+        void stepDone(int step) override;
 
     private:
         void keyEffects(const settings::KeySpec& k, const Bytes& value);
@@ -971,22 +974,30 @@ public:
         // The memo's 194, put back after 193 (settings.cpp).
         std::optional<Bytes> pending194_;
     };
+    // What the key rows' reactions reach here beyond the part every main
+    // window has alike (key_reactions.cpp).
+    class KeyReactionSteps final : public settings::ControlReactionView {
+    public:
+        explicit KeyReactionSteps(Tvesk2e& w) : w_(w) {}
+        void warn(const std::string& text) override;
+        void ownNameWarned() override;
+        void chooseChannel(const std::string& value) override; // settings.cpp
+        void chooseGroup(const std::string& value) override;   // settings.cpp
+        void layOutInputPanel() override;
+        void recolourExplanations() override;
+        void restyleMonitorRows(const settings::KeySpec& k) override;
+        void recolourMonitorRows(const settings::KeySpec& k) override;
+
+    private:
+        Tvesk2e& w_;
+    };
     // The remote commands as this window carries them out, for the suite's
     // command table (remote_settings.cpp).
-    class RemoteCommandSteps final : public settings::RemoteCommandView {
+    class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
-        bool hasPartner() const override;
-        const settings::KeyTable& replyKeys() const override;
-        const settings::KeyValues& replyValues() const override;
-        std::string lineSpacingText() const override;
-        void emptyMemo() override;
-        void sendToPartnerMonitor(const std::string& datagram) override;
-        bool displayPageActive() const override;
         void redrawFromMetrics() override;
         void showPartnerMessage(const std::string& text) override;
-        void autoLineSpacing() override;
-        void toggleFrameless() override;
         void focusAfterFramelessToggle() override;
         void refreshFramelessScreen() override;
         void autoAdjustFramelessMetrics() override;
@@ -1000,7 +1011,8 @@ public:
     SettingsForms settingsWindows{*this};
     settings::FormBinding settingsBinding{inputEditionKeys(), settingsWindows};
     SettingsEffects settingsEffects{*this};
-    settings::SettingsApplier settingsApplier{inputEditionKeys(), settingsEffects, kHighestAppliedKey};
+    KeyReactionSteps keyReactionSteps{*this};
+    settings::SettingsApplier settingsApplier{inputEditionKeys(), settingsEffects, keyReactionSteps, kHighestAppliedKey};
     void SaveSettingsToMemo();
     // A batch the station collected from the partner, applied whole, or
     // held while an application is under way.
@@ -1064,6 +1076,9 @@ void addHiddenMenusToToolWindows(Tvesk2e& w);
 // The main window and the tool windows whose pages take the page colours
 // (display_options.cpp).
 std::vector<ui::Form*> pageWindows(Tvesk2e& w);
+// The settings memo and the controls the key rows' reactions reach, given
+// to the applier's views once the controls are made (key_reactions.cpp).
+void attachSettingsViews(Tvesk2e& w);
 int pageClientWidth(const Tvesk2e& w);
 int pageClientHeight(const Tvesk2e& w);
 

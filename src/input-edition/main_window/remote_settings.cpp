@@ -68,26 +68,6 @@ ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
     return inputEditionCommands().run(w_.remoteCommandSteps, key, value);
 }
 
-bool Tvesk2e::RemoteCommandSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
-
-const settings::KeyTable& Tvesk2e::RemoteCommandSteps::replyKeys() const { return inputEditionKeys(); }
-
-const settings::KeyValues& Tvesk2e::RemoteCommandSteps::replyValues() const { return w_.settingsBinding; }
-
-std::string Tvesk2e::RemoteCommandSteps::lineSpacingText() const { return w_.Edit12->Text(); }
-
-void Tvesk2e::RemoteCommandSteps::emptyMemo() { w_.SettingsMemo->clear(); }
-
-void Tvesk2e::RemoteCommandSteps::sendToPartnerMonitor(const std::string& datagram)
-{
-    w_.SendToPartnerMonitor(datagram);
-}
-
-bool Tvesk2e::RemoteCommandSteps::displayPageActive() const
-{
-    return w_.PageControl1->ActivePage() == w_.TabSheet1;
-}
-
 void Tvesk2e::RemoteCommandSteps::redrawFromMetrics() { redrawFromWindow(w_); }
 
 void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text)
@@ -95,10 +75,6 @@ void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text)
     // Shown whatever the warning switch: a partner reports a failure.
     w_.services().dialogs.showMessage(text);
 }
-
-void Tvesk2e::RemoteCommandSteps::autoLineSpacing() { w_.AutoLineSpacing(); }
-
-void Tvesk2e::RemoteCommandSteps::toggleFrameless() { w_.ToggleFrameless(); }
 
 void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()
 {

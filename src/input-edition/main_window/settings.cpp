@@ -1,15 +1,14 @@
 // The settings file of the input edition: the suite's writer puts every key
 // of the input edition's table down in its order, and the suite's applier
-// goes through the memo line by line. Here is what is this edition's: the
-// memo, the keys that do more than set their control, and the buttons of
-// the page "保存". The remote commands share the key space
-// (remote_settings.cpp).
+// goes through the memo line by line, running what each key's row carries
+// beyond its control (key_reactions.h, key_reactions.cpp). Here is what is
+// this edition's alone: the keys that do more than set their control, the
+// factory defaults it sets itself, and the buttons of the page "保存". The
+// remote commands share the key space (remote_settings.cpp).
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/held_lines_monitor_window.h"
 #include "input-edition/tool_windows/internet_window.h"
-#include "input-edition/tool_windows/karaoke_remote_window.h"
-#include "input-edition/tool_windows/liaison_window.h"
 #include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/telop_window.h"
@@ -55,26 +54,6 @@ public:
 private:
     Tvesk2e& w_;
 };
-
-void followDisplayFont(Tvesk2e& w)
-{
-    const ui::FontSpec f = w.RichEdit2->font();
-    w.Image1->Picture().Canvas().Font = f;
-    w.Image2->Picture().Canvas().Font = f;
-}
-
-void fillScreens(Tvesk2e& w)
-{
-    const ui::Color c = w.RichEdit2->color();
-    for (ui::Image* image : {w.Image1, w.Image2}) {
-        ui::Canvas& canvas = image->Picture().Canvas();
-        canvas.Pen.Color = c;
-        canvas.Brush.Color = c;
-        canvas.Brush.Style = ui::BrushStyle::Solid;
-        canvas.Rectangle(0, 0, w.Width(), w.Height());
-        image->Invalidate();
-    }
-}
 
 // The input part's font and colour on the sub-input window's two boxes.
 void followInputPart(Tvesk2e& w)
@@ -144,47 +123,8 @@ void applyInputGroup(Tvesk2e& w, const Bytes& value)
     selectInputGroup(w, group);
 }
 
-// The input panel as the layout asks: the parts, or the key box of the
-// display-only use in their place.
-void showInputLayout(Tvesk2e& w)
-{
-    if (w.InputLayout != 0) {
-        w.Edit77->Hide();
-        w.Panel1->Show();
-        w.RichEdit27->setVisible(w.InputLayout != 1);
-    } else {
-        w.Edit77->Show();
-        w.Edit77->SetFocus();
-        w.RichEdit2->setTabStop(false);
-        w.Panel1->Hide();
-    }
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-}
-
 // Roll "A" chosen, in the colour of the chosen roll; the other two in the
 // rolls' background.
-ui::UpDown* toolWindowSpinner(Tvesk2e& w, int key)
-{
-    Siblings& p = w.program();
-    switch (key) {
-    case 444:
-        return p.karaokeRemoteWindow().UpDown1;
-    case 445:
-        return p.karaokeRemoteWindow().UpDown2;
-    case 446:
-        return p.karaokeRemoteWindow().UpDown4;
-    case 508:
-        return p.telopWindow().UpDown3;
-    case 509:
-        return p.telopWindow().UpDown1;
-    case 510:
-        return p.telopWindow().UpDown2;
-    default:
-        return p.liaisonWindow().UpDown1;
-    }
-}
-
 void restoreSlideRolls(TF_slide_mae& slides)
 {
     constexpr ui::Color kChosenRoll = 16777215;
@@ -324,20 +264,6 @@ void Tvesk2e::Button18Click()
 
 // ---- the applier's side
 
-std::size_t Tvesk2e::SettingsEffects::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
-
-std::string Tvesk2e::SettingsEffects::line(std::size_t index) const
-{
-    return w_.SettingsMemo->line(static_cast<int>(index));
-}
-
-void Tvesk2e::SettingsEffects::takeLines(std::span<const std::string> lines)
-{
-    w_.SettingsMemo->setText(settings::joinFileLines(lines));
-}
-
-void Tvesk2e::SettingsEffects::wrongHeader() { w_.RichEdit3->addLine(settings::wrongVersionText()); }
-
 void Tvesk2e::SettingsEffects::batchDropped()
 {
     w_.AppendExplanationLog(sj("表示設定受信："), sj("適用待ちが多すぎるため破棄しました。"));
@@ -349,52 +275,21 @@ void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
     w_.app().showException(error);
 }
 
-ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& line)
+ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& value)
 {
     Tvesk2e& w = w_;
-    Bytes value = line;
-    switch (k.key) {
-    case 11:
-    case 12:
-    case 15:
-    case 25:
-    case 128:
-        // The frameless display owns these while it runs.
-        if (w.Screen.scroll().Image2Mode)
-            return ApplyStep::Next;
-        break;
-    case 4:
-    case 5:
-    case 6:
-        // The box takes the number as the program writes it ("07" is 7).
-        value = intToStr(settings::integerValue(value));
-        break;
-    case 166:
-        if (w.Edit30->Text() != value) {
-            w.warn(sj("このパソコンの「名前」が変わりました。\n新しい名前を他のパソコンに表示するために\n"
-                      "「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n"
-                      "２）「メンバーを捜す」ボタンを押す。"));
-            w.PageControl1->setActivePage(w.TabPartner);
-        }
-        break;
-    case 194:
-        // Kept for 193: a changed address between them unticks the box
-        // through its handler, and the file's choice would be lost.
+    // Kept for 193: a changed address between them unticks the box through
+    // its handler, and the file's choice would be lost.
+    if (k.key == 194)
         pending194_ = value;
-        break;
-    case 801:
-        applyChannel(w, value);
-        return ApplyStep::Next;
-    case 802:
-        applyInputGroup(w, value);
-        return ApplyStep::Next;
-    default:
-        break;
-    }
     w.settingsBinding.setValue(k, value);
     keyEffects(k, value);
     return ApplyStep::Next;
 }
+
+void Tvesk2e::KeyReactionSteps::chooseChannel(const std::string& value) { applyChannel(w_, value); }
+
+void Tvesk2e::KeyReactionSteps::chooseGroup(const std::string& value) { applyInputGroup(w_, value); }
 
 void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
 {
@@ -403,17 +298,6 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
     copyToDialogs(k);
     copyInToolWindows(k);
     switch (k.key) {
-    case 7:
-    case 8:
-    case 9:
-    case 108:
-    case 109:
-    case 110:
-        followDisplayFont(w);
-        return;
-    case 10:
-        fillScreens(w);
-        return;
     case 16:
     case 23:
     case 26:
@@ -431,17 +315,6 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
             sub.RichEdit2->setCompositionColours(w.RichEdit1->compositionColours());
         }
         return;
-    case 171:
-        // The step box ran no reaction when it already showed this text:
-        // a step equal to the spacing is one step per line all the same.
-        if (w.Edit9->Text() == w.Edit12->Text()) {
-            caption::ScrollState& s = w.Screen.scroll();
-            const int step = settings::integerValue(value);
-            s.ScrollStep = step;
-            s.LineSpacing = step;
-            s.StepsPerLine = 1;
-        }
-        return;
     case 193:
         // 194 once more where this line leaves the remote search on: an
         // address changed between them has unticked both boxes. Where it
@@ -454,17 +327,7 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
         }
         pending194_.reset();
         return;
-    case 11:
-        showInputLayout(w);
-        return;
-    case 172:
-        w.UpDown1->setPosition(settings::integerValue(value));
-        return;
-    case 173:
-        w.UpDown2->setPosition(settings::integerValue(value));
-        return;
     case 278:
-        w.UpDown4->setPosition(settings::integerValue(value));
         // The box's own change lays the rows out only when its text
         // changes; the key lays them out in any case.
         if (toolWindows)
@@ -477,24 +340,6 @@ void Tvesk2e::SettingsEffects::keyEffects(const KeySpec& k, const Bytes& value)
             if (toolWindows)
                 w.program().subInputWindow().BringToFront();
         }
-        return;
-    case 701:
-        w.UpDown3->setPosition(settings::integerValue(value));
-        return;
-    // The spinners beside the tool windows' boxes follow the file.
-    case 444:
-    case 445:
-    case 446:
-    case 508:
-    case 509:
-    case 510:
-    case 706:
-        if (toolWindows)
-            toolWindowSpinner(w, k.key)->setPosition(settings::integerValue(value));
-        return;
-    case 144:
-        w.ColorDialog3.Color = w.Label34->font().Color;
-        w.SetExplanationTextColor(w.ColorDialog3.Color);
         return;
     default:
         return;
@@ -534,11 +379,57 @@ void Tvesk2e::TakeStartValues()
             continue;
         // As a file would set it, with what the key does beyond its
         // control (the dialogs, the sibling boxes, the spinners).
-        settingsEffects.apply(k, start);
+        settingsApplier.applyKey(k, start);
     }
 }
 
 // ---- "初期値に戻す"
+
+bool Tvesk2e::SettingsEffects::setOwnDefault(const KeySpec& k)
+{
+    Tvesk2e& w = w_;
+    switch (k.key) {
+    // The channel and the group come last, after the tool windows.
+    case 801:
+    case 802:
+        return true;
+    // Places that follow the main window, which its step has put back.
+    case 162:
+        w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
+        return true;
+    case 163:
+        w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
+        return true;
+    case 748:
+        w.settingsBinding.setValue(k, intToStr(w.Top()));
+        return true;
+    case 749:
+        w.settingsBinding.setValue(k, intToStr(w.Left()));
+        return true;
+    case 760:
+        w.settingsBinding.setValue(k, intToStr(w.Top() + w.Panel6->Height()));
+        return true;
+    case 761:
+        w.settingsBinding.setValue(k, intToStr(w.Left() + w.Panel6->Width() / 5));
+        return true;
+    case 807:
+        w.settingsBinding.setValue(k, w.DefaultPassPhrase);
+        return true;
+    default:
+        return k.factoryByEdition;
+    }
+}
+
+void Tvesk2e::SettingsEffects::defaultSet(const KeySpec& k)
+{
+    // The window drawn anew in its page colours.
+    if (k.key == kLastPageColourKey) {
+        w_.Hide();
+        w_.Show();
+    }
+}
+
+void Tvesk2e::SettingsEffects::stepDone(int) {}
 
 void Tvesk2e::RestoreFactorySettings()
 {
@@ -546,46 +437,8 @@ void Tvesk2e::RestoreFactorySettings()
     if (toolWindows)
         program_.heldLinesMonitorWindow().Hide();
     CheckBox85->setChecked(false);
-    const std::vector<const KeySpec*> order = inputEditionKeys().factoryOrder();
-    for (const KeySpec* k : order) {
-        if (k->key == 801 || k->key == 802)
-            continue;
-        if (!k->factoryByEdition) {
-            settingsEffects.apply(*k, k->factory);
-            // The window drawn anew in its page colours.
-            if (k->key == kLastPageColourKey) {
-                Hide();
-                Show();
-            }
-            continue;
-        }
-        switch (k->key) {
-        // Places that follow the main window, which its step has put back.
-        case 162:
-            settingsBinding.setValue(*k, intToStr(Top() + 80));
-            break;
-        case 163:
-            settingsBinding.setValue(*k, intToStr(Left() + 25));
-            break;
-        case 748:
-            settingsBinding.setValue(*k, intToStr(Top()));
-            break;
-        case 749:
-            settingsBinding.setValue(*k, intToStr(Left()));
-            break;
-        case 760:
-            settingsBinding.setValue(*k, intToStr(Top() + Panel6->Height()));
-            break;
-        case 761:
-            settingsBinding.setValue(*k, intToStr(Left() + Panel6->Width() / 5));
-            break;
-        case 807:
-            settingsBinding.setValue(*k, DefaultPassPhrase);
-            break;
-        default:
-            break;
-        }
-    }
+    // The keys the frameless display owns wait for it, as in a file.
+    settingsApplier.applyFactoryDefaults(settingsEffects, settings::BareScreenKeys::Wait);
     if (toolWindows) {
         TForm8& held = program_.heldLinesMonitorWindow();
         held.setBounds(0, 0, 300, 300);

@@ -5,17 +5,18 @@
 // set rather than the dialog's old choice.
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/check_palette_window.h"
-#include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/liaison_window.h"
 #include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
+#include "suite/settings/forms/form_binding.h"
 
 #include <initializer_list>
 
 namespace mirelo::input {
 
+using settings::copyFontPart;
 using settings::KeySpec;
 using settings::Property;
 
@@ -39,33 +40,6 @@ bool isFontProperty(Property p)
 bool isStyleProperty(Property p)
 {
     return p == Property::FontBold || p == Property::FontItalic || p == Property::FontUnderline;
-}
-
-// The one part of the font the key carries.
-void copyFontPart(Property p, const ui::FontSpec& from, ui::FontSpec& to)
-{
-    switch (p) {
-    case Property::FontName:
-        to.Name = from.Name;
-        break;
-    case Property::FontColour:
-        to.Color = from.Color;
-        break;
-    case Property::FontSize:
-        to.Size = from.Size;
-        break;
-    case Property::FontBold:
-        to.Bold = from.Bold;
-        break;
-    case Property::FontItalic:
-        to.Italic = from.Italic;
-        break;
-    case Property::FontUnderline:
-        to.Underline = from.Underline;
-        break;
-    default:
-        break;
-    }
 }
 
 // Every style bit, as a style key hands the whole style on.
@@ -115,19 +89,6 @@ void Tvesk2e::SettingsEffects::copyToDialogs(const KeySpec& k)
     // The monitor part's style shares the input part's dialog.
     else if (k.control == "RichEdit27" && isStyleProperty(k.property))
         copyFontPart(k.property, w.RichEdit27->font(), w.FontDialog2.Font);
-    // The page colours: the main window's, on every window with pages.
-    else if (k.control.empty() && k.property == Property::Colour) {
-        w.ColorDialog3.Color = w.color();
-        for (ui::Form* f : pageWindows(w))
-            f->setColor(w.ColorDialog3.Color);
-    } else if (k.control.empty() && k.property == Property::FontColour) {
-        w.ColorDialog3.Color = w.font().Color;
-        for (ui::Form* f : pageWindows(w)) {
-            ui::FontSpec font = f->font();
-            font.Color = w.ColorDialog3.Color;
-            f->setFont(font);
-        }
-    }
 }
 
 void Tvesk2e::SettingsEffects::copyInToolWindows(const KeySpec& k)
@@ -136,16 +97,7 @@ void Tvesk2e::SettingsEffects::copyInToolWindows(const KeySpec& k)
     if (!w.program().toolWindowsCreated())
         return;
     Siblings& p = w.program();
-    if (k.window == "TForm2" && k.control == "RichEdit1") {
-        TForm2& monitor = p.eightPersonMonitorWindow();
-        if (k.property == Property::Colour) {
-            monitor.ColorDialog1.Color = monitor.Rows[0].text->color();
-            monitor.ApplyMonitorColours();
-        } else if (isFontProperty(k.property)) {
-            copyFontPart(k.property, monitor.Rows[0].text->font(), monitor.FontDialog1.Font);
-            monitor.LayoutMonitorRows();
-        }
-    } else if (k.window == "TForm6" && k.control == "RichEdit1") {
+    if (k.window == "TForm6" && k.control == "RichEdit1") {
         TForm6& liaison = p.liaisonWindow();
         followFirstBox(k, *liaison.RichEdit1, {liaison.RichEdit2}, false);
     } else if (k.window == "TForm11" && k.control == "RichEdit1") {

@@ -7,6 +7,7 @@
 #include "suite/lan/ip_address.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/settings/settings_file.h"
+#include "suite/startup/startup_flow.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::input {
@@ -15,37 +16,77 @@ using text::sj;
 
 namespace {
 
-const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 const char* const kOwnAddressUnread = "読込み失敗";
+
+// What this window does its own way at creation and at the start-up timer.
+class StartupSteps final : public startup::StartupView {
+public:
+    explicit StartupSteps(Tvesk2e& w) : w_(w) {}
+
+    void layOutDisplay() override { w_.InitDisplayLayout(); }
+    bool readOwnAddresses() override
+    {
+        w_.OwnAddressRead = w_.Edit35->Text();
+        w_.ReadOwnIpAddresses();
+        // What was read is tested, not the box: the box's own check has
+        // already put the fallback in place of a loopback address, and a PC
+        // that has only that cannot reach anybody.
+        if (CheckIpAddress(w_.OwnAddressRead) == 0)
+            return true;
+        // The box may hold the failure text already (no address found at
+        // all): the check runs all the same, so the fallback is in before
+        // the notice. A fallback already in place is not told twice.
+        if (w_.Edit35->Text() != kFallbackOwnAddress)
+            w_.Edit35->setText(sj(kOwnAddressUnread));
+        w_.Edit35Change();
+        return false;
+    }
+    void warn(const std::string& text) override { w_.warn(text); }
+    bool loadStartupSettings(bool tellPage) override { return w_.LoadStartupSettings(tellPage); }
+    void searchMembers() override { w_.SearchMembers(); }
+    void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
+    void redrawScreens() override
+    {
+        w_.RedrawScreen1();
+        w_.RedrawScreen2();
+    }
+    bool groupFull() const override { return w_.GroupFullReceived; }
+    void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
+    ui::Form* splash() const override { return w_.program().splash(); }
+    void startupNotices() override
+    {
+        if (w_.Edit92->Text() == "0")
+            w_.services().dialogs.showMessage(sj(
+                "「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。\nこのままでは、表示文の記録が多量になってＭｉｒｅｌｏの動作が\nおかしくなる可能性があります。\n「１０分」程度の数字を指定することを強く推奨します。\n\n＜具体的な不具合の事例＞\n１）表示に◆■が残るなど、表示がおかしくなる。\n２）入力するとエラーメッセージが出る。\n３）動作が遅くなる。\n\n＜このまま使う場合のアドバイス＞ \n１）初心者の方へ \n初心者だけの練習会では問題が出なくても、実際の情報保障は、\n入力速度の速い上級者と長時間入力するなど、動作がおかしくなる\n可能性があります。\nパソコンがおかしくなったら、まずこの指定を疑ってください。\n\n２）上級者の方へ\n自分のパソコンでは問題ないことを確認して、あえて「無効」を指定して\nいると思いますが、失敗の許されない現場では、念のため、休憩時間に\nＭｉｒｅｌｏを終了し、再起動するなど予防処置を取ることを勧めます。"));
+        w_.OwnNameEdited = false;
+    }
+
+private:
+    Tvesk2e& w_;
+};
+
+// The suite's steps over this window's controls, made for the handler that
+// runs them. The shared dialogs open in the current folder until the
+// start-up timer gives them the program folder. The captions have their
+// first values since the window was made.
+struct Startup {
+    explicit Startup(Tvesk2e& w)
+        : steps(w), flow({&w, w.Timer2, w.CheckBox5, w.RichEdit2, w.Panel6, w.Label67, w.Edit11, w.Edit30, w.ListBox2,
+                          w.PageControl1, w.TabPartner, w.SettingsMemo, {&w.OpenDialog1, &w.SaveDialog1},
+                          &w.ProgramFolder, &w.Screen.scroll().ScrollTickMs, &w.StartupComplete, &w.LayoutReady},
+                         steps, w.LanStation, w.services().dialogs, w.services().programFolder)
+    {
+    }
+    StartupSteps steps;
+    startup::StartupFlow flow;
+};
 
 } // namespace
 
 void Tvesk2e::FormCreate()
 {
     GroupFullReceived = false;
-    // The shared dialogs open in the current folder until the start-up timer
-    // gives them the program folder.
-    OpenDialog1.InitialDir.clear();
-    SaveDialog1.InitialDir.clear();
-    InitDisplayLayout();
-    OwnAddressRead = Edit35->Text();
-    ReadOwnIpAddresses();
-    // What was read is tested, not the box: the box's own check has already
-    // put the fallback in place of a loopback address, and a PC that has
-    // only that cannot reach anybody.
-    if (CheckIpAddress(OwnAddressRead) != 0) {
-        // The box may hold the failure text already (no address found at
-        // all): the check runs all the same, so the fallback is in before
-        // the notice. A fallback already in place is not told twice.
-        if (Edit35->Text() != kFallbackOwnAddress)
-            Edit35->setText(sj(kOwnAddressUnread));
-        Edit35Change();
-        warn(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。"));
-        return;
-    }
-    LoadOwnNameFromStartupSettings();
-    SearchMembers();
-    Timer2->setInterval(5000);
+    Startup(*this).flow.create();
 }
 
 int Tvesk2e::ReadOwnIpAddresses()
@@ -60,7 +101,7 @@ bool Tvesk2e::LoadStartupSettings(bool tellPage)
     SettingsMemo->clear();
     // A link at the name is refused, as at every name of the program
     // folder: the file applied at every start is the folder's own.
-    const std::filesystem::path file = programFile(sj(kStartupSettingsFile));
+    const std::filesystem::path file = programFile(sj(startup::kStartupSettingsFile));
     const settings::SettingsFileRead read =
         settings::loadSettingsFile(file, settings::kSettingsFileReadLimit, sys::FollowLinks::No);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
@@ -75,60 +116,9 @@ bool Tvesk2e::LoadStartupSettings(bool tellPage)
     return true;
 }
 
-void Tvesk2e::LoadOwnNameFromStartupSettings()
-{
-    // The start-up timer reads the file again and tells what it refused.
-    LoadStartupSettings(false);
-    // From the last line up to the second (the first is the header): the
-    // last key 166 wins, read as every field is (at most 99 bytes).
-    if (const std::optional<Bytes> name = settings::lastValueOf(SettingsMemo->lines(), "166"))
-        Edit30->setText(*name);
-}
+void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this).flow.loadOwnName(); }
 
-void Tvesk2e::Timer2Timer()
-{
-    Timer2->setInterval(0);
-    ProgramFolder = services_.programFolder;
-    OpenDialog1.InitialDir = ProgramFolder;
-    SaveDialog1.InitialDir = ProgramFolder;
-    CheckBox5->setChecked(true);
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-
-    if (LoadStartupSettings()) {
-        Label67->setCaption(sj(kStartupSettingsFile));
-        ApplySettingsFromMemo();
-    }
-    RedrawScreen1();
-    RedrawScreen2();
-
-    // Exactly one member found during the first five seconds: ask it.
-    if (MemberSlots[0].member->Checked() && !MemberSlots[1].member->Checked()) {
-        MemberTable.PartnerSlot = 0;
-        LanStation.sendPartnerRequest(0);
-    }
-    Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
-    if (!GroupFullReceived)
-        Show();
-    StartupComplete = true;
-    UpdateCommKeyOffset();
-    if (app::SplashWindow* splash = program_.splash(); splash && splash->Visible())
-        splash->Close();
-    LayoutReady = true;
-    Show();
-    BringToFront();
-
-    if (Edit92->Text() == "0")
-        services_.dialogs.showMessage(sj(
-            "「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。\nこのままでは、表示文の記録が多量になってＭｉｒｅｌｏの動作が\nおかしくなる可能性があります。\n「１０分」程度の数字を指定することを強く推奨します。\n\n＜具体的な不具合の事例＞\n１）表示に◆■が残るなど、表示がおかしくなる。\n２）入力するとエラーメッセージが出る。\n３）動作が遅くなる。\n\n＜このまま使う場合のアドバイス＞ \n１）初心者の方へ \n初心者だけの練習会では問題が出なくても、実際の情報保障は、\n入力速度の速い上級者と長時間入力するなど、動作がおかしくなる\n可能性があります。\nパソコンがおかしくなったら、まずこの指定を疑ってください。\n\n２）上級者の方へ\n自分のパソコンでは問題ないことを確認して、あえて「無効」を指定して\nいると思いますが、失敗の許されない現場では、念のため、休憩時間に\nＭｉｒｅｌｏを終了し、再起動するなど予防処置を取ることを勧めます。"));
-    OwnNameEdited = false;
-
-    if (ListBox2->font().Color == ui::clRed) {
-        PageControl1->setActivePage(TabPartner);
-        services_.dialogs.showMessage(
-            sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
-    }
-}
+void Tvesk2e::Timer2Timer() { Startup(*this).flow.finish(); }
 
 namespace {
 

@@ -1,19 +1,16 @@
 #pragma once
-// The main window as its station sees it: what the station reads of the
+// The main window as its station sees it: the suite's part over the
 // controls, and where what arrives goes. The adapter is the window's own
 // object, not a base of it; its event handlers are defined in the concern
 // files of what they show (receivers.cpp, ...).
 
-#include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/station_controls.h"
 
 namespace mirelo::input {
 
 class Tvesk2e;
 
-class MainStationView final : public lan::forms::ControlStationView,
-                              public lan::StationEvents,
-                              public lan::forms::MembershipStepsView {
+class MainStationView final : public lan::forms::ControlStationView, public lan::StationEvents {
 public:
     explicit MainStationView(Tvesk2e& w) : w_(w) {}
 
@@ -34,9 +31,6 @@ public:
     void groupFullReceived() override;
     void searchRequestHeard(const std::string& text) override;
     // ---- MembershipStepsView: the re-join and leave steps (groups.cpp)
-    bool ownAddressValid() const override;
-    void setFixedPartner(bool on) override;
-    void setFixedMember(bool on) override;
     void showCaptionsWithoutPartner() override;
     void searchMembers() override;
     // station_view.cpp

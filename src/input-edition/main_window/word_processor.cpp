@@ -101,6 +101,13 @@ void createWordProcessorControls(Tvesk2e& w)
     w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
     w.Splitter1->OnMoved = [&w]() { w.alignSlideMarkers(); };
     w.Splitter2->OnMoved = [&w]() { w.alignSlideMarkers(); };
+    // Wherever the input part is put (a settings file sets its top), the
+    // row of slide markers stays right above it, as high as the layout
+    // made it.
+    w.Panel1->OnArrange = [&w]() {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{w.Panel22, w.Splitter1, w.Panel23, w.Splitter2})
+            c->setTop(w.RichEdit1->Top() - c->Height());
+    };
 }
 
 // The display box where the smooth screen keeps it: out of sight below

@@ -15,20 +15,23 @@ using ui::place;
 TF_teisei::TF_teisei(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "F_teisei", "訂正送信", false)
 {
-    setBounds(0, 0, 400, 240);
+    // The buttons of each group in rows of as many as its width holds.
+    setBounds(0, 0, 350, 280);
     CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 4, 4, 240, 20, sj("訂正箇所をテロップで流す。"));
-    auto* position = place<ui::GroupBox>(this, "GroupBox1", 4, 28, 392, 46, sj("訂正文字の位置"));
+    auto* position = place<ui::GroupBox>(this, "GroupBox1", 4, 28, 342, 70, sj("訂正文字の位置"));
     static const char* const positions[6] = {"全部", "最後", "２番目", "３番目", "４番目", "５番目"};
-    for (std::size_t i = 0; i < PositionButtons.size(); ++i)
+    for (std::size_t i = 0; i < PositionButtons.size(); ++i) {
+        const int col = static_cast<int>(i % 4), row = static_cast<int>(i / 4);
         PositionButtons[i] = place<ui::RadioButton>(position, ("RadioButton" + std::to_string(i + 1)).c_str(),
-                                                    8 + 63 * static_cast<int>(i), 18, 60, 20, sj(positions[i]), i == 1);
-    auto* colour = place<ui::GroupBox>(this, "GroupBox2", 4, 78, 392, 70,
+                                                    8 + 80 * col, 18 + 24 * row, 76, 20, sj(positions[i]), i == 1);
+    }
+    auto* colour = place<ui::GroupBox>(this, "GroupBox2", 4, 102, 342, 70,
                                        sj("色指定（「表示３」ページの「色指定」で指定）"));
     for (std::size_t i = 0; i < ColourButtons.size(); ++i) {
         const int col = static_cast<int>(i % 5), row = static_cast<int>(i / 5);
         const Bytes caption = i < 8 ? "`" + std::to_string(i + 1) : sj("無し");
         ColourButtons[i] = place<ui::RadioButton>(colour, ("RadioButton" + std::to_string(i + 7)).c_str(),
-                                                  8 + 76 * col, 18 + 24 * row, 70, 20, caption, i == 0);
+                                                  8 + 66 * col, 18 + 24 * row, 62, 20, caption, i == 0);
     }
     NMUDP1 = &main.LanStation.open(PortRole::Correction, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);

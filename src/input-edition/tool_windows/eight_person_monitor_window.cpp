@@ -5,41 +5,68 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mirelo::input {
 
 using text::sj;
 using ui::Control;
+using Align = ui::Control::Align;
+using Anchors = ui::Control::Anchors;
 using ui::place;
 
 TForm2::TForm2(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form2", "８人モニター(ctrl+8)", true)
 {
-    setBounds(0, 0, 630, 400);
+    // The names' column at the left, the partner buttons' at the right,
+    // each as wide as its setting; the rows' texts between them take the
+    // rest of the window's width, and the switches stand below the rows.
+    setBounds(0, 0, 433, 285);
     ColorDialog1.Color = ui::clWhite;
-    Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 167, 400);
-    Panel3 = place<ui::Panel>(this, "Panel3", 588, 0, 40, 400);
+    Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 65, 285);
+    Panel1->setAlign(Align::Left);
+    Panel3 = place<ui::Panel>(this, "Panel3", 393, 0, 40, 285);
+    Panel3->setAlign(Align::Right);
     static const char* const names[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
+    constexpr Anchors kAcross{true, true, true, false};
     for (int k = 0; k < 8; ++k) {
         MonitorRow& r = Rows[static_cast<std::size_t>(k)];
         const std::string n = std::to_string(k + 1);
-        r.name = place<ui::Edit>(Panel1, names[k], 0, 0, 100, 20);
-        r.text = place<ui::RichEdit>(this, ("RichEdit" + n).c_str(), 167, 0, 420, 20);
-        r.request = place<ui::Button>(Panel1, ("Button" + std::to_string(3 + 2 * k)).c_str(), 102, 0, 30, 20,
-                                      sj("な") + n);
-        r.cancel = place<ui::Button>(Panel1, ("Button" + std::to_string(4 + 2 * k)).c_str(), 134, 0, 30, 20, sj("パ"));
+        r.name = place<ui::Edit>(Panel1, names[k], 0, 0, Panel1->Width(), 20);
+        r.name->setAnchors(kAcross);
+        r.text = place<ui::RichEdit>(this, ("RichEdit" + n).c_str(), 65, 0, 328, 20);
+        // The request button and the cancel button share the row's place:
+        // one of them shows at a time.
+        r.request = place<ui::Button>(Panel3, ("Button" + std::to_string(3 + 2 * k)).c_str(), 0, 0, Panel3->Width(),
+                                      20, sj("な") + n);
+        r.cancel = place<ui::Button>(Panel3, ("Button" + std::to_string(4 + 2 * k)).c_str(), 0, 0, Panel3->Width(), 20,
+                                     sj("パ"));
+        r.request->setAnchors(kAcross);
+        r.cancel->setAnchors(kAcross);
         r.cancel->setVisible(false);
         // The slot's own request and partner buttons, from this window.
         r.request->OnClick = [this, k]() { main_.RequestPartnerSlot(k); };
         r.cancel->OnClick = [this, k]() { main_.CancelPartnerSlot(k); };
     }
-    // Under the rows, beside the names' panel.
-    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 171, 0, 300, 20, sj("「●消去●」「$改行$」を表示しない。"));
-    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 171, 0, 300, 20, sj("自動的に上から入力順に表示する。"));
+    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 69, 0, 320, 20, sj("「●消去●」「$改行$」を表示しない。"));
+    CheckBox2 = place<ui::CheckBox>(this, "CheckBox2", 69, 0, 320, 20, sj("自動的に上から入力順に表示する。"));
+    OnArrange = [this]() { AlignColumns(); };
     LayoutMonitorRows();
     ApplyMonitorColours();
     FontDialog1.Font = Rows[0].text->font();
+}
+
+void TForm2::AlignColumns()
+{
+    // Columns wider together than the window leave the texts no room
+    // rather than a negative width.
+    const int left = std::min(Panel1->Width(), Width());
+    const int width = std::max(0, Width() - left - Panel3->Width());
+    for (MonitorRow& r : Rows)
+        r.text->setBounds(left, r.text->Top(), width, r.text->Height());
+    for (ui::CheckBox* c : {CheckBox1, CheckBox2})
+        c->setBounds(left + 4, c->Top(), std::max(0, width - 8), c->Height());
 }
 
 void TForm2::LayoutMonitorRows()
@@ -61,6 +88,7 @@ void TForm2::LayoutMonitorRows()
     }
     CheckBox1->setTop(top);
     CheckBox2->setTop(top + 24);
+    AlignColumns();
 }
 
 void TForm2::ApplyMonitorColours()

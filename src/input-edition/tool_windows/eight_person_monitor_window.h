@@ -34,6 +34,10 @@ public:
     // apart; a box that holds no integer raises the conversion error.
     void LayoutMonitorRows();
     void ApplyMonitorColours();
+
+private:
+    // The texts and the switches between the two columns.
+    void AlignColumns();
 };
 
 } // namespace mirelo::input

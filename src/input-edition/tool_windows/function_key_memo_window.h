@@ -34,6 +34,11 @@ public:
     ui::Label* Label3 = nullptr; // F7's
     ui::Label* Label1 = nullptr; // F8's (hidden at start)
     ui::Label* Label4 = nullptr; // F11's (hidden at start)
+
+private:
+    // The notes under the rows, in as many lines as the width needs.
+    void LayOutNotes();
+    std::array<ui::Label*, 4> notes_{};
 };
 
 } // namespace mirelo::input

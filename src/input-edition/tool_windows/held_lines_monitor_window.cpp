@@ -36,6 +36,7 @@ TForm8::TForm8(ui::Application& app, Services& services, Tvesk2e& main)
 {
     setBounds(0, 0, 300, 300);
     Memo2 = place<ui::Memo>(this, "Memo2", 0, 0, 300, 300);
+    Memo2->setAlign(ui::Control::Align::Client);
     Memo2->setMaxLength(kMemoTextLimit);
     Memo2->setWordWrap(false);
 }

@@ -5,9 +5,11 @@
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
+#include <vector>
 
 namespace mirelo::input {
 
@@ -34,6 +36,12 @@ public:
     ui::Edit* Edit3 = nullptr;         // periodic message
     ui::Edit* Edit4 = nullptr;         // its advance notice
     ui::ColorDialog ColorDialog1;      // background on receipt
+
+private:
+    // The settings in rows as wide as the window, scrolled in Panel3.
+    void LayOutSettings();
+    ui::ScrollBox* settings_ = nullptr;
+    std::vector<std::vector<ui::Control*>> settingsRows_;
 };
 
 } // namespace mirelo::input

@@ -17,15 +17,23 @@ TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& ma
     // click handler only follows later changes).
     : ToolWindow(app, services, main, "F_slide_mae", "スライド前ロール送信 (Ctrl+L)", main.CheckBox29->Checked())
 {
-    setBounds(0, 0, 560, 320);
-    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 560, 40);
+    // The upper panel across the window, as high as its setting; the three
+    // rolls share the rest.
+    setBounds(0, 0, 640, 460);
+    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 640, 90);
+    Panel2->setAlign(ui::Control::Align::Top);
     RadioButton1 = place<ui::RadioButton>(Panel2, "RadioButton1", 4, 10, 40, 20, Bytes("A"), true);
     RadioButton2 = place<ui::RadioButton>(Panel2, "RadioButton2", 48, 10, 40, 20, Bytes("B"));
     RadioButton3 = place<ui::RadioButton>(Panel2, "RadioButton3", 92, 10, 40, 20, Bytes("C"));
     Label4 = place<ui::Label>(Panel2, "Label4", 140, 13, 20, 14, Bytes("A"));
-    RichEdit3 = place<ui::RichEdit>(this, "RichEdit3", 0, 40, 186, 260);
-    RichEdit4 = place<ui::RichEdit>(this, "RichEdit4", 187, 40, 186, 260);
-    RichEdit7 = place<ui::RichEdit>(this, "RichEdit7", 374, 40, 186, 260);
+    RichEdit3 = place<ui::RichEdit>(this, "RichEdit3", 0, 90, 212, 370);
+    RichEdit4 = place<ui::RichEdit>(this, "RichEdit4", 214, 90, 212, 370);
+    RichEdit7 = place<ui::RichEdit>(this, "RichEdit7", 428, 90, 212, 370);
+    OnArrange = [this]() {
+        const int top = Panel2->Visible() ? Panel2->Height() : 0;
+        ui::shareAcross({RichEdit3, RichEdit4, RichEdit7}, 0, top, Width(), Height() - top, 2);
+    };
+    OnArrange();
     ColorDialog1.Color = ui::clWhite;
     ColorDialog2.Color = 12632256;
     NMUDP1 = &main.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {

@@ -21,6 +21,12 @@ void ExplanationLog::tellProgramFolder()
         append(tag, text::sj("作れないか書き込めないため、設定や記録のファイルは保存されません。"));
 }
 
+void ExplanationLog::tellMissingVideo()
+{
+    if (!services_.mediaPlayer().showsVideo())
+        append(text::sj("動画："), text::sj("この版は Qt Multimedia なしで作られたため、スライドの動画は表示されません。"));
+}
+
 void ExplanationLog::appendLine(const std::string& line)
 {
     const int lines = page_.lineCount();

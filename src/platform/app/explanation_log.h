@@ -27,6 +27,9 @@ public:
     // The page's first lines: where this program keeps its files, and that
     // it cannot when the folder cannot be made or written into.
     void tellProgramFolder();
+    // A line at the start, where this build shows no video: the videos of
+    // slide pages count as missing. Nothing where it shows them.
+    void tellMissingVideo();
 
     // Peers can make a program log as often as they send: the page keeps
     // its newest lines only. A full page drops its oldest lines a batch at

@@ -3,9 +3,11 @@
 // services and application, the instance lock taken by the entry, the
 // splash, and the windows it made, which go newest first (a tool window
 // holds a reference to the main window and may reach the ones made before
-// it), then the splash, then the lock.
+// it), then the splash, then the lock. A program is a ShellProgram, which
+// drives the entry over its shell.
 
 #include "platform/app/program_entry.h"
+#include "platform/app/run_program.h"
 #include "platform/app/services.h"
 #include "platform/app/splash_window.h"
 #include "platform/ui/application.h"
@@ -56,6 +58,26 @@ public:
         return *slot;
     }
 
+    // The main window of type W, made first with the application, the
+    // services and the program's view of the windows beside it: it becomes
+    // the application's main form and runs its creation handler before any
+    // other window exists.
+    template <class W, class Siblings>
+    W& makeMainWindow(W*& slot, Siblings& siblings)
+    {
+        W& main = make(slot, *app_, services_, siblings);
+        app_->setMainForm(&main);
+        main.FormCreate();
+        return main;
+    }
+    // Tool windows in the order given, each made with the application, the
+    // services and the main window.
+    template <class Main, class... W>
+    void makeToolWindows(Main& main, W*&... slots)
+    {
+        (make(slots, *app_, services_, main), ...);
+    }
+
     // The first window made; null before it and once it has gone.
     ui::Form* mainWindow() const { return made_.empty() ? nullptr : made_.front().window.get(); }
     // Closing the program as the user would: the main window's close.
@@ -93,6 +115,39 @@ private:
     SplashWindow* splash_ = nullptr;
     std::unique_ptr<SplashWindow> splashOwner_;
     std::vector<Made> made_;
+};
+
+// A main program as its entry and its tests drive it, over its shell. The
+// program gives its entry texts, shows its splash and makes its windows in
+// their fixed order (the main window first); its destructor closes the
+// windows first thing, while it can still answer them as their siblings.
+class ShellProgram : public Program, private EntryWindows {
+public:
+    // The entry up to the loop: lock, second-start question, splash and the
+    // windows, then the main window shown as the loop starts. False when the
+    // user stopped a second start (exit code 1, no window made) or when
+    // creation failed (shown, exit code 1).
+    bool start() final { return shell_.enter(texts_, *this); }
+    // The exit code once the loop has ended: 1 for a stopped second start.
+    int exitCode() const final { return shell_.exitCode(); }
+    // Closing the program as the user would: closes the main window.
+    void requestClose() final { shell_.requestClose(); }
+    bool finished() const final { return shell_.finished(); }
+    bool windowsCreated() const final { return shell_.mainWindow() != nullptr; }
+    ui::Application& app() final { return shell_.app(); }
+    Services& services() { return shell_.services(); }
+
+protected:
+    ShellProgram(Services services, EntryTexts texts) : shell_(std::move(services)), texts_(std::move(texts)) {}
+    ProgramShell& shell() { return shell_; }
+    const ProgramShell& shell() const { return shell_; }
+
+private:
+    ui::Form* mainForm() const final { return shell_.mainWindow(); }
+
+    // Owns the windows; they go newest first.
+    ProgramShell shell_;
+    EntryTexts texts_;
 };
 
 } // namespace mirelo::app

@@ -35,4 +35,11 @@ net::HttpClient& Services::httpClient() const
     return http ? *http : none;
 }
 
+media::MediaPlayer& Services::mediaPlayer() const
+{
+    // It keeps nothing: one serves every program without a player.
+    static media::NoMediaPlayer none;
+    return player ? *player : none;
+}
+
 } // namespace mirelo::app

@@ -4,6 +4,7 @@
 // Nothing outside the platform layer reaches Qt's global clipboard, screens
 // or clock; it asks these.
 
+#include "platform/media/media_player.h"
 #include "platform/net/datagram_network.h"
 #include "platform/net/http_client.h"
 #include "platform/sys/host_info.h"
@@ -110,11 +111,15 @@ struct Services {
     // Why the program folder cannot be made or written into, in CP932 for
     // the user; empty when it can.
     std::string programFolderProblem = {};
+    // The media player the slide pages' videos show with; without one no
+    // video shows and every video counts as missing.
+    media::MediaPlayer* player = nullptr;
 
     Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
     // The clock's local time of day.
     TimeOfDay timeOfDay() const { return clock().timeOfDay(); }
     net::HttpClient& httpClient() const;
+    media::MediaPlayer& mediaPlayer() const;
 };
 
 } // namespace mirelo::app

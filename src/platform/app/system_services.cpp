@@ -66,6 +66,7 @@ struct SystemServices::Parts {
     std::unique_ptr<Clipboard> clipboard = makeSystemClipboard();
     std::unique_ptr<Screens> screens = makeSystemScreens();
     std::unique_ptr<net::HttpClient> http = net::makeQtHttpClient();
+    std::unique_ptr<media::MediaPlayer> player = media::makeSystemMediaPlayer();
     std::filesystem::path folder;
     std::string folderProblem;
 };
@@ -100,6 +101,7 @@ Services SystemServices::services()
     Parts& p = *parts_;
     Services s{p.scheduler, p.network, *p.host, *p.lock, *p.dialogs, *p.shell, *p.clipboard, *p.screens, p.folder};
     s.http = p.http.get();
+    s.player = p.player.get();
     s.programFolderProblem = p.folderProblem;
     return s;
 }

@@ -106,7 +106,7 @@ QWidget* Control::hostFor(Control* parent)
 {
     for (Control* p = parent; p; p = p->parent_)
         if (p->widget_)
-            return p->widget_;
+            return p->childHost();
     return nullptr;
 }
 
@@ -114,9 +114,114 @@ Application& Control::app() const { return *app_; }
 
 void Control::setVisible(bool v)
 {
+    const bool changed = v != visible_;
     visible_ = v;
     if (widget_)
         widget_->setVisible(v);
+    if (changed && align_ != Align::None && parent_)
+        parent_->alignChildren(true);
+    if (changed && parent_)
+        parent_->childBoundsChanged();
+}
+
+void Control::setAlign(Align a)
+{
+    align_ = a;
+    if (parent_)
+        parent_->alignChildren(true);
+}
+
+void Control::setAnchors(Anchors a)
+{
+    anchors_ = a;
+    keepAnchorGaps();
+}
+
+void Control::keepAnchorGaps()
+{
+    if (!parent_)
+        return;
+    rightGap_ = parent_->width_ - (left_ + width_);
+    bottomGap_ = parent_->height_ - (top_ + height_);
+}
+
+void Control::childBoundsChanged()
+{
+    if (aligning_ || !OnArrange)
+        return;
+    aligning_ = true;
+    fire(OnArrange);
+    aligning_ = false;
+}
+
+void Control::alignChildren(bool always)
+{
+    if (aligning_ || (!always && width_ == alignedWidth_ && height_ == alignedHeight_))
+        return;
+    alignedWidth_ = width_;
+    alignedHeight_ = height_;
+    aligning_ = true;
+    int l = 0, t = 0, r = std::max(0, width_), b = std::max(0, height_);
+    // Along an edge, the one nearest to it stays nearest (ties in the order
+    // of creation): a control placed lower than another at the foot keeps
+    // below it.
+    const auto each = [this](Align a, const auto& lay) {
+        std::vector<Control*> along;
+        for (const auto& c : children_)
+            if (c->align_ == a && c->visible_)
+                along.push_back(c.get());
+        std::stable_sort(along.begin(), along.end(), [a](const Control* x, const Control* y) {
+            switch (a) {
+            case Align::Top: return x->top_ < y->top_;
+            case Align::Bottom: return x->top_ + x->height_ > y->top_ + y->height_;
+            case Align::Left: return x->left_ < y->left_;
+            case Align::Right: return x->left_ + x->width_ > y->left_ + y->width_;
+            default: return false;
+            }
+        });
+        for (Control* c : along)
+            lay(*c);
+    };
+    each(Align::Top, [&](Control& c) {
+        c.setBounds(l, t, r - l, c.height_);
+        t += std::max(0, c.height_);
+    });
+    each(Align::Bottom, [&](Control& c) {
+        b -= std::max(0, c.height_);
+        c.setBounds(l, b, r - l, c.height_);
+    });
+    each(Align::Left, [&](Control& c) {
+        c.setBounds(l, t, c.width_, std::max(0, b - t));
+        l += std::max(0, c.width_);
+    });
+    each(Align::Right, [&](Control& c) {
+        r -= std::max(0, c.width_);
+        c.setBounds(r, t, c.width_, std::max(0, b - t));
+    });
+    each(Align::Client, [&](Control& c) { c.setBounds(l, t, std::max(0, r - l), std::max(0, b - t)); });
+    for (const auto& c : children_) {
+        const Anchors& a = c->anchors_;
+        if (c->align_ != Align::None || (!a.right && !a.bottom))
+            continue;
+        int left = c->left_, top = c->top_, width = c->width_, height = c->height_;
+        if (a.right) {
+            const int right = width_ - c->rightGap_;
+            if (a.left)
+                width = std::max(0, right - left);
+            else
+                left = right - width;
+        }
+        if (a.bottom) {
+            const int bottom = height_ - c->bottomGap_;
+            if (a.top)
+                height = std::max(0, bottom - top);
+            else
+                top = bottom - height;
+        }
+        c->setBounds(left, top, width, height);
+    }
+    fire(OnArrange);
+    aligning_ = false;
 }
 
 void Control::setEnabled(bool e)
@@ -188,6 +293,17 @@ void Control::applyGeometry()
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }
+    // Set from code, not by the parent's layout: an aligned control has
+    // its parent lay it out, any other keeps its new distances.
+    if (parent_ && !parent_->aligning_) {
+        if (align_ != Align::None)
+            parent_->alignChildren(true);
+        else
+            keepAnchorGaps();
+    }
+    alignChildren(false);
+    if (parent_)
+        parent_->childBoundsChanged();
     boundsChanged();
 }
 
@@ -567,6 +683,7 @@ bool Form::handleEvent(QEvent* e)
         const QSize s = static_cast<QResizeEvent*>(e)->size();
         width_ = s.width();
         height_ = s.height();
+        alignChildren(false);
         fire(OnResize);
         return false;
     }
@@ -625,6 +742,13 @@ void Label::setCaption(const Bytes& c)
 }
 
 void Label::setWordWrap(bool on) { static_cast<QLabel*>(widget())->setWordWrap(on); }
+
+int Label::heightFor(int width) const
+{
+    auto* l = static_cast<QLabel*>(widget());
+    const int h = l->wordWrap() ? l->heightForWidth(std::max(1, width)) : -1;
+    return h >= 0 ? h : l->sizeHint().height();
+}
 
 // ---------------------------------------------------------------------------
 // Buttons
@@ -937,6 +1061,15 @@ bool Edit::handleEvent(QEvent* e)
                     return true;
                 }
             }
+        }
+    }
+    if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // A held key repeats its press, not its release.
+        if (!k->isAutoRepeat()) {
+            const int key = virtualKeyOf(*k);
+            const auto h = OnKeyUp;
+            fire([&] { h(key); });
         }
     }
     return Control::handleEvent(e);

@@ -89,6 +89,35 @@ public:
     void setHeight(int v);
     void setBounds(int left, int top, int width, int height);
 
+    // Following the parent's size, as a form resource lays its controls
+    // out. An aligned control stands along an edge of its parent (Top and
+    // Bottom: the whole width, its own height; Left and Right: the height
+    // the Top and Bottom ones leave, its own width) or fills what those
+    // leave (Client). The parent lays its aligned children out again
+    // whenever its size changes or one of them changes its bounds or shows
+    // or hides: the Top ones first, then Bottom, Left, Right and Client;
+    // along one edge, the one that stands nearest to it goes first (ties
+    // in the order of creation). A hidden aligned control takes no room.
+    enum class Align { None, Top, Bottom, Left, Right, Client };
+    Align align() const { return align_; }
+    void setAlign(Align a);
+    // The edges of its parent that a control that is not aligned keeps its
+    // distance to as the parent's size changes: a pair stretches it, the
+    // right or the bottom edge alone moves it. The distances are the ones
+    // it has when its bounds are set from code (or the anchors are set).
+    struct Anchors {
+        bool left = true, top = true, right = false, bottom = false;
+    };
+    Anchors anchors() const { return anchors_; }
+    void setAnchors(Anchors a);
+    // The rest of a control's own layout: controls that share a width, or
+    // stand beside another. It runs right after the control has laid its
+    // aligned and anchored children out (for a new size of its own, or a
+    // new size of an aligned child), and whenever code sets the bounds of
+    // one of its children or shows or hides one; what it places itself
+    // does not run it again.
+    std::function<void()> OnArrange;
+
     Color color() const { return color_; }
     void setColor(Color c);
     const FontSpec& font() const { return font_; }
@@ -134,6 +163,12 @@ protected:
     // The widget a new child of parent goes on (the nearest one that has a
     // widget: a timer has none).
     static QWidget* hostFor(Control* parent);
+    // The widget this control's children go on: its own, unless it shows
+    // them on an area of its own (a scroll box's content).
+    virtual QWidget* childHost() const { return widget_; }
+    // A child's bounds were set (from code or by the layout), or it showed
+    // or hid: runs OnArrange unless the control is laying its children out.
+    virtual void childBoundsChanged();
 
 private:
     friend class Form;
@@ -141,6 +176,11 @@ private:
     void attachWidget();
     void takeWindowPosition();
     void applyGeometry();
+    // Lays the aligned and anchored children out for this control's size:
+    // at once when one of them asks (always), else only when the size
+    // differs from the one they were last laid out for.
+    void alignChildren(bool always);
+    void keepAnchorGaps();
     Application* app_ = nullptr;
     Control* parent_ = nullptr;
     std::string name_;
@@ -150,6 +190,11 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    Align align_ = Align::None;
+    Anchors anchors_;
+    int rightGap_ = 0, bottomGap_ = 0;
+    bool aligning_ = false;
+    int alignedWidth_ = -1, alignedHeight_ = -1;
     Color color_ = clBtnFace;
     FontSpec font_;
     ui::Cursor cursor_ = ui::Cursor::Default;
@@ -278,6 +323,9 @@ public:
     void setCaption(const Bytes& c);
     // A caption wider than the label goes on in the rows below.
     void setWordWrap(bool on);
+    // The height the caption takes in the label's font, broken into rows
+    // width wide while word wrap is on (one row while it is off).
+    int heightFor(int width) const;
 
 protected:
     friend class Control;
@@ -374,6 +422,9 @@ public:
     // Key events; a handler may set key to 0 to swallow the key.
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
     std::function<void(char& key)> OnKeyPress;
+    // A key let go (not the repeats of a held key), as a virtual-key code,
+    // whatever key it is; after the box has taken the key's text.
+    std::function<void(int key)> OnKeyUp;
     // Typing as the user does it: the text goes in at the caret within
     // MaxLength (characters are never split), and OnChange runs.
     void typeText(const Bytes& t);
@@ -597,6 +648,9 @@ public:
     // A key let go (not the repeats of a held key), as a virtual-key code:
     // every key, whatever it is.
     std::function<void(int key)> OnKeyUp;
+    // A key pressed, before the box takes it; setting key to 0 swallows it.
+    // A key pressed with Alt held that the handler leaves goes on to the
+    // box as the key alone: it types, moves the caret, breaks the line.
     std::function<void(int& key, ShiftState shift)> OnKeyDown;
     // The character of a key pressed, after OnKeyDown: Enter gives 13,
     // Ctrl+Enter 10, and the keys of the keyboard their ASCII character
@@ -625,6 +679,20 @@ public:
     void typeText(const Bytes& t);
 
     void selectAll();
+    // Selects line i (a row as the box breaks them) with its line break:
+    // the next line's start stands after the selection. Past the last
+    // line the caret goes to the end of the text.
+    void selectLine(int i);
+    // The line that byte position pos stands on (a position in a line
+    // break is on the line it ends); lineCount() after a final line break.
+    int lineAt(int pos) const;
+
+    // The first line the box shows. The box scrolls so that line i is its
+    // top line, as far as it scrolls: past the last page it shows the last
+    // page. A hidden box keeps the line and shows it so when it shows.
+    int TopLine() const;
+    void setTopLine(int i);
+
     // Cut as the user does it: takes the selection out as one step of undo
     // and gives its bytes, for the caller to put on the clipboard. Nothing
     // (and nothing given) while ReadOnly.
@@ -723,6 +791,16 @@ private:
     bool readOnly_ = false;
     bool tabStop_ = true;
     bool syncing_ = false;
+    // A key with Alt held on its way to the box as the key alone.
+    bool forwardingAltKey_ = false;
+    // ---- scrolling: the top line while the widget does not show the
+    // model (hidden, or behind it), and whether it was asked for then
+    int topLine_ = 0;
+    bool topLinePending_ = false;
+    bool widgetShowsModel() const;
+    int maxTopLine() const;
+    int widgetTopLine() const;
+    void showTopLineInWidget(int line);
     // What the rows are broken to, as last told through OnLayoutChange.
     struct Layout {
         int width = 0;

@@ -5,8 +5,11 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -594,6 +597,116 @@ Bytes Memo::SelText() const
     return Bytes(text().substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
+void Memo::selectLine(int i)
+{
+    const auto& r = rows();
+    if (i < 0)
+        return;
+    if (i >= static_cast<int>(r.size())) {
+        setSelStart(static_cast<int>(text().size()));
+        return;
+    }
+    const Row row = r[static_cast<std::size_t>(i)];
+    const std::size_t start = row.start - head_;
+    // Up to where the next line starts: a paragraph's last row takes its
+    // line break along, a wrapped row only its own bytes.
+    std::size_t end = start + row.length;
+    if (static_cast<std::size_t>(i) + 1 < r.size())
+        end = r[static_cast<std::size_t>(i) + 1].start - head_;
+    else if (text().substr(end, 2) == kCrLf)
+        end += 2;
+    setSelStart(static_cast<int>(start));
+    setSelLength(static_cast<int>(end - start));
+}
+
+int Memo::lineAt(int pos) const
+{
+    const auto& r = rows();
+    if (r.empty())
+        return 0;
+    const std::size_t at = head_ + std::min(static_cast<std::size_t>(std::max(0, pos)), text().size());
+    auto after = std::upper_bound(r.begin(), r.end(), at, [](std::size_t p, const Row& row) { return p < row.start; });
+    if (after == r.begin())
+        return 0;
+    const Row& row = *(after - 1);
+    // The empty paragraph after a final line break is a line of its own
+    // to the caret.
+    if (after == r.end() && at >= row.start + row.length + 2)
+        return static_cast<int>(r.size());
+    return static_cast<int>(after - r.begin()) - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Scrolling
+
+int Memo::maxTopLine() const
+{
+    // The box shows as many whole rows as fit inside its frame; the last
+    // page is as far as it scrolls.
+    const int spacing = std::max(1, QFontMetrics(toQFont(font())).lineSpacing());
+    const int fit = std::max(1, (Height() - kFramePixels) / spacing);
+    return std::max(0, lineCount() - fit);
+}
+
+int Memo::widgetTopLine() const
+{
+    // The scroll bar counts the widget's own rows from the top; the byte
+    // at the start of the first one shown finds our line, however the two
+    // break a paragraph.
+    const auto* te = static_cast<const QPlainTextEdit*>(widget());
+    const int row = te->verticalScrollBar()->value();
+    const QTextBlock block = te->document()->findBlockByLineNumber(row);
+    if (!block.isValid())
+        return 0;
+    int unit = block.position();
+    const QTextLayout* layout = block.layout();
+    const int inBlock = row - block.firstLineNumber();
+    if (layout && inBlock > 0 && inBlock < layout->lineCount())
+        unit += layout->lineAt(inBlock).textStart();
+    return lineAt(static_cast<int>(bytesBefore(text(), unit)));
+}
+
+void Memo::showTopLineInWidget(int line)
+{
+    auto* te = static_cast<QPlainTextEdit*>(widget());
+    const auto& r = rows();
+    int row = 0;
+    if (line > 0 && !r.empty()) {
+        const Row& top = r[static_cast<std::size_t>(std::min(line, static_cast<int>(r.size()) - 1))];
+        const int unit = unitsAt(top.start - head_);
+        const QTextBlock block = te->document()->findBlock(unit);
+        row = block.firstLineNumber();
+        if (const QTextLayout* layout = block.layout()) {
+            const QTextLine l = layout->lineForTextPosition(unit - block.position());
+            if (l.isValid())
+                row += l.lineNumber();
+        }
+    }
+    syncing_ = true;
+    te->verticalScrollBar()->setValue(row);
+    syncing_ = false;
+}
+
+bool Memo::widgetShowsModel() const { return widget()->isVisible() && !widgetStale_; }
+
+int Memo::TopLine() const
+{
+    if (!widgetShowsModel())
+        return std::clamp(topLine_, 0, maxTopLine());
+    return widgetTopLine();
+}
+
+void Memo::setTopLine(int i)
+{
+    if (!widgetShowsModel()) {
+        topLine_ = std::clamp(i, 0, maxTopLine());
+        topLinePending_ = true;
+        return;
+    }
+    topLinePending_ = false;
+    showTopLineInWidget(i);
+}
+
 void Memo::showModelInWidget()
 {
     auto* te = static_cast<QPlainTextEdit*>(widget());
@@ -735,6 +848,12 @@ bool Memo::handleEvent(QEvent* e)
         noticeLayout();
     if (e->type() == QEvent::Show && widgetStale_)
         showModelInWidget();
+    if (e->type() == QEvent::Show && topLinePending_) {
+        topLinePending_ = false;
+        showTopLineInWidget(topLine_);
+    }
+    if (e->type() == QEvent::Hide && !widgetStale_ && !topLinePending_)
+        topLine_ = widgetTopLine();
     if (e->type() == QEvent::InputMethod && !restyling_ && OnInputMethod) {
         const auto h = OnInputMethod;
         const auto* in = static_cast<const QInputMethodEvent*>(e);
@@ -742,13 +861,24 @@ bool Memo::handleEvent(QEvent* e)
     }
     if (e->type() == QEvent::InputMethod && restyleComposition(e))
         return true;
-    if (runKeyDown(e, OnKeyDown))
+    if (!forwardingAltKey_ && runKeyDown(e, OnKeyDown))
         return true;
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers m = k->modifiers();
         const bool ctrl = m.testFlag(Qt::ControlModifier);
         const bool alt = m.testFlag(Qt::AltModifier);
+        // Alt held is no key of the box's: what the form leaves of such a
+        // key the box takes as the key alone (the text widget would move no
+        // caret for Alt+Down, and type Alt+A past the key press).
+        if (alt && !ctrl && !forwardingAltKey_ && k->key() != Qt::Key_Alt && k->key() != Qt::Key_Shift &&
+            k->key() != Qt::Key_Meta && k->key() != Qt::Key_AltGr) {
+            QKeyEvent alone(QEvent::KeyPress, k->key(), m & ~Qt::AltModifier, k->text(), k->isAutoRepeat(), k->count());
+            forwardingAltKey_ = true;
+            QApplication::sendEvent(widget(), &alone);
+            forwardingAltKey_ = false;
+            return true;
+        }
         if (ctrl && !alt && !m.testFlag(Qt::ShiftModifier) && k->key() == Qt::Key_Z) {
             undo();
             return true;

@@ -59,6 +59,8 @@ KeySpec toKeySpec(const KeyRow& row)
     out.factoryStep = row.factoryStep;
     out.factoryByEdition = row.factoryByEdition;
     out.aliasOf = row.aliasOf;
+    out.reactions = row.reactions;
+    out.spinner = std::string(row.spinner);
     out.bound = row.bound.kind != Bound::None ? row.bound : geometryBound(row);
     for (const ValueCommentRow& c : row.valueComments)
         out.valueComments.push_back({text::sj(c.value), text::sj(c.comment)});

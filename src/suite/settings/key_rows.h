@@ -36,6 +36,8 @@ struct KeyRow {
     // An integer key of a window's or control's size or place is bounded
     // to the desktop by its property; any other key's bound is its row's.
     ValueBound bound{};
+    Reactions reactions{};
+    std::string_view spinner{};
 
     constexpr KeyRow starts(std::string_view value) const
     {
@@ -101,6 +103,20 @@ struct KeyRow {
     {
         KeyRow r = *this;
         r.bound = {Bound::Count, least, most};
+        return r;
+    }
+    // What applying the key does beyond setting its control, or instead.
+    constexpr KeyRow reacts(Reaction reaction) const
+    {
+        KeyRow r = *this;
+        r.reactions = reactions.with(reaction);
+        return r;
+    }
+    // The spinner beside the key's box, which takes its number.
+    constexpr KeyRow withSpinner(std::string_view name) const
+    {
+        KeyRow r = reacts(Reaction::SpinnerFollows);
+        r.spinner = name;
         return r;
     }
     constexpr KeyRow commentsByValue(std::span<const ValueCommentRow> comments) const

@@ -6,6 +6,7 @@
 // table knows controls by their names only ("Tvesk2e", "Edit8"); the edition
 // that owns the forms binds those names to its controls.
 
+#include "suite/settings/key_reactions.h"
 #include "suite/settings/setting_line.h"
 
 #include <optional>
@@ -139,6 +140,10 @@ struct KeySpec {
     std::vector<ValueComment> valueComments;
     // How far its number may go.
     ValueBound bound;
+    // What applying it does beyond setting its control, and the spinner
+    // beside its box, on the same window, for SpinnerFollows.
+    Reactions reactions;
+    std::string spinner;
 
     bool isSwitch() const { return form == ValueForm::Switch; }
     SwitchWords words() const { return {onWord, offWord}; }

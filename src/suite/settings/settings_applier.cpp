@@ -18,11 +18,69 @@ struct Depth {
     Depth& operator=(const Depth&) = delete;
 };
 
+// For an applier over a table whose rows carry no reactions.
+class NoReactions final : public ReactionView {
+public:
+    bool bareScreenRuns() const override { return false; }
+    std::string ownName() const override { return {}; }
+    void warn(const std::string&) override {}
+    void ownNameWarned() override {}
+    void chooseChannel(const std::string&) override {}
+    void chooseGroup(const std::string&) override {}
+    void followDisplayFont() override {}
+    void recolourScreens() override {}
+    void layOutInputPanel() override {}
+    void spinnerTakes(const KeySpec&, int) override {}
+    bool stepIsSpacing() const override { return false; }
+    void scrollOneStepPerLine(int) override {}
+    void recolourExplanations() override {}
+    void recolourPages() override {}
+    void recolourPageTexts() override {}
+    void restyleMonitorRows(const KeySpec&) override {}
+    void recolourMonitorRows(const KeySpec&) override {}
+};
+
+ReactionView& noReactions()
+{
+    static NoReactions none;
+    return none;
+}
+
 } // namespace
 
 SettingsApplier::SettingsApplier(const KeyTable& keys, ApplierView& view, int highestKey)
-    : keys_(keys), view_(view), highestKey_(highestKey)
+    : SettingsApplier(keys, view, noReactions(), highestKey)
 {
+}
+
+SettingsApplier::SettingsApplier(const KeyTable& keys, ApplierView& view, ReactionView& reactions, int highestKey)
+    : keys_(keys), view_(view), reactions_(reactions), highestKey_(highestKey)
+{
+}
+
+ApplyStep SettingsApplier::applyKey(const KeySpec& k, std::string value, BareScreenKeys bare)
+{
+    std::optional<std::string> set = reactBeforeSetting(k, std::move(value), reactions_, bare);
+    if (!set)
+        return ApplyStep::Next;
+    if (view_.apply(k, *set) == ApplyStep::End)
+        return ApplyStep::End;
+    reactAfterSetting(k, *set, reactions_);
+    return ApplyStep::Next;
+}
+
+void SettingsApplier::applyFactoryDefaults(FactoryView& factory, BareScreenKeys bare)
+{
+    const std::vector<const KeySpec*> order = keys_.factoryOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const KeySpec& k = *order[i];
+        if (!factory.setOwnDefault(k)) {
+            applyKey(k, k.factory, bare);
+            factory.defaultSet(k);
+        }
+        if (i + 1 == order.size() || order[i + 1]->factoryStep != k.factoryStep)
+            factory.stepDone(k.factoryStep);
+    }
 }
 
 void SettingsApplier::applyMemo()
@@ -83,7 +141,7 @@ void SettingsApplier::applyLines()
                 view_.valueCut(*k, value, *cut);
                 value = std::move(*cut);
             }
-            if (view_.apply(*k, value) == ApplyStep::End)
+            if (applyKey(*k, std::move(value)) == ApplyStep::End)
                 return;
         }
     } catch (const text::ConvertError&) {

@@ -2,12 +2,13 @@
 // The applier: a settings memo applied line by line over an edition's key
 // table. Each line is first offered to the edition as a command (the
 // remote commands share the key space); a key of the table then goes to
-// the edition, which sets its control as the user would and does what the
-// key carries beyond it. A batch that comes while an application is under
-// way (a message box of it is open, and the loop serves datagrams) waits
-// for it to end, so that nothing rewrites the memo under a running
-// application.
+// the edition, which sets its control as the user would, with the
+// reactions its row carries around that step (key_reactions.h). A batch
+// that comes while an application is under way (a message box of it is
+// open, and the loop serves datagrams) waits for it to end, so that nothing
+// rewrites the memo under a running application.
 
+#include "suite/settings/key_reactions.h"
 #include "suite/settings/key_table.h"
 
 #include <cstddef>
@@ -37,7 +38,9 @@ public:
     virtual void wrongHeader() = 0;
     // A line's key offered as a command first.
     virtual ApplyStep command(int key, const std::string& value) = 0;
-    // A key of the table with its value, cut to the key's bound already.
+    // A key of the table with its value, cut to the key's bound already
+    // and as its row's reactions before the setting leave it: the edition
+    // sets the key's control, and does what is its own beyond that.
     virtual ApplyStep apply(const KeySpec& k, const std::string& value) = 0;
     // The desktop the sizes and places are bounded to, as it is now.
     virtual ScreenArea screenArea() const = 0;
@@ -58,11 +61,31 @@ protected:
     ~ApplierView() = default;
 };
 
+// The edition's side of the factory defaults ("初期値に戻す"), which walk
+// the table's keys step by step and set each as a line of its default
+// would set it, reactions and all.
+class FactoryView {
+public:
+    // A key whose default is the window's own to set (a place beside the
+    // main window, the deployment's pass phrase, the picture slots
+    // cleared, the channel and the group): true when the window has seen
+    // to it, false when the key takes its row's default as a line.
+    virtual bool setOwnDefault(const KeySpec& k) = 0;
+    // A key took its row's default.
+    virtual void defaultSet(const KeySpec& k) = 0;
+    // Every key of the step is set.
+    virtual void stepDone(int step) = 0;
+
+protected:
+    ~FactoryView() = default;
+};
+
 class SettingsApplier {
 public:
     // Keys above highestKey (the header's 999 among them) and below 0 are
-    // ignored.
+    // ignored. Without a ReactionView, no key reacts.
     SettingsApplier(const KeyTable& keys, ApplierView& view, int highestKey);
+    SettingsApplier(const KeyTable& keys, ApplierView& view, ReactionView& reactions, int highestKey);
 
     // The memo as it is, then every batch that came meanwhile, each whole
     // and in order. Inside an application (a command applying a file) it
@@ -76,6 +99,16 @@ public:
     Batch applyBatch(std::vector<std::string> batch);
     static constexpr std::size_t kMaxWaitingBatches = 8;
 
+    // One key set as a line of the memo sets it, with its reactions: the
+    // start values and the defaults go this way. End when the edition's
+    // step ended the application.
+    ApplyStep applyKey(const KeySpec& k, std::string value, BareScreenKeys bare = BareScreenKeys::Wait);
+
+    // The factory defaults: the keys the table resets, in its factory
+    // order, each its row's default unless the edition sets it; bare tells
+    // whether the keys the bare screen owns wait for it here too.
+    void applyFactoryDefaults(FactoryView& factory, BareScreenKeys bare);
+
     bool applying() const { return depth_ > 0; }
     std::size_t waitingBatches() const { return waiting_.size(); }
 
@@ -84,6 +117,7 @@ private:
 
     const KeyTable& keys_;
     ApplierView& view_;
+    ReactionView& reactions_;
     int highestKey_;
     int depth_ = 0;
     std::deque<std::vector<std::string>> waiting_;

@@ -58,8 +58,11 @@ bool shownWithItsPage(const Control* c)
 }
 
 // The caption screen panel stacks its screen image over the display box on
-// purpose; what it shows is drawn, not laid out.
-const LayoutRules kDisplayRules{{"Panel6"}, {}};
+// purpose; what it shows is drawn, not laid out. The frameless screen's
+// panel lies behind the page control and shows while the page control is
+// hidden. The screen images of the frameless screen and of the second
+// monitor are as large as the screen, and their panels show a part of them.
+const LayoutRules kDisplayRules{{"Panel6"}, {{"Panel2", "PageControl1"}}, {"Panel2"}};
 
 void collectNames(const Control& c, std::multiset<std::string>& names)
 {
@@ -172,32 +175,19 @@ TEST(MainWindowPagesTest, EachPageHoldsItsOwnControlsSideBySide)
     EXPECT_TRUE(hint);
 }
 
-// Still to mend: the frameless screen's panel and the second monitor's
-// picture over their neighbours, and two overlaps in the remote-settings
-// and handwriting pad windows. Any other fault fails the test.
-const std::set<std::string> kKnownDisplayFaults{
-    R"f(Panel2 overlaps PageControl1 on vesk2e)f",
-    R"f(a click on the centre of Panel2 reaches Image1)f",
-    R"f(Edit7 overlaps Label63 on GroupBox10 "全設定の送受信")f",
-    R"f(UpDown7 overlaps Label63 on GroupBox10 "全設定の送受信")f",
-    R"f(Image2 leaves Panel2 (0,0 to 1044,788 in 640x480))f",
-    R"f(CheckBox4 "メインウィンドの「枠なし」画面に表示する。" overlaps Panel3 on Panel1)f",
-    R"f(CheckBox2 "カットシートを固定の大きさにする。" overlaps Panel4 on Panel1)f",
-};
 
 TEST(MainWindowPagesTest, EveryControlOfTheWindowAndItsToolWindowsCanBeClicked)
 {
     ShownDisplay d;
     {
         SCOPED_TRACE("main window");
-        const std::vector<std::string> faults = unknownFaults(windowLayoutFaults(d.w(), kDisplayRules), kKnownDisplayFaults);
+        const std::vector<std::string> faults = windowLayoutFaults(d.w(), kDisplayRules);
         EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
     ASSERT_FALSE(d.a.program->toolWindows().empty());
     for (display::ToolWindow* tool : d.a.program->toolWindows()) {
         SCOPED_TRACE(tool->Name());
-        const std::vector<std::string> faults =
-            unknownFaults(windowLayoutFaults(*tool, kDisplayRules), kKnownDisplayFaults);
+        const std::vector<std::string> faults = windowLayoutFaults(*tool, kDisplayRules);
         EXPECT_TRUE(faults.empty()) << layoutReport(faults);
     }
 }

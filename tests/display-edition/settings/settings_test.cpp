@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace mirelo::testing {
@@ -258,6 +259,32 @@ TEST_F(OneDisplay, TheSpinnerKeysSetOnlyTheirOwnBoxAndSpinner)
     EXPECT_EQ(karaoke.Edit5->Text(), shift);
     EXPECT_EQ(w().Edit18->Text(), "24");
     EXPECT_EQ(w().UpDown13->Position(), 24);
+}
+
+// The rows name their spinners by name: each key moves the one beside its
+// own box, and no key moves a spinner the list below leaves out.
+TEST_F(OneDisplay, EverySpinnerKeyMovesTheSpinnerBesideItsBox)
+{
+    auto& karaoke = station().program->karaokeRemoteWindow();
+    const std::vector<std::pair<int, ui::UpDown*>> spinners = {
+        {171, w().UpDown4},    {172, w().UpDown1},    {173, w().UpDown2},    {275, w().UpDown3},
+        {421, w().UpDown10},   {452, w().UpDown13},   {453, w().UpDown11},   {454, w().UpDown12},
+        {444, karaoke.UpDown4}, {445, karaoke.UpDown5}, {446, karaoke.UpDown6},
+    };
+    std::set<int> named;
+    for (const settings::KeySpec& k : display::displayKeys().keys())
+        if (!k.spinner.empty())
+            named.insert(k.key);
+    std::set<int> listed;
+    for (const auto& [key, spinner] : spinners) {
+        listed.insert(key);
+        for (const auto& [other, s] : spinners)
+            s->setPosition(3);
+        apply({settings::keyText(key) + ":7:x"});
+        for (const auto& [other, s] : spinners)
+            EXPECT_EQ(s->Position(), other == key ? 7 : 3) << "key " << key << ", spinner of " << other;
+    }
+    EXPECT_EQ(named, listed);
 }
 
 TEST_F(OneDisplay, PenCommandsMarkThePartnersPenAndAWidthWithoutAButtonChecksNone)

@@ -1229,6 +1229,33 @@ TEST_F(SettingsFile, TheDefaultsHideTheMainWindowAndShowItAgain)
 // display options, the reading capture, the tool windows' own options) are
 // written empty until it comes. This list may only shrink: a key leaves it
 // when its control arrives.
+// The rows name their spinners by name: each key moves the one beside its
+// own box, and no key moves a spinner the list below leaves out.
+TEST_F(SettingsFile, EverySpinnerKeyMovesTheSpinnerBesideItsBox)
+{
+    auto& karaoke = p().karaokeRemoteWindow();
+    auto& telop = p().telopWindow();
+    const std::vector<std::pair<int, ui::UpDown*>> spinners = {
+        {172, w().UpDown1},      {173, w().UpDown2},      {278, w().UpDown4},  {701, w().UpDown3},
+        {444, karaoke.UpDown1},  {445, karaoke.UpDown2},  {446, karaoke.UpDown4}, {508, telop.UpDown3},
+        {509, telop.UpDown1},    {510, telop.UpDown2},    {706, p().liaisonWindow().UpDown1},
+    };
+    std::set<int> named;
+    for (const settings::KeySpec& k : input::inputEditionKeys().keys())
+        if (!k.spinner.empty())
+            named.insert(k.key);
+    std::set<int> listed;
+    for (const auto& [key, spinner] : spinners) {
+        listed.insert(key);
+        for (const auto& [other, s] : spinners)
+            s->setPosition(3);
+        apply({settings::keyText(key) + ":7:x"});
+        for (const auto& [other, s] : spinners)
+            EXPECT_EQ(s->Position(), other == key ? 7 : 3) << "key " << key << ", spinner of " << other;
+    }
+    EXPECT_EQ(named, listed);
+}
+
 TEST_F(SettingsFile, KeysWithoutTheirControlYetAreOnlyThoseKnownToComeLater)
 {
     // Every key has its control now.

@@ -12,6 +12,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "../../fixtures/fake_media_player.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -229,6 +231,25 @@ TEST_F(Entry, TheExplanationPageBeginsWithTheProgramFolder)
             EXPECT_NE(page->line(1).find(sj("保存されません")), std::string::npos);
         }
     }
+}
+
+TEST_F(Entry, TheExplanationPageSaysSoWhereNoVideoShows)
+{
+    ui::Form form(app, "f", "f");
+    auto* page = ui::Control::create<ui::Memo>(&form, "page");
+    page->setWordWrap(false);
+    Services services = h.services();
+    ASSERT_EQ(services.player, nullptr);
+    EXPECT_FALSE(services.mediaPlayer().showsVideo()) << "no player given: no video";
+    ExplanationLog(*page, services).tellMissingVideo();
+    ASSERT_EQ(page->lineCount(), 1);
+    EXPECT_EQ(page->line(0), "2026/12/15-9:05:03:" + sj("動画：この版は Qt Multimedia なしで作られたため、スライドの動画は表示されません。"));
+
+    testing::FakeMediaPlayer player;
+    services.player = &player;
+    ExplanationLog(*page, services).tellMissingVideo();
+    EXPECT_EQ(page->lineCount(), 1) << "a player that shows videos is not told of";
+    EXPECT_EQ(&services.mediaPlayer(), &player);
 }
 
 TEST_F(Entry, ExplanationLineIsStampedWithTheClocksShortDateAndLongTime)

@@ -152,5 +152,43 @@ TEST(ProgramShell, StoppedSecondStartMakesNothingAndGivesBackNoLock)
     EXPECT_TRUE(journal.lines.empty());
 }
 
+// A main window as the shell makes it: with the services and the program's
+// view of its siblings, and a creation handler of its own.
+class MainForm final : public ui::Form {
+public:
+    MainForm(ui::Application& app, Services&, Journal& siblings) : ui::Form(app, "main", "main"), journal_(siblings) {}
+    void FormCreate()
+    {
+        journal_.lines.push_back(std::string("main created, main form ") +
+                                 (app().mainForm() == this ? "set" : "not set"));
+    }
+    Journal& journal() { return journal_; }
+
+private:
+    Journal& journal_;
+};
+
+class ToolForm final : public ui::Form {
+public:
+    ToolForm(ui::Application& app, Services&, MainForm& main) : ui::Form(app, "tool", "tool")
+    {
+        main.journal().lines.push_back("tool made");
+    }
+};
+
+TEST(ProgramShell, TheMainWindowIsMadeMainFormAndCreatedBeforeAnyToolWindow)
+{
+    Host h;
+    Journal journal;
+    ProgramShell shell(h.services());
+    MainForm* main = nullptr;
+    ToolForm* first = nullptr;
+    ToolForm* second = nullptr;
+    shell.makeToolWindows(shell.makeMainWindow(main, journal), first, second);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"main created, main form set", "tool made", "tool made"}));
+    EXPECT_EQ(shell.mainWindow(), main);
+    EXPECT_EQ(shell.windowsOf<ToolForm>(), (std::vector<ToolForm*>{first, second}));
+}
+
 } // namespace
 } // namespace mirelo::app

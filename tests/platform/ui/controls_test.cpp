@@ -375,6 +375,22 @@ TEST_F(Ui, EditKeyDownGetsVirtualKeysAndCanSwallowThem)
     EXPECT_EQ(e->Text(), "a");
 }
 
+TEST_F(Ui, EditKeyUpTellsEachKeyLetGoOnceTheBoxHasItsText)
+{
+    auto* e = make<Edit>("Edit5");
+    form.Show();
+    e->SetFocus();
+    std::vector<std::pair<int, Bytes>> ups;
+    e->OnKeyUp = [&](int key) { ups.emplace_back(key, e->Text()); };
+    testing::keyClicks(e->widget(), QStringLiteral("ab"));
+    testing::keyClick(e->widget(), Qt::Key_Left, Qt::ShiftModifier);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), true);
+    QApplication::sendEvent(e->widget(), &repeat);
+    const std::vector<std::pair<int, Bytes>> expected = {
+        {'A', "a"}, {'B', "ab"}, {kVkLeft, "ab"}, {kVkShift, "ab"}};
+    EXPECT_EQ(ups, expected) << "every key, the shift key too; a repeat is no release";
+}
+
 TEST_F(Ui, FocusMovesRunOnExitThenOnEnter)
 {
     auto* a = make<Edit>("Edit1");

@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <functional>
 #include <random>
@@ -465,6 +468,169 @@ TEST_F(InputPartTest, CtrlZRestoresTheTextACutTookAndTakesBackTyping)
     memo->selectAll();
     EXPECT_EQ(memo->cutSelection(), "");
     EXPECT_EQ(memo->Text(), "keep");
+}
+
+} // namespace
+} // namespace mirelo::ui
+
+namespace mirelo::ui {
+namespace {
+
+// A box of numbered lines that shows a few of them at a time.
+class MemoScrollTest : public MemoTest {
+protected:
+    void SetUp() override
+    {
+        MemoTest::SetUp();
+        form.setBounds(0, 0, 400, 300);
+        memo->setBounds(0, 0, 300, 120);
+        memo->setWordWrap(false);
+        Bytes all;
+        for (int i = 0; i < 40; ++i)
+            all += "line " + std::to_string(i) + "\r\n";
+        memo->setText(all);
+        memo->setSelStart(0);
+    }
+    QPlainTextEdit* te() const { return static_cast<QPlainTextEdit*>(memo->widget()); }
+    // The line the widget shows at its top, read from what it paints there.
+    Bytes shownTopLine() const
+    {
+        const QTextCursor c = te()->cursorForPosition(QPoint(4, 4));
+        return text::fromQString(c.block().text());
+    }
+};
+
+TEST_F(MemoScrollTest, TheBoxScrollsSoThatALineIsItsTopLineAsFarAsItScrolls)
+{
+    for (const int line : {10, 3, 25, 0}) {
+        memo->setTopLine(line);
+        EXPECT_EQ(memo->TopLine(), line);
+        EXPECT_EQ(shownTopLine(), "line " + std::to_string(line));
+    }
+    // Past the last page the last page shows, and its top is the top line.
+    memo->setTopLine(39);
+    const int last = memo->TopLine();
+    EXPECT_GT(last, 25);
+    EXPECT_LT(last, 39);
+    EXPECT_EQ(shownTopLine(), "line " + std::to_string(last));
+    memo->setTopLine(1000);
+    EXPECT_EQ(memo->TopLine(), last);
+    memo->setTopLine(-5);
+    EXPECT_EQ(memo->TopLine(), 0);
+
+    // The user's scrolling is the box's top line too.
+    te()->verticalScrollBar()->setValue(7);
+    EXPECT_EQ(memo->TopLine(), 7);
+
+    // A hidden box keeps the line and shows it when it shows again.
+    form.Hide();
+    EXPECT_EQ(memo->TopLine(), 7);
+    memo->setTopLine(12);
+    EXPECT_EQ(memo->TopLine(), 12);
+    memo->addLine("line 40");
+    form.Show();
+    EXPECT_EQ(memo->TopLine(), 12);
+    EXPECT_EQ(shownTopLine(), "line 12");
+
+    // So does a box never shown yet, whose caret lies above the line.
+    Form other{app, "Form2", sj("テスト")};
+    other.setBounds(0, 0, 400, 300);
+    auto* fresh = Control::create<Memo>(&other, "RichEdit3");
+    fresh->setBounds(0, 0, 300, 120);
+    fresh->setWordWrap(false);
+    fresh->setText(memo->Text());
+    fresh->setTopLine(20);
+    other.Show();
+    EXPECT_EQ(fresh->TopLine(), 20);
+    EXPECT_EQ(text::fromQString(static_cast<QPlainTextEdit*>(fresh->widget())->cursorForPosition(QPoint(4, 4)).block().text()),
+              "line 20");
+}
+
+TEST_F(MemoScrollTest, AWrappedRowIsALineTheBoxScrollsTo)
+{
+    memo->setWordWrap(true);
+    const Bytes word = "abcdefghij ";
+    Bytes paragraph;
+    for (int i = 0; i < 80; ++i)
+        paragraph += word;
+    memo->setText("first\r\n" + paragraph + "\r\nlast");
+    ASSERT_GT(memo->lineCount(), 12) << "the long paragraph takes more rows than the box shows";
+    memo->setTopLine(3);
+    EXPECT_EQ(memo->TopLine(), 3);
+    EXPECT_EQ(te()->cursorForPosition(QPoint(4, 4)).position(), static_cast<int>(memo->lines()[0].size() + 1 +
+                                                                                  memo->lines()[1].size() +
+                                                                                  memo->lines()[2].size()))
+        << "the widget shows the third row of the paragraph at its top";
+}
+
+TEST_F(MemoTest, ALineIsSelectedWithItsLineBreakAndPositionsFindTheirLine)
+{
+    form.setBounds(0, 0, 400, 300);
+    memo->setBounds(0, 0, 300, 120);
+    memo->setText(sj("一行目\r\n\r\nab\r\ncd"));
+    const struct {
+        int line;
+        int selStart;
+        Bytes selected;
+    } selections[] = {
+        {0, 0, sj("一行目\r\n")}, {1, 8, "\r\n"}, {2, 10, "ab\r\n"}, {3, 14, "cd"}, {4, 16, ""}, {9, 16, ""},
+    };
+    for (const auto& c : selections) {
+        memo->selectLine(c.line);
+        EXPECT_EQ(memo->SelStart(), c.selStart) << c.line;
+        EXPECT_EQ(memo->SelText(), c.selected) << c.line;
+    }
+    const std::pair<int, int> positions[] = {{0, 0}, {6, 0}, {7, 0}, {8, 1}, {10, 2}, {13, 2}, {14, 3}, {16, 3}, {99, 3}};
+    for (const auto& [pos, line] : positions)
+        EXPECT_EQ(memo->lineAt(pos), line) << pos;
+    memo->setText("ab\r\n");
+    EXPECT_EQ(memo->lineAt(4), 1) << "after a final line break the caret stands below the last line";
+    memo->selectLine(0);
+    EXPECT_EQ(memo->SelText(), "ab\r\n");
+
+    // A row that word wrap made ends where the next one begins.
+    memo->setWordWrap(true);
+    Bytes paragraph;
+    for (int i = 0; i < 20; ++i)
+        paragraph += "abcdefghij ";
+    memo->setText(paragraph + "\r\nz");
+    ASSERT_GT(memo->lineCount(), 3);
+    memo->selectLine(0);
+    EXPECT_EQ(memo->SelText(), memo->line(0));
+    memo->selectLine(memo->lineCount() - 2);
+    EXPECT_EQ(memo->SelText(), memo->line(memo->lineCount() - 2) + "\r\n");
+}
+
+// The index as its form drives it: every key is taken away from the box
+// unless Alt is held.
+TEST_F(InputPartTest, AKeyWithAltHeldThatTheFormLeavesGoesOnToTheBoxAsTheKeyAlone)
+{
+    memo->setText("ab\r\ncd\r\n");
+    memo->setSelStart(0);
+    std::vector<int> downs;
+    memo->OnKeyDown = [&](int& key, ShiftState shift) {
+        downs.push_back(key);
+        if (!shift.alt)
+            key = 0;
+    };
+    testing::keyClick(w(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    testing::keyClick(w(), Qt::Key_Down);
+    EXPECT_EQ(memo->Text(), "ab\r\ncd\r\n");
+    EXPECT_EQ(memo->SelStart(), 0);
+
+    testing::keyClick(w(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(memo->SelStart(), 4) << "the caret went down a line";
+    testing::keyClick(w(), Qt::Key_X, Qt::AltModifier, QStringLiteral("x"));
+    EXPECT_EQ(memo->Text(), "ab\r\nxcd\r\n");
+    EXPECT_EQ(pressed, (std::vector<int>{'x'})) << "typed as the key alone";
+    testing::keyClick(w(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(memo->Text(), "ab\r\nx\r\ncd\r\n");
+    testing::keyClick(w(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(memo->Text(), "ab\r\nxcd\r\n");
+    // The form saw each key once, the modifier keys among them.
+    const std::vector<int> expected = {'X', kVkDown, kVkMenu, kVkDown, kVkMenu, 'X',
+                                       kVkMenu, kVkReturn, kVkMenu, kVkBack};
+    EXPECT_EQ(downs, expected);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #pragma once
-// What a main window's station reads of its controls, the same in every
-// edition under the names each form gives them. An edition's station view
-// is built from this part and adds its own events.
+// What a main window's station reads of its controls, and the switches the
+// membership steps set, the same in every edition under the names each form
+// gives them. An edition's station view is built from this part and adds
+// its own events, its captions and its search.
 
 #include "platform/ui/controls.h"
 #include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
+#include "suite/lan/ip_address.h"
 #include "suite/lan/station.h"
 
 #include <array>
@@ -30,7 +33,7 @@ struct StationControls {
     std::array<MemberSlot, 8>* memberSlots = nullptr;
 };
 
-class ControlStationView : public StationView {
+class ControlStationView : public StationView, public MembershipStepsView {
 public:
     // The controls, once the form has made them; the station reads none
     // before its sockets open.
@@ -50,6 +53,11 @@ public:
     // The channel box's index; none chosen counts as the first.
     int channel() const override;
     MemberSlotView& memberSlot(int k) override { return (*c_.memberSlots)[static_cast<std::size_t>(k)]; }
+
+    // ---- MembershipStepsView: the switches
+    bool ownAddressValid() const override { return CheckIpAddress(c_.ownAddress->Text()) == 0; }
+    void setFixedPartner(bool on) override { c_.fixedPartner->setChecked(on); }
+    void setFixedMember(bool on) override { c_.fixedMember->setChecked(on); }
 
 private:
     StationControls c_;

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/track_bar.h"
+#include "platform/ui/up_down.h"
 
 #include <memory>
 
@@ -54,22 +55,63 @@ bool& styleBit(ui::FontSpec& f, Property p)
 
 } // namespace
 
+void copyFontPart(Property p, const ui::FontSpec& from, ui::FontSpec& to)
+{
+    switch (p) {
+    case Property::FontName:
+        to.Name = from.Name;
+        break;
+    case Property::FontColour:
+        to.Color = from.Color;
+        break;
+    case Property::FontSize:
+        to.Size = from.Size;
+        break;
+    case Property::FontBold:
+        to.Bold = from.Bold;
+        break;
+    case Property::FontItalic:
+        to.Italic = from.Italic;
+        break;
+    case Property::FontUnderline:
+        to.Underline = from.Underline;
+        break;
+    default:
+        break;
+    }
+}
+
 ui::Form* FormBinding::formNamed(std::string_view window) const { return forms_.form(window); }
 
 ui::Control* FormBinding::control(const KeySpec& k) const
 {
-    ui::Form* form = formNamed(k.window);
-    if (!form || k.property == Property::Member)
+    if (k.property == Property::Member)
         return nullptr;
-    if (k.control.empty())
+    return controlOn(k.window, k.control);
+}
+
+ui::Control* FormBinding::controlOn(const std::string& window, const std::string& name) const
+{
+    ui::Form* form = formNamed(window);
+    if (!form)
+        return nullptr;
+    if (name.empty())
         return form;
-    const std::string id = k.window + "." + k.control;
+    const std::string id = window + "." + name;
     if (auto it = controls_.find(id); it != controls_.end())
         return it->second;
-    ui::Control* found = findByName(*form, k.control);
+    ui::Control* found = findByName(*form, name);
     if (found)
         controls_.emplace(id, found);
     return found;
+}
+
+void FormBinding::setSpinner(const KeySpec& k, int position)
+{
+    if (k.spinner.empty())
+        return;
+    if (auto* spinner = dynamic_cast<ui::UpDown*>(controlOn(k.window, k.spinner)))
+        spinner->setPosition(position);
 }
 
 std::optional<std::string> FormBinding::valueOf(const KeySpec& k) const

@@ -10,6 +10,8 @@
 #include "suite/settings/key_table.h"
 #include "suite/settings/settings_writer.h"
 
+#include "platform/values/font_and_colour.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@ class Form;
 } // namespace mirelo::ui
 
 namespace mirelo::settings {
+
+// The one part of a font that a font key carries (its name, colour, size or
+// one style bit), from the font the key set to another that follows it: a
+// dialog that opens on it, a sibling box. Nothing for any other property.
+void copyFontPart(Property p, const ui::FontSpec& from, ui::FontSpec& to);
 
 // The edition's windows by the names its key table gives them.
 class FormDirectory {
@@ -52,6 +59,9 @@ public:
     // control name; null for a member, or when the window or a control of
     // that name is not there. Found by name once, then kept.
     ui::Control* control(const KeySpec& k) const;
+    // The spinner the key's row names beside its box takes position, as
+    // code sets it (no reaction); nothing when it is not there.
+    void setSpinner(const KeySpec& k, int position);
 
     // The key's value as the writer puts it down: the switch word of a
     // check box's or window's state, a number, a text. Nothing when its
@@ -69,6 +79,8 @@ public:
     std::string currentLine(int key) const { return currentKeyLine(keys_, *this, key); }
 
 private:
+    ui::Control* controlOn(const std::string& window, const std::string& name) const;
+
     const KeyTable& keys_;
     FormDirectory& forms_;
     mutable std::unordered_map<std::string, ui::Control*> controls_;

@@ -128,6 +128,8 @@ TEST_F(PartnerPage, StationReadsTheSwitchesAndSlotsItIsGiven)
         ui::place<ui::ComboBox>(&form, "ComboBox2", 0, 0, 10, 10, std::vector<std::string>{"1ch", "2ch"}, -1);
     struct View final : ControlStationView {
         void copyToLiaison(const std::string&) override {}
+        void showCaptionsWithoutPartner() override {}
+        void searchMembers() override {}
     } view;
     view.attach({ownAddress, ownName, box[0], box[1], box[2], box[3], box[4], box[5], box[6], box[7], box[8],
                  box[9], {remote[0], remote[1], remote[2]}, channel, &slots});
@@ -148,6 +150,19 @@ TEST_F(PartnerPage, StationReadsTheSwitchesAndSlotsItIsGiven)
     view.memberSlot(2).showAsPartner(true);
     EXPECT_TRUE(slots[2].partner->Visible());
     EXPECT_FALSE(slots[2].request->Visible());
+    // The membership steps set the first two switches and ask the address box.
+    view.setFixedPartner(true);
+    view.setFixedMember(true);
+    EXPECT_TRUE(box[0]->Checked());
+    EXPECT_TRUE(box[1]->Checked());
+    view.setFixedPartner(false);
+    EXPECT_FALSE(box[0]->Checked());
+    ownAddress->setText("192.168.1.10");
+    EXPECT_TRUE(view.ownAddressValid());
+    // Without the form's handler, which would put the fallback in.
+    ownAddress->OnChange = nullptr;
+    ownAddress->setText(sj("読込み失敗"));
+    EXPECT_FALSE(view.ownAddressValid());
 }
 
 } // namespace
