@@ -58,8 +58,7 @@ void stopScrollFor(Tvesk2e& w, bool bare)
 }
 
 // The framed screen after the frame came back: the box parked, the scroll
-// at rest, the metrics and the pictures made again. The border's change
-// leaves one resize to skip.
+// at rest, the metrics and the pictures made again.
 void placeFramedScreen(Tvesk2e& w)
 {
     w.RichEdit2->setTop(w.Panel6->Top());
