@@ -264,4 +264,13 @@ void Tvesk2e::CheckBox64Click()
     }
 }
 
+void Tvesk2e::UpDown3Click() { ui::writePositionInto(*UpDown3, *Edit16); }
+
+void Tvesk2e::Edit16Change()
+{
+    // An emptied box waits for the number being typed.
+    if (!Edit16->Text().empty())
+        ui::followEdit(*UpDown3, *Edit16);
+}
+
 } // namespace mirelo::input

@@ -1,6 +1,7 @@
-// The display buffer and the smooth screen around it: the layout at
-// creation and on a resize, what a received text does to the buffer, and
-// what every change of the buffer does before the scroll takes it.
+// The display buffer: what a received text does to it, what every change
+// of the buffer does before the scroll takes it, and the switches of how
+// lines go into it. (The layout is display_layout.cpp, the scroll
+// scroll_engine.cpp.)
 #include "input-edition/main_window/main_window.h"
 
 #include "input-edition/tool_windows/sub_input_window.h"
@@ -76,45 +77,6 @@ StaticInputScope::~StaticInputScope()
         w_.StaticInputStart = -1;
 }
 
-int Tvesk2e::screenHeight() const { return services_.screens.primary().height; }
-
-void Tvesk2e::InitDisplayLayout() { displayLayout.init(); }
-
-caption::LayoutSize Tvesk2e::LayoutSteps::screenSize() const
-{
-    return {w_.services_.screens.primary().width, w_.screenHeight()};
-}
-
-void Tvesk2e::LayoutSteps::returnToSmoothScreen() { w_.returnToSmoothScreen(); }
-
-void Tvesk2e::LayoutSteps::placePartsForSmoothScreen() { w_.placePartsForSmoothScreen(); }
-
-void Tvesk2e::LayoutSteps::startOwnState()
-{
-    w_.InputLayout = 2;
-    w_.RowsSetting = w_.Screen.scroll().DisplayRows;
-    w_.MemberTable.PartnerSlot = 0;
-    w_.MemberTable.HasPartner = false;
-
-    // The input panel: the monitor part beside the buttons, the input part
-    // below it as wide as the panel.
-    const int panelWidth = w_.Panel6->Width();
-    w_.Button14->setVisible(false);
-    w_.RichEdit27->setLeft(50);
-    w_.RichEdit27->setWidth(750);
-    w_.RichEdit1->setWidth(panelWidth);
-    w_.RichEdit27->setWidth(panelWidth - 50);
-    w_.LayoutInputArea();
-    for (ui::Button* b : {w_.Button13, w_.Button12, w_.Button14})
-        b->setHeight(b->Height() + 3);
-
-    w_.Memo1->clear();
-    w_.OwnLineNewest = false;
-    w_.RichEdit27->setText(sj("モニター部"));
-    w_.SavedAutoAdjust = false;
-    w_.StartupComplete = false;
-}
-
 void Tvesk2e::ShowReceivedText(const Bytes& text)
 {
     StaticInputScope input(*this);
@@ -158,43 +120,6 @@ void Tvesk2e::AppendDisplayLine(const Bytes& line) { Screen.appendLine(line); }
 
 void Tvesk2e::ResetLineHistory() { Screen.resetLineHistory(); }
 
-void Tvesk2e::FormResize()
-{
-    PageControl1->setActivePage(TabSheet1);
-    Image1->setWidth(Width());
-    Image1->setHeight(Height());
-    Image2->setWidth(Width());
-    Image2->setHeight(Height());
-    if (ResizeSkipCount > 0) {
-        --ResizeSkipCount;
-        return;
-    }
-    Edit19->setText(intToStr(Height()));
-    Edit18->setText(intToStr(Width()));
-    caption::ScrollState& s = Screen.scroll();
-    const bool wordProcessor = s.ScreenMode == 1;
-    RichEdit2->setBounds(0, wordProcessor ? 0 : screenHeight() + 20, Panel6->Width(), Panel6->Height());
-    const int margin = wordProcessor ? 75 : 50;
-    if (InputLayout == 1) {
-        RichEdit1->setWidth(Panel6->Width() - margin);
-    } else {
-        RichEdit1->setWidth(Panel6->Width());
-        RichEdit27->setWidth(Panel6->Width() - margin);
-    }
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-    if (LayoutReady) {
-        AutoAdjustDisplayMetrics();
-        RedrawScreen1();
-        RedrawScreen2();
-        if (InputLayout != 0)
-            RichEdit1->SetFocus();
-        else
-            Edit77->SetFocus();
-    }
-    s.LineCount = s.ShownLine = RichEdit2->lineCount();
-}
-
 void Tvesk2e::CheckBox84Click()
 {
     if (CheckBox84->Checked()) {
@@ -233,6 +158,39 @@ void Tvesk2e::CheckBox37Click()
         showBufferSizeInTab(*this);
     else
         TabSheet1->setCaption(sj(kDisplayPageCaption));
+}
+
+void Tvesk2e::CheckBox8Click()
+{
+    caption::ScrollState& s = Screen.scroll();
+    const bool join = CheckBox8->Checked();
+    // The mark shows where the next input goes, which the switch moves;
+    // and with the marks an input is two changes or three by the mode it
+    // was shown in: no undo reaches behind the switch then.
+    const bool marks = Screen.options().endMarks == caption::EndMarks::InputPosition;
+    const bool markMoves = marks && Screen.removeEndMark(!join);
+    if (join) {
+        CheckBox84->setChecked(false);
+        if (s.LineCount < caption::kDisplayBoxEmptyLines) {
+            RichEdit2->addLine(sj("＜空行のみ改行のための行追加しました＞"));
+            for (int i = 0; i < caption::kDisplayBoxEmptyLines; ++i)
+                RichEdit2->addLine({});
+            s.LineCount = s.ShownLine = RichEdit2->lineCount();
+            s.SubStep = 0;
+            ResetLineHistory();
+            RedrawScreen1();
+            RedrawScreen2();
+        }
+    } else if (CheckBox64->Checked()) {
+        CheckBox64->setChecked(false);
+        if (LayoutReady)
+            warn(sj("「。」で自動改行は、「空行のみ改行」の時に有効です。\n"
+                    "「入力２」ページの『「。」で自動改行する』のチェックを外しました。"));
+    }
+    if (markMoves)
+        Screen.setEndMark(join);
+    if (marks)
+        ResetLineHistory();
 }
 
 } // namespace mirelo::input

@@ -83,7 +83,7 @@ public:
     bool background() const override { return false; }
     bool framed() const override;
     bool secondMonitor() const override { return false; }
-    // "再描画する（従来と同じ）" (commit.cpp).
+    // "再描画する（従来と同じ）" (edit_commands.cpp).
     bool redrawsAfterUndo() const override;
     ui::Image& sideSurface() const override;
     bool sideSurfaceFillsWindow() const override { return true; }
@@ -179,7 +179,7 @@ public:
     std::unique_ptr<MainStationView> stationView_;
     lan::Station LanStation;
     lan::StationMemberTable& MemberTable;
-    // "メンバーを捜す", the group change and "お休み" (groups.cpp)
+    // "メンバーを捜す", the group change and "お休み" (membership.cpp, partner.cpp)
     lan::forms::MembershipSteps Membership;
     ui::Button* Button47 = nullptr;    // "メンバーを捜す"
     ui::Button* Button53 = nullptr;    // "お休み"
@@ -223,8 +223,10 @@ public:
     void Timer4Timer();
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": caret after the last character
 
-    // ---- committing and undoing an input (commit.cpp)
+    // ---- committing an input (input_part.cpp) and undoing one
+    // (edit_commands.cpp)
     void wireCommit();
+    void wireEditCommands();
     void CommitInputPart();
     void CommitOnEnter();
     void CommitBySentences();
@@ -290,7 +292,7 @@ public:
     CommitSteps commitSteps{*this};
     caption::CommitRoad commitRoad{Screen, commitSteps};
 
-    // ---- input keys of the input part (keys.cpp)
+    // ---- input keys of the input part (input_part.cpp)
     void wireKeys();
     void RichEdit1KeyDown(int& key, ui::ShiftState shift);
     void RichEdit1KeyPress(char& key);
@@ -380,8 +382,8 @@ public:
     void CheckBox14Click();
     ui::Button* Button37 = nullptr; // "テンプレート前ロール"
 
-    // ---- display and smooth scroll (display.cpp, scroll_engine.cpp,
-    // display_metrics.cpp, folding.cpp)
+    // ---- display and smooth scroll (display.cpp, display_layout.cpp,
+    // scroll_engine.cpp, scroll_parameters.cpp, folding.cpp)
     void InitDisplayLayout();
     void RedrawScreen1();
     void RedrawScreen2();
@@ -394,7 +396,8 @@ public:
     // One line through the buffer's append rule.
     void AppendDisplayLine(const Bytes& line);
     void ResetLineHistory();
-    // The metric boxes and the automatic metrics (display_metrics.cpp).
+    // The metric boxes (scroll_parameters.cpp) and the automatic metrics
+    // (display_layout.cpp).
     void Edit8Change();
     void Edit9Change();
     void Edit10Change();
@@ -405,7 +408,7 @@ public:
     void AutoAdjustDisplayMetrics();
     void AutoLineSpacing();
     // The steps of the layout and metrics that are this window's own
-    // (display.cpp).
+    // (display_layout.cpp).
     class LayoutSteps final : public caption::forms::ScreenPageLayout {
     public:
         explicit LayoutSteps(Tvesk2e& w) : w_(w) {}
@@ -603,7 +606,7 @@ public:
     // sender gives it: enciphered like the copies while the cipher is on.
     void RelayToThisPc(PortRole role, const Bytes& text);
 
-    // ---- comm cipher (cipher.cpp)
+    // ---- comm cipher (cipher_controls.cpp)
     void wireCipher();
     void UpdateCommKeyOffset();
     Bytes EncryptIfEnabled(const Bytes& text) const;
@@ -613,7 +616,7 @@ public:
     Bytes DefaultPassPhrase, FallbackPassPhrase;
 
     // ---- member search and answers, partner pairing, input groups and
-    // "お休み" (membership.cpp, pairing.cpp, groups.cpp)
+    // "お休み" (membership.cpp, partner.cpp)
     void wireMembership();
     void SendMemberSearchTo(const Bytes& address);
     int RestartMemberSearch();
@@ -653,9 +656,10 @@ public:
     ui::ComboBox* ComboBox1 = nullptr;        // "Ｇ班" .. "Ｚ班"
     ui::Button* Button45 = nullptr;           // "モニター表示" (８人モニター)
 
-    // ---- word-processor screen and input layouts (word_processor.cpp);
-    // display options, frameless display and page colours
-    // (display_options.cpp)
+    // ---- word-processor screen (rewrites.cpp) and input layouts
+    // (input_layout.cpp); display options (option_controls.cpp), frameless
+    // display (frameless.cpp), fonts and colours (display_fonts.cpp), the
+    // cursor and page colours (appearance.cpp)
     void wireDisplayOptions();
     void Button12Click();
     void Button13Click();
@@ -707,7 +711,7 @@ public:
     // keeps the buttons' height from before the margin was changed.
     int SlideMarkerHeight = 3;
     int BaseButtonHeight = 26;
-    // (display_options.cpp)
+    // (frameless.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
     int ToggleFrameless();
@@ -932,7 +936,7 @@ public:
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
 
     // ---- settings keys, the settings buttons and remote setting commands
-    // (settings.cpp, remote_settings.cpp); wired last, over every control
+    // (settings.cpp, remote_commands.cpp); wired last, over every control
     void wireSettings();
     // The key table's window names and the members it names that are no
     // controls (settings_binding.cpp).
@@ -948,7 +952,7 @@ public:
         Tvesk2e& w_;
     };
     // What a key does here beyond its control and its row's reactions, the
-    // commands of the key space (remote_settings.cpp), the memo the applier
+    // commands of the key space (remote_commands.cpp), the memo the applier
     // goes through, and the factory defaults this window sets itself.
     class SettingsEffects final : public settings::ControlMemoView, public settings::FactoryView {
     public:
@@ -992,7 +996,7 @@ public:
         Tvesk2e& w_;
     };
     // The remote commands as this window carries them out, for the suite's
-    // command table (remote_settings.cpp).
+    // command table (remote_commands.cpp).
     class RemoteCommandSteps final : public lan::forms::ControlRemoteCommandView {
     public:
         explicit RemoteCommandSteps(Tvesk2e& w) : w_(w) {}
@@ -1066,15 +1070,19 @@ void alignInputPage(Tvesk2e& w);
 // display handlers (display.cpp).
 void wireDisplayHandlers(Tvesk2e& w);
 // The controls of the display options and their handlers
-// (display_options.cpp).
+// (option_controls.cpp).
 void createDisplayOptionControls(Tvesk2e& w);
+// The buttons "再", "ワ" and "送" with their handlers (rewrites.cpp).
+void createWordProcessorControls(Tvesk2e& w);
+// The display box where the smooth screen keeps it (input_layout.cpp).
+void parkDisplayBox(Tvesk2e& w);
 // The hidden menu and the handlers of the tool-window buttons
 // (window_switching.cpp).
 void createWindowSwitchingControls(Tvesk2e& w);
 // The same menu on the tool windows, once they exist.
 void addHiddenMenusToToolWindows(Tvesk2e& w);
 // The main window and the tool windows whose pages take the page colours
-// (display_options.cpp).
+// (appearance.cpp).
 std::vector<ui::Form*> pageWindows(Tvesk2e& w);
 // The settings memo and the controls the key rows' reactions reach, given
 // to the applier's views once the controls are made (key_reactions.cpp).

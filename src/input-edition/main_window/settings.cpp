@@ -2,34 +2,23 @@
 // of the input edition's table down in its order, and the suite's applier
 // goes through the memo line by line, running what each key's row carries
 // beyond its control (key_reactions.h, key_reactions.cpp). Here is what is
-// this edition's alone: the keys that do more than set their control, the
-// factory defaults it sets itself, and the buttons of the page "保存". The
-// remote commands share the key space (remote_settings.cpp).
+// this edition's alone: the keys that do more than set their control. The
+// page "保存" and the factory defaults are settings_commands.cpp; the
+// remote commands share the key space (remote_commands.cpp).
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
-#include "input-edition/tool_windows/held_lines_monitor_window.h"
-#include "input-edition/tool_windows/internet_window.h"
-#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
-#include "input-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/colour_form.h"
-#include "platform/ui/form_layout.h"
 #include "suite/settings/settings_file.h"
 
 namespace mirelo::input {
 
 using settings::ApplyStep;
 using settings::KeySpec;
-using text::intToStr;
 using text::sj;
-using ui::place;
 
 namespace {
-
-const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
-const char* const kGeneralSettingsFile = "表示全般設定.dp9";
-const char* const kStartupFile = "自動読込表示設定.dp9";
 
 // The channel box's items: "1ch" to "12ch". Other writers put the twelfth
 // channel down as "12", which is the first one's index here.
@@ -38,22 +27,6 @@ constexpr int kChannelCount = 12;
 // "Ａ班" to "Ｆ班" have a button each; the others are items of the list
 // beside the seventh button.
 constexpr int kGroupsWithOwnButton = 6;
-
-// The page colours' second key: the defaults redraw the window after it.
-constexpr int kLastPageColourKey = 136;
-
-// LayoutReady clear while a file or the defaults go in, set again however
-// that ends: a half-applied file must not leave the options deaf.
-class Unsettled {
-public:
-    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.LayoutReady = false; }
-    ~Unsettled() { w_.LayoutReady = true; }
-    Unsettled(const Unsettled&) = delete;
-    Unsettled& operator=(const Unsettled&) = delete;
-
-private:
-    Tvesk2e& w_;
-};
 
 // The input part's font and colour on the sub-input window's two boxes.
 void followInputPart(Tvesk2e& w)
@@ -82,6 +55,8 @@ void applyChannel(Tvesk2e& w, const Bytes& value)
     w.ApplyChannel();
 }
 
+} // namespace
+
 // The group as its buttons choose it: a button that becomes selected runs
 // its click, which takes the group, leaves the old one and searches in the
 // new one. The list's item changes without a click of its own, so a new
@@ -106,6 +81,8 @@ void selectInputGroup(Tvesk2e& w, int group)
         w.ComboBox1Change();
 }
 
+namespace {
+
 void applyInputGroup(Tvesk2e& w, const Bytes& value)
 {
     if (value.empty())
@@ -123,38 +100,7 @@ void applyInputGroup(Tvesk2e& w, const Bytes& value)
     selectInputGroup(w, group);
 }
 
-// Roll "A" chosen, in the colour of the chosen roll; the other two in the
-// rolls' background.
-void restoreSlideRolls(TF_slide_mae& slides)
-{
-    constexpr ui::Color kChosenRoll = 16777215;
-    constexpr ui::Color kOtherRolls = 12632256;
-    slides.RadioButton1->setChecked(true);
-    slides.Label4->setCaption("A");
-    slides.RichEdit3->setColor(kChosenRoll);
-    slides.RichEdit4->setColor(kOtherRolls);
-    slides.RichEdit7->setColor(kOtherRolls);
-}
-
 } // namespace
-
-void Tvesk2e::wireSettings()
-{
-    auto* group = place<ui::GroupBox>(TabSave, "GroupBox60", 4, 204, 520, 88, sj("表示設定などの保存・読込"));
-    Button21 = place<ui::Button>(group, "Button21", 8, 22, 80, 26, sj("保存"));
-    Button21->setHint(sj("ウィンドの大きさ・位置、表示行数桁色などを全部保存します。"));
-    Button20 = place<ui::Button>(group, "Button20", 96, 22, 80, 26, sj("読込"));
-    Button20->setHint(sj("保存してある設定を読込みます。"));
-    Button66 = place<ui::Button>(group, "Button66", 184, 22, 130, 26, sj("起動時設定にする"));
-    Button67 = place<ui::Button>(group, "Button67", 8, 54, 110, 26, sj("初期値に戻す"));
-    auto* match = place<ui::GroupBox>(TabDisplay1, "GroupBox61", 260, 152, 300, 52, sj("パートナーと行数と桁数を合わせる"));
-    Button18 = place<ui::Button>(match, "Button18", 8, 20, 80, 26, sj("合わせる"));
-    Button21->OnClick = [this]() { Button21Click(); };
-    Button20->OnClick = [this]() { Button20Click(); };
-    Button66->OnClick = [this]() { Button66Click(); };
-    Button67->OnClick = [this]() { Button67Click(); };
-    Button18->OnClick = [this]() { Button18Click(); };
-}
 
 void Tvesk2e::SaveSettingsToMemo()
 {
@@ -166,101 +112,6 @@ void Tvesk2e::SaveSettingsToMemo()
 void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
 
 void Tvesk2e::ApplyRemoteBatch(std::vector<std::string> lines) { settingsApplier.applyBatch(std::move(lines)); }
-
-bool Tvesk2e::SaveSettingsMemoTo(const std::filesystem::path& file)
-{
-    std::string error;
-    if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
-        return true;
-    app().showException(std::make_exception_ptr(ui::FileError(
-        sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
-    return false;
-}
-
-void Tvesk2e::SaveSettingsToFile(const std::filesystem::path& file, settings::ChannelLines channelLines)
-{
-    SettingsMemo->clear();
-    SaveSettingsToMemo();
-    for (const Bytes& line :
-         settings::appendedFileLines(ComboBox2->ItemIndex(), MemberTable.InputGroup, Edit30->Text(), channelLines))
-        SettingsMemo->addLine(line);
-    SaveSettingsMemoTo(file);
-}
-
-void Tvesk2e::Button21Click()
-{
-    SaveDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    if (!SaveDialog1.Execute(services_.dialogs))
-        return;
-    Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
-    SaveSettingsToFile(SaveDialog1.Path, settings::ChannelLines::Always);
-}
-
-void Tvesk2e::Button20Click()
-{
-    OpenDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    // Emptied before the dialog: a cancel leaves nothing to apply.
-    SettingsMemo->clear();
-    if (!OpenDialog1.Execute(services_.dialogs))
-        return;
-    const std::filesystem::path file = OpenDialog1.Path;
-    const settings::SettingsFileRead read = settings::loadSettingsFile(file, settings::kSettingsFileReadLimit);
-    if (read.outcome == sys::FileRead::Outcome::TooLarge) {
-        AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
-        return;
-    }
-    if (!read.ok()) {
-        app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
-        return;
-    }
-    SettingsMemo->setText(settings::joinFileLines(read.lines));
-    {
-        const Unsettled unsettled(*this);
-        Label67->setCaption(ui::chosenFileName(file));
-        // The internet window's search rows start unticked: a file's
-        // windows and addresses are not the rows searched before.
-        if (program_.toolWindowsCreated())
-            for (ui::CheckBox* tick : program_.internetWindow().RowTicks)
-                tick->setChecked(false);
-        // A conversion error ends the lines, not the redraw: the screens
-        // and the options settle whatever the file held.
-        ApplySettingsFromMemo();
-        const int top = RichEdit2->Top();
-        RichEdit2->setBounds(RichEdit2->Left(), top, Panel6->Width(), Panel6->Height());
-        RedrawScreen1();
-        RedrawScreen2();
-    }
-}
-
-void Tvesk2e::Button66Click()
-{
-    Label67->setCaption(sj(kStartupFile));
-    SaveSettingsToFile(programFile(sj(kStartupFile)), settings::ChannelLines::OnlyOffDefaults);
-}
-
-void Tvesk2e::Button67Click()
-{
-    Label67->setCaption(sj("初期値に戻した"));
-    {
-        const Unsettled unsettled(*this);
-        RestoreFactorySettings();
-    }
-    RedrawScreen1();
-    RedrawScreen2();
-}
-
-void Tvesk2e::Button18Click()
-{
-    if (!MemberTable.HasPartner) {
-        warn(sj("パートナーが指名されていません。"));
-        return;
-    }
-    CheckBox67->setChecked(false);
-    SettingsMemo->clear();
-    for (const Bytes& datagram : settings::batchDatagrams(std::vector<Bytes>{settings::windowSizeRequestLine()}))
-        SendToPartnerMonitor(datagram);
-}
 
 // ---- the applier's side
 
@@ -381,79 +232,6 @@ void Tvesk2e::TakeStartValues()
         // control (the dialogs, the sibling boxes, the spinners).
         settingsApplier.applyKey(k, start);
     }
-}
-
-// ---- "初期値に戻す"
-
-bool Tvesk2e::SettingsEffects::setOwnDefault(const KeySpec& k)
-{
-    Tvesk2e& w = w_;
-    switch (k.key) {
-    // The channel and the group come last, after the tool windows.
-    case 801:
-    case 802:
-        return true;
-    // Places that follow the main window, which its step has put back.
-    case 162:
-        w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
-        return true;
-    case 163:
-        w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
-        return true;
-    case 748:
-        w.settingsBinding.setValue(k, intToStr(w.Top()));
-        return true;
-    case 749:
-        w.settingsBinding.setValue(k, intToStr(w.Left()));
-        return true;
-    case 760:
-        w.settingsBinding.setValue(k, intToStr(w.Top() + w.Panel6->Height()));
-        return true;
-    case 761:
-        w.settingsBinding.setValue(k, intToStr(w.Left() + w.Panel6->Width() / 5));
-        return true;
-    case 807:
-        w.settingsBinding.setValue(k, w.DefaultPassPhrase);
-        return true;
-    default:
-        return k.factoryByEdition;
-    }
-}
-
-void Tvesk2e::SettingsEffects::defaultSet(const KeySpec& k)
-{
-    // The window drawn anew in its page colours.
-    if (k.key == kLastPageColourKey) {
-        w_.Hide();
-        w_.Show();
-    }
-}
-
-void Tvesk2e::SettingsEffects::stepDone(int) {}
-
-void Tvesk2e::RestoreFactorySettings()
-{
-    const bool toolWindows = program_.toolWindowsCreated();
-    if (toolWindows)
-        program_.heldLinesMonitorWindow().Hide();
-    CheckBox85->setChecked(false);
-    // The keys the frameless display owns wait for it, as in a file.
-    settingsApplier.applyFactoryDefaults(settingsEffects, settings::BareScreenKeys::Wait);
-    if (toolWindows) {
-        TForm8& held = program_.heldLinesMonitorWindow();
-        held.setBounds(0, 0, 300, 300);
-        program_.internetWindow().RestoreDefaults();
-        TForm15& telop = program_.telopWindow();
-        telop.CheckBox6->setChecked(false);
-        telop.CheckBox7->setChecked(true);
-        restoreSlideRolls(program_.slidePreRollSenderWindow());
-    }
-    // The channel last, even when it is the first one already: partner
-    // and members are left and a new search starts.
-    ComboBox2->setItemIndex(0);
-    ApplyChannel();
-    ComboBox1->setItemIndex(0);
-    selectInputGroup(*this, lan::kFirstInputGroup);
 }
 
 } // namespace mirelo::input

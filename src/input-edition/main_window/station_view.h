@@ -25,12 +25,12 @@ public:
     void memberMonitorText(int slot, const std::string& text) override;
     void rewrite(const std::string& fromAddress, const std::string& text) override;
     void remoteBatch(std::vector<std::string> lines) override;
-    // ---- the member search and pairing (membership.cpp, pairing.cpp)
+    // ---- the member search and pairing (membership.cpp, partner.cpp)
     void partnerChanged() override;
     void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
     void groupFullReceived() override;
     void searchRequestHeard(const std::string& text) override;
-    // ---- MembershipStepsView: the re-join and leave steps (groups.cpp)
+    // ---- MembershipStepsView: the re-join and leave steps (partner.cpp)
     void showCaptionsWithoutPartner() override;
     void searchMembers() override;
     // station_view.cpp

@@ -106,4 +106,16 @@ void Tvesk2e::RemoteCommandSteps::takeScrollStep(int step, const std::string& te
 
 void Tvesk2e::RemoteCommandSteps::scrollStepRefused(const std::string& text) { refused(w_, 620, text); }
 
+void Tvesk2e::Button18Click()
+{
+    if (!MemberTable.HasPartner) {
+        warn(sj("パートナーが指名されていません。"));
+        return;
+    }
+    CheckBox67->setChecked(false);
+    SettingsMemo->clear();
+    for (const Bytes& datagram : settings::batchDatagrams(std::vector<Bytes>{settings::windowSizeRequestLine()}))
+        SendToPartnerMonitor(datagram);
+}
+
 } // namespace mirelo::input

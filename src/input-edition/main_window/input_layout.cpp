@@ -1,15 +1,11 @@
-// The word-processor screen and the input layouts. "ワ" lays the display box
-// itself over the smooth screen, where the lines already shown can be
-// corrected ("止" to edit them, "動" back to typing); "送" sends the lines
-// of the screen to the members as a rewrite block, which each member's
-// display shows at once; "再" goes back to the smooth screen. Below the
-// screen the input panel shows the monitor part and the input part for two
-// inputters, the input part alone for one, or nothing at all for display
-// only; the arithmetic of that panel and the rewrite texts are the suite's.
+// The input layouts: below the screen the input panel shows the monitor
+// part and the input part for two inputters, the input part alone for one,
+// or nothing at all for display only, with the row counts of the two parts
+// and the slide markers above the input part; the arithmetic of that panel
+// is the suite's.
 #include "input-edition/main_window/main_window.h"
 
 #include "suite/caption/input_area.h"
-#include "suite/lan/rewrites.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -25,10 +21,6 @@ using ui::place;
 
 namespace {
 
-const char* const kToSmooth = "ワ";
-const char* const kStopped = "止";
-const char* const kEditing = "動";
-
 // The slide markers do not become narrower than this.
 constexpr int kMarker1Least = 50;
 constexpr int kMarker2Least = 20;
@@ -41,21 +33,9 @@ const char* const kDisplayOnlyNotice =
     "Ｆ１：タグとキャプション部が消えます。（枠なし表示）\nＦ２：再描画します。（「再」ボタン）\n"
     "Ｆ３：表示専用画面の大きさに合わせた行数・行間に自動調整します。";
 
-void createWordProcessorControls(Tvesk2e& w)
+void createInputLayoutControls(Tvesk2e& w)
 {
     ui::Panel* p = w.Panel1;
-    w.Button13 = place<ui::Button>(p, "Button13", 0, 0, 25, 23, sj("再"));
-    ui::FontSpec buttonFont = w.Button13->font();
-    buttonFont.Name = sj("ＭＳ ゴシック");
-    w.Button13->setFont(buttonFont);
-    w.Button13->setHint(sj("スムーズ画面の再表示です。この画面を開いたら一度は押す習慣をつけてください。"));
-    w.Button12 = place<ui::Button>(p, "Button12", 25, 0, 25, 23, sj(kToSmooth));
-    w.Button12->setHint(sj("ワープロ画面へ切り替え。ｔａｂとＥｎｔｅｒで押します。"));
-    w.Button14 = place<ui::Button>(p, "Button14", 50, 0, 25, 23, sj("送"));
-    w.Button14->setHint(sj("ワープロ画面の修正をパートナーに転送します。ＴａｂとＥｎｔｅｒで押します。"));
-    w.Button14->setVisible(false);
-    w.RichEdit27->setTabStop(false);
-
     // The slide markers: a row of two strips in the margin above the input
     // part, each with its splitter at its right end.
     const int foot = p->Height() - w.SlideMarkerHeight;
@@ -86,9 +66,6 @@ void createWordProcessorControls(Tvesk2e& w)
     w.Edit96 = place<ui::Edit>(parts, "Edit96", 120, 44, 30, 22, "1");
     w.UpDown2 = place<ui::UpDown>(parts, "UpDown2", 150, 44, 16, 22, 0, 100, 1);
 
-    w.Button12->OnClick = [&w]() { w.Button12Click(); };
-    w.Button13->OnClick = [&w]() { w.Button13Click(); };
-    w.Button14->OnClick = [&w]() { w.Button14Click(); };
     w.Button15->OnClick = [&w]() { w.Button15Click(); };
     w.Button16->OnClick = [&w]() { w.Button16Click(); };
     w.Button17->OnClick = [&w]() { w.Button17Click(); };
@@ -110,12 +87,6 @@ void createWordProcessorControls(Tvesk2e& w)
     };
 }
 
-// The display box where the smooth screen keeps it: out of sight below
-// the screen, as large as the display panel.
-void parkDisplayBox(Tvesk2e& w)
-{
-    w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
-}
 
 // The one or two inputter layouts: the same steps for both.
 void chooseInputters(Tvesk2e& w, int count)
@@ -150,132 +121,20 @@ void rowCountChange(Tvesk2e& w, ui::Edit& box, ui::UpDown& spinner)
 
 } // namespace
 
+// The display box where the smooth screen keeps it: out of sight below
+// the screen, as large as the display panel.
+void parkDisplayBox(Tvesk2e& w)
+{
+    w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
+}
+
 void Tvesk2e::wireDisplayOptions()
 {
     createWordProcessorControls(*this);
+    createInputLayoutControls(*this);
     createDisplayOptionControls(*this);
 }
 
-void Tvesk2e::showInputPartTyping()
-{
-    RichEdit1->setColor(ColorDialog2.Color);
-    RichEdit1->setTabStop(true);
-}
-
-void Tvesk2e::endCorrectionMode()
-{
-    Button12->setCaption(sj(kStopped));
-    CheckBox85->setChecked(false);
-    showInputPartTyping();
-}
-
-void Tvesk2e::returnToSmoothScreen()
-{
-    Screen.scroll().ScreenMode = 0;
-    Button12->setCaption(sj(kToSmooth));
-    CheckBox85->setChecked(false);
-    showInputPartTyping();
-}
-
-void Tvesk2e::placePartsForSmoothScreen()
-{
-    RichEdit2->setTabStop(false);
-    Button14->setVisible(false);
-    RichEdit27->setLeft(50);
-    RichEdit27->setWidth(750);
-    RichEdit27->setWidth(Panel6->Width() - 50);
-    if (InputLayout == 1) {
-        RichEdit1->setLeft(50);
-        RichEdit1->setWidth(Panel6->Width() - 50);
-    } else {
-        RichEdit1->setLeft(0);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// The word-processor screen
-
-void Tvesk2e::Button12Click()
-{
-    caption::ScrollState& s = Screen.scroll();
-    const Bytes state = Button12->Caption();
-    if (state == sj(kToSmooth)) {
-        s.ScreenMode = 1;
-        Timer1->setInterval(0);
-        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
-        // The box is shown over the screen image that shares its panel.
-        RichEdit2->BringToFront();
-        RichEdit2->setTabStop(true);
-        Button14->setVisible(true);
-        RichEdit27->setLeft(75);
-        RichEdit27->setWidth(725);
-        RichEdit27->setWidth(Panel6->Width() - 75);
-        if (InputLayout == 1) {
-            RichEdit1->setLeft(75);
-            RichEdit1->setWidth(Panel6->Width() - 75);
-        } else {
-            RichEdit1->setWidth(Panel6->Width());
-        }
-        Button12->setCaption(sj(kStopped));
-        RichEdit1->SetFocus();
-    } else if (state == sj(kStopped)) {
-        Button12->setCaption(sj(kEditing));
-        CheckBox85->setChecked(true);
-        RichEdit1->setColor(ui::clRed);
-        RichEdit1->setTabStop(false);
-        RichEdit2->SetFocus();
-    } else {
-        endCorrectionMode();
-        RichEdit1->SetFocus();
-    }
-}
-
-void Tvesk2e::Button14Click()
-{
-    if (Button12->Caption() == sj(kEditing))
-        endCorrectionMode();
-    // The mark is no line of the screen: it stays here. Only a mark that
-    // stands at the end is taken off, so a buffer that has lost its mark
-    // keeps its last line whole.
-    const bool marks = CheckBox50->Checked();
-    const bool joins = CheckBox8->Checked();
-    const bool hadMark = marks && Screen.removeEndMark(joins);
-    const std::vector<Bytes> block = lan::rewriteBlock(Screen.scroll().LineCount, RowsSetting, RichEdit2->lineCount(),
-                                                       [this](int i) { return RichEdit2->line(i); });
-    // One datagram after another within the click: a line received
-    // meanwhile cannot come between them.
-    for (const Bytes& line : block)
-        SendWordProcessorLine(line);
-    if (hadMark)
-        Screen.setEndMark(joins);
-    ResetLineHistory();
-    RichEdit1->SetFocus();
-}
-
-void Tvesk2e::SendWordProcessorLine(const Bytes& line)
-{
-    if (CheckBox32->Checked() && line != lan::rewriteEndMarker())
-        AppendRecordLine(RecordTime() + sj(",[自分],（送修正）") + line);
-    const Bytes datagram = LanStation.encipherIfOn(lan::sendableRewriteLine(line, CheckBox42->Checked()));
-    LanStation.sendToMembers(PortRole::Rewrite, datagram);
-    if (CheckBox60->Checked())
-        LanStation.relayToDualStart(PortRole::Rewrite, datagram);
-}
-
-void Tvesk2e::Button13Click()
-{
-    caption::ScrollState& s = Screen.scroll();
-    returnToSmoothScreen();
-    if (s.Accelerating) {
-        s.Accelerating = false;
-        Edit9->setText(intToStr(s.BaseStep));
-    }
-    parkDisplayBox(*this);
-    s.restAt(RichEdit2->lineCount());
-    RedrawScreen1();
-    placePartsForSmoothScreen();
-    RichEdit1->SetFocus();
-}
 
 // ---------------------------------------------------------------------------
 // The input layouts

@@ -1,11 +1,16 @@
-// The input part's keys: Enter, Esc and the function keys on key-down and
-// key-press, the counters they feed, and on every key-up the unfinished
-// input to the partner's monitor; the conversion colours and the window
-// size edits.
+// The input part: the keys of RichEdit1 (Enter, Esc and the function keys
+// on key-down and key-press, the counters they feed, and on every key-up the
+// unfinished input to the partner's monitor), the conversion colours and the
+// window size edits; and the commit of a typed caption line, the first
+// station on the road of every own caption line: taking the text out of its
+// box, the line's own display with the end marks, the send to the members or
+// the palettes and the record lines.
 #include "suite/caption/commit_road.h"
 #include "suite/caption/input_keys.h"
+#include "suite/lan/comm_cipher.h"
 #include "suite/lan/edit_commands.h"
 #include "suite/lan/monitor_send.h"
+#include "suite/lan/text_line.h"
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/function_key_memo_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 namespace mirelo::input {
 
@@ -433,6 +439,259 @@ void Tvesk2e::CheckBox47Click()
         warn(sj("「表示２」ページの「Ｕｎｄｏの表示方法」の「描画する」のチェックを外しました。\n"
                 "チェックを入れておくとＦ１１キーを使った後にＵｎｄｏすると\n"
                 "表示が一気に最下段まで下がるためです。"));
+}
+
+// ---- committing an input
+
+void Tvesk2e::wireCommit()
+{
+    ui::TabSheet* in2 = TabInput2;
+    auto* sending = place<ui::GroupBox>(in2, "GroupBox31", 212, 4, 200, 46, sj("入力文の送り方"));
+    CheckBox53 = place<ui::CheckBox>(sending, "CheckBox53", 8, 18, 186, 20, sj("カーソルより前の文を送る。"));
+    auto* blankLines = place<ui::GroupBox>(in2, "GroupBox32", 212, 54, 200, 46, sj("自動的に空行を入れる"));
+    CheckBox64 = place<ui::CheckBox>(blankLines, "CheckBox64", 8, 18, 186, 20, sj("「。」で自動改行する。"));
+
+    wireEditCommands();
+
+    CheckBox8->OnClick = [this]() { CheckBox8Click(); };
+    Edit68->OnChange = [this]() { Edit68Change(); };
+}
+
+namespace {
+
+// Where the first "。" of an input starts, walked character by character
+// so that the byte pair inside another double-byte character never
+// matches; npos when there is none.
+std::size_t firstFullStop(const Bytes& input)
+{
+    static const Bytes stop = sj("。");
+    for (std::size_t i = 0; i < input.size(); i += text::charLengthAt(input, i))
+        if (input.compare(i, stop.size(), stop) == 0)
+            return i;
+    return Bytes::npos;
+}
+
+bool firstLineIsEmpty(const Bytes& t) { return t.empty() || t.starts_with("\r\n"); }
+
+} // namespace
+
+Bytes Tvesk2e::RecordTime() const { return timeOfDayText(services_.timeOfDay().msSinceMidnight()); }
+
+void Tvesk2e::AppendRecordLine(const Bytes& line)
+{
+    // Peers can make these as often as they send: the page keeps its
+    // newest lines, as the page's own log does.
+    Explanation->appendLine(line);
+}
+
+void Tvesk2e::CommitInputPart()
+{
+    ui::RichEdit& box = *RichEdit1;
+    if (CheckBox53->Checked() && !CheckBox64->Checked()) {
+        const int caret = box.SelStart();
+        box.setSelStart(0);
+        box.setSelLength(caret);
+        SendInputLine(box.SelText());
+        return;
+    }
+    // With "カーソルより前の文を送る。" the commit deletes only the
+    // selection: the whole text it sends is the selection then, or it
+    // would stay in the box to be sent again.
+    if (CheckBox53->Checked())
+        box.selectAll();
+    SendInputLine(box.Text());
+}
+
+void Tvesk2e::CommitOnEnter()
+{
+    if (!CheckBox64->Checked() || !CheckBox8->Checked()) {
+        CommitInputPart();
+        return;
+    }
+    if (!CheckBox53->Checked()) {
+        CommitBySentences();
+        return;
+    }
+    // The text behind the caret waits while the sentences before it go.
+    ui::RichEdit& box = *RichEdit1;
+    const Bytes all = box.Text();
+    const std::size_t caret = std::min(static_cast<std::size_t>(std::max(0, box.SelStart())), all.size());
+    Bytes behind = all.substr(caret);
+    box.setSelStart(static_cast<int>(caret));
+    box.setSelLength(static_cast<int>(all.size() - caret));
+    box.setSelText({});
+    CommitBySentences();
+    if (behind.starts_with("\r\n"))
+        behind.erase(0, 2);
+    box.setText(behind);
+    box.setSelStart(0);
+    box.setSelLength(0);
+}
+
+void Tvesk2e::CommitBySentences()
+{
+    ui::RichEdit& box = *RichEdit1;
+    if (firstFullStop(box.Text()) == Bytes::npos) {
+        CommitInputPart();
+        return;
+    }
+    for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(at + sj("。").size()));
+        SentenceSplitting = true;
+        // A sentence too long to go stays in the box, and so does all after
+        // it: going on would refuse it again for ever.
+        if (SendInputLine(box.SelText())) {
+            SentenceSplitting = false;
+            return;
+        }
+        if (!box.Text().starts_with("\r\n"))
+            SendInputLine({});
+        SentenceSplitting = false;
+    }
+    if (!box.Text().empty())
+        CommitInputPart();
+}
+
+void Tvesk2e::showOwnLine(const Bytes& text)
+{
+    const bool palette = CheckBox21->Checked();
+    StaticInputScope input(*this);
+    if (program_.toolWindowsCreated() && program_.subInputWindow().CheckBox45->Checked()) {
+        if (palette)
+            Screen.buffer().pushLine(text);
+        else
+            AppendTextToDisplay(text);
+        return;
+    }
+    Screen.buffer().pushLine(text);
+    if (palette)
+        return;
+    const bool join = CheckBox8->Checked();
+    if (Screen.options().endMarks == caption::EndMarks::InputPosition)
+        // A text ends with a line break before the mark moves.
+        Screen.appendAtEndMark(text, join, true);
+    else
+        Screen.append(text, join);
+}
+
+void Tvesk2e::SendTextToMembers(const Bytes& line)
+{
+    const int startMs = InputStartTime.time.msSinceMidnight();
+    LanStation.sendCaptionLine(line, startMs);
+    InputStartTaken = false;
+    if (!CheckBox73->Checked() && CheckBox60->Checked()) {
+        const Bytes sent = CheckBox20->Checked() ? timePrefix(startMs) + line : line;
+        LanStation.relayToDualStart(PortRole::Text, LanStation.encipherIfOn(sent));
+    }
+}
+
+bool Tvesk2e::SendInputLine(const Bytes& input) { return commitRoad.commit(input); }
+
+void Tvesk2e::CommitSteps::refuseTooLong() { w_.warn(sj("全角256字以上の文字を送ろうとした。")); }
+
+void Tvesk2e::CommitSteps::commitStarts()
+{
+    w_.AutoSendPaused = false;
+    w_.ErasedByKey = false;
+    w_.OwnLineNewest = true;
+}
+
+bool Tvesk2e::CommitSteps::sendToAll() const { return w_.CheckBox73->Checked(); }
+
+bool Tvesk2e::CommitSteps::localEcho() const { return w_.CheckBox33->Checked(); }
+
+void Tvesk2e::CommitSteps::showOwnLine(const std::string& text) { w_.showOwnLine(text); }
+
+bool Tvesk2e::CommitSteps::hasPartner() const { return w_.MemberTable.HasPartner; }
+
+void Tvesk2e::CommitSteps::sendToPartnerMonitor(const std::string& text) { w_.LanStation.sendToPartnerMonitor(text); }
+
+bool Tvesk2e::CommitSteps::copiesCommits() const { return w_.CheckBox41->Checked(); }
+
+void Tvesk2e::CommitSteps::copyCommit(const std::string& text)
+{
+    w_.RichEdit5->clear();
+    w_.RichEdit5->addLine(text);
+    w_.RichEdit5->selectAll();
+    // A clipboard another program holds open costs the copy, never the
+    // commit.
+    try {
+        w_.services_.clipboard.setText(w_.RichEdit5->SelText());
+    } catch (const std::exception&) {
+    }
+}
+
+bool Tvesk2e::CommitSteps::lanInput() const { return w_.CheckBox22->Checked(); }
+
+bool Tvesk2e::CommitSteps::toPalette() const { return w_.CheckBox21->Checked(); }
+
+void Tvesk2e::CommitSteps::sendToPalette(const std::string& text)
+{
+    const Bytes own = w_.RecordTime() + sj(",[自分],");
+    w_.SendTextToPalette(text);
+    if (w_.CheckBox32->Checked())
+        w_.AppendRecordLine(own + sj("（修正パレットに送信）") + text);
+}
+
+void Tvesk2e::CommitSteps::sendToMembers(const std::string& text)
+{
+    Tvesk2e& w = w_;
+    const Bytes own = w.RecordTime() + sj(",[自分],");
+    const app::LocalDateTime started = w.InputStartTime;
+    w.SendTextToMembers(text);
+    if (w.CheckBox32->Checked())
+        w.AppendRecordLine(own + text);
+    if (w.CheckBox20->Checked())
+        w.AppendRecordLine(FormatTimeStamp(w.RecordTime()) + "," +
+                           FormatTimeStamp(timeOfDayText(started.time.msSinceMidnight())) + "," + text);
+}
+
+void Tvesk2e::CommitSteps::commitEnds()
+{
+    Tvesk2e& w = w_;
+    w.emptyCommittingBox();
+    if (w.CheckBox15->Checked() || w.CheckBox23->Checked()) {
+        // Stopped is an interval of 0: the next input's first key or
+        // change starts it again.
+        w.Timer3->setInterval(0);
+        w.SetBorderColour(ui::clBtnFace);
+    }
+    w.InputStartTaken = false;
+}
+
+void Tvesk2e::emptyCommittingBox()
+{
+    ui::RichEdit* box = RichEdit1;
+    if (program_.toolWindowsCreated()) {
+        TForm14& sub = program_.subInputWindow();
+        if (sub.RichEdit1->Focused())
+            box = sub.RichEdit1;
+        else if (sub.RichEdit2->Focused())
+            box = sub.RichEdit2;
+    }
+    if (CheckBox53->Checked() || SentenceSplitting)
+        box->setSelText({});
+    else
+        box->clear();
+    const Bytes speaker = Edit31->Text();
+    if (!speaker.empty() && firstLineIsEmpty(box->Text())) {
+        box->setText(speaker + box->Text());
+        box->setSelStart(static_cast<int>(speaker.size()));
+        box->setSelLength(0);
+    }
+}
+
+void Tvesk2e::Edit68Change()
+{
+    if (Edit68->Text().empty()) {
+        Edit68->setText("500"); // its own change sets the interval
+        return;
+    }
+    // A text that is no number raises the conversion error before the
+    // timer is touched: it keeps its interval.
+    Timer4->setInterval(text::strToInt(Edit68->Text()));
+    Timer4->setEnabled(true);
 }
 
 } // namespace mirelo::input

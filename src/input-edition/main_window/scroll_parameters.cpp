@@ -1,11 +1,12 @@
 // The screen's metric boxes (rows, spacing, step, steps per line, tick,
-// acceleration) and the metrics worked out from the display font and the
-// display panel. Setting a box from code runs its handler at once: the
-// acceleration and the automatic metrics change the members through these
-// texts. The boxes keep what is typed; the members take it within the
-// suite's bounds, so that no text makes the scroll divide by zero, stand
-// still or set these handlers calling each other for ever. A text that is
-// no integer raises the conversion error before anything changes.
+// acceleration), which set the scroll state. (The metrics worked out from
+// the display font and the display panel are display_layout.cpp.) Setting
+// a box from code runs its handler at once: the acceleration and the
+// automatic metrics change the members through these texts. The boxes
+// keep what is typed; the members take it within the suite's bounds, so
+// that no text makes the scroll divide by zero, stand still or set these
+// handlers calling each other for ever. A text that is no integer raises
+// the conversion error before anything changes.
 #include "input-edition/main_window/main_window.h"
 
 #include "platform/text/cp932.h"
@@ -97,22 +98,6 @@ void Tvesk2e::Edit44Change()
     // Any factor is safe: the accelerated step is cut at int's end and then
     // at the spacing.
     Screen.scroll().AccelFactor = strToInt(Edit44->Text());
-}
-
-void Tvesk2e::AutoAdjustDisplayMetrics() { displayLayout.autoAdjust(); }
-
-void Tvesk2e::AutoLineSpacing() { displayLayout.autoLineSpacing(); }
-
-void Tvesk2e::Button9Click()
-{
-    CheckBox67->setChecked(false);
-    AutoLineSpacing();
-}
-
-void Tvesk2e::CheckBox67Click()
-{
-    if (CheckBox67->Checked() && LayoutReady)
-        AutoAdjustDisplayMetrics();
 }
 
 } // namespace mirelo::input

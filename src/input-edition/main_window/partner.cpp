@@ -1,7 +1,7 @@
-// Partner pairing: the request and cancel buttons of the eight slots (and
-// their mirrors on the eight-person monitor), CancelPartner and the
-// captions that name the partner. The pairing messages and their receiver
-// are the station's.
+// Partner pairing and leaving the group: the request and cancel buttons of
+// the eight slots (and their mirrors on the eight-person monitor),
+// CancelPartner, the captions that name the partner, "お休み" and the re-join
+// steps. The pairing and leave messages and their receivers are the station's.
 #include "input-edition/main_window/main_window.h"
 
 #include "input-edition/main_window/station_view.h"
@@ -40,5 +40,18 @@ void Tvesk2e::ShowPartnerCaptions()
 }
 
 void MainStationView::partnerChanged() { w_.ShowPartnerCaptions(); }
+
+void Tvesk2e::Button53Click() { Membership.leaveGroup(); }
+
+int Tvesk2e::SendLeaveToMembers()
+{
+    LanStation.sendLeave();
+    return 0;
+}
+
+// ---- the form's side of the re-join and leave steps
+
+void MainStationView::showCaptionsWithoutPartner() { w_.ShowBaseCaptions(); }
+void MainStationView::searchMembers() { w_.SearchMembers(); }
 
 } // namespace mirelo::input
