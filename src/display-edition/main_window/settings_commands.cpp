@@ -12,6 +12,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "display-edition/tool_windows/web_cover_window.h"
+#include "suite/startup/startup_flow.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
 const char* const kGeneralSettingsFile = "表示全般設定.dp9";
-const char* const kStartupSettingsFile = "自動読込表示設定.dp9";
 
 } // namespace
 
@@ -92,8 +92,8 @@ void Tvesk2e::Button20Click()
 
 void Tvesk2e::Button66Click()
 {
-    Label67->setCaption(sj(kStartupSettingsFile));
-    writeSettingsFile(*this, programFile(*this, sj(kStartupSettingsFile)), false);
+    Label67->setCaption(sj(startup::kStartupSettingsFile));
+    writeSettingsFile(*this, programFile(*this, sj(startup::kStartupSettingsFile)), false);
 }
 
 void Tvesk2e::Button67Click()
