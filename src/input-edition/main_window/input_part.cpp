@@ -538,16 +538,10 @@ void Tvesk2e::CommitBySentences()
     for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(at + sj("。").size()));
-        SentenceSplitting = true;
         // A sentence too long to go stays in the box, and so does all after
         // it: going on would refuse it again for ever.
-        if (SendInputLine(box.SelText())) {
-            SentenceSplitting = false;
+        if (SendSentence(box.SelText(), box))
             return;
-        }
-        if (!box.Text().starts_with("\r\n"))
-            SendInputLine({});
-        SentenceSplitting = false;
     }
     if (!box.Text().empty())
         CommitInputPart();
@@ -587,6 +581,16 @@ void Tvesk2e::SendTextToMembers(const Bytes& line)
 }
 
 bool Tvesk2e::SendInputLine(const Bytes& input) { return commitRoad.commit(input); }
+
+bool Tvesk2e::SendSentence(const Bytes& sentence, const ui::RichEdit& box)
+{
+    SentenceSplitting = true;
+    const bool refused = SendInputLine(sentence);
+    if (!refused && !box.Text().starts_with("\r\n"))
+        SendInputLine({});
+    SentenceSplitting = false;
+    return refused;
+}
 
 void Tvesk2e::CommitSteps::refuseTooLong() { w_.warn(sj("全角256字以上の文字を送ろうとした。")); }
 

@@ -124,6 +124,11 @@ public:
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
     int ReadOwnIpAddresses();
+    // The start-up timer's read of the own addresses, with its notice in
+    // the box when none can reach anybody; false then.
+    bool ReadOwnAddressesAtStart();
+    // The notices once the start-up settings are in.
+    void ShowStartupNotices();
     // The group "自分のパソコン" over its controls.
     lan::forms::OwnPcGroup ownPcGroup();
     void LoadOwnNameFromStartupSettings();
@@ -132,9 +137,9 @@ public:
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupComplete = false;
     bool GroupFullReceived = false;
-    bool OwnNameEdited = false;
-    Bytes MainBaseCaption, MainCaptionStem, MainCaptionAtStart;
-    Bytes SubInputBaseCaption, SubInputCaptionStem, SubInputCaptionAtStart;
+    // The captions' base texts, and the sub-input window's as the start-up
+    // timer left it.
+    Bytes MainBaseCaption, SubInputBaseCaption, SubInputCaptionAtStart;
     ui::Timer* Timer2 = nullptr; // start-up, one shot
     // The start-up settings file into the settings memo; false (memo empty)
     // when it is missing or cannot be taken (a link at its name included);
@@ -155,9 +160,6 @@ public:
     void Button36Click();
     void Button38Click();
     void CheckBox33Click();
-    // The address the last read of the own PC put into the box (before the
-    // box's check), or the box's text when it found none.
-    Bytes OwnAddressRead;
     ui::Edit* Edit30 = nullptr;       // own name
     ui::Edit* Edit35 = nullptr;       // own address
     ui::ListBox* ListBox2 = nullptr;  // own addresses (red while several)
@@ -233,6 +235,10 @@ public:
     // True when the text was refused (longer than a line may be); the box
     // that has the focus keeps it then.
     bool SendInputLine(const Bytes& text);
+    // One sentence of an input split at its "。" (the input part's and the
+    // sub-input window's boxes): the sentence, then an empty line unless
+    // the box goes on with a line break; true when the sentence was refused.
+    bool SendSentence(const Bytes& sentence, const ui::RichEdit& box);
     void UndoLastInput(bool putBehind);
     void ApplyReceivedUndo();
     void DeleteLastDisplayedChar();
@@ -247,7 +253,6 @@ public:
     // line added within the page's limit.
     Bytes RecordTime() const;
     void AppendRecordLine(const Bytes& line);
-    bool SentenceSplitting = false;
     ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
     ui::CheckBox* CheckBox64 = nullptr; // "「。」で自動改行する。"
     ui::CheckBox* CheckBox41 = nullptr; // "入力文をコピー"
@@ -315,7 +320,6 @@ public:
     bool InputStartTaken = false;
     app::LocalDateTime InputStartTime;
     bool ConversionRunMark = false;
-    bool SpaceRunMark = false;
     ui::Edit* Edit31 = nullptr;         // speaker name
     ui::CheckBox* CheckBox70 = nullptr; // "ESCで消した時も入れる"
     ui::CheckBox* CheckBox13 = nullptr; // "F12で後ろにも空行を入れる"
@@ -439,9 +443,6 @@ public:
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
-    // Static display shows the whole of one input: the buffer line count
-    // when the input began (-1 between inputs, when a change stands alone).
-    int StaticInputStart = -1;
     ui::Edit* Edit18 = nullptr;         // window width
     ui::Edit* Edit19 = nullptr;         // window height
     ui::Panel* Panel6 = nullptr;        // display panel
@@ -494,7 +495,6 @@ public:
     // The caption log's save (caption_log.cpp).
     void StripLogHead();
     bool SaveLogEncrypted();
-    int LogLineCount = 0;
     ui::Timer* Timer3 = nullptr;        // input time limit
     ui::Timer* Timer5 = nullptr;        // periodic caption log check
     ui::Timer* Timer7 = nullptr;        // per-minute meter
@@ -811,7 +811,6 @@ public:
     void CheckBox59Click();
     void RichEdit1MouseUp();
     ui::InputMethodObserver ImeObserver;
-    Bytes PreviousReading;
     ui::Edit* Edit22 = nullptr; // "（"
     ui::Edit* Edit23 = nullptr; // "）"
     ui::RadioButton* RadioButton1 = nullptr; // "半ｶﾀｶﾅ"
@@ -857,13 +856,6 @@ public:
     ui::Panel* Panel2 = nullptr;    // the save's progress panel
     ui::Label* Label104 = nullptr;  // "暗号化保存中", then the progress
     ui::Button* Button11 = nullptr; // "保存" on the explanation page
-    struct LogSave;
-    std::shared_ptr<LogSave> logSave_;
-    void stepLogSave();
-    void endLogSave();
-    std::vector<std::function<void()>> waitingLogSaves_;
-    bool finishingLogSaves_ = false;
-    bool recordSwitchUnticking_ = false;
     // The erase of the periodic check: the buffer to "継続保存", 20 empty
     // lines and its last keptLines lines, and the display at its end.
     void EraseCaptionLog(int keptLines);
@@ -878,12 +870,7 @@ public:
     // first, as the periodic check saves them, and the buffer erased, so
     // that the log files hold every line shown.
     void SaveCaptionLogBeforeCut(std::size_t growth);
-    bool savingBeforeCut_ = false;
-    // Of the skill report and the per-minute meter (typing_report.cpp):
-    // what the erase re-bases.
     ui::CheckBox* CheckBox44 = nullptr; // "一分間の文字数表示"
-    int MinuteBase = 0;
-    int SkillStartDisplayBytes = 0;
     // The full display box cut its oldest bytes: they were shown all the
     // same, so the bases move with them (below 0 when the cut reached past
     // a base, for the count is the text's length less the base).
@@ -895,9 +882,6 @@ public:
     void CheckBox62Click();
     void UpDown6Click();
     void Edit24Change();
-    std::array<int, 10> MinuteCounts{}; // newest first
-    int MinuteMax = 0;
-    int AverageMax = 0;
     ui::CheckBox* CheckBox45 = nullptr; // "説明ページに文字数追記"
     ui::CheckBox* CheckBox62 = nullptr; // "黄で警告する"
     ui::Edit* Edit24 = nullptr;         // the limit in characters a minute
@@ -906,7 +890,6 @@ public:
     void CheckBox74Click();
     void Button40Click();
     void Button41Click();
-    sys::TimeOfDay SkillStartTime;
     ui::CheckBox* CheckBox75 = nullptr; // "結果出力に解説を付ける"
     ui::CheckBox* CheckBox76 = nullptr; // "1人入力"
     ui::Panel* Panel4 = nullptr;        // the palette
@@ -928,9 +911,9 @@ public:
     Bytes GlobalOwnAddress() const;
     // The web server of the internet window ("通信設定.ini"), empty when
     // the installation names none.
-    Bytes InternetServerAddress;
+    const Bytes& internetServerAddress() const { return InternetServerAddress; }
     // That server's user groups the installation names (empty: unnamed).
-    std::vector<Bytes> InternetCircles;
+    const std::vector<Bytes>& internetCircles() const { return InternetCircles; }
     // Shown in red in place of "メンバーを捜す" while internet mode is on.
     ui::Label* Label46 = nullptr; // "ＩＰｱﾄﾞﾚｽﾘｽﾄの"
     ui::Label* Label47 = nullptr; // "ﾎﾞﾀﾝを使用する"
@@ -1041,6 +1024,51 @@ public:
     ui::Button* Button18 = nullptr;
 
 private:
+    // ---- flow state: what the handlers keep between events
+    // The window's own views and scopes read it.
+    friend class InputScreenView;
+    friend class MainStationView;
+    friend class StaticInputScope;
+    // Start-up (startup.cpp): the name box edited by hand before the timer
+    // ran, and the caption parts the timer composed.
+    bool OwnNameEdited = false;
+    Bytes MainCaptionStem, MainCaptionAtStart;
+    Bytes SubInputCaptionStem;
+    // The address the last read of the own PC put into the box (before the
+    // box's check), or the box's text when it found none (own_pc.cpp).
+    Bytes OwnAddressRead;
+    // An input split at its "。" is being sent (input_part.cpp).
+    bool SentenceSplitting = false;
+    // The space key's run of conversions (input_part.cpp).
+    bool SpaceRunMark = false;
+    // Static display shows the whole of one input: the buffer line count
+    // when the input began (-1 between inputs, when a change stands alone).
+    int StaticInputStart = -1;
+    // The caption log's save (caption_log.cpp, log_cipher.cpp).
+    int LogLineCount = 0;
+    struct LogSave;
+    std::shared_ptr<LogSave> logSave_;
+    void stepLogSave();
+    void endLogSave();
+    std::vector<std::function<void()>> waitingLogSaves_;
+    bool finishingLogSaves_ = false;
+    bool recordSwitchUnticking_ = false;
+    bool savingBeforeCut_ = false;
+    // The reading of the conversion before (reading_capture.cpp).
+    Bytes PreviousReading;
+    // Of the skill report and the per-minute meter (typing_report.cpp,
+    // skill_palette.cpp): what the erase re-bases, the minutes' counts
+    // (newest first) and their most, and the measurement's start.
+    int MinuteBase = 0;
+    int SkillStartDisplayBytes = 0;
+    std::array<int, 10> MinuteCounts{};
+    int MinuteMax = 0;
+    int AverageMax = 0;
+    sys::TimeOfDay SkillStartTime;
+    // The installation's internet server and its user groups (internet.cpp).
+    Bytes InternetServerAddress;
+    std::vector<Bytes> InternetCircles;
+
     Services& services_;
     Siblings& program_;
 };

@@ -24,23 +24,7 @@ public:
     explicit StartupSteps(Tvesk2e& w) : w_(w) {}
 
     void layOutDisplay() override { w_.InitDisplayLayout(); }
-    bool readOwnAddresses() override
-    {
-        w_.OwnAddressRead = w_.Edit35->Text();
-        w_.ReadOwnIpAddresses();
-        // What was read is tested, not the box: the box's own check has
-        // already put the fallback in place of a loopback address, and a PC
-        // that has only that cannot reach anybody.
-        if (CheckIpAddress(w_.OwnAddressRead) == 0)
-            return true;
-        // The box may hold the failure text already (no address found at
-        // all): the check runs all the same, so the fallback is in before
-        // the notice. A fallback already in place is not told twice.
-        if (w_.Edit35->Text() != kFallbackOwnAddress)
-            w_.Edit35->setText(sj(kOwnAddressUnread));
-        w_.Edit35Change();
-        return false;
-    }
+    bool readOwnAddresses() override { return w_.ReadOwnAddressesAtStart(); }
     void warn(const std::string& text) override { w_.warn(text); }
     bool loadStartupSettings(bool tellPage) override { return w_.LoadStartupSettings(tellPage); }
     void searchMembers() override { w_.SearchMembers(); }
@@ -53,13 +37,7 @@ public:
     bool groupFull() const override { return w_.GroupFullReceived; }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
     ui::Form* splash() const override { return w_.program().splash(); }
-    void startupNotices() override
-    {
-        if (w_.Edit92->Text() == "0")
-            w_.services().dialogs.showMessage(sj(
-                "「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。\nこのままでは、表示文の記録が多量になってＭｉｒｅｌｏの動作が\nおかしくなる可能性があります。\n「１０分」程度の数字を指定することを強く推奨します。\n\n＜具体的な不具合の事例＞\n１）表示に◆■が残るなど、表示がおかしくなる。\n２）入力するとエラーメッセージが出る。\n３）動作が遅くなる。\n\n＜このまま使う場合のアドバイス＞ \n１）初心者の方へ \n初心者だけの練習会では問題が出なくても、実際の情報保障は、\n入力速度の速い上級者と長時間入力するなど、動作がおかしくなる\n可能性があります。\nパソコンがおかしくなったら、まずこの指定を疑ってください。\n\n２）上級者の方へ\n自分のパソコンでは問題ないことを確認して、あえて「無効」を指定して\nいると思いますが、失敗の許されない現場では、念のため、休憩時間に\nＭｉｒｅｌｏを終了し、再起動するなど予防処置を取ることを勧めます。"));
-        w_.OwnNameEdited = false;
-    }
+    void startupNotices() override { w_.ShowStartupNotices(); }
 
 private:
     Tvesk2e& w_;
@@ -82,6 +60,32 @@ struct Startup {
 };
 
 } // namespace
+
+bool Tvesk2e::ReadOwnAddressesAtStart()
+{
+    OwnAddressRead = Edit35->Text();
+    ReadOwnIpAddresses();
+    // What was read is tested, not the box: the box's own check has
+    // already put the fallback in place of a loopback address, and a PC
+    // that has only that cannot reach anybody.
+    if (CheckIpAddress(OwnAddressRead) == 0)
+        return true;
+    // The box may hold the failure text already (no address found at
+    // all): the check runs all the same, so the fallback is in before
+    // the notice. A fallback already in place is not told twice.
+    if (Edit35->Text() != kFallbackOwnAddress)
+        Edit35->setText(sj(kOwnAddressUnread));
+    Edit35Change();
+    return false;
+}
+
+void Tvesk2e::ShowStartupNotices()
+{
+    if (Edit92->Text() == "0")
+        services_.dialogs.showMessage(sj(
+            "「起動時設定」で「保存」ページの「定期的な消去と自動保存」が\n無効（０分の指定）になっています。\nこのままでは、表示文の記録が多量になってＭｉｒｅｌｏの動作が\nおかしくなる可能性があります。\n「１０分」程度の数字を指定することを強く推奨します。\n\n＜具体的な不具合の事例＞\n１）表示に◆■が残るなど、表示がおかしくなる。\n２）入力するとエラーメッセージが出る。\n３）動作が遅くなる。\n\n＜このまま使う場合のアドバイス＞ \n１）初心者の方へ \n初心者だけの練習会では問題が出なくても、実際の情報保障は、\n入力速度の速い上級者と長時間入力するなど、動作がおかしくなる\n可能性があります。\nパソコンがおかしくなったら、まずこの指定を疑ってください。\n\n２）上級者の方へ\n自分のパソコンでは問題ないことを確認して、あえて「無効」を指定して\nいると思いますが、失敗の許されない現場では、念のため、休憩時間に\nＭｉｒｅｌｏを終了し、再起動するなど予防処置を取ることを勧めます。"));
+    OwnNameEdited = false;
+}
 
 void Tvesk2e::FormCreate()
 {

@@ -40,7 +40,7 @@ TFip_list::TFip_list(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Fip_list", "インターネット", true)
 {
     createControls();
-    ServerBaseAddress = main.InternetServerAddress;
+    ServerBaseAddress = main.internetServerAddress();
     NMUDP1 = &main_.LanStation.open(PortRole::Probe,
                                     [this](const Bytes& t, const std::string& from) { NMUDP1DataReceived(t, from); });
     NMUDP2 = &main_.LanStation.open(PortRole::Echo,
@@ -106,7 +106,7 @@ void TFip_list::createControls()
     // made up here would only ever be refused. Names 1 to 14 go on their
     // radio buttons, a button without one hidden; the rest into the list,
     // in their order, the unnamed left out.
-    const std::vector<Bytes>& names = main_.InternetCircles;
+    const std::vector<Bytes>& names = main_.internetCircles();
     const auto nameOf = [&names](std::size_t i) { return i < names.size() ? names[i] : Bytes(); };
     for (std::size_t i = 0; i < 14; ++i) {
         CircleRadios[i + 1] = place<ui::RadioButton>(circles, ("RadioButton" + std::to_string(5 + i)).c_str(),

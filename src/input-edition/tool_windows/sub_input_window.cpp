@@ -82,13 +82,8 @@ void commitBox(Tvesk2e& main, ui::RichEdit& box)
         for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
             box.setSelStart(0);
             box.setSelLength(static_cast<int>(at + sj("。").size()));
-            main.SentenceSplitting = true;
             // A sentence refused stays, and all after it.
-            const bool refused = main.SendInputLine(box.SelText());
-            if (!refused && !box.Text().starts_with("\r\n"))
-                main.SendInputLine({});
-            main.SentenceSplitting = false;
-            if (refused)
+            if (main.SendSentence(box.SelText(), box))
                 return;
         }
         if (!box.Text().empty())
