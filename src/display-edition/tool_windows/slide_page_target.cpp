@@ -113,7 +113,7 @@ void TForm3::DrawHeldPage(const std::string& pageLine, const std::vector<std::st
     } catch (const ui::FileError& e) {
         if (!pageTarget_.boxShown)
             throw;
-        AppendExplanationLog(main_, sj("受信処理エラー："), e.message());
+        AppendExplanationLog(main_, sj("受信処理エラー："), e.what());
     }
 }
 

@@ -21,6 +21,7 @@ namespace mirelo::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
+constexpr ui::Color kBlue = 0xFF0000;
 namespace fs = std::filesystem;
 
 // Display A alone with the scripted media player, past its start-up timer.
@@ -101,9 +102,9 @@ TEST_F(SlidePage, EraseFillsWithTheDisplayColourEvenWhenNotShownHere)
     f().CheckBox11->setChecked(false);
     showPage("-blue,16711680,,,,,,,,,,,,,,,", {"text,10,10,36,255,,,,,,"});
     f().Button2->Click();
-    EXPECT_EQ(at(5, 5), ui::clBlue);
-    EXPECT_EQ(at(w().Image2->Picture().Width() - 1, 0), ui::clBlue);
-    EXPECT_EQ(f().Image1->Picture().Canvas().Pixels(80, 40), ui::clBlue);
+    EXPECT_EQ(at(5, 5), kBlue);
+    EXPECT_EQ(at(w().Image2->Picture().Width() - 1, 0), kBlue);
+    EXPECT_EQ(f().Image1->Picture().Canvas().Pixels(80, 40), kBlue);
 }
 
 TEST_F(SlidePage, AHeldPageIsDrawnWithoutTouchingTheShownPage)
@@ -177,10 +178,10 @@ TEST_F(SlidePage, PicturesAndBackgroundsComeFromTheProgramFolderOnly)
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString((folderOf(a) / "bg.bmp").string()), "BMP"));
     f().DrawHeldPage("-bg,clWhite,bg.bmp,,,,,,,,,,,,,,", {"bg.bmp,10,10,,,,,,20,20,"});
-    EXPECT_EQ(at(30, 30), ui::clBlue);
+    EXPECT_EQ(at(30, 30), kBlue);
     EXPECT_EQ(w().Label152->Caption(), "bg.bmp");
-    EXPECT_EQ(w().Image5->Picture().Canvas().Pixels(1, 1), ui::clBlue);
-    EXPECT_EQ(f().Image2->Picture().Canvas().Pixels(1, 1), ui::clBlue);
+    EXPECT_EQ(w().Image5->Picture().Canvas().Pixels(1, 1), kBlue);
+    EXPECT_EQ(f().Image2->Picture().Canvas().Pixels(1, 1), kBlue);
 
     // A picture beyond the bounds: nothing, and one line each.
     std::string big = "BM";
