@@ -267,6 +267,8 @@ void Tvesk2e::EnterSlideDisplayMode()
     ShowBareScreen(*this);
     RedrawScreen1();
     RedrawScreen2();
+    if (program_.toolWindowsCreated())
+        program_.slidePreRollWindow().RenderPage();
 }
 
 } // namespace mirelo::display

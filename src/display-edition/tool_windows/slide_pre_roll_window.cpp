@@ -29,6 +29,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");
     createControls();
+    createEngineControls();
     slides::forms::SlideFieldControls c;
     c.Edit7 = Edit7;
     c.RichEdit1 = RichEdit1;

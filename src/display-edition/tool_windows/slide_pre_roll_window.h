@@ -8,6 +8,7 @@
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_pages.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
@@ -214,6 +215,85 @@ private:
     };
     FieldSteps fieldSteps_{*this};
     slides::forms::SlideFieldBinding fields_{fieldSteps_};
+
+    // ---- the page drawing engine (slide_page_target.cpp)
+public:
+    ui::Button* Button1 = nullptr; // "表示"
+    ui::Button* Button2 = nullptr; // "消去"
+    // The font colour the last edge drawing kept.
+    ui::ColorDialog ColorDialog1;
+    // The "一時停止" warnings of the two sheets.
+    ui::Label* Label53 = nullptr;
+    ui::Label* Label54 = nullptr;
+    ui::Label* Label55 = nullptr;
+    // The shown page's holders (Edit7, RichEdit1) on the main window's
+    // display: the page line, then its lines.
+    void ApplyPageLine();
+    void DrawPageLines();
+    int DrawSlideTextEdge(int x, int y, const std::string& rotation, const std::string& text, int width,
+                          ui::Color colour);
+    // While "自分に表示する" is on: the shown page drawn, and the display
+    // copied into the thumbnail.
+    void RenderPage();
+    void Button1Click();
+    void Button2Click();
+    void DrawVideoFrame();
+    // A page that is not the shown one (a received page): drawn as it is
+    // handed, the holders and the thumbnail left as they were. It raises
+    // at most one box; the rest goes to the explanation page.
+    void DrawHeldPage(const std::string& pageLine, const std::vector<std::string>& records);
+    // What the drawing carries from line to line and page to page, and the
+    // page video's state.
+    slides::LineCarry& LineCarry();
+    std::string& OpenedVideoFile();
+    bool& VideoOpen();
+    media::DisplayRect& VideoRect();
+
+private:
+    void createEngineControls();
+    void copyDisplayToThumbnail();
+    // The engine's target: the main window's display and the window's
+    // video controls.
+    class PageTarget final : public slides::SlideTarget {
+    public:
+        explicit PageTarget(TForm3& w) : w_(w) {}
+        ui::Bitmap& displayImage() override;
+        ui::Color displayColour() const override;
+        void setDisplayColour(ui::Color colour) override;
+        const ui::Bitmap& backgroundPicture() const override;
+        void takeBackgroundPicture(const ui::Bitmap& picture) override;
+        void nameBackgroundPicture(const std::string& cp932Name) override;
+        void showLinePicture(const ui::Bitmap& picture) override;
+        void keepFontColour(ui::Color colour) override;
+        settings::ScreenArea screenArea() const override;
+        int screenWidth() const override;
+        int screenHeight() const override;
+        void placeWindow(const slides::WindowPlace& place) override;
+        media::MediaPlayer& player() override;
+        bool playShowsFrameOnly() const override;
+        bool parksStoppedVideo() const override { return true; }
+        bool missingVideoNoticeOn() const override;
+        void markVideoOperation(slides::VideoMark mark) override;
+        void markPausePage(bool pause) override;
+        void showVideoName(const std::string& cp932Name) override;
+        void markVideoLoaded(bool loaded) override;
+        std::optional<std::filesystem::path> pageFile(std::string_view cp932Name) const override;
+        ui::PictureLoad loadPicture(ui::Bitmap& into, const std::filesystem::path& file) override;
+        bool commaMessagesOn() const override;
+        void showMessage(const std::string& cp932) override;
+        void showWarningBox(const std::string& cp932) override;
+
+        // While a held page is drawn: one box, the rest explained.
+        bool heldPage = false;
+        bool boxShown = false;
+
+    private:
+        // A box may show now; false sends it to the explanation page.
+        bool boxMayShow(const std::string& cp932);
+        TForm3& w_;
+    };
+    PageTarget pageTarget_{*this};
+    slides::SlideEngine engine_{pageTarget_};
 };
 
 } // namespace mirelo::display

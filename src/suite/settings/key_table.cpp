@@ -37,9 +37,14 @@ std::string formatKeyLine(const KeySpec& entry, std::string_view value)
 
 std::optional<std::pair<int, int>> boundRange(const KeySpec& spec, const ScreenArea& desktop)
 {
+    return boundRange(spec.bound, desktop);
+}
+
+std::optional<std::pair<int, int>> boundRange(const ValueBound& bound, const ScreenArea& desktop)
+{
     const int width = std::max(0, desktop.width);
     const int height = std::max(0, desktop.height);
-    switch (spec.bound.kind) {
+    switch (bound.kind) {
     case Bound::None:
         return std::nullopt;
     case Bound::Left:
@@ -51,7 +56,7 @@ std::optional<std::pair<int, int>> boundRange(const KeySpec& spec, const ScreenA
     case Bound::Height:
         return std::pair{0, height};
     case Bound::Count:
-        return std::pair{spec.bound.least, spec.bound.most};
+        return std::pair{bound.least, bound.most};
     }
     return std::nullopt;
 }

@@ -158,6 +158,9 @@ std::string formatKeyLine(const KeySpec& spec, std::string_view value);
 // The lowest and highest value a key's bound lets stand on this desktop;
 // nothing for a key without a bound.
 std::optional<std::pair<int, int>> boundRange(const KeySpec& spec, const ScreenArea& desktop);
+// The same for a bound alone: the window places and sizes that other
+// texts (slide pages) give are held to the geometry keys' bounds.
+std::optional<std::pair<int, int>> boundRange(const ValueBound& bound, const ScreenArea& desktop);
 // The value as the key's bound lets it stand: nothing when it stands as it
 // is (the key has no bound, the number is inside it, or the value is no
 // integer, whose conversion error stays the key's own), otherwise the bound
