@@ -25,7 +25,8 @@ ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFi
 } // namespace
 
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
-    : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)")
+    : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)"),
+      slideSender_(main.LanStation, transferSteps_), slideReceiver_(main.LanStation, transferSteps_)
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");
     createControls();
@@ -136,11 +137,8 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
         Timer1->setInterval(0);
     };
     OnClose = [this]() { FormClose(); };
-    // Until the slide pages are built, a page that arrives only takes the
-    // screen away from live captions (the first caption line gives it back).
-    NMUDP1 = &main_.LanStation.open(PortRole::Slide, [this](const std::string&, const std::string&) {
-        if (!main_.CheckBox33->Checked())
-            SaveRealTimeSettingsForSlides();
+    NMUDP1 = &main_.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {
+        NMUDP1DataReceived(text, from);
     });
     FormCreate();
 }

@@ -10,6 +10,7 @@
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_pages.h"
+#include "suite/slides/slide_transfer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 
@@ -191,6 +192,17 @@ public:
     void Button3Click();
     void Button4Click();
 
+    // ---- slide page transfer (slide_transfer_view.cpp)
+    // The slide port's datagrams go to the receiver, which keeps the pages
+    // it receives apart from the pre-roll.
+    void NMUDP1DataReceived(const std::string& text, const std::string& fromAddress);
+    // One datagram to the checked members: 1 when too long (nothing sent).
+    int SendSlideLine(const std::string& text);
+    // The shown page from its holders: Edit7, each line of RichEdit1 (an
+    // empty one as "　"), then "$set$".
+    void SendShownPage();
+    const slides::SlidePageReceiver& slideReceiver() const { return slideReceiver_; }
+
 private:
     void createControls();
     void createShowSendTab();
@@ -294,6 +306,25 @@ private:
     };
     PageTarget pageTarget_{*this};
     slides::SlideEngine engine_{pageTarget_};
+
+    // The transfer asks the window what its controls say.
+    class TransferSteps final : public slides::SlideSenderView, public slides::SlideReceiverView {
+    public:
+        explicit TransferSteps(TForm3& w) : w_(w) {}
+        bool warningsOn() const override;
+        void showMessage(const std::string& cp932) override;
+        void logLine(const std::string& tag, const std::string& text) override;
+        bool receptionOff() const override;
+        void takeScreenForSlides() override;
+        slides::SlidePage shownPage() const override;
+        void drawPage(const slides::SlidePage& page) override;
+
+    private:
+        TForm3& w_;
+    };
+    TransferSteps transferSteps_{*this};
+    slides::SlidePageSender slideSender_;
+    slides::SlidePageReceiver slideReceiver_;
 };
 
 } // namespace mirelo::display

@@ -126,7 +126,9 @@ inline constexpr std::array<PortSpec, 19> kPortPlan{{
     {PortRole::Liaison, 6727, true, 1024, 1024, true},
     {PortRole::Karaoke, 6728, true, 256, 256, true},
     {PortRole::Telop, 6731, true, 1024, 1024, true},
-    {PortRole::Slide, 6733, true, 2048, 1024, true},
+    // A slide page datagram is read whole below the drop limit: a page
+    // line keeps its window fields far beyond byte 1024.
+    {PortRole::Slide, 6733, true, 2048, 2047, true},
     {PortRole::Ruby, 6736, true, 1024, 1024, true},
     {PortRole::Pen, 6737, false, 256, 256, false},
     {PortRole::DelayReport, 6738, false, 1024, 1024, false},

@@ -555,6 +555,23 @@ bool Station::acceptsRemoteSettingsFrom(const std::string& address) const
     return plan_.dualStartChannel >= 0 && view_.channel() == plan_.dualStartChannel && address == "127.0.0.1";
 }
 
+bool Station::acceptsWindowChangesFrom(const std::string& address) const
+{
+    if (address.empty())
+        return false;
+    if (address == "127.0.0.1" || members_.slotWithAddress(address) >= 0)
+        return true;
+    if (view_.sendToAll() && CheckIpAddress(address) == 0 && IsUnicastAddress(address) != 0) {
+        // The network a send to all reaches: the classful one of the own
+        // address.
+        const std::string own = view_.ownAddress();
+        if (CheckIpAddress(own) == 0 && classfulBroadcast(own) == classfulBroadcast(address))
+            return true;
+    }
+    const std::vector<std::string> ownAddresses = host_.lookupAddresses().addresses;
+    return std::find(ownAddresses.begin(), ownAddresses.end(), address) != ownAddresses.end();
+}
+
 void Station::receiveRemoteSettings(const std::string& text, const std::string& fromAddress)
 {
     using settings::kBatchEnd;

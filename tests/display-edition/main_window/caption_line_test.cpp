@@ -283,6 +283,7 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
     TwoDisplays t;
     auto& w = t.wb();
     const auto file = std::filesystem::path(t.b.folder.path().toStdString()) / text::toUtf8(kSlideSwitchFile);
+    setMembers(t.b, {{"192.168.1.99", false}}); // slide pages come from a slot
 
     t.inject("slide page", 6733);
     EXPECT_FALSE(w.RealTimeDisplay);

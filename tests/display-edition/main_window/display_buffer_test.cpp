@@ -204,6 +204,7 @@ TEST(DisplayBufferTest, TheBlankRowsAfterASlidePageStayWithinTheLimit)
     auto& w = d.w();
     std::string error;
     const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+    setMembers(d.a, {{"192.168.1.99", false}}); // slide pages come from a slot
     fillBox(d, 5);
     for (int i = 0; i < 3; ++i) {
         x->sendTo("192.168.1.10", 6733, "slide page", nullptr); // the slide port

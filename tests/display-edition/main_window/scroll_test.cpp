@@ -278,6 +278,7 @@ TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)
         auto& w = d.w();
         std::string error;
         const auto x = d.lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        setMembers(d.a, {{"192.168.1.99", false}}); // slide pages come from a slot
         w.Screen.scroll().Image2Mode = frameless;
         ui::Image& screen = frameless ? *w.Image2 : *w.Image1;
         // What the slide page left on the screen.

@@ -28,6 +28,7 @@ struct SlideLook {
         lan.clock.advance(5000);
         std::string error;
         x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        setMembers(a, {{"192.168.1.99", false}}); // slide pages come from a slot
         lan.clock.runUntilIdle();
     }
     display::Tvesk2e& w() { return a.w(); }

@@ -45,7 +45,8 @@ private:
     int open_ = 0;
 };
 
-// A display (192.168.1.10) with modal boxes, and a bare peer X that sends.
+// A display (192.168.1.10) with modal boxes, and a bare peer X that sends,
+// known in a member slot (slide pages come only from there).
 struct SlideStorm {
     Lan lan;
     Station a{lan, "A", {"192.168.1.10/24"}};
@@ -62,6 +63,7 @@ struct SlideStorm {
         lan.clock.advance(5000);
         std::string error;
         x = lan.lan.addHost("X", {"192.168.1.99/24"}).bindAny(&error);
+        setMembers(a, {{"192.168.1.99", false}});
         boxes.shown = boxes.deepest = 0;
     }
     display::Tvesk2e& w() { return a.w(); }

@@ -30,6 +30,7 @@ struct LiveLookAroundSlides : ::testing::Test {
         g.add("A");
         g.settle();
         x = std::make_unique<RawPeer>(g);
+        setMembers(*g.s[0], {{"192.168.1.99", false}}); // slide pages come from a slot
         switchFile = std::filesystem::path(g.s[0]->folder.path().toStdString()) /
                      text::toUtf8(sj("リアル・スライド切替.dp9"));
     }

@@ -384,14 +384,49 @@ TEST_F(StationTest, PortLimitsApplyBeforeAnyHandler)
     std::vector<std::string> got;
     net::UdpSocket& slide = a.station.open(PortRole::Slide, [&](const std::string& t, const std::string&) { got.push_back(t); });
     RawHost x(lan);
-    // The slide port reads 1024 bytes of a datagram under 2048 and drops
-    // one of 2048; a zero byte ends the text.
+    // The slide port reads a datagram under 2048 bytes whole and drops one
+    // of 2048; a zero byte ends the text.
     x.send(slide.LocalPort(), std::string(1500, 'a'));
     x.send(slide.LocalPort(), std::string(2048, 'b'));
     x.send(slide.LocalPort(), std::string("ab\0cd", 5));
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], std::string(1024, 'a'));
+    EXPECT_EQ(got[0], std::string(1500, 'a'));
     EXPECT_EQ(got[1], "ab");
+}
+
+// The senders that may move, size or overwrite something here: the member
+// slots whether checked or not, this PC itself, and in send-to-all mode its
+// whole classful network, never a broadcast sender.
+TEST_F(StationTest, WindowChangesComeFromTheSlotsThisPcOrInSendToAllItsNetwork)
+{
+    a.host.host.lookup.addresses.push_back("10.1.2.3"); // a second interface
+    setMemberSlots([this](int k) -> lan::MemberSlotView& { return a.view.memberSlot(k); },
+                   {{"192.168.1.11", true}, {"192.168.5.7", false}, {"", false}});
+    struct Case {
+        const char* from;
+        bool sendToAll;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"192.168.1.11", false, true},  // a checked slot
+        {"192.168.5.7", false, true},   // an unchecked slot
+        {"192.168.1.10", false, true},  // this PC
+        {"10.1.2.3", false, true},      // this PC, its other interface
+        {"127.0.0.1", false, true},     // the same PC
+        {"192.168.1.99", false, false}, // in no slot
+        {"", false, false},             // an empty slot is nobody's
+        {"192.168.1.99", true, true},   // send to all: the own network
+        {"192.168.77.9", true, false},  // another network of class C
+        {"192.168.1.255", true, false}, // a broadcast sender
+        {"10.1.2.3", true, true},       // this PC's own addresses stay taken
+        {"10.9.9.9", true, false},      // the network is the own address box's
+        {"192.168.5.7", true, true},
+        {"127.0.0.2", true, false},
+    };
+    for (const Case& c : cases) {
+        a.view.sendToAllOn = c.sendToAll;
+        EXPECT_EQ(a.station.acceptsWindowChangesFrom(c.from), c.taken) << c.from << (c.sendToAll ? " to all" : "");
+    }
 }
 
 } // namespace
