@@ -123,6 +123,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     c.RadioButton36 = RadioButton36;
     c.Edit17 = Edit17;
     fields_.attach(c);
+    connectIndexAndKeys();
 
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
     // Six ticks of the opening sequence, one page switch each, then the
@@ -262,8 +263,11 @@ void TForm3::Button3Click()
     Label2->setCaption("0");
     Edit1->setText("1");
     ShowNextPage();
+    RenderPage();
     PageControl1->setActivePage(TabShowSend);
+    BuildSlideIndex();
     RichEdit3->SetFocus();
+    RichEdit3->selectLine(0);
 }
 
 void TForm3::Button4Click()
@@ -291,6 +295,7 @@ void TForm3::Button4Click()
     }
     Label1->setCaption(name);
     PageControl1->setActivePage(TabShowSend);
+    BuildSlideIndex();
     RichEdit3->SetFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/slide_engine.h"
+#include "suite/slides/slide_index.h"
 #include "suite/slides/slide_pages.h"
 #include "suite/slides/slide_transfer.h"
 #include "platform/ui/dialogs.h"
@@ -69,6 +70,8 @@ public:
     ui::RadioButton* RadioButton17 = nullptr; // "黒で消す"
     ui::RadioButton* RadioButton38 = nullptr; // "数字"
     ui::Edit* Edit18 = nullptr;               // the erase colour's number
+    ui::Button* Button24 = nullptr;           // "色指定": the erase colour's dialog
+    ui::ColorDialog ColorDialog1;
     ui::RadioButton* RadioButton18 = nullptr; // "なし"
     ui::RadioButton* RadioButton19 = nullptr; // "前と同じ画"
     ui::RadioButton* RadioButton20 = nullptr; // "画を指定(BMP,JPG)"
@@ -112,6 +115,7 @@ public:
     // Sheet "行指定".
     ui::Edit* Edit1 = nullptr;   // the edit line, from 1
     ui::Edit* Edit5 = nullptr;   // "表示文"
+    ui::Button* Button22 = nullptr; // "画指定": a picture line's file
     ui::Image* Image2 = nullptr; // the picture line's preview
     ui::RadioButton* RadioButton1 = nullptr;  // x: "前行と同じ"
     ui::RadioButton* RadioButton2 = nullptr;  // x: "前に続けて"
@@ -153,6 +157,8 @@ public:
     ui::RadioButton* RadioButton36 = nullptr; // font: "前行と同じ"
     ui::RadioButton* RadioButton37 = nullptr; // font: "指定する"
     ui::Edit* Edit17 = nullptr;               // the font's name
+    ui::Button* Button23 = nullptr;           // "フォント名": the font dialog
+    ui::FontDialog FontDialog1;
     // Sheet "規定値": what new pages and lines are made from.
     ui::Edit* Edit22 = nullptr; // a new page's line after its title
     ui::Edit* Edit23 = nullptr; // the first line of a new page, after its text
@@ -203,6 +209,36 @@ public:
     void SendShownPage();
     const slides::SlidePageReceiver& slideReceiver() const { return slideReceiver_; }
 
+    // ---- the index and the keys of the index and the text box
+    // (slide_index_keys.cpp)
+    // Builds the index anew, letting the message loop run before each
+    // buffer line. Asked for while a build runs, it returns at once and
+    // that build begins again when it ends.
+    void BuildSlideIndex();
+    // The page of index line a into the holders and controls, then drawn;
+    // 1 and nothing done for the closing line or beyond.
+    int ShowSlideIndexEntry(int a);
+    // The selected index line's page shown and sent, the next line selected.
+    void ShowAndSendIndexPage();
+    // The buffer scrolled to the selected index line's page; 1 when the
+    // caret stands on no line of the index.
+    int ScrollBufferToIndexLine();
+    void RichEdit3KeyDown(int& key, ui::ShiftState shift);
+    void Edit5KeyDown(int& key, ui::ShiftState shift);
+    void Edit5KeyUp(int key);
+    void Button22Click(); // "画指定"
+    void Button23Click(); // "フォント名"
+    void Button24Click(); // "色指定" of the erase colour
+    void RadioButton34Click();
+    void RadioButton5Click();
+    // The shown page stored and drawn, when it is marked edited and the
+    // editing tab is on top.
+    void CommitAndRenderPage();
+    void StepToNextPage();
+    void StepToPrevPage();
+    // The edit line takes the added-line default, keeping its text.
+    void ApplyAddedLineDefault();
+
 private:
     void createControls();
     void createShowSendTab();
@@ -214,6 +250,19 @@ private:
     void createSaveTab();
     void showPage(const slides::LoadedPage& page, int pageNumber);
     int pageNumber() const;
+    void connectIndexAndKeys();
+    // The index build writes its lines into RichEdit3.
+    class IndexSteps final : public slides::SlideIndexView {
+    public:
+        explicit IndexSteps(TForm3& w) : w_(w) {}
+        void clearIndex() override;
+        void addIndexLine(const std::string& line) override;
+
+    private:
+        TForm3& w_;
+    };
+    IndexSteps indexSteps_{*this};
+    slides::SlideIndexBuild indexBuild_{indexSteps_};
 
     // The binding asks whether the warning switch is on.
     class FieldSteps final : public slides::forms::SlideFieldView {

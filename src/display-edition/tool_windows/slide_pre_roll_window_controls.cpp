@@ -128,6 +128,7 @@ void TForm3::createShowSendTab()
     ui::TabSheet* p = TabShowSend;
     label(p, "LabelIndexHead", 4, 2, 240, "＜目次（ページ指定行）＞");
     label(p, "LabelIndexFields", 4, 18, 240, "（行番，ページ，タイトル）");
+    label(p, "LabelF1", 312, 2, 120, "Ｆ１キーで表示");
     RichEdit3 = place<ui::RichEdit>(p, "RichEdit3", 4, 34, 300, 228);
     RichEdit3->setWordWrap(false);
     RichEdit3->setReadOnly(true);
@@ -163,6 +164,7 @@ void TForm3::createPageSheet()
     RadioButton17 = radio(erase, "RadioButton17", 112, 38, 90, "黒で消す");
     RadioButton38 = radio(erase, "RadioButton38", 8, 58, 56, "数字");
     Edit18 = box(erase, "Edit18", 66, 56, 90);
+    Button24 = place<ui::Button>(erase, "Button24", 162, 55, 70, 24, sj("色指定"));
 
     ui::GroupBox* background = group(p, "GroupBox2", 4, 92, 300, 84, "背景画");
     RadioButton18 = radio(background, "RadioButton18", 8, 18, 60, "なし");
@@ -275,11 +277,13 @@ void TForm3::createLineSheet()
     Edit20 = box(kind, "Edit20", 70, 24, 50);
     label(kind, "LabelPictureHeight", 6, 50, 62, "画表示高さ");
     Edit21 = box(kind, "Edit21", 70, 46, 50);
+    Button22 = place<ui::Button>(kind, "Button22", 124, 24, 60, 24, sj("画指定"));
 
     ui::GroupBox* font = group(p, "GroupBox21", 438, 204, 190, 68, "フォント名");
     RadioButton36 = radio(font, "RadioButton36", 8, 18, 84, "前行と同じ");
     RadioButton37 = radio(font, "RadioButton37", 94, 18, 76, "指定する");
-    Edit17 = box(font, "Edit17", 8, 40, 170);
+    Button23 = place<ui::Button>(font, "Button23", 8, 39, 76, 24, sj("フォント名"));
+    Edit17 = box(font, "Edit17", 88, 40, 96);
     Edit17->setReadOnly(true);
 }
 

@@ -865,6 +865,12 @@ void RadioButton::setChecked(bool c)
 
 void RadioButton::Click() { setChecked(true); }
 
+void RadioButton::setTabStop(bool on)
+{
+    tabStop_ = on;
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 // ---------------------------------------------------------------------------
 // Edit
 

@@ -384,6 +384,9 @@ public:
     std::function<void()> OnClick;
     // The user's click: checks it (nothing when already checked).
     void Click();
+    // Whether Tab stops at the button (a click still gives it the focus).
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
 
 protected:
     friend class Control;
@@ -394,6 +397,7 @@ private:
     void turnSiblingsOff();
     Bytes caption_;
     bool checked_ = false;
+    bool tabStop_ = true;
     bool syncing_ = false;
 };
 

@@ -1,0 +1,92 @@
+// A slide pre-roll loaded through "読込" as the user loads it: the file read,
+// the buffer filled, the first page shown and the index built with its
+// message-loop pass before every buffer line. The program runs on Qt's own
+// loop here (not the tests' virtual clock), so each pass is a real
+// processEvents. A 20,000-byte pre-roll must take well below a second; a
+// 1000 KB one a few seconds at most.
+#include "../display-edition/station.h"
+
+#include "suite/slides/slide_file.h"
+
+#include "qt_benchmark_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace mirelo;
+
+namespace {
+
+// Pages of a title line and eight text lines, as a pre-roll of captions
+// has them, up to about bytes bytes.
+std::string preRollOf(std::size_t bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t size = 0;
+    for (int page = 1; size < bytes; ++page) {
+        const std::string title = text::sj("-") + std::to_string(page) + text::sj("ページ：") +
+                                  ",,,,,,,,,0,0,0,0,,,,";
+        lines.push_back(title);
+        size += title.size() + 2;
+        for (int r = 0; r < 8 && size < bytes; ++r) {
+            const std::string record = text::sj("　本日は前ロールの表示テストです。行") + std::to_string(r) +
+                                       (r == 0 ? ",,20,,,c,c,,,," : ",,r1,,,c,c,,,,");
+            lines.push_back(record);
+            size += record.size() + 2;
+        }
+    }
+    std::string file = slides::slideFileText(lines);
+    // The last line made up to the size asked for.
+    if (file.size() < bytes)
+        file.insert(file.size() - 2, std::string(bytes - file.size(), 'x'));
+    return file;
+}
+
+struct World {
+    testing::Lan lan;
+    sys::QtScheduler loop;
+    testing::Station station{lan, "A", {"192.168.1.10/24"}};
+
+    World()
+    {
+        station.start(loop);
+        // The size advice would pile up in the scripted dialogs.
+        station.w().CheckBox23->setChecked(false);
+    }
+    display::TForm3& f() { return station.program->slidePreRollWindow(); }
+};
+
+World& world()
+{
+    static World* w = new World();
+    return *w;
+}
+
+void BM_SlidePreRollLoad(benchmark::State& state)
+{
+    World& w = world();
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0));
+    const std::string name = "pre" + std::to_string(bytes) + ".sl1";
+    w.station.writeFile(name, preRollOf(bytes));
+    const std::filesystem::path file = testing::folderOf(w.station) / name;
+    for (auto _ : state) {
+        w.station.dialogs.fileAnswers = {file};
+        w.f().Button3->Click();
+    }
+    if (w.f().Label2->Caption() != "1" || w.f().RichEdit3->lineCount() < 2)
+        state.SkipWithError("the pre-roll was not shown and indexed");
+    state.counters["buffer_lines"] = w.f().RichEdit2->lineCount();
+    state.counters["index_lines"] = w.f().RichEdit3->lineCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_SlidePreRollLoad)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SlidePreRollLoad)->Arg(1000 * 1024)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) { return mirelo::testing::runQtBenchmarks<QApplication>(argc, argv); }
