@@ -305,9 +305,8 @@ TEST_F(SlideIndexWindow, WhatRunsDuringTheBuildsLoopPassIsHandledAndTheBuildEnds
 
 // The show's datagrams on the slide port: the page line, each record ("　"
 // for an empty one) and "$set$", to every checked member.
-TEST_F(SlideIndexWindow, DISABLED_F1SendsTheShownPageToEveryCheckedMember)
+TEST_F(SlideIndexWindow, F1SendsTheShownPageToEveryCheckedMember)
 {
-    // Enabled once the window sends its pages.
     setMembers(a, {{"192.168.1.20", true}, {"192.168.1.30", false}, {"192.168.1.40", true}});
     load({"-1,,,,", "one,,,,,,,,,,", "", "three,,,,,,,,,,", "-2,,,,", "b,,,,,,,,,,"});
     lan.lan.clearSent();
