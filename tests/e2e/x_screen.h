@@ -40,7 +40,9 @@ public:
         return {};
     }
 
-    XScreen(int width = 1280, int height = 1024)
+    // With withManager false no window manager runs: a window stands where
+    // the program puts it, unframed.
+    XScreen(int width = 1280, int height = 1024, bool withManager = true)
     {
         for (int n = 60 + ::getpid() % 200; n < 400 && display_.isEmpty(); ++n)
             if (::access(QStringLiteral("/tmp/.X11-unix/X%1").arg(n).toLocal8Bit().constData(), F_OK) != 0)
@@ -52,6 +54,8 @@ public:
         waitUntil([this] { return ok(); });
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("DISPLAY"), display_);
+        if (!withManager)
+            return;
         manager_.setProcessEnvironment(e);
         manager_.start(QStringLiteral("openbox"), {});
         manager_.waitForStarted(kPatientMs);

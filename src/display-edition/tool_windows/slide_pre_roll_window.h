@@ -71,6 +71,7 @@ public:
     ui::RadioButton* RadioButton38 = nullptr; // "数字"
     ui::Edit* Edit18 = nullptr;               // the erase colour's number
     ui::Button* Button24 = nullptr;           // "色指定": the erase colour's dialog
+    // Also keeps the font colour the last edge drawing had.
     ui::ColorDialog ColorDialog1;
     ui::RadioButton* RadioButton18 = nullptr; // "なし"
     ui::RadioButton* RadioButton19 = nullptr; // "前と同じ画"
@@ -281,8 +282,6 @@ private:
 public:
     ui::Button* Button1 = nullptr; // "表示"
     ui::Button* Button2 = nullptr; // "消去"
-    // The font colour the last edge drawing kept.
-    ui::ColorDialog ColorDialog1;
     // The "一時停止" warnings of the two sheets.
     ui::Label* Label53 = nullptr;
     ui::Label* Label54 = nullptr;
