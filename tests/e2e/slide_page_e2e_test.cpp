@@ -1,8 +1,9 @@
 // Slide pages on a real X screen, the display edition in host 1 of a test
 // LAN and a scripted member (its partner) in host 2:
 // - with a window manager, "スライド前ロール" takes the main window's frame
-//   away and the pages drawn on its display show on the screen (the
-//   picture docs/slide-page.png is taken here);
+//   away and the pages drawn on its display show on the screen, the page
+//   video too (with MIRELO_E2E_PICTURES set, the picture slide-page.png
+//   is taken here);
 // - without one, a page that places the window moves it only once the page
 //   is complete, a host that is no member moves nothing, and the next
 //   caption line gives the window its place and size back.
@@ -11,12 +12,15 @@
 #include "scripted_partner.h"
 #include "x_screen.h"
 
+#include "../fixtures/motion_jpeg_avi.h"
+#include "platform/media/media_player.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -147,6 +151,29 @@ TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDis
     EXPECT_GT(yellow, 200) << "the first line's text is not drawn";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         settledPage.copy(shown).save(QString::fromUtf8(dir) + QStringLiteral("/slide-page.png"));
+
+    // The page video: a "play" page shows its frames at the page's
+    // rectangle, a "stop" page takes them off the screen.
+    if (!media::makeSystemMediaPlayer()->showsVideo())
+        GTEST_SKIP() << "built without Qt Multimedia (qt6-multimedia-dev): no video shows";
+    {
+        QFile out(QString::fromStdString((folder.path() / "red.avi").string()));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(motionJpegAvi(64, 48, QColor(255, 0, 0)));
+    }
+    const auto isRed = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; };
+    const QRect video(shown.left() + 100, shown.top() + 100, 320, 240);
+    sendPage(partner, program->processId(), at, {"-v,stay,,,,,,red.avi,play,100,100,240,320,,,,", "$set$"});
+    QImage playing;
+    EXPECT_TRUE(waitUntil([&] {
+        playing = screen.grab();
+        return isRed(playing.pixel(video.left() + 10, video.top() + 10)) &&
+               isRed(playing.pixel(video.right() - 10, video.bottom() - 10));
+    })) << "no frame of the video at its rectangle";
+    EXPECT_FALSE(isRed(playing.pixel(video.left() - 10, video.top() - 10))) << "the video is larger than its rectangle";
+    sendPage(partner, program->processId(), at, {"-s,stay,,,,,,,stop,,,,,,,,", "$set$"});
+    EXPECT_TRUE(waitUntil([&] { return !isRed(screen.grab().pixel(video.center().x(), video.center().y())); }))
+        << "the stopped video stayed on the screen";
 }
 
 TEST(SlidePageEndToEnd, APagePlacesTheWindowOnceCompleteAndTheNextCaptionLineGivesThePlaceBack)
