@@ -8,11 +8,17 @@
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_file.h"
 
+#include "../../fixtures/motion_jpeg_avi.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,17 +30,20 @@ using Lines = std::vector<std::string>;
 constexpr ui::Color kBlue = 0xFF0000;
 namespace fs = std::filesystem;
 
-// Display A alone with the scripted media player, past its start-up timer.
+// Display A alone with the scripted media player (or the system's),
+// past its start-up timer.
 struct SlidePage : ::testing::Test {
     Lan lan;
     Station a{lan, "A", {"192.168.1.10/24"}};
-    void SetUp() override
+    std::unique_ptr<media::MediaPlayer> systemPlayer;
+    void SetUp() override { start(a.player); }
+    void start(media::MediaPlayer& player)
     {
         a.program = std::make_unique<display::DisplayEditionProgram>([&] {
             app::Services s{lan.clock, *a.network, a.host,      a.lock,
                             a.dialogs, a.shell,    a.clipboard, a.screens,
                             folderOf(a)};
-            s.player = &a.player;
+            s.player = &player;
             return s;
         }());
         ASSERT_TRUE(a.program->start());
@@ -259,6 +268,56 @@ TEST_F(SlidePage, AFileThatIsNoVideoGetsTheExclamationBox)
     EXPECT_EQ(a.dialogs.shown[0].text, slides::notAVideoText());
     EXPECT_TRUE(f().RadioButton50->Checked());
     EXPECT_FALSE(f().VideoOpen());
+}
+
+// The system's player, where the build has one: the video's frames reach
+// the main window's display panel at the page's rectangle, and a "stop"
+// page takes them off it.
+struct SlidePageRealVideo : SlidePage {
+    void SetUp() override
+    {
+        systemPlayer = media::makeSystemMediaPlayer();
+        if (!systemPlayer->showsVideo())
+            GTEST_SKIP() << "built without Qt Multimedia (qt6-multimedia-dev): no video shows";
+        start(*systemPlayer);
+    }
+    void TearDown() override
+    {
+        a.program.reset();
+        systemPlayer.reset();
+    }
+    QImage shown() { return w().Panel2->widget()->grab().toImage(); }
+    static bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+    static bool waitUntil(const std::function<bool()>& done, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+TEST_F(SlidePageRealVideo, APlayPageShowsTheVideoAtItsRectangleAndStopTakesItOff)
+{
+    QFile out(QString::fromStdString((folderOf(a) / "red.avi").string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(motionJpegAvi(64, 48, QColor(255, 0, 0)));
+    out.close();
+    w().Show();
+    w().setBounds(0, 0, 800, 600);
+    f().DrawHeldPage("-v,stay,,,,,,red.avi,play,100,100,240,320,,,,", {});
+    ASSERT_TRUE(f().VideoOpen());
+    EXPECT_EQ(systemPlayer->displayRect(), (media::DisplayRect{100, 100, 320, 240}));
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage now = shown();
+        return isRed(now.pixel(110, 110)) && isRed(now.pixel(410, 330));
+    })) << "a frame of the video's colour fills the rectangle";
+    EXPECT_FALSE(isRed(shown().pixel(90, 90)));
+
+    f().DrawHeldPage("-s,stay,,,,,,,stop,,,,,,,,", {});
+    EXPECT_EQ(systemPlayer->state(), media::PlayState::Stopped);
+    EXPECT_TRUE(waitUntil([&] { return !isRed(shown().pixel(200, 200)); })) << "moved off the screen";
 }
 
 } // namespace
