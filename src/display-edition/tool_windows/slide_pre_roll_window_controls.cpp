@@ -164,7 +164,7 @@ void TForm3::createPageSheet()
     RadioButton17 = radio(erase, "RadioButton17", 112, 38, 90, "黒で消す");
     RadioButton38 = radio(erase, "RadioButton38", 8, 58, 56, "数字");
     Edit18 = box(erase, "Edit18", 66, 56, 90);
-    Button24 = place<ui::Button>(erase, "Button24", 162, 55, 70, 24, sj("色指定"));
+    Button24 = place<ui::Button>(erase, "Button24", 162, 57, 70, 22, sj("色指定"));
 
     ui::GroupBox* background = group(p, "GroupBox2", 4, 92, 300, 84, "背景画");
     RadioButton18 = radio(background, "RadioButton18", 8, 18, 60, "なし");
