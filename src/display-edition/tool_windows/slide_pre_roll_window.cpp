@@ -150,6 +150,8 @@ void TForm3::FormCreate()
     setTop(main_.Top());
     setWidth(640);
     setHeight(460);
+    // The drawing starts from its defaults.
+    LineCarry() = {};
 
     PageControl1->setActivePage(TabShowSend);
     PageStart = 0;
@@ -185,6 +187,12 @@ void TForm3::FormCreate()
     ShowNextPage();
     ShowNextPage();
     ShowPrevPage();
+
+    // No page video yet.
+    OpenedVideoFile().clear();
+    VideoRect() = {};
+    engine_.VideoRectChanged = false;
+    VideoOpen() = false;
 }
 
 void TForm3::FormClose()
