@@ -136,6 +136,10 @@ public:
     void FormClose();
     std::filesystem::path ProgramFolder; // empty until the start-up timer ran
     bool StartupComplete = false;
+    // What the tool windows read of the start-up: the program folder (empty
+    // until the start-up timer ran) and whether the timer has run.
+    const std::filesystem::path& programFolder() const { return ProgramFolder; }
+    bool startupComplete() const { return StartupComplete; }
     bool GroupFullReceived = false;
     // The captions' base texts, and the sub-input window's as the start-up
     // timer left it.

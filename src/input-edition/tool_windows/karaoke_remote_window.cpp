@@ -57,7 +57,7 @@ namespace {
 // The socket onto the mode's port on the current channel.
 void followMode(TFmojikara& w)
 {
-    if (!w.mainWindow().StartupComplete)
+    if (!w.mainWindow().startupComplete())
         return;
     if (const std::optional<PortRole> role = w.ModeRole())
         w.mainWindow().LanStation.changeRole(*w.NMUDP1, *role);
