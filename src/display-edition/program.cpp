@@ -50,7 +50,7 @@ void DisplayEditionProgram::createWindows()
     Tvesk2e& main = shell().makeMainWindow(main_, *this);
     shell().makeToolWindows(main, liaison_, karaoke_, desktopCover_, telop_, monitor_, fkeyMemo_, slide_,
                             remoteSettings_);
-    main.remoteSettings_ = remoteSettings_;
+    main.adoptRemoteSettingsWindow(remoteSettings_);
     shell().makeToolWindows(main, webCover_, secondMonitor_, ruby_, pad_, scoreSheet_, scoreFormat_);
     addHiddenMenusToToolWindows(main);
 }

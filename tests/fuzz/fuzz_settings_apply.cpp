@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         main.ApplySettingsFromMemo();
         w.lan.clock.runUntilIdle();
     }
-    if (!main.SettingsSettled)
+    if (!main.settingsSettled())
         w.fail("the program was left unsettled");
     main.SettingsMemo->clear();
     main.SaveSettingsToMemo();

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.CheckBox8->setChecked((first & 4) != 0);
     main.CheckBox73->setChecked((first & 8) != 0);
     if ((first & 0x30) == 0x30)
-        main.RealTimeDisplay = false; // as after a slide page
+        main.markSlidesOnScreen(); // as after a slide page
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     w.send(main.NMUDP1->LocalPort(), bytes);

@@ -124,7 +124,7 @@ void Tvesk2e::ClearBackground2() { clearBackground(*this, *Image6, *Label182); }
 bool choosePictureFile(Tvesk2e& w)
 {
     w.OpenDialog1.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
-                          w.ProgramFolder);
+                          w.programFolder());
     return w.OpenDialog1.Execute(w.services().dialogs);
 }
 
@@ -151,17 +151,17 @@ void Tvesk2e::CheckBox15Click()
     }
 }
 
-void SwitchBackground(Tvesk2e& w)
+void Tvesk2e::SwitchBackground()
 {
-    if (w.ShownBackground == 1) {
-        w.Image3->Picture() = w.Image6->Picture();
-        w.ShownBackground = 2;
+    if (ShownBackground == 1) {
+        Image3->Picture() = Image6->Picture();
+        ShownBackground = 2;
     } else {
-        w.Image3->Picture() = w.Image5->Picture();
-        w.ShownBackground = 1;
+        Image3->Picture() = Image5->Picture();
+        ShownBackground = 1;
     }
-    w.RedrawScreen1();
-    w.RedrawScreen2();
+    RedrawScreen1();
+    RedrawScreen2();
 }
 
 void Tvesk2e::CompositeOverlay()

@@ -18,8 +18,8 @@ void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
 void showMainCaption(Tvesk2e& w, const Bytes& suffix)
 {
     w.setCaption(w.MainCaption.current + suffix);
-    if (w.remoteSettings_)
-        w.remoteSettings_->setCaption(w.RemoteSettingsCaption.current + suffix);
+    if (TForm14* remoteSettings = w.remoteSettingsWindow())
+        remoteSettings->setCaption(w.RemoteSettingsCaption.current + suffix);
 }
 
 void ShowCaptions(Tvesk2e& w)

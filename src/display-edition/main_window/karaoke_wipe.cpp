@@ -11,11 +11,12 @@ namespace mirelo::display {
 
 namespace {
 
-void paintOn(Tvesk2e& w, ui::Image& target)
+// A karaoke line scrolled off the top moves to the top row's line.
+void paintOn(Tvesk2e& w, int& karaokeLine, ui::Image& target)
 {
     TForm7& karaoke = w.program().karaokeRemoteWindow();
     const caption::KaraokeWipe wipe =
-        caption::karaokeWipe(w.KaraokeLine, w.Screen.scroll().ShownLine, w.Screen.scroll().DisplayRows, w.Screen.scroll().LineStartSpacing,
+        caption::karaokeWipe(karaokeLine, w.Screen.scroll().ShownLine, w.Screen.scroll().DisplayRows, w.Screen.scroll().LineStartSpacing,
                              w.Screen.scroll().SubStep * w.Screen.scroll().LineStartStep, w.Width(), karaoke.TrackBar1->Position());
     caption::paintKaraokeWipe(target.Picture(), wipe, karaoke.ColorDialog1.Color, w.RichEdit2->color());
 }
@@ -35,13 +36,13 @@ bool karaokeCharModeShowing(const Tvesk2e& w)
 void Tvesk2e::PaintKaraokeOverlay()
 {
     if (karaokeLineModeShowing(*this))
-        paintOn(*this, *Image1);
+        paintOn(*this, KaraokeLine, *Image1);
 }
 
 void Tvesk2e::PaintKaraokeOverlaySub()
 {
     if (karaokeLineModeShowing(*this))
-        paintOn(*this, image2Target());
+        paintOn(*this, KaraokeLine, image2Target());
 }
 
 } // namespace mirelo::display

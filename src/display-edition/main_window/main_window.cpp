@@ -128,7 +128,7 @@ std::filesystem::path programFile(const Tvesk2e& w, const Bytes& cp932Name)
 {
     // Before the start-up timer has set ProgramFolder, the folder of the
     // program file is the same folder.
-    const std::filesystem::path folder = w.ProgramFolder.empty() ? w.services().programFolder : w.ProgramFolder;
+    const std::filesystem::path folder = w.programFolder().empty() ? w.services().programFolder : w.programFolder();
     return sys::programFile(folder, cp932Name);
 }
 

@@ -48,6 +48,10 @@
 #include <string_view>
 #include <vector>
 
+namespace mirelo::startup {
+struct StartupControls;
+}
+
 namespace mirelo::display {
 
 // The edition is built on the suite's LAN rules: their names read as the
@@ -136,8 +140,9 @@ public:
     Siblings& program() const { return program_; }
     Services& services() const { return services_; }
     // Tool windows are created after the main window; the program hands the
-    // remote-settings window over once it exists.
-    TForm14* remoteSettings_ = nullptr;
+    // remote-settings window over once it exists (null until then).
+    void adoptRemoteSettingsWindow(TForm14* window) { remoteSettings_ = window; }
+    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
 
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
@@ -158,9 +163,14 @@ public:
     std::optional<app::ExplanationLog> Explanation;
     std::optional<app::DatagramFailureReport> DatagramFailures;
 
-    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
-    bool StartupDone = false;
-    bool SettingsSettled = false;
+    // The program folder, empty until the start-up timer ran.
+    const std::filesystem::path& programFolder() const { return ProgramFolder; }
+    // Whether the start-up timer has run, and whether the settings it
+    // applied are settled (the options follow the user's changes only then).
+    bool startupDone() const { return StartupDone; }
+    bool settingsSettled() const { return SettingsSettled; }
+    // As before the start-up timer settled the settings.
+    void markSettingsUnsettled() { SettingsSettled = false; }
 
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
@@ -218,7 +228,11 @@ public:
     // ---- caption text line (caption_line.cpp)
     void SendTextToMembers(const Bytes& line);
     int InputStartTime = 0; // of the line being sent: ms since midnight (set by the input part)
-    bool RealTimeDisplay = true;
+    // True while live captions own the caption screen, false after a slide
+    // page took it.
+    bool realTimeDisplay() const { return RealTimeDisplay; }
+    // As after a slide page took the caption screen.
+    void markSlidesOnScreen() { RealTimeDisplay = false; }
     ui::CheckBox* CheckBox33 = nullptr; // "スライドを受信しない"
 
     // ---- display (display.cpp)
@@ -319,15 +333,17 @@ public:
     // Edit11), the frame caches and the tag state of its rows.
     caption::CaptionScreen Screen;
     int InputterCount = 2;
-    int RewriteRowCount = 6;
-    int KaraokeLine = 20;
+    int rewriteRowCount() const { return RewriteRowCount; }
+    // The display-buffer line the karaoke wipe runs on.
+    int karaokeLine() const { return KaraokeLine; }
+    void placeKaraokeLine(int line) { KaraokeLine = line; }
     int OutlineWidth = 2; // pixels of the outline copies around a row
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
     ui::ColorDialog ColorDialog8;
     ui::Color& EdgeColour = ColorDialog8.Color;
-    bool SavedAutoAdjust = false;
-    int ResizeEventsToSkip = 0;
+    // "自動調整" as the frameless and slide modes saved it.
+    bool savedAutoAdjust() const { return SavedAutoAdjust; }
     ui::Timer* Timer1 = nullptr;        // scroll tick
     ui::Image* Image1 = nullptr;        // caption screen of the framed window
     ui::Image* Image2 = nullptr;        // caption screen of the frameless display
@@ -523,7 +539,6 @@ public:
     // Services of the input part that other features fill in (input_part.cpp
     // holds their least forms).
     void SendMonitorText(int key);          // unfinished text to the partner's monitor
-    bool InputStartCaptured = false;
     ui::RichEdit* RichEdit1 = nullptr;  // the input part
     ui::TabSheet* TabInput1 = nullptr;  // "入力１"
     ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
@@ -654,14 +669,25 @@ public:
     ui::Button* Button94 = nullptr;     // "背景２読込"
     ui::Button* Button93 = nullptr;     // "矢印"
     ui::CheckBox* CheckBox17 = nullptr; // "左クリック移動"
-    // Which picture a right click last made the current one.
-    int ShownBackground = 1;
+    // A right click on a caption screen: the other background picture
+    // becomes the current one; shownBackground() says which (1 or 2).
+    void SwitchBackground();
+    int shownBackground() const { return ShownBackground; }
     // The cut sheet's place on the frameless screen, the pad's pen width of
     // before the placement, and whether the press was a right click (whose
     // release ends no placement).
-    ui::Rect HandwritingRect;
-    int SavedPadPenWidth = 1;
-    bool RightClickMark = false;
+    const ui::Rect& handwritingRect() const { return HandwritingRect; }
+    int savedPadPenWidth() const { return SavedPadPenWidth; }
+    bool rightClickMark() const { return RightClickMark; }
+    // As a press on the frameless screen leaves the placement: the sheet's
+    // place at the press, and whether it was a right click.
+    void markHandwritingPress(const ui::Rect& atPress, bool rightClick)
+    {
+        HandwritingRect = atPress;
+        RightClickMark = rightClick;
+    }
+    // As the press kept the pad's pen width of before the placement.
+    void markPadPenWidthSaved(int width) { SavedPadPenWidth = width; }
 
     // ---- second-monitor window (second_monitor.cpp): its options on the
     // page "補助Ｗ" and what the mode does to this window
@@ -678,9 +704,6 @@ public:
     ui::CheckBox* CheckBox39 = nullptr; // "枠なし＆前面"
     ui::CheckBox* CheckBox40 = nullptr; // "拡大縮小（ﾋﾞｯﾄﾏｯﾌﾟ背景使用）"
     ui::Button* Button71 = nullptr;     // "位置表示"
-    // Set while a refused switch-on turns the switch back off, which is
-    // then no switching off.
-    bool RefusingSecondMonitor = false;
 
     // ---- word-processor and smooth screens (screen_switch.cpp)
     void ShowWordProcessorScreen();
@@ -721,8 +744,12 @@ public:
     // monitor, the function-key memo, the liaison window and the karaoke
     // remote shown again, in this order.
     void RaiseMainAndToolWindows();
-    int CoverReturnLeft = 0;
-    int CoverReturnTop = 0;
+    // With "２ｎｄモニタをカバー" this window steps aside to the given left
+    // edge while a cover comes up, and the cover's show handler puts it
+    // back where it was.
+    void stepAsideForCover(int left);
+    void returnFromCover();
+    int coverReturnLeft() const { return CoverReturnLeft; }
     ui::Button* Button7 = nullptr;      // "カバー色"
     ui::Button* Button78 = nullptr;     // "カバー画読込"
     ui::Image* Image7 = nullptr;        // the cover picture, previewed 89 x 57
@@ -760,7 +787,8 @@ public:
     void RichEdit27MouseDown();
     // The borderless slide display the slide window opens on.
     void EnterSlideDisplayMode();
-    bool SlideSavedAutoAdjust = false;
+    // "自動調整" as it was when the slide display mode began.
+    bool autoAdjustBeforeSlides() const { return SlideSavedAutoAdjust; }
     ui::Button* Button45 = nullptr;      // "モニター表示"
     ui::Button* Button52 = nullptr;      // "Ｆキー・メモ表示"
     ui::Button* Button86 = nullptr;      // "連絡窓表示"
@@ -930,9 +958,10 @@ public:
     RemoteCommandSteps remoteCommandSteps{*this};
     void ReplyPictureMissing();
     void Button18Click();
-    // Set by the partner's pen commands for the pad's reaction to them.
-    bool PenFromPartner = false;
-    bool ApplyingCommandedFile = false;
+    // Whether the pad's pen was last set by the partner's pen commands; the
+    // pad's own pen buttons take it back.
+    bool penFromPartner() const { return PenFromPartner; }
+    void takePenBackFromPartner() { PenFromPartner = false; }
 
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
@@ -1084,8 +1113,49 @@ public:
     ui::Timer* Timer5 = nullptr; // ten minutes; every second while a scroll runs
 
 private:
+    // The caption screen's view moves the karaoke line and the handwriting
+    // placement with the scroll.
+    friend class DisplayScreenView;
+
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
+
+    TForm14* remoteSettings_ = nullptr;
+    std::filesystem::path ProgramFolder;
+    // The pointers to this window's start-up state the start-up flow runs
+    // over (startup.cpp).
+    startup::StartupControls startupControls();
+    // Where this window stood before it stepped aside for a cover.
+    int CoverReturnLeft = 0;
+    int CoverReturnTop = 0;
+    bool SlideSavedAutoAdjust = false;
+    bool PenFromPartner = false;
+    // Set while a settings file applied on command runs (which may not
+    // command another).
+    bool ApplyingCommandedFile = false;
+
+    // Start-up (startup.cpp).
+    bool StartupDone = false;
+    bool SettingsSettled = false;
+    // The caption line and the look switch (caption_line.cpp, display_subset.cpp).
+    bool RealTimeDisplay = true;
+    // Caption screen and layout (display_layout.cpp, rewrites.cpp).
+    int RewriteRowCount = 6;
+    bool SavedAutoAdjust = false;
+    int ResizeEventsToSkip = 0;
+    // Whether the input part has taken the start time of the line being typed.
+    bool InputStartCaptured = false;
+    // Set while a refused switch-on turns the second-monitor switch back
+    // off, which is then no switching off.
+    bool RefusingSecondMonitor = false;
+    // The karaoke wipe's line (karaoke_wipe.cpp, trim.cpp).
+    int KaraokeLine = 20;
+    // Which picture a right click last made the current one (background_controls.cpp).
+    int ShownBackground = 1;
+    // The handwriting placement on the frameless screen (screen_mouse.cpp).
+    ui::Rect HandwritingRect;
+    int SavedPadPenWidth = 1;
+    bool RightClickMark = false;
 
     Services& services_;
     Siblings& program_;
@@ -1247,9 +1317,6 @@ ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem:
 // The lines a saved file ends with: 801 and 802 (always, or only off the
 // first channel and group), then 166 (settings.cpp).
 void AppendSavedFileLines(Tvesk2e& w, bool always801And802);
-// A right click on a caption screen: the other background picture becomes
-// the current one (background_controls.cpp).
-void SwitchBackground(Tvesk2e& w);
 // The display box out of the tab order, "送" hidden and the parts beside the
 // smooth screen's buttons (screen_switch.cpp).
 void ShowSmoothScreenControls(Tvesk2e& w);

@@ -110,7 +110,7 @@ void Tvesk2e::ReplyPictureMissing()
 
 std::optional<std::filesystem::path> existingProgramFile(const Tvesk2e& w, const Bytes& name)
 {
-    return sys::existingProgramFile(w.ProgramFolder, name);
+    return sys::existingProgramFile(w.programFolder(), name);
 }
 
 ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links)
@@ -223,7 +223,7 @@ void Tvesk2e::RemoteCommandSteps::takePartnerLineSpacing(const std::string& text
 bool Tvesk2e::RemoteCommandSteps::saveSettingsAs(const std::string& name)
 {
     const std::optional<std::filesystem::path> file =
-        w_.ProgramFolder.empty() ? std::nullopt : sys::bareProgramFile(w_.ProgramFolder, name);
+        w_.programFolder().empty() ? std::nullopt : sys::bareProgramFile(w_.programFolder(), name);
     if (!file)
         return false;
     writeSettingsFile(w_, *file, true);
@@ -232,7 +232,7 @@ bool Tvesk2e::RemoteCommandSteps::saveSettingsAs(const std::string& name)
 
 bool Tvesk2e::RemoteCommandSteps::saveStartupSettings()
 {
-    if (w_.ProgramFolder.empty())
+    if (w_.programFolder().empty())
         return false;
     writeSettingsFile(w_, programFile(w_, sj(startup::kStartupSettingsFile)), false);
     return true;

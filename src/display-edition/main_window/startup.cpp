@@ -59,11 +59,8 @@ private:
 // runs them. No file dialogs: this window gives its dialogs their folder
 // each time they open.
 struct Startup {
-    explicit Startup(Tvesk2e& w)
-        : steps(w), flow({&w, w.Timer2, w.CheckBox5, w.RichEdit2, w.Panel6, w.Label67, w.Edit11, w.Edit30, w.ListBox2,
-                          w.PageControl1, w.TabPartner, w.SettingsMemo, {}, &w.ProgramFolder,
-                          &w.Screen.scroll().ScrollTickMs, &w.StartupDone, &w.SettingsSettled},
-                         steps, w.LanStation, w.services().dialogs, w.services().programFolder)
+    Startup(Tvesk2e& w, const startup::StartupControls& controls)
+        : steps(w), flow(controls, steps, w.LanStation, w.services().dialogs, w.services().programFolder)
     {
     }
     StartupSteps steps;
@@ -72,13 +69,19 @@ struct Startup {
 
 } // namespace
 
-void Tvesk2e::FormCreate() { Startup(*this).flow.create(); }
+startup::StartupControls Tvesk2e::startupControls()
+{
+    return {this, Timer2, CheckBox5, RichEdit2, Panel6, Label67, Edit11, Edit30, ListBox2, PageControl1, TabPartner,
+            SettingsMemo, {}, &ProgramFolder, &Screen.scroll().ScrollTickMs, &StartupDone, &SettingsSettled};
+}
+
+void Tvesk2e::FormCreate() { Startup(*this, startupControls()).flow.create(); }
 
 int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
-void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this).flow.loadOwnName(); }
+void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this, startupControls()).flow.loadOwnName(); }
 
-void Tvesk2e::Timer2Timer() { Startup(*this).flow.finish(); }
+void Tvesk2e::Timer2Timer() { Startup(*this, startupControls()).flow.finish(); }
 
 void initCaptions(Tvesk2e& w)
 {

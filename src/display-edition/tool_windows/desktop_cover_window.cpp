@@ -34,8 +34,7 @@ void TForm9::FormShow()
     // The main window stepped aside while the cover came up on the second
     // monitor; it goes back where it was.
     if (main_.CheckBox49->Checked()) {
-        main_.setLeft(main_.CoverReturnLeft);
-        main_.setTop(main_.CoverReturnTop);
+        main_.returnFromCover();
     }
 }
 

@@ -61,7 +61,7 @@ void TFpad_input::penWidthClick(int width)
 {
     for (ui::Image* image : {Image1, Image2})
         image->Picture().Canvas().Pen.Width = width;
-    main_.PenFromPartner = false;
+    main_.takePenBackFromPartner();
 }
 
 void TFpad_input::penColourClick(int index)
@@ -73,7 +73,7 @@ void TFpad_input::penColourClick(int index)
                                      : fixed[index - 3];
     for (ui::Image* image : {Image1, Image2})
         image->Picture().Canvas().Pen.Color = c;
-    main_.PenFromPartner = false;
+    main_.takePenBackFromPartner();
 }
 
 void TFpad_input::ClearHandwriting()

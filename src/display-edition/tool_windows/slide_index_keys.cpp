@@ -205,7 +205,7 @@ void TForm3::Edit5KeyUp(int)
 void TForm3::Button22Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kPictureExtension, kPictureFileName, kPictureFilter, main_.ProgramFolder);
+    d.prepare(kPictureExtension, kPictureFileName, kPictureFilter, main_.programFolder());
     if (main_.CheckBox23->Checked())
         services_.dialogs.showMessage(sj(kPictureFolderNote));
     if (!d.Execute(services_.dialogs))

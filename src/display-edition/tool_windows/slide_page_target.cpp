@@ -205,7 +205,7 @@ void TForm3::PageTarget::markVideoLoaded(bool loaded)
 
 std::optional<std::filesystem::path> TForm3::PageTarget::pageFile(std::string_view cp932Name) const
 {
-    return sys::existingProgramFile(w_.main_.ProgramFolder, cp932Name);
+    return sys::existingProgramFile(w_.main_.programFolder(), cp932Name);
 }
 
 ui::PictureLoad TForm3::PageTarget::loadPicture(ui::Bitmap& into, const std::filesystem::path& file)

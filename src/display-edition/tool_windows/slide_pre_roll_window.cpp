@@ -198,7 +198,7 @@ void TForm3::FormCreate()
 void TForm3::FormClose()
 {
     main_.ShowWithFrame();
-    main_.CheckBox67->setChecked(main_.SlideSavedAutoAdjust);
+    main_.CheckBox67->setChecked(main_.autoAdjustBeforeSlides());
 }
 
 void TForm3::SaveRealTimeSettingsForSlides() { main_.lookSwitch.takeScreenForSlides(); }
@@ -248,7 +248,7 @@ void TForm3::StorePage()
 void TForm3::Button3Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.ProgramFolder);
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;
@@ -281,7 +281,7 @@ void TForm3::Button3Click()
 void TForm3::Button4Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.ProgramFolder);
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;

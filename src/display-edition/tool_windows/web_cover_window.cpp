@@ -19,8 +19,7 @@ TForm4::TForm4(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(ap
 void TForm4::FormShow()
 {
     if (main_.CheckBox49->Checked()) {
-        main_.setLeft(main_.CoverReturnLeft);
-        main_.setTop(main_.CoverReturnTop);
+        main_.returnFromCover();
     }
 }
 

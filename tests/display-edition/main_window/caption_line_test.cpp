@@ -286,7 +286,7 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
     setMembers(t.b, {{"192.168.1.99", false}}); // slide pages come from a slot
 
     t.inject("slide page", 6733);
-    EXPECT_FALSE(w.RealTimeDisplay);
+    EXPECT_FALSE(w.realTimeDisplay());
     ASSERT_TRUE(std::filesystem::exists(file));
     // What the slide side saved is what comes back.
     t.b.writeFile(kSlideSwitchFile, sj("999:＜番号付き表示設定ファイル２＞") + "\r\n123:marker:x\r\n");
@@ -295,7 +295,7 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
 
     const int before = w.RichEdit2->lineCount();
     t.send("first");
-    EXPECT_TRUE(w.RealTimeDisplay);
+    EXPECT_TRUE(w.realTimeDisplay());
     EXPECT_EQ(w.SettingsMemo->line(1), "123:marker:x");
     ASSERT_EQ(w.RichEdit2->lineCount(), before + w.Screen.scroll().DisplayRows + 1);
     for (int i = 0; i < w.Screen.scroll().DisplayRows; ++i)
@@ -312,13 +312,13 @@ TEST(CaptionLineTest, OnlyTheFirstLineAfterASlidePageRestoresTheLiveLook)
     t.inject("slide page", 6733);
     std::filesystem::remove(file);
     t.send("third");
-    EXPECT_TRUE(w.RealTimeDisplay);
+    EXPECT_TRUE(w.realTimeDisplay());
     EXPECT_EQ(w.RichEdit2->lineCount(), before + 2 * w.Screen.scroll().DisplayRows + 3);
 
     // "スライドを受信しない": the slide port leaves live captions alone.
     w.CheckBox33->setChecked(true);
     t.inject("slide page", 6733);
-    EXPECT_TRUE(w.RealTimeDisplay);
+    EXPECT_TRUE(w.realTimeDisplay());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

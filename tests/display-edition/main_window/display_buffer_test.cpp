@@ -209,7 +209,7 @@ TEST(DisplayBufferTest, TheBlankRowsAfterASlidePageStayWithinTheLimit)
     for (int i = 0; i < 3; ++i) {
         x->sendTo("192.168.1.10", 6733, "slide page", nullptr); // the slide port
         d.lan.clock.runUntilIdle();
-        ASSERT_FALSE(w.RealTimeDisplay);
+        ASSERT_FALSE(w.realTimeDisplay());
         x->sendTo("192.168.1.10", 6711, "abc", nullptr);
         d.lan.clock.runUntilIdle();
         EXPECT_LE(d.box().Text().size(), 655360u) << i;

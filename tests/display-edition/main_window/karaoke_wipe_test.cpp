@@ -41,7 +41,7 @@ TEST_F(KaraokeScreen, SliderAtFiftyColoursHalfTheLineAndTheRowsAboveMergedWithTh
     ASSERT_EQ(w().Width(), 640);
     ASSERT_EQ(w().Screen.scroll().DisplayRows, 6);
     const int spacing = w().Screen.scroll().LineSpacing;
-    w().KaraokeLine = w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows + 3; // on row 3
+    w().placeKaraokeLine(w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows + 3); // on row 3
     remote().TrackBar1->setPosition(50);
     ui::Bitmap plain, wiped;
     frames(plain, wiped);
@@ -71,11 +71,11 @@ TEST_F(KaraokeScreen, SliderAtFiftyColoursHalfTheLineAndTheRowsAboveMergedWithTh
 
 TEST_F(KaraokeScreen, AKaraokeLineAboveTheScreenMovesToTheTopRowAndColoursNothing)
 {
-    w().KaraokeLine = w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows - 2;
+    w().placeKaraokeLine(w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows - 2);
     remote().TrackBar1->setPosition(100);
     ui::Bitmap plain, wiped;
     frames(plain, wiped);
-    EXPECT_EQ(w().KaraokeLine, w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows);
+    EXPECT_EQ(w().karaokeLine(), w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows);
     EXPECT_TRUE(wiped.image() == plain.image());
     // Off, nothing is painted at all.
     remote().CheckBox58->setChecked(false);

@@ -297,7 +297,7 @@ TEST(ScrollParametersTest, TextsThatAreNoIntegersShowTheConversionErrorOnceAndKe
         int errors; // 0: an empty text that the edit ignores
     } cases[] = {
         {&W::Edit8, &W::UpDown8, [](const W& w) { return w.Screen.scroll().DisplayRows; }, "abc", 1},
-        {&W::Edit8, &W::UpDown8, [](const W& w) { return w.RewriteRowCount; }, "", 1},
+        {&W::Edit8, &W::UpDown8, [](const W& w) { return w.rewriteRowCount(); }, "", 1},
         {&W::Edit12, &W::UpDown9, [](const W& w) { return w.Screen.scroll().LineSpacing; }, "6O", 1},
         {&W::Edit12, &W::UpDown9, [](const W& w) { return w.Screen.scroll().StepsPerLine; }, "", 1},
         {&W::Edit9, &W::UpDown4, [](const W& w) { return w.Screen.scroll().ScrollStep; }, "1.5", 1},
@@ -352,7 +352,7 @@ TEST(ScrollParametersTest, HugeValuesAreBoundedAndNothingOverflows)
     EXPECT_EQ(w.Edit12->Text(), huge);
     // The spinners go to 9999; the screen takes what a screen could show.
     EXPECT_EQ(w.Screen.scroll().DisplayRows, caption::kMaxScreenRows);
-    EXPECT_EQ(w.RewriteRowCount, caption::kMaxScreenRows);
+    EXPECT_EQ(w.rewriteRowCount(), caption::kMaxScreenRows);
     EXPECT_EQ(w.Screen.scroll().LineSpacing, caption::kMaxLineSpacing);
     EXPECT_EQ(w.Screen.scroll().StepsPerLine, caption::kMaxLineSpacing / 2);
     EXPECT_EQ(w.UpDown8->Position(), 9999);

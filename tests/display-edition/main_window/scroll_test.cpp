@@ -227,7 +227,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
 
     // Nothing before the start-up timer has settled the settings.
-    w.SettingsSettled = false;
+    w.markSettingsUnsettled();
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
     EXPECT_EQ(w.Screen.scroll().DisplayRows, w.Panel6->Width() / 48);
@@ -264,7 +264,7 @@ TEST(ScrollTest, AResizeGivesTheFocusBackToTheInputPart)
     w.setWidth(700);
     EXPECT_TRUE(w.RichEdit1->Focused());
     // Not before the start-up timer has settled the settings.
-    w.SettingsSettled = false;
+    w.markSettingsUnsettled();
     w.Edit11->SetFocus();
     w.setWidth(720);
     EXPECT_TRUE(w.Edit11->Focused());
@@ -289,7 +289,7 @@ TEST(ScrollTest, TheFirstLineAfterASlidePageClearsTheScreenAtOnce)
         d.lan.clock.runUntilIdle();
         x->sendTo("192.168.1.10", 6711, "first", nullptr);
         d.lan.clock.runUntilIdle();
-        ASSERT_TRUE(w.RealTimeDisplay);
+        ASSERT_TRUE(w.realTimeDisplay());
         ASSERT_TRUE(d.scrolling()) << "no tick has drawn the line yet";
         int ink = 0;
         for (int y = 0; y < 300; ++y)

@@ -70,11 +70,11 @@ TEST(SlideLookTest, UnchangedLookIsWrittenOnceAndTheWayBackTakesItFromMemory)
     SlideLook s;
     auto& w = s.w();
     s.slide();
-    ASSERT_FALSE(w.RealTimeDisplay);
+    ASSERT_FALSE(w.realTimeDisplay());
     ASSERT_TRUE(std::filesystem::is_regular_file(s.switchFile));
     EXPECT_EQ(readBytes(s.switchFile).rfind(sj("999:＜番号付き表示設定ファイル２＞") + "\r\n", 0), 0u);
     s.line("back");
-    ASSERT_TRUE(w.RealTimeDisplay);
+    ASSERT_TRUE(w.realTimeDisplay());
 
     // A second name for the file: any write replaces the file under the
     // name and leaves the witness alone.
@@ -111,7 +111,7 @@ TEST(SlideLookTest, UnchangedLookIsWrittenOnceAndTheWayBackTakesItFromMemory)
     EXPECT_NE(readBytes(s.switchFile).find(w.CheckBox9->Checked() ? sj("274:true:") : sj("274:false:")),
               std::string::npos);
     s.line("and back");
-    EXPECT_TRUE(w.RealTimeDisplay);
+    EXPECT_TRUE(w.realTimeDisplay());
 }
 
 TEST(SlideLookTest, FileReplacedWhileSlidesShowIsReadOnTheWayBack)
@@ -133,7 +133,7 @@ TEST(SlideLookTest, FileReplacedWhileSlidesShowIsReadOnTheWayBack)
         std::filesystem::remove(s.switchFile);
         s.a.writeFile(kSwitchFile, bytes);
         s.line("back");
-        EXPECT_TRUE(w.RealTimeDisplay);
+        EXPECT_TRUE(w.realTimeDisplay());
         EXPECT_EQ(w.RichEdit2->color(), tooLarge ? background : handMade);
         EXPECT_EQ(s.logged(tooLargeTag), tooLarge ? 1 : 0);
         EXPECT_NE(w.RichEdit2->Text().find("back"), std::string::npos) << "the line is shown";

@@ -102,7 +102,7 @@ TEST(SlideSwitchTest, UnwritableFolderMakesNoBoxPerSlideAndIsLoggedOnceUntilAWri
     EXPECT_EQ(s.boxes.shown, 0);
     EXPECT_EQ(s.boxes.deepest, 0);
     EXPECT_EQ(s.logged(kFailureTag), 1);
-    EXPECT_TRUE(s.w().RealTimeDisplay) << "the last caption line took the screen back";
+    EXPECT_TRUE(s.w().realTimeDisplay()) << "the last caption line took the screen back";
     EXPECT_NE(s.w().RichEdit2->Text().find("line 199"), std::string::npos);
 
     // A write that works again ends the failure; the next failure is told.
@@ -173,7 +173,7 @@ TEST(SlideSwitchTest, LinkPlantedAtTheSwitchFileIsReplacedAndItsTargetLeftAlone)
 
     s.x->sendTo("192.168.1.10", 6733, "slide page", nullptr);
     s.lan.clock.runUntilIdle();
-    ASSERT_FALSE(s.w().RealTimeDisplay);
+    ASSERT_FALSE(s.w().realTimeDisplay());
 
     EXPECT_FALSE(std::filesystem::is_symlink(s.switchFile));
     ASSERT_TRUE(std::filesystem::is_regular_file(s.switchFile));
@@ -188,7 +188,7 @@ TEST(SlideSwitchTest, LinkPlantedAtTheSwitchFileIsReplacedAndItsTargetLeftAlone)
     // The first caption line takes the screen back from the file written.
     s.x->sendTo("192.168.1.10", 6711, "back to live", nullptr);
     s.lan.clock.runUntilIdle();
-    EXPECT_TRUE(s.w().RealTimeDisplay);
+    EXPECT_TRUE(s.w().realTimeDisplay());
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(TaggedScreenTest, CharacterKaraokeRecoloursTheRowsAboveTheKaraokeLineAndIts
     // The karaoke line counts one past the row it colours in part: with
     // it at the row below the screen, the bottom row gets its first two
     // characters and the rows above it are wholly coloured.
-    w.KaraokeLine = w.Screen.scroll().ShownLine;
+    w.placeKaraokeLine(w.Screen.scroll().ShownLine);
     karaoke.Edit6->setText("2");
     karaoke.CheckBox2->setChecked(true);
     w.RedrawScreen1();

@@ -159,11 +159,11 @@ TEST_F(Trim, TheKaraokeLineStaysOnItsRow)
         SCOPED_TRACE(mode->Name());
         mode->setChecked(true);
         fill(1000);
-        w().KaraokeLine = w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows + 3;
+        w().placeKaraokeLine(w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows + 3);
         untilCheck();
         ASSERT_TRUE(trimmed());
-        EXPECT_EQ(w().KaraokeLine - (w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows), 3);
-        EXPECT_EQ(w().RichEdit2->line(w().KaraokeLine), "line 997");
+        EXPECT_EQ(w().karaokeLine() - (w().Screen.scroll().ShownLine - w().Screen.scroll().DisplayRows), 3);
+        EXPECT_EQ(w().RichEdit2->line(w().karaokeLine()), "line 997");
         mode->setChecked(false);
     }
 }

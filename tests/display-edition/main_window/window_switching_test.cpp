@@ -223,8 +223,8 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     slide.CheckBox11->setChecked(false);
     w().Button10->Click();
     EXPECT_TRUE(slide.Visible());
-    EXPECT_FALSE(w().SavedAutoAdjust);
-    EXPECT_FALSE(w().SlideSavedAutoAdjust);
+    EXPECT_FALSE(w().savedAutoAdjust());
+    EXPECT_FALSE(w().autoAdjustBeforeSlides());
     EXPECT_TRUE(w().PageControl1->Visible()) << "no slide display";
     EXPECT_EQ(w().PageControl1->ActivePage(), w().TabSheet1);
     EXPECT_EQ(slide.Timer1->Interval(), 300);
@@ -236,7 +236,7 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     w().CheckBox67->setChecked(true);
     slide.CheckBox11->setChecked(true);
     w().Button10->Click();
-    EXPECT_TRUE(w().SlideSavedAutoAdjust);
+    EXPECT_TRUE(w().autoAdjustBeforeSlides());
     EXPECT_FALSE(w().PageControl1->Visible());
     EXPECT_FALSE(w().Image1->Visible());
     EXPECT_TRUE(w().Image2->Visible());
@@ -334,17 +334,17 @@ TEST_F(Handwriting, AReleaseEndsThePlacementCopyingTheScreenAreaIntoTheCutSheet)
         pad().CheckBox2->setChecked(c.fixedSize);
         pad().Image2->setBounds(0, 0, 30, 20);
         pad().Image2->Picture().setSize(30, 20);
-        w.HandwritingRect = c.atPress;
-        w.SavedPadPenWidth = 3;
+        w.markHandwritingPress(c.atPress, false);
+        w.markPadPenWidthSaved(3);
         stage.Pen.Width = 4;
         stage.Pen.Mode = ui::PenMode::NotXor;
         stage.Brush.Style = ui::BrushStyle::Clear;
         w.Screen.scroll().ScrollHold = true;
         w.Image2MouseUp(ui::MouseButton::Left, {}, c.x, c.y);
-        EXPECT_EQ(w.HandwritingRect.Left, c.placed.Left);
-        EXPECT_EQ(w.HandwritingRect.Top, c.placed.Top);
-        EXPECT_EQ(w.HandwritingRect.Right, c.placed.Right);
-        EXPECT_EQ(w.HandwritingRect.Bottom, c.placed.Bottom);
+        EXPECT_EQ(w.handwritingRect().Left, c.placed.Left);
+        EXPECT_EQ(w.handwritingRect().Top, c.placed.Top);
+        EXPECT_EQ(w.handwritingRect().Right, c.placed.Right);
+        EXPECT_EQ(w.handwritingRect().Bottom, c.placed.Bottom);
         EXPECT_EQ(pad().Image2->Width(), c.placed.Right - c.placed.Left);
         EXPECT_EQ(pad().Image2->Height(), c.placed.Bottom - c.placed.Top);
         if (c.placed.Right > c.placed.Left) {
@@ -365,13 +365,12 @@ TEST_F(Handwriting, ARightClickReleaseDrawsNothingAndClearsTheMark)
     pad().CheckBox4->setChecked(true);
     pad().CheckBox2->setChecked(false);
     pad().Image2->setBounds(0, 0, 30, 20);
-    w.HandwritingRect = ui::Rect{10, 10, 10, 10};
-    w.RightClickMark = true;
+    w.markHandwritingPress(ui::Rect{10, 10, 10, 10}, true);
     w.Screen.scroll().ScrollHold = w.Screen.scroll().HoldPending = true;
     w.Image2MouseUp(ui::MouseButton::Right, {}, 50, 50);
     EXPECT_EQ(pad().Image2->Width(), 30);
-    EXPECT_EQ(w.HandwritingRect.Right, 10);
-    EXPECT_FALSE(w.RightClickMark);
+    EXPECT_EQ(w.handwritingRect().Right, 10);
+    EXPECT_FALSE(w.rightClickMark());
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     EXPECT_FALSE(w.Screen.scroll().HoldPending);
 }

@@ -67,7 +67,7 @@ TEST_F(LiveLookAroundSlides, TheLookComesBackWithTheFirstCaptionLineAndASecondPa
     setLook(700, 500, 30, 0x0000FF, 0x203040, true, "5");
     const std::string bracket = sj("『");
     slidePage();
-    ASSERT_FALSE(w().RealTimeDisplay);
+    ASSERT_FALSE(w().realTimeDisplay());
     const std::string saved = readBytes(switchFile);
     EXPECT_EQ(settings::splitFileLines(saved),
               (std::vector<std::string>{settings::headerLine(), sj("000:500:ウィンドウの高さ"),
@@ -84,7 +84,7 @@ TEST_F(LiveLookAroundSlides, TheLookComesBackWithTheFirstCaptionLineAndASecondPa
     EXPECT_EQ(readBytes(switchFile), saved);
 
     captionLine("back to live");
-    EXPECT_TRUE(w().RealTimeDisplay);
+    EXPECT_TRUE(w().realTimeDisplay());
     EXPECT_EQ(w().Width(), 700);
     EXPECT_EQ(w().Height(), 500);
     EXPECT_EQ(w().Left(), 10);
@@ -170,7 +170,7 @@ TEST_F(LiveLookAroundSlides, ARestoreStopsAtALineThatIsNoIntegerAndAWrongHeaderR
     captionLine("second");
     EXPECT_EQ(w().Edit21->Text(), "5");
     EXPECT_EQ(w().RichEdit3->line(w().RichEdit3->lineCount() - 1), sj("表示設定ファイルのバージョンが違います"));
-    EXPECT_TRUE(w().RealTimeDisplay);
+    EXPECT_TRUE(w().realTimeDisplay());
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(NamedFiles, APlantedLinkIsAMissingFileAtEveryPlace)
         {"slide switch file", "リアル・スライド切替.dp9", settingsFile,
          [&](const std::string&) {
              b().Edit21->setText("2");
-             b().RealTimeDisplay = false;
+             b().markSlidesOnScreen();
              a().SendTextToMembers("line");
              lan.clock.runUntilIdle();
          },

@@ -116,8 +116,8 @@ TEST_F(SettingsCommands, FactoryDefaultsThenSaveGiveTheFactoryValuesOfEveryKey)
     changeEverywhere();
     click(w().Button67);
     EXPECT_EQ(w().Label67->Caption(), sj("初期値に戻した"));
-    EXPECT_TRUE(w().SettingsSettled);
-    EXPECT_TRUE(w().RealTimeDisplay);
+    EXPECT_TRUE(w().settingsSettled());
+    EXPECT_TRUE(w().realTimeDisplay());
 
     const std::vector<std::string> lines = saveAs("factory.dp9");
     ASSERT_EQ(lines.size(), 250u);
@@ -273,7 +273,7 @@ TEST_F(SettingsCommands, LoadAppliesTheChosenFileAndACancelledLoadAppliesNothing
     click(w().Button20);
     EXPECT_EQ(w().Edit21->Text(), "6");
     EXPECT_EQ(w().Label67->Caption(), "kept.dp9");
-    EXPECT_TRUE(w().SettingsSettled);
+    EXPECT_TRUE(w().settingsSettled());
 
     // A file that cannot be read is told, and applies nothing.
     station().dialogs.clear();

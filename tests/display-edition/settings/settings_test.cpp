@@ -290,7 +290,7 @@ TEST_F(OneDisplay, EverySpinnerKeyMovesTheSpinnerBesideItsBox)
 TEST_F(OneDisplay, PenCommandsMarkThePartnersPenAndAWidthWithoutAButtonChecksNone)
 {
     apply({"622:5:x"});
-    EXPECT_TRUE(w().PenFromPartner);
+    EXPECT_TRUE(w().penFromPartner());
     for (ui::RadioButton* b : station().program->handwritingPadWindow().penWidthButtons())
         EXPECT_FALSE(b->Checked() && b->Caption() == "5");
 }
@@ -417,7 +417,7 @@ TEST_F(Partners, SaveAndLoadCommandsWorkOnBareNamesOfTheProgramFolder)
     b().Edit21->setText("2");
     aSendsBatch({"617:saved.dp9", "275:8:x"});
     EXPECT_EQ(b().Edit21->Text(), "6");
-    EXPECT_TRUE(b().SettingsSettled);
+    EXPECT_TRUE(b().settingsSettled());
 }
 
 TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
@@ -426,7 +426,7 @@ TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
                                       settings::headerLine(), "275:5:x", "004:zz:x", "275:9:x"}));
     aSendsBatch({"617:bad.dp9"});
     EXPECT_EQ(b().Edit21->Text(), "5");
-    EXPECT_TRUE(b().SettingsSettled);
+    EXPECT_TRUE(b().settingsSettled());
     EXPECT_EQ(bStation.dialogs.countContaining("zz"), 1);
 }
 

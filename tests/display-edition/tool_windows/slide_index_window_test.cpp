@@ -174,10 +174,10 @@ TEST_F(SlideIndexWindow, F1ShowsTheSelectedPageAndMovesTheSelectionOn)
 {
     load(threePages());
     auto& s = f();
-    ASSERT_TRUE(w().RealTimeDisplay);
+    ASSERT_TRUE(w().realTimeDisplay());
     s.RichEdit3->selectLine(1);
     key(Qt::Key_F1);
-    EXPECT_FALSE(w().RealTimeDisplay) << "the screen was taken for slides";
+    EXPECT_FALSE(w().realTimeDisplay()) << "the screen was taken for slides";
     EXPECT_EQ(s.Label2->Caption(), "2");
     EXPECT_EQ(s.PageStart, 20);
     EXPECT_EQ(s.PageEnd, 40);
@@ -256,7 +256,7 @@ TEST_F(SlideIndexWindow, WhatRunsDuringTheBuildsLoopPassIsHandledAndTheBuildEnds
     load(threePages());
     auto& s = f();
     lan.clock.runUntilIdle();
-    ASSERT_TRUE(w().RealTimeDisplay);
+    ASSERT_TRUE(w().realTimeDisplay());
     const Lines whole = s.RichEdit3->lines();
 
     // Every state the index passes through, and at the second line of the
@@ -274,7 +274,7 @@ TEST_F(SlideIndexWindow, WhatRunsDuringTheBuildsLoopPassIsHandledAndTheBuildEnds
         x->sendTo("192.168.1.10", 6733, "received,10,10,,,,,,,,", nullptr);
         x->sendTo("192.168.1.10", 6733, "$set$", nullptr);
         lan.clock.post([&] {
-            pageHandled = !w().RealTimeDisplay;
+            pageHandled = !w().realTimeDisplay();
             s.BuildSlideIndex();
             EXPECT_EQ(s.RichEdit3->lineCount(), 2) << "the nested request returned at once";
         });

@@ -118,12 +118,12 @@ TEST(SlideTransferTest, FirstDatagramTakesTheScreenAtOnceAndTheNextCaptionLineGi
         t.lan.clock.runUntilIdle();
         t.lan.clock.advance(b.Screen.scroll().ScrollTickMs * 5);
         ASSERT_NE(b.Timer1->Interval(), 0) << "the line is scrolling in";
-        ASSERT_TRUE(b.RealTimeDisplay);
+        ASSERT_TRUE(b.realTimeDisplay());
 
         // The page line alone: the page is not complete yet.
         EXPECT_EQ(SlideTransfer::slides(t.a).SendSlideLine(kPageLine), 0);
         t.lan.clock.runUntilIdle();
-        EXPECT_FALSE(b.RealTimeDisplay);
+        EXPECT_FALSE(b.realTimeDisplay());
         EXPECT_EQ(b.Timer1->Interval(), 0);
         const ui::Color bg = b.RichEdit2->color();
         for (ui::Image* image : {b.Image1, b.Image2}) {
@@ -147,7 +147,7 @@ TEST(SlideTransferTest, FirstDatagramTakesTheScreenAtOnceAndTheNextCaptionLineGi
 
         t.wa().SendTextToMembers("back to live");
         t.lan.clock.runUntilIdle();
-        EXPECT_TRUE(b.RealTimeDisplay);
+        EXPECT_TRUE(b.realTimeDisplay());
         EXPECT_NE(b.RichEdit2->Text().find("back to live"), std::string::npos);
     }
 }
@@ -179,7 +179,7 @@ TEST(SlideTransferTest, OnlyTheSlotsThisPcAndLoopbackMaySendPages)
         k.send(line);
         t.lan.clock.runUntilIdle();
         EXPECT_EQ(t.heldBy(t.b).pageLine == line, k.taken) << k.what;
-        EXPECT_EQ(t.wb().RealTimeDisplay, !k.taken) << k.what;
+        EXPECT_EQ(t.wb().realTimeDisplay(), !k.taken) << k.what;
         t.wa().SendTextToMembers("live");
         t.lan.clock.runUntilIdle();
     }
@@ -217,7 +217,7 @@ TEST(SlideTransferTest, ReceptionOffLeavesTheDisplayUntouched)
     b.CheckBox33->setChecked(true);
     t.holdPage(kPageLine, kRecords);
     t.sendShownPage();
-    EXPECT_TRUE(b.RealTimeDisplay);
+    EXPECT_TRUE(b.realTimeDisplay());
     EXPECT_FALSE(SlideTransfer::slides(t.b).slideReceiver().holding());
     EXPECT_FALSE(std::filesystem::exists(folderOf(t.b) / text::toUtf8(kSwitchFile)));
     // C takes it.
