@@ -4,6 +4,8 @@
 #include "platform/text/cp932.h"
 #include "platform/canvas/canvas.h"
 
+#include "../../fixtures/bitmap_headers.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -24,36 +26,13 @@ namespace mirelo::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using mirelo::testing::bitmapClaiming;
 
 long peakKilobytes()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
-}
-
-void putLittle(std::string& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A 24-bit bitmap's headers for width x height, and a few pixel bytes.
-std::string bitmapHeader(std::uint32_t width, std::uint32_t height)
-{
-    std::string b = "BM";
-    putLittle(b, 54 + 64, 4);
-    putLittle(b, 0, 4);
-    putLittle(b, 54, 4);
-    putLittle(b, 40, 4);
-    putLittle(b, width, 4);
-    putLittle(b, height, 4);
-    putLittle(b, 1, 2);
-    putLittle(b, 24, 2);
-    for (int i = 0; i < 6; ++i)
-        putLittle(b, 0, 4);
-    b.append(64, '\x7f');
-    return b;
 }
 
 // A real JPEG whose frame header then claims width x height.
@@ -86,10 +65,10 @@ TEST_F(PictureBounds, APictureBeyondTheBoundsLoadsNothingAndCostsNothing)
     ASSERT_TRUE(tmp.isValid());
     // 2 GB of a bitmap, sparse on the disk.
     const std::string big = path("big.bmp");
-    put(big, bitmapHeader(30000, 20000));
+    put(big, bitmapClaiming(30000, 20000));
     ASSERT_EQ(::truncate(big.c_str(), 2LL * 1024 * 1024 * 1024), 0);
-    put(path("wide.bmp"), bitmapHeader(16000, 16000));
-    put(path("tall.BMP"), bitmapHeader(4500, 16000));
+    put(path("wide.bmp"), bitmapClaiming(16000, 16000));
+    put(path("tall.BMP"), bitmapClaiming(4500, 16000));
     put(path("huge.jpg"), jpegClaiming(60000, 60000));
 
     const long before = peakKilobytes();

@@ -10,6 +10,8 @@
 
 #include "../../../fixtures/fake_slide_target.h"
 
+#include "../../../fixtures/bitmap_headers.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,6 +30,7 @@ namespace {
 
 using text::sj;
 namespace fs = std::filesystem;
+using mirelo::testing::bitmapClaiming;
 
 constexpr int kWidth = testing::FakeSlideTarget::kWidth;
 constexpr int kHeight = testing::FakeSlideTarget::kHeight;
@@ -43,29 +46,6 @@ std::string pageLine(std::map<int, std::string> fields)
     return p.text();
 }
 
-void putLittle(std::string& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A bitmap's headers claiming width x height, and a few pixel bytes.
-std::string bitmapClaiming(std::uint32_t width, std::uint32_t height)
-{
-    std::string b = "BM";
-    putLittle(b, 54 + 64, 4);
-    putLittle(b, 0, 4);
-    putLittle(b, 54, 4);
-    putLittle(b, 40, 4);
-    putLittle(b, width, 4);
-    putLittle(b, height, 4);
-    putLittle(b, 1, 2);
-    putLittle(b, 24, 2);
-    for (int i = 0; i < 6; ++i)
-        putLittle(b, 0, 4);
-    b.append(64, '\x7f');
-    return b;
-}
 
 struct SlideEngineTest : ::testing::Test {
     QTemporaryDir tmp;
