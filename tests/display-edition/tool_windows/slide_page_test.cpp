@@ -8,12 +8,12 @@
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_file.h"
 
+#include "../../fixtures/events_until.h"
 #include "../../fixtures/motion_jpeg_avi.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 
@@ -288,14 +288,6 @@ struct SlidePageRealVideo : SlidePage {
     }
     QImage shown() { return w().Panel2->widget()->grab().toImage(); }
     static bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
-    static bool waitUntil(const std::function<bool()>& done, int ms = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
 };
 
 TEST_F(SlidePageRealVideo, APlayPageShowsTheVideoAtItsRectangleAndStopTakesItOff)
@@ -309,7 +301,7 @@ TEST_F(SlidePageRealVideo, APlayPageShowsTheVideoAtItsRectangleAndStopTakesItOff
     f().DrawHeldPage("-v,stay,,,,,,red.avi,play,100,100,240,320,,,,", {});
     ASSERT_TRUE(f().VideoOpen());
     EXPECT_EQ(systemPlayer->displayRect(), (media::DisplayRect{100, 100, 320, 240}));
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(eventsUntil([&] {
         const QImage now = shown();
         return isRed(now.pixel(110, 110)) && isRed(now.pixel(410, 330));
     })) << "a frame of the video's colour fills the rectangle";
@@ -317,7 +309,7 @@ TEST_F(SlidePageRealVideo, APlayPageShowsTheVideoAtItsRectangleAndStopTakesItOff
 
     f().DrawHeldPage("-s,stay,,,,,,,stop,,,,,,,,", {});
     EXPECT_EQ(systemPlayer->state(), media::PlayState::Stopped);
-    EXPECT_TRUE(waitUntil([&] { return !isRed(shown().pixel(200, 200)); })) << "moved off the screen";
+    EXPECT_TRUE(eventsUntil([&] { return !isRed(shown().pixel(200, 200)); })) << "moved off the screen";
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "../../fixtures/events_until.h"
 #include "../../fixtures/motion_jpeg_avi.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@ namespace mirelo::media {
 namespace {
 
 using namespace std::string_literals;
+using mirelo::testing::eventsUntil;
 
 TEST(MediaContainer, MediaContainersPassAndTextsThatNameStreamsDoNot)
 {
@@ -110,14 +111,6 @@ protected:
     }
     QImage shown() const { return panel->widget()->grab().toImage(); }
     static bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
-    static bool waitUntil(const std::function<bool()>& done, int ms = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
 };
 
 TEST_F(SystemPlayer, AVideoOpensAtItsOwnSizeAndItsFramesShowAtTheDisplayRectangle)
@@ -127,13 +120,13 @@ TEST_F(SystemPlayer, AVideoOpensAtItsOwnSizeAndItsFramesShowAtTheDisplayRectangl
     EXPECT_EQ(player->fileName(), file);
     EXPECT_EQ(player->state(), PlayState::Stopped);
     EXPECT_EQ(player->displayRect(), (DisplayRect{0, 0, 64, 48})) << "its own size, read from the file";
-    EXPECT_TRUE(waitUntil([&] { return isRed(shown().pixel(32, 24)); })) << "the first frame stands at the corner";
+    EXPECT_TRUE(eventsUntil([&] { return isRed(shown().pixel(32, 24)); })) << "the first frame stands at the corner";
 
     player->setDisplayRect({100, 100, 320, 240});
     EXPECT_EQ(player->displayRect(), (DisplayRect{100, 100, 320, 240}));
     player->play();
     EXPECT_EQ(player->state(), PlayState::Playing);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(eventsUntil([&] {
         const QImage now = shown();
         return isRed(now.pixel(110, 110)) && isRed(now.pixel(410, 330));
     })) << "a frame of the video's colour fills the rectangle";
@@ -150,7 +143,7 @@ TEST_F(SystemPlayer, AVideoOpensAtItsOwnSizeAndItsFramesShowAtTheDisplayRectangl
     player->resume();
     EXPECT_EQ(player->state(), PlayState::Stopped) << "only a paused video resumes";
     player->setDisplayRect({660, 500, 320, 240});
-    EXPECT_TRUE(waitUntil([&] { return !isRed(shown().pixel(200, 200)); })) << "moved off the control";
+    EXPECT_TRUE(eventsUntil([&] { return !isRed(shown().pixel(200, 200)); })) << "moved off the control";
 
     player->close();
     EXPECT_EQ(player->state(), PlayState::Closed);
