@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,30 @@
 #include <limits>
 
 namespace mirelo::ui {
+
+MouseShift mouseShiftOf(const QMouseEvent& m)
+{
+    MouseShift s;
+    const Qt::KeyboardModifiers k = m.modifiers();
+    s.shift = k.testFlag(Qt::ShiftModifier);
+    s.ctrl = k.testFlag(Qt::ControlModifier);
+    s.alt = k.testFlag(Qt::AltModifier);
+    const Qt::MouseButtons b = m.buttons();
+    s.left = b.testFlag(Qt::LeftButton);
+    s.right = b.testFlag(Qt::RightButton);
+    s.middle = b.testFlag(Qt::MiddleButton);
+    return s;
+}
+
+bool mouseButtonOf(Qt::MouseButton b, MouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = MouseButton::Left; return true;
+    case Qt::RightButton: out = MouseButton::Right; return true;
+    case Qt::MiddleButton: out = MouseButton::Middle; return true;
+    default: return false;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Control
@@ -880,6 +905,9 @@ Edit::Edit(Control* parent, std::string name, Bytes text)
     setColor(clWindow);
     syncWidget();
     auto* le = static_cast<QLineEdit*>(widget());
+    // Moves are reported with no button held too (a box can be picked up by
+    // its edge).
+    le->setMouseTracking(true);
     // textEdited is the user's edit only; setText from code does not emit it.
     QObject::connect(le, &QLineEdit::textEdited, hook(), [this](const QString& now) {
         if (!syncing_)
@@ -1077,6 +1105,35 @@ bool Edit::handleEvent(QEvent* e)
             const auto h = OnKeyUp;
             fire([&] { h(key); });
         }
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        MouseButton b;
+        if (!mouseButtonOf(m->button(), b))
+            break;
+        const MouseShift s = mouseShiftOf(*m);
+        const QPoint pos = m->position().toPoint();
+        if (e->type() == QEvent::MouseButtonDblClick && OnDblClick)
+            fire(OnDblClick);
+        const auto h = e->type() == QEvent::MouseButtonRelease ? OnMouseUp : OnMouseDown;
+        if (h)
+            fire([h, b, s, pos] { h(b, s, pos.x(), pos.y()); });
+        break;
+    }
+    case QEvent::MouseMove:
+        if (OnMouseMove) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const MouseShift s = mouseShiftOf(*m);
+            const QPoint pos = m->position().toPoint();
+            const auto h = OnMouseMove;
+            fire([h, s, pos] { h(s, pos.x(), pos.y()); });
+        }
+        break;
+    default:
+        break;
     }
     return Control::handleEvent(e);
 }

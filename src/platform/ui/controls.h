@@ -38,6 +38,7 @@
 #include <vector>
 
 class QInputMethodEvent;
+class QMouseEvent;
 class QTabWidget;
 
 namespace mirelo::ui {
@@ -48,6 +49,19 @@ using Bytes = std::string;
 struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
 };
+
+enum class MouseButton { Left, Right, Middle };
+
+// The shift state of a mouse event: the keys, and the buttons held at that
+// moment (a move with the left button held is a drag).
+struct MouseShift : ShiftState {
+    bool left = false, right = false, middle = false;
+};
+
+// What a Qt mouse event says in those terms. A button other than these three
+// gives false.
+MouseShift mouseShiftOf(const QMouseEvent& m);
+bool mouseButtonOf(Qt::MouseButton b, MouseButton& out);
 
 
 class Control {
@@ -429,6 +443,14 @@ public:
     // A key let go (not the repeats of a held key), as a virtual-key code,
     // whatever key it is; after the box has taken the key's text.
     std::function<void(int key)> OnKeyUp;
+    // The mouse over the box, in its own coordinates. The box still takes
+    // each event (the caret and the selection follow the mouse as usual).
+    // A second press in quick succession runs OnDblClick and then
+    // OnMouseDown again, as the class library orders them.
+    std::function<void(MouseButton button, MouseShift shift, int x, int y)> OnMouseDown;
+    std::function<void(MouseShift shift, int x, int y)> OnMouseMove;
+    std::function<void(MouseButton button, MouseShift shift, int x, int y)> OnMouseUp;
+    std::function<void()> OnDblClick;
     // Typing as the user does it: the text goes in at the caret within
     // MaxLength (characters are never split), and OnChange runs.
     void typeText(const Bytes& t);

@@ -62,30 +62,6 @@ private:
     }
 };
 
-MouseShift shiftOf(const QMouseEvent* m)
-{
-    MouseShift s;
-    const Qt::KeyboardModifiers k = m->modifiers();
-    s.shift = k.testFlag(Qt::ShiftModifier);
-    s.ctrl = k.testFlag(Qt::ControlModifier);
-    s.alt = k.testFlag(Qt::AltModifier);
-    const Qt::MouseButtons b = m->buttons();
-    s.left = b.testFlag(Qt::LeftButton);
-    s.right = b.testFlag(Qt::RightButton);
-    s.middle = b.testFlag(Qt::MiddleButton);
-    return s;
-}
-
-bool buttonOf(Qt::MouseButton b, MouseButton& out)
-{
-    switch (b) {
-    case Qt::LeftButton: out = MouseButton::Left; return true;
-    case Qt::RightButton: out = MouseButton::Right; return true;
-    case Qt::MiddleButton: out = MouseButton::Middle; return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 Image::Image(Control* parent, std::string name) : Control(parent, std::move(name), new ImageView(hostFor(parent)))
@@ -164,14 +140,14 @@ bool Image::handleEvent(QEvent* e)
     case QEvent::MouseButtonDblClick: {
         auto* m = static_cast<QMouseEvent*>(e);
         MouseButton b;
-        if (!buttonOf(m->button(), b))
+        if (!mouseButtonOf(m->button(), b))
             break;
         if (b == MouseButton::Left)
             leftPressed_ = true;
         const QPoint pos = m->position().toPoint();
         if (OnMouseDown) {
             const auto h = OnMouseDown;
-            const MouseShift s = shiftOf(m);
+            const MouseShift s = mouseShiftOf(*m);
             fire([h, b, s, pos] { h(b, s, pos.x(), pos.y()); });
         }
         return true;
@@ -181,7 +157,7 @@ bool Image::handleEvent(QEvent* e)
         const QPoint pos = m->position().toPoint();
         if (OnMouseMove) {
             const auto h = OnMouseMove;
-            const MouseShift s = shiftOf(m);
+            const MouseShift s = mouseShiftOf(*m);
             fire([h, s, pos] { h(s, pos.x(), pos.y()); });
         }
         return true;
@@ -189,7 +165,7 @@ bool Image::handleEvent(QEvent* e)
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
         MouseButton b;
-        if (!buttonOf(m->button(), b))
+        if (!mouseButtonOf(m->button(), b))
             break;
         const QPoint pos = m->position().toPoint();
         if (b == MouseButton::Left && leftPressed_) {
@@ -199,7 +175,7 @@ bool Image::handleEvent(QEvent* e)
         }
         if (OnMouseUp) {
             const auto h = OnMouseUp;
-            const MouseShift s = shiftOf(m);
+            const MouseShift s = mouseShiftOf(*m);
             fire([h, b, s, pos] { h(b, s, pos.x(), pos.y()); });
         }
         return true;

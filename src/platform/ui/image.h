@@ -20,14 +20,6 @@
 
 namespace mirelo::ui {
 
-enum class MouseButton { Left, Right, Middle };
-
-// The shift state of a mouse event: the keys, and the buttons held at that
-// moment (a move with the left button held is a drag).
-struct MouseShift : ShiftState {
-    bool left = false, right = false, middle = false;
-};
-
 class Image : public Control {
 public:
     ~Image() override;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -389,6 +390,45 @@ TEST_F(Ui, EditKeyUpTellsEachKeyLetGoOnceTheBoxHasItsText)
     const std::vector<std::pair<int, Bytes>> expected = {
         {'A', "a"}, {'B', "ab"}, {kVkLeft, "ab"}, {kVkShift, "ab"}};
     EXPECT_EQ(ups, expected) << "every key, the shift key too; a repeat is no release";
+}
+
+TEST_F(Ui, EditReportsTheMouseWithItsButtonAndStillTakesTheClick)
+{
+    auto* e = make<Edit>("Edit1", "abcdef");
+    e->setBounds(0, 0, 120, 24);
+    form.Show();
+    std::vector<std::string> got;
+    auto name = [](MouseButton b) { return b == MouseButton::Left ? "L" : b == MouseButton::Right ? "R" : "M"; };
+    e->OnMouseDown = [&](MouseButton b, MouseShift s, int x, int y) {
+        got.push_back(std::string("down ") + name(b) + (s.ctrl ? "+ctrl " : " ") + std::to_string(x) + "," +
+                      std::to_string(y));
+    };
+    e->OnMouseMove = [&](MouseShift s, int x, int y) {
+        got.push_back(std::string("move ") + (s.left ? "dragging " : "") + std::to_string(x) + "," + std::to_string(y));
+    };
+    e->OnMouseUp = [&](MouseButton b, MouseShift, int x, int y) {
+        got.push_back(std::string("up ") + name(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    e->OnDblClick = [&] { got.push_back("double"); };
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at,
+                    Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QMouseEvent m(type, QPointF(at), e->widget()->mapToGlobal(QPointF(at)), button, held, keys);
+        QApplication::sendEvent(e->widget(), &m);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {3, 4});
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {5, 6}, Qt::ControlModifier);
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {9, 6});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {9, 6});
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {9, 6});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {9, 6});
+    send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {1, 2});
+    send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {1, 2});
+    const std::vector<std::string> expect = {
+        "move 3,4", "down L+ctrl 5,6", "move dragging 9,6", "up L 9,6", "double", "down L 9,6", "up L 9,6",
+        "down R 1,2", "up R 1,2",
+    };
+    EXPECT_EQ(got, expect);
+    EXPECT_EQ(e->Text(), "abcdef") << "the mouse changes no text";
 }
 
 TEST_F(Ui, FocusMovesRunOnExitThenOnEnter)
