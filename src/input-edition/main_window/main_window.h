@@ -112,6 +112,23 @@ public:
     // A message shown only while the warning switch "メッセージを表示する"
     // is on.
     void warn(const Bytes& cp932Text);
+    // Whether a control changes because the user changed it: false during
+    // start-up, while settings are loaded, applied or reset, and while a
+    // received change is put in (held by NotInteractive). The tool
+    // windows' notices, and some of their sends, wait for it.
+    bool InteractiveMode() const { return LayoutReady && nonInteractiveDepth_ == 0; }
+    // Held while code, not the user, changes controls whose handlers would
+    // tell the user or the team about it.
+    class NotInteractive {
+    public:
+        explicit NotInteractive(Tvesk2e& w) : w_(w) { ++w_.nonInteractiveDepth_; }
+        ~NotInteractive() { --w_.nonInteractiveDepth_; }
+        NotInteractive(const NotInteractive&) = delete;
+        NotInteractive& operator=(const NotInteractive&) = delete;
+
+    private:
+        Tvesk2e& w_;
+    };
     // The file of the program folder with a CP932 name: ProgramFolder once
     // the start-up timer set it, the program file's folder before.
     std::filesystem::path programFile(const Bytes& cp932Name) const;
@@ -444,6 +461,7 @@ public:
     caption::CaptionScreen Screen;
     InputScreenView screenView_{*this};
     bool LayoutReady = false;
+    int nonInteractiveDepth_ = 0;
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
@@ -602,6 +620,9 @@ public:
     // display edition's here, or this program's own traffic come back:
     // the receivers drop it.
     bool FromThisPc(const std::string& fromAddress) const;
+    // The tool windows' receivers of what moves a window or overwrites
+    // another's work: the suite's member rule, after the copies above.
+    bool TakesWindowChangesFrom(const std::string& fromAddress) const;
     // While "Ａｒｖｏに表示" is ticked, a datagram as it went to the members,
     // once more to the display edition on this PC.
     void CopyToThisPc(PortRole role, const Bytes& datagram);
