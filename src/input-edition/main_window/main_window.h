@@ -370,6 +370,9 @@ public:
     bool ImeComposing = false;
     // The steps of the key map, each a key's whole effect.
     void PutMemoRow(int key);
+    // The memo row of a function key into any box (the check palette's
+    // slots take them too).
+    void PutMemoRowInto(ui::RichEdit& box, int key);
     void EraseInputByEsc();
     void DeleteOrClearByF11(bool shifted);
     void CommitWithEmptyLineAhead();
@@ -538,6 +541,7 @@ public:
     ui::Button* Button35 = nullptr;  // "ﾓﾆﾀｰ" (確認修正パレット)
     ui::CheckBox* CheckBox30 = nullptr; // "ﾊﾟﾚｯﾄ連動"
     ui::CheckBox* CheckBox31 = nullptr; // "連動時の主修正者"
+    ui::CheckBox* CheckBox38 = nullptr; // "未確定も連動"
     ui::Button* Button75 = nullptr;  // "訂正送信"
     ui::CheckBox* CheckBox16 = nullptr; // "  お知らせ（テロップ)を受信しない。"
     ui::UpDown* UpDown4 = nullptr;   // 8-person monitor rows, 1 to 9
