@@ -19,6 +19,7 @@
 #include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "suite/lan/ip_address.h"
+#include "suite/lan/peer_rules.h"
 #include "platform/text/cp932.h"
 
 #include <utility>
@@ -28,8 +29,6 @@ namespace mirelo::input {
 using text::sj;
 
 namespace {
-
-constexpr const char* kThisPc = "127.0.0.1";
 
 // What follows the channel number in the tool windows' captions. The
 // desktop cover and the correction sender keep theirs.
@@ -143,7 +142,12 @@ void Tvesk2e::CheckBox60Click()
 
 bool Tvesk2e::FromThisPc(const std::string& fromAddress) const
 {
-    return CheckBox60->Checked() && fromAddress == kThisPc;
+    return isCopyFromThisPc(fromAddress, CheckBox60->Checked());
+}
+
+bool Tvesk2e::TakesWindowChangesFrom(const std::string& fromAddress) const
+{
+    return !FromThisPc(fromAddress) && LanStation.acceptsWindowChangesFrom(fromAddress);
 }
 
 void Tvesk2e::CopyToThisPc(PortRole role, const Bytes& datagram)

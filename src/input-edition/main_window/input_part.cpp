@@ -174,13 +174,15 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         ReadingCaret += 2;
 }
 
-void Tvesk2e::PutMemoRow(int key)
+void Tvesk2e::PutMemoRow(int key) { PutMemoRowInto(*RichEdit1, key); }
+
+void Tvesk2e::PutMemoRowInto(ui::RichEdit& box, int key)
 {
     if (!program_.toolWindowsCreated())
         return;
     const TForm5::MemoRow row = program_.functionKeyMemoWindow().memoOfKey(key);
     if (row.text)
-        putText(*RichEdit1, row.text->Text(), row.clearFirst->Checked());
+        putText(box, row.text->Text(), row.clearFirst->Checked());
 }
 
 void Tvesk2e::ResetReading()

@@ -112,6 +112,23 @@ public:
     // A message shown only while the warning switch "メッセージを表示する"
     // is on.
     void warn(const Bytes& cp932Text);
+    // Whether a control changes because the user changed it: false during
+    // start-up, while settings are loaded, applied or reset, and while a
+    // received change is put in (held by NotInteractive). The tool
+    // windows' notices, and some of their sends, wait for it.
+    bool InteractiveMode() const { return LayoutReady && nonInteractiveDepth_ == 0; }
+    // Held while code, not the user, changes controls whose handlers would
+    // tell the user or the team about it.
+    class NotInteractive {
+    public:
+        explicit NotInteractive(Tvesk2e& w) : w_(w) { ++w_.nonInteractiveDepth_; }
+        ~NotInteractive() { --w_.nonInteractiveDepth_; }
+        NotInteractive(const NotInteractive&) = delete;
+        NotInteractive& operator=(const NotInteractive&) = delete;
+
+    private:
+        Tvesk2e& w_;
+    };
     // The file of the program folder with a CP932 name: ProgramFolder once
     // the start-up timer set it, the program file's folder before.
     std::filesystem::path programFile(const Bytes& cp932Name) const;
@@ -353,6 +370,9 @@ public:
     bool ImeComposing = false;
     // The steps of the key map, each a key's whole effect.
     void PutMemoRow(int key);
+    // The memo row of a function key into any box (the check palette's
+    // slots take them too).
+    void PutMemoRowInto(ui::RichEdit& box, int key);
     void EraseInputByEsc();
     void DeleteOrClearByF11(bool shifted);
     void CommitWithEmptyLineAhead();
@@ -444,6 +464,7 @@ public:
     caption::CaptionScreen Screen;
     InputScreenView screenView_{*this};
     bool LayoutReady = false;
+    int nonInteractiveDepth_ = 0;
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
@@ -520,6 +541,7 @@ public:
     ui::Button* Button35 = nullptr;  // "ﾓﾆﾀｰ" (確認修正パレット)
     ui::CheckBox* CheckBox30 = nullptr; // "ﾊﾟﾚｯﾄ連動"
     ui::CheckBox* CheckBox31 = nullptr; // "連動時の主修正者"
+    ui::CheckBox* CheckBox38 = nullptr; // "未確定も連動"
     ui::Button* Button75 = nullptr;  // "訂正送信"
     ui::CheckBox* CheckBox16 = nullptr; // "  お知らせ（テロップ)を受信しない。"
     ui::UpDown* UpDown4 = nullptr;   // 8-person monitor rows, 1 to 9
@@ -602,6 +624,9 @@ public:
     // display edition's here, or this program's own traffic come back:
     // the receivers drop it.
     bool FromThisPc(const std::string& fromAddress) const;
+    // The tool windows' receivers of what moves a window or overwrites
+    // another's work: the suite's member rule, after the copies above.
+    bool TakesWindowChangesFrom(const std::string& fromAddress) const;
     // While "Ａｒｖｏに表示" is ticked, a datagram as it went to the members,
     // once more to the display edition on this PC.
     void CopyToThisPc(PortRole role, const Bytes& datagram);

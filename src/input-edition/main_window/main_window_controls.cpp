@@ -195,6 +195,7 @@ void createAuxPage(Tvesk2e& w)
     w.CheckBox21 = place<ui::CheckBox>(palette, "CheckBox21", 8, 46, 200, 20, sj("入力をパレットに送信する"));
     w.CheckBox30 = place<ui::CheckBox>(palette, "CheckBox30", 8, 70, 100, 20, sj("ﾊﾟﾚｯﾄ連動"));
     w.CheckBox31 = place<ui::CheckBox>(palette, "CheckBox31", 112, 70, 150, 20, sj("連動時の主修正者"));
+    w.CheckBox38 = place<ui::CheckBox>(palette, "CheckBox38", 216, 46, 100, 20, sj("未確定も連動"), true);
 
     auto* ruby = place<ui::GroupBox>(a, "GroupBox43", 300, 108, 320, 46, sj("ルビ送信"));
     w.CheckBox46 = place<ui::CheckBox>(ruby, "CheckBox46", 8, 18, 200, 20, sj("表示・送受信する。"));

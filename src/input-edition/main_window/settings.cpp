@@ -109,9 +109,17 @@ void Tvesk2e::SaveSettingsToMemo()
     SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
-void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
+void Tvesk2e::ApplySettingsFromMemo()
+{
+    const NotInteractive applying(*this);
+    settingsApplier.applyMemo();
+}
 
-void Tvesk2e::ApplyRemoteBatch(std::vector<std::string> lines) { settingsApplier.applyBatch(std::move(lines)); }
+void Tvesk2e::ApplyRemoteBatch(std::vector<std::string> lines)
+{
+    const NotInteractive applying(*this);
+    settingsApplier.applyBatch(std::move(lines));
+}
 
 // ---- the applier's side
 

@@ -86,10 +86,13 @@ void createWindowSwitchingControls(Tvesk2e& w)
 
 void addHiddenMenusToToolWindows(Tvesk2e& w)
 {
-    // Every tool window but the desktop cover carries the main window's
-    // menu: its shortcuts work from whichever window has the focus.
+    // The tool windows carry the main window's menu, so that its shortcuts
+    // work from whichever window has the focus; the desktop cover and the
+    // correction sender carry none.
+    const ToolWindow* cover = &w.program().desktopCoverWindow();
+    const ToolWindow* sender = &w.program().correctionSenderWindow();
     for (ToolWindow* tool : w.program().toolWindows())
-        if (tool != static_cast<ToolWindow*>(&w.program().desktopCoverWindow()))
+        if (tool != cover && tool != sender)
             for (const HiddenItem& item : kHiddenItems)
                 addItem(*tool, w, item);
 }

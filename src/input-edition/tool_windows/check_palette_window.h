@@ -1,24 +1,79 @@
 #pragma once
 // The check palette (role CheckPaletteWindow): six slots of lines to check
-// and correct before they are sent.
+// and correct before they are pushed, one at a time, down the main window's
+// commit road; the lines inputters send to the palettes, the slot updates
+// for the correction monitors and, in link mode, the slots shared with the
+// members' palettes.
 
+#include "input-edition/tool_windows/check_palette_slots.h"
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
+#include <memory>
 
 namespace mirelo::input {
 
 class TFkakunin final : public ToolWindow {
 public:
     TFkakunin(ui::Application& app, Services& services, Tvesk2e& main);
+    ~TFkakunin() override;
+
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr; // "確認・修正"
+    ui::TabSheet* TabSheet2 = nullptr; // "設定・説明"
+    std::array<ui::RichEdit*, palette::kSlotCount> PaletteSlots{}; // RichEdit1 to RichEdit6
+    ui::Button* Button1 = nullptr;   // "フォント"
+    ui::Button* Button2 = nullptr;   // "背景色"
+    ui::Button* Button3 = nullptr;   // "保存"
+    ui::Label* Label1 = nullptr;     // the key help
+    ui::Label* Label2 = nullptr;
+    ui::RichEdit* RichEdit7 = nullptr; // the help page
+    // Also the correction monitor's.
+    ui::FontDialog FontDialog1;
+    ui::ColorDialog ColorDialog1;
 
     net::UdpSocket* NMUDP1 = nullptr; // palette port
     net::UdpSocket* NMUDP2 = nullptr; // palette monitor port
     net::UdpSocket* NMUDP3 = nullptr; // palette link port
-    std::array<ui::RichEdit*, 6> PaletteSlots{}; // RichEdit1 to RichEdit6
+
+    // True only while a linked update is written into a slot: that write
+    // is not sent back on the link.
+    bool ApplyingLinkedUpdate = false;
+    // The latest text of each slot number from the palette monitor port,
+    // which the correction monitor shows.
+    std::array<Bytes, palette::kSlotCount> MonitorSlotTexts;
+
+    // ---- the slots (n is 1 to 6)
+    ui::RichEdit& slot(int n) const { return *PaletteSlots[static_cast<std::size_t>(n - 1)]; }
+    palette::SlotTexts slotTexts() const;
+    void SlotKeyPress(int n, char& key);
+    void SlotKeyDown(int n, int& key, ui::ShiftState shift);
+    void SlotChange(int n);
+    void SlotKeyUp(int n, int key);
+    void PackPaletteSlots();
+    void UndoIntoSlot(int n, bool append);
+
+    // ---- the LAN side
+    void SendSlotToMonitor(int n, int key);
+    void SendSlotLinked(int n);
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+    void NMUDP2DataReceived(const Bytes& text, const std::string& fromAddress);
+    void NMUDP3DataReceived(const Bytes& text, const std::string& fromAddress);
+
+    void FormResize();
+    void FormClose();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+private:
+    class SlotKeys;
+    void push(int n);
+    void write(const palette::SlotWrite& w);
+    std::unique_ptr<SlotKeys> keys_;
 };
 
 } // namespace mirelo::input

@@ -16,6 +16,9 @@ public:
     TForm9(ui::Application& app, Services& services, Tvesk2e& main);
 
     ui::Image* Image1 = nullptr;
+    // A click on the cover: the main window, then the small windows that
+    // watch the captions, each only while it is shown.
+    void Image1Click();
 };
 
 } // namespace mirelo::input

@@ -5,6 +5,7 @@
 #include "input-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
@@ -41,7 +42,19 @@ public:
     int heldLineCount() const;
     int droppedLineCount() const { return dropped_; }
 
+    ui::Panel* Panel1 = nullptr; // the buttons
+    ui::Button* Button1 = nullptr; // "フォント"
+    ui::Button* Button2 = nullptr; // "背景色"
+    ui::Splitter* Splitter1 = nullptr;
     ui::Memo* Memo2 = nullptr;
+    ui::FontDialog FontDialog1;
+    ui::ColorDialog ColorDialog1;
+    // The button panel is never dragged out of reach.
+    static constexpr int kLeastPanelHeight = 2;
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Splitter1Moved();
 
 private:
     std::deque<Bytes> waiting_; // behind a full memo

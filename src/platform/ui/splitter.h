@@ -15,8 +15,13 @@ namespace mirelo::ui {
 class Splitter : public Panel {
 public:
     // The control whose width the drag sets; none: the drag does nothing.
+    // A control aligned to the top has its height set instead, by the
+    // vertical drag.
     Control* Resized() const { return resized_; }
     void setResized(Control* c) { resized_ = c; }
+    // The least width (height) the drag leaves the control.
+    int MinSize() const { return minSize_; }
+    void setMinSize(int pixels) { minSize_ = pixels; }
     // After each step of a drag that set the width.
     std::function<void()> OnMoved;
 
@@ -26,10 +31,13 @@ protected:
     bool handleEvent(QEvent* e) override;
 
 private:
+    bool resizesHeight() const;
+
     Control* resized_ = nullptr;
+    int minSize_ = 0;
     bool dragging_ = false;
     // Where the press was (global, so that the splitter's own move under
-    // the pointer does not count) and the width then.
+    // the pointer does not count) and the width (height) then.
     double pressX_ = 0;
     int pressWidth_ = 0;
 };

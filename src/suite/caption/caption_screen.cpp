@@ -375,11 +375,11 @@ std::optional<std::size_t> CaptionScreen::removeNewestChange()
     return cut->removed;
 }
 
-void CaptionScreen::redrawAfterUndo()
+void CaptionScreen::redrawAfterUndo(bool whateverTheSwitch)
 {
     // The word-processor screen shows the box itself; the second-monitor
     // window still shows the caption screen then, which must lose the line.
-    if ((scroll_.ScreenMode == 1 && !view_->secondMonitor()) || !view_->redrawsAfterUndo())
+    if ((scroll_.ScreenMode == 1 && !view_->secondMonitor()) || !(whateverTheSwitch || view_->redrawsAfterUndo()))
         return;
     scroll_.restAt(box_->lineCount());
     redrawMain();

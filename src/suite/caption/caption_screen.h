@@ -189,7 +189,8 @@ public:
     std::optional<std::size_t> removeNewestChange();
     // The screen at the end of the buffer at once after an undo, while the
     // form asks for that.
-    void redrawAfterUndo();
+    // whateverTheSwitch: also when the view's redraw switch is off.
+    void redrawAfterUndo(bool whateverTheSwitch = false);
     // The display box's caret at the end of its text.
     void caretToEnd();
     // A received undo: the newest input and its line go; the bytes taken.

@@ -37,17 +37,23 @@ bool CommitRoad::commit(const std::string& input)
     return false;
 }
 
-void CommitRoad::putBack(bool after)
+std::optional<std::string> CommitRoad::takenBack(const std::string& boxText, bool after) const
 {
     std::string taken = screen_.buffer().LineHistory[0];
     const TakeBackOptions options = view_.takeBackOptions();
     if (taken == lan::emptyLineToken()) {
         // An empty line goes back only as a line of its own.
         if (!options.ownLine)
-            return;
+            return std::nullopt;
         taken.clear();
     }
-    view_.setInputText(inputWithTakenBack(view_.inputText(), taken, after, options));
+    return inputWithTakenBack(boxText, taken, after, options);
+}
+
+void CommitRoad::putBack(bool after)
+{
+    if (std::optional<std::string> text = takenBack(view_.inputText(), after))
+        view_.setInputText(*text);
 }
 
 void CommitRoad::undo(bool after)
@@ -72,6 +78,30 @@ void CommitRoad::undo(bool after)
         view_.sendUndoToMembers();
     screen_.caretToEnd();
     screen_.redrawAfterUndo();
+}
+
+void CommitRoad::undoInto(TakeBackBox& box, bool after)
+{
+    box.undoAsked();
+    if (!view_.undoAllowed())
+        return;
+    const auto putBackInto = [&]() {
+        if (std::optional<std::string> text = takenBack(box.text(), after))
+            box.setText(*text);
+    };
+    if (view_.sendToAll()) {
+        view_.sendUndoToChannel();
+        putBackInto();
+        return;
+    }
+    if (!screen_.removeNewestChange())
+        return;
+    putBackInto();
+    popHistory(screen_.buffer().LineHistory);
+    if (view_.lanInput())
+        view_.sendUndoToMembers();
+    screen_.caretToEnd();
+    screen_.redrawAfterUndo(true);
 }
 
 } // namespace mirelo::caption

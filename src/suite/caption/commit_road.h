@@ -13,6 +13,7 @@
 #include "suite/caption/undo.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace mirelo::caption {
@@ -74,6 +75,18 @@ protected:
     ~CommitView() = default;
 };
 
+// A box other than the input part that an undo puts the taken line back
+// into (a check palette's slot), with what the program records of it.
+class TakeBackBox {
+public:
+    virtual void undoAsked() = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+
+protected:
+    ~TakeBackBox() = default;
+};
+
 class CommitRoad {
 public:
     CommitRoad(CaptionScreen& screen, CommitView& view) : screen_(screen), view_(view) {}
@@ -86,12 +99,20 @@ public:
     // The newest input taken back: put in after the input part's text
     // (Shift+F9) or before it.
     void undo(bool after);
+    // The same undo into another box: nothing pauses the input part's
+    // automatic sending and nothing is counted; in send-to-all mode the
+    // channel takes the line back whatever the local echo, and the screen
+    // is drawn anew whatever the redraw switch says.
+    void undoInto(TakeBackBox& box, bool after);
 
     // Whether own lines show on the own screen (not in send-to-all mode
     // without the local echo).
     bool showsOwnLines() const;
 
 private:
+    // The box's text with the newest line put back; nothing when that line
+    // is an empty one, which goes back only as a line of its own.
+    std::optional<std::string> takenBack(const std::string& boxText, bool after) const;
     void putBack(bool after);
 
     CaptionScreen& screen_;

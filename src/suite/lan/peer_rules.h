@@ -33,4 +33,20 @@ bool mayMoveOwnAddressTo(std::string_view proposed, std::string_view current,
 // loopback address only. No edition's own channels reach those ports.
 bool mayReachDualStartPort(PortRole role, int localPort, std::string_view datagramSender);
 
+// Kinds that move, size or raise a window or overwrite another's work
+// (palette lines and slot updates, telop batches, cues, pre-roll feeds,
+// corrections, ruby, slide pages) act only when their real sender is one
+// of ours: an address in one of the eight member slots, checked or not,
+// one of this PC's own interface addresses, or 127.0.0.1. In send-to-all
+// mode the team is the whole classful network of the own address, so any
+// unicast address of it counts too; a broadcast address never does.
+bool mayChangeWindows(std::string_view sender, bool inMemberSlot, std::string_view ownAddress,
+                      const std::vector<std::string>& ownInterfaceAddresses, bool sendToAll);
+
+// Beside it, for a program that copies what it sends to a display edition
+// started on this PC: while it does, what comes from 127.0.0.1 is that
+// program's traffic or our own copy come back, never a peer's, and its
+// receivers drop it before any other rule.
+bool isCopyFromThisPc(std::string_view sender, bool copyingToThisPc);
+
 } // namespace mirelo::lan

@@ -557,19 +557,8 @@ bool Station::acceptsRemoteSettingsFrom(const std::string& address) const
 
 bool Station::acceptsWindowChangesFrom(const std::string& address) const
 {
-    if (address.empty())
-        return false;
-    if (address == "127.0.0.1" || members_.slotWithAddress(address) >= 0)
-        return true;
-    if (view_.sendToAll() && CheckIpAddress(address) == 0 && IsUnicastAddress(address) != 0) {
-        // The network a send to all reaches: the classful one of the own
-        // address.
-        const std::string own = view_.ownAddress();
-        if (CheckIpAddress(own) == 0 && classfulBroadcast(own) == classfulBroadcast(address))
-            return true;
-    }
-    const std::vector<std::string> ownAddresses = host_.lookupAddresses().addresses;
-    return std::find(ownAddresses.begin(), ownAddresses.end(), address) != ownAddresses.end();
+    return mayChangeWindows(address, members_.slotWithAddress(address) >= 0, view_.ownAddress(),
+                            host_.lookupAddresses().addresses, view_.sendToAll());
 }
 
 void Station::receiveRemoteSettings(const std::string& text, const std::string& fromAddress)

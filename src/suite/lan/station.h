@@ -215,9 +215,8 @@ public:
     bool acceptsRemoteSettingsFrom(const std::string& address) const;
     // Whether a datagram of a kind that moves or sizes a window or
     // overwrites another's work (slide pages, telop batches, ruby ...) may
-    // act here: from the address of one of the eight member slots, checked
-    // or not, one of this PC's own addresses or 127.0.0.1, and in
-    // send-to-all mode also from this PC's own (classful) network.
+    // act here: the member rule of peer_rules.h over this station's slots,
+    // own addresses and send-to-all mode.
     bool acceptsWindowChangesFrom(const std::string& address) const;
     // A monitor-port settings line (a header, "$set$...", "$end$" or a
     // settings request) from a peer.

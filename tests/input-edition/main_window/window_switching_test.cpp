@@ -52,7 +52,8 @@ TEST_F(SettledInput, HiddenMenuRaisesOnlyWhatIsShown)
         target.Hide();
     }
 
-    // The tool windows carry the same menu, the desktop cover excepted.
+    // The tool windows carry the same menu, the desktop cover and the
+    // correction sender excepted.
     const auto menuOf = [](ui::Form& f) {
         std::vector<ui::MenuItem*> out;
         for (const auto& c : f.children())
@@ -61,15 +62,59 @@ TEST_F(SettledInput, HiddenMenuRaisesOnlyWhatIsShown)
         return out;
     };
     EXPECT_TRUE(menuOf(p().desktopCoverWindow()).empty());
-    for (input::ToolWindow* tool : p().toolWindows()) {
-        if (tool == &p().desktopCoverWindow())
-            continue;
-        const std::vector<ui::MenuItem*> menu = menuOf(*tool);
-        ASSERT_EQ(menu.size(), items.size()) << tool->Name();
-        m.Hide();
-        menu[0]->Click(); // Ctrl+D
-        EXPECT_TRUE(m.Visible()) << tool->Name();
+    EXPECT_TRUE(menuOf(p().correctionSenderWindow()).empty());
+}
+
+// Every carrying window x every item x its target shown or hidden: Ctrl+D
+// always shows the main window, Ctrl+I the sub-input window when it is
+// shown and else the main window, every other item only a shown window.
+TEST_F(SettledInput, EveryCarryingWindowSwitchesTheSameWay)
+{
+    input::Tvesk2e& m = w();
+    InputEditionProgram& prog = p();
+    std::vector<ui::Form*> carriers = {&m};
+    for (input::ToolWindow* tool : prog.toolWindows())
+        if (tool != &prog.desktopCoverWindow() && tool != &prog.correctionSenderWindow())
+            carriers.push_back(tool);
+    ASSERT_EQ(carriers.size(), 14U);
+    ui::Form* const targets[] = {&m,
+                                 &prog.functionKeyMemoWindow(),
+                                 &prog.liaisonWindow(),
+                                 &prog.templatePreRollWindow(),
+                                 &prog.eightPersonMonitorWindow(),
+                                 &prog.subInputWindow(),
+                                 &prog.telopWindow(),
+                                 &prog.checkPaletteWindow(),
+                                 &prog.slidePreRollSenderWindow(),
+                                 &prog.karaokeRemoteWindow()};
+    const char keys[] = {'D', 'F', 'R', 'N', '8', 'I', 'O', 'S', 'L', 'K'};
+    for (ui::Form* carrier : carriers) {
+        std::vector<ui::MenuItem*> menu;
+        for (const auto& c : carrier->children())
+            if (auto* item = dynamic_cast<ui::MenuItem*>(c.get()))
+                menu.push_back(item);
+        ASSERT_EQ(menu.size(), std::size(keys)) << carrier->Name();
+        for (std::size_t i = 0; i < menu.size(); ++i) {
+            EXPECT_EQ(menu[i]->ShortCut(), keys[i]) << carrier->Name();
+            for (const bool shown : {false, true}) {
+                SCOPED_TRACE(carrier->Name() + " Ctrl+" + keys[i] + (shown ? " shown" : " hidden"));
+                for (ui::Form* t : targets)
+                    t->Hide();
+                ui::Form& target = *targets[i];
+                target.setVisible(shown);
+                menu[i]->Click();
+                const bool toMain = keys[i] == 'D' || (keys[i] == 'I' && !shown);
+                EXPECT_EQ(m.Visible(), toMain || (&target == &m && shown));
+                EXPECT_EQ(target.Visible(), shown || &target == &m);
+                for (ui::Form* other : targets) {
+                    if (other != &target && other != &m) {
+                        EXPECT_FALSE(other->Visible()) << other->Name();
+                    }
+                }
+            }
+        }
     }
+    m.Show();
 }
 
 TEST_F(SettledInput, AuxPageButtonsAndLinkedSwitches)
