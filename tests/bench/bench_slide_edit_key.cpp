@@ -5,7 +5,7 @@
 // with an edge. Timed against one plain fill and copy of a full-HD bitmap
 // in the same run ("vs_fill_copy", see frame_timing.h); it must stay well
 // below the interval between two keystrokes.
-#include "../display-edition/station.h"
+#include "slide_window_world.h"
 
 #include "suite/slides/slide_file.h"
 
@@ -26,15 +26,11 @@ namespace {
 constexpr int kHdWidth = 1920;
 constexpr int kHdHeight = 1080;
 
-struct World {
-    testing::Lan lan;
-    sys::QtScheduler loop;
-    testing::Station station{lan, "A", {"192.168.1.10/24"}};
-
+// The world with a 30-line page shown on the editing tab, its line 15 the
+// edit line, the display at full HD.
+struct World : testing::SlideWindowWorld {
     World()
     {
-        station.start(loop);
-        station.w().CheckBox23->setChecked(false);
         display::Tvesk2e& m = station.w();
         m.setBounds(0, 0, kHdWidth, kHdHeight);
         m.Image2->setBounds(0, 0, kHdWidth, kHdHeight);
@@ -51,7 +47,6 @@ struct World {
         f().PageControl1->setActivePage(f().TabEdit);
         f().Edit1->setText("15");
     }
-    display::TForm3& f() { return station.program->slidePreRollWindow(); }
 };
 
 World& world()
