@@ -170,11 +170,18 @@ void TForm3::Edit5KeyDown(int& key, ui::ShiftState)
         Edit5->setSelLength(static_cast<int>(note.size()));
         break;
     }
+    // A mark pending (a radio focused, not clicked) is dropped before the
+    // other line loads, as the edit line's up-down drops it: a commit in
+    // the middle of the load would store a half-loaded line.
     case ui::kVkUp:
+        PageEdited = false;
         if (Edit1->Text() != "1")
             Edit1->setText(text::intToStr(boxNumber(*Edit1, 2) - 1));
         break;
-    case ui::kVkDown: Edit1->setText(text::intToStr(boxNumber(*Edit1, 0) + 1)); break;
+    case ui::kVkDown:
+        PageEdited = false;
+        Edit1->setText(text::intToStr(boxNumber(*Edit1, 0) + 1));
+        break;
     case ui::kVkPrior: StepToPrevPage(); break;
     case ui::kVkNext: StepToNextPage(); break;
     default: return;

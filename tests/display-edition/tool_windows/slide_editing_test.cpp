@@ -123,6 +123,17 @@ TEST_F(SlideEditing, TheEditedFlagRulesOfUserActions)
              s.CommitAndRenderPage();
          },
          false},
+        {"a mark pending, Down in the text box loads the next line and stores nothing",
+         [](SlideEditing& t, display::TForm3& s) {
+             t.userClick(*s.RadioButton2); // stored: the page as it is now
+             s.RichEdit2->setText(slides::slideFileText(kTwoLinePage));
+             s.PageEdited = true;
+             int key = ui::kVkDown;
+             s.Edit5KeyDown(key, {});
+             EXPECT_EQ(s.Edit5->Text(), "two");
+             EXPECT_FALSE(s.PageEdited);
+         },
+         false},
         {"nothing is stored while the top tab is not the editing tab",
          [](SlideEditing& t, display::TForm3& s) {
              s.PageControl1->setActivePage(s.TabSave);
@@ -569,6 +580,23 @@ TEST_F(SlideEditing, ThePageClipboard)
     s.Button57->Click();
     EXPECT_EQ(a.dialogs.count(sj("ページをコピーしてから貼り付けてください。")), 1);
     EXPECT_EQ(buffer(), pages(12));
+}
+
+TEST_F(SlideEditing, TheGuideIsSavedWholeAndACancelWritesNothing)
+{
+    auto& s = f();
+    s.RichEdit4->setText(sj("一行目\r\n二行目"));
+    a.dialogs.saveAnswers = {std::nullopt};
+    s.Button52->Click();
+    EXPECT_FALSE(fs::exists(folderOf(a) / "guide.txt"));
+    a.dialogs.saveAnswers = {folderOf(a) / "guide.txt"};
+    s.Button52->Click();
+    const ui::OpenFileRequest& asked = a.dialogs.savesAsked.back();
+    EXPECT_EQ(asked.DefaultExt, "txt");
+    EXPECT_EQ(asked.FileName, sj("説明ページ.txt"));
+    std::ifstream in(folderOf(a) / "guide.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, sj("一行目\r\n二行目\r\n"));
 }
 
 TEST_F(SlideEditing, APasteOrCopyPastTheLimitIsRefusedWhole)
