@@ -4,7 +4,7 @@
 // loop here (not the tests' virtual clock), so each pass is a real
 // processEvents. A 20,000-byte pre-roll must take well below a second; a
 // 1000 KB one a few seconds at most.
-#include "../display-edition/station.h"
+#include "slide_window_world.h"
 
 #include "suite/slides/slide_file.h"
 
@@ -47,19 +47,7 @@ std::string preRollOf(std::size_t bytes)
     return file;
 }
 
-struct World {
-    testing::Lan lan;
-    sys::QtScheduler loop;
-    testing::Station station{lan, "A", {"192.168.1.10/24"}};
-
-    World()
-    {
-        station.start(loop);
-        // The size advice would pile up in the scripted dialogs.
-        station.w().CheckBox23->setChecked(false);
-    }
-    display::TForm3& f() { return station.program->slidePreRollWindow(); }
-};
+using World = testing::SlideWindowWorld;
 
 World& world()
 {

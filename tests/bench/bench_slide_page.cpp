@@ -88,17 +88,7 @@ void BM_SlidePage(benchmark::State& state)
 BENCHMARK(BM_SlidePage)->Unit(benchmark::kMillisecond);
 
 // The yardstick itself, timed as the page is: near 1.
-void BM_HdFillAndCopy(benchmark::State& state)
-{
-    ui::Bitmap frame(kHdWidth, kHdHeight), shown(kHdWidth, kHdHeight);
-    testing::FrameTime total;
-    long frames = 0;
-    for (auto _ : state) {
-        total += testing::timed([&] { testing::fillAndCopy(frame, shown); });
-        ++frames;
-    }
-    testing::reportRatios(state, total, frames, kHdWidth, kHdHeight);
-}
+void BM_HdFillAndCopy(benchmark::State& state) { testing::timeFillAndCopy(state, kHdWidth, kHdHeight); }
 BENCHMARK(BM_HdFillAndCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace

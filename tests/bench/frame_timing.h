@@ -84,4 +84,18 @@ inline void reportRatios(benchmark::State& state, const FrameTime& total, long f
     state.counters["cpu_vs_fill_copy"] = total.cpu / n / base.cpu;
 }
 
+// The yardstick timed as a frame benchmark times its frames: its ratios
+// come out near 1.
+inline void timeFillAndCopy(benchmark::State& state, int width, int height)
+{
+    ui::Bitmap frame(width, height), shown(width, height);
+    FrameTime total;
+    long frames = 0;
+    for (auto _ : state) {
+        total += timed([&] { fillAndCopy(frame, shown); });
+        ++frames;
+    }
+    reportRatios(state, total, frames, width, height);
+}
+
 } // namespace mirelo::testing

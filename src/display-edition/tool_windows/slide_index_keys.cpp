@@ -38,13 +38,9 @@ void TForm3::connectIndexAndKeys()
     RichEdit3->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit3KeyDown(key, shift); };
     Edit5->OnKeyDown = [this](int& key, ui::ShiftState shift) { Edit5KeyDown(key, shift); };
     Edit5->OnKeyUp = [this](int key) { Edit5KeyUp(key); };
-    // The edit line's number loads its line into the line controls.
-    Edit1->OnChange = [this] { ParseLineRecord(); };
     Button22->OnClick = [this] { Button22Click(); };
     Button23->OnClick = [this] { Button23Click(); };
     Button24->OnClick = [this] { Button24Click(); };
-    RadioButton34->OnClick = [this] { RadioButton34Click(); };
-    RadioButton5->OnClick = [this] { RadioButton5Click(); };
 }
 
 void TForm3::IndexSteps::clearIndex() { w_.RichEdit3->clear(); }
@@ -174,11 +170,18 @@ void TForm3::Edit5KeyDown(int& key, ui::ShiftState)
         Edit5->setSelLength(static_cast<int>(note.size()));
         break;
     }
+    // A mark pending (a radio focused, not clicked) is dropped before the
+    // other line loads, as the edit line's up-down drops it: a commit in
+    // the middle of the load would store a half-loaded line.
     case ui::kVkUp:
+        PageEdited = false;
         if (Edit1->Text() != "1")
             Edit1->setText(text::intToStr(boxNumber(*Edit1, 2) - 1));
         break;
-    case ui::kVkDown: Edit1->setText(text::intToStr(boxNumber(*Edit1, 0) + 1)); break;
+    case ui::kVkDown:
+        PageEdited = false;
+        Edit1->setText(text::intToStr(boxNumber(*Edit1, 0) + 1));
+        break;
     case ui::kVkPrior: StepToPrevPage(); break;
     case ui::kVkNext: StepToNextPage(); break;
     default: return;
@@ -197,6 +200,7 @@ void TForm3::Edit5KeyUp(int)
     c.Brush.Style = ui::BrushStyle::Solid;
     c.FillRect({0, 0, main_.Image2->Picture().Width(), main_.Image2->Picture().Height()});
     RenderPage();
+    ShowPicturePreview();
 }
 
 // ---------------------------------------------------------------------------
@@ -211,12 +215,8 @@ void TForm3::Button22Click()
     if (!d.Execute(services_.dialogs))
         return;
     const std::string name = ui::chosenFileName(d.Path);
-    // The line would keep the name with its comma made full-width, a file
-    // that is not there.
-    if (name.find(slides::kFieldSeparator) != std::string::npos) {
-        services_.dialogs.showMessage(sj("ファイル名に半角のカンマ「,」は使えません。\n指定しませんでした。"));
+    if (refusedForComma(name))
         return;
-    }
     Edit5->setText(name);
     RadioButton34->setChecked(true);
     PageEdited = true;
@@ -233,49 +233,11 @@ void TForm3::Button23Click()
     CommitAndRenderPage();
 }
 
-void TForm3::Button24Click()
-{
-    if (!ColorDialog1.Execute(services_.dialogs))
-        return;
-    Edit18->setText(text::intToStr(ColorDialog1.Color));
-    RadioButton38->setChecked(true);
-    PageEdited = true;
-    CommitAndRenderPage();
-}
+void TForm3::Button24Click() { chooseColourInto(ColorDialog1, Edit18, RadioButton38); }
 
-void TForm3::RadioButton34Click()
-{
-    RadioButton34->setTabStop(false);
-    if (RadioButton34->Checked()) {
-        if (Edit20->Text() == "0")
-            Edit20->setText("100");
-        if (Edit21->Text() == "0")
-            Edit21->setText("100");
-    }
-    CommitAndRenderPage();
-}
-
-void TForm3::RadioButton5Click()
-{
-    RadioButton5->setTabStop(false);
-    Edit3->setText("1");
-    CommitAndRenderPage();
-}
 
 // ---------------------------------------------------------------------------
 // The commit of an edited page
-
-void TForm3::CommitAndRenderPage()
-{
-    if (PageControl1->ActivePage() != TabEdit || !PageEdited)
-        return;
-    // Cleared first: a handler the compose runs commits nothing twice.
-    PageEdited = false;
-    ComposePageLine();
-    ComposeLineRecord();
-    StorePage();
-    RenderPage();
-}
 
 void TForm3::StepToNextPage()
 {
@@ -293,14 +255,6 @@ void TForm3::StepToPrevPage()
     CommitAndRenderPage();
     ShowPrevPage();
     RenderPage();
-}
-
-void TForm3::ApplyAddedLineDefault()
-{
-    const std::string kept = Edit5->Text();
-    RichEdit1->setLine(boxNumber(*Edit1, 1) - 1, Edit25->Text());
-    ParseLineRecord();
-    Edit5->setText(kept);
 }
 
 } // namespace mirelo::display

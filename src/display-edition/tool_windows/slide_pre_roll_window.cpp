@@ -26,11 +26,15 @@ ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFi
 
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)"),
-      slideSender_(main.LanStation, transferSteps_), slideReceiver_(main.LanStation, transferSteps_)
+      PageEdited(editing_.PageEdited), slideSender_(main.LanStation, transferSteps_),
+      slideReceiver_(main.LanStation, transferSteps_)
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");
     createControls();
     createEngineControls();
+    createEditingControls();
+    createOperationControls();
+    createDefaultsControls();
     slides::forms::SlideFieldControls c;
     c.Edit7 = Edit7;
     c.RichEdit1 = RichEdit1;
@@ -123,20 +127,44 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     c.RadioButton36 = RadioButton36;
     c.Edit17 = Edit17;
     fields_.attach(c);
+    slides::forms::SlideEditControls e;
+    e.UpDown1 = UpDown1;
+    e.UpDown2 = UpDown2;
+    e.UpDown3 = UpDown3;
+    e.UpDown4 = UpDown4;
+    e.UpDown5 = UpDown5;
+    e.UpDown6 = UpDown6;
+    e.UpDown7 = UpDown7;
+    e.UpDown8 = UpDown8;
+    e.UpDown9 = UpDown9;
+    e.UpDown10 = UpDown10;
+    e.UpDown13 = UpDown13;
+    e.UpDown14 = UpDown14;
+    e.UpDown19 = UpDown19;
+    e.UpDown20 = UpDown20;
+    e.UpDown21 = UpDown21;
+    e.UpDown22 = UpDown22;
+    e.Edit26 = Edit26;
+    e.UpDown11 = UpDown11;
+    e.Edit27 = Edit27;
+    e.UpDown12 = UpDown12;
+    e.Edit28 = Edit28;
+    e.UpDown15 = UpDown15;
+    e.Edit29 = Edit29;
+    e.UpDown16 = UpDown16;
+    e.Edit30 = Edit30;
+    e.UpDown17 = UpDown17;
+    e.Edit37 = Edit37;
+    e.UpDown23 = UpDown23;
+    editing_.attach(e);
     connectIndexAndKeys();
+    connectOperations();
+    connectDefaults();
 
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
-    // Six ticks of the opening sequence, one page switch each, then the
-    // timer stops. The page switches come with the slide pages; until
-    // then the ticks only count.
-    Timer1->OnTimer = [this]() {
-        constexpr int kOpeningSteps = 6;
-        if (OpeningStep < kOpeningSteps) {
-            ++OpeningStep;
-            return;
-        }
-        Timer1->setInterval(0);
-    };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
+    Timer3 = ui::Control::create<ui::Timer>(this, "Timer3", 0, true);
     OnClose = [this]() { FormClose(); };
     NMUDP1 = &main_.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
@@ -157,6 +185,7 @@ void TForm3::FormCreate()
     PageStart = 0;
     PageEnd = 0;
     PageEdited = false;
+    TabWalkStep = 0;
 
     // The first page of a fresh pre-roll, and its one line.
     Edit7->setText(sj("-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
@@ -169,6 +198,7 @@ void TForm3::FormCreate()
     Edit23->setText(",,20,,,c,c,,,,");
     Edit25->setText(",,r1,,,c,c,,,,");
     Edit43->setText(",o0,o-20,18,,c,c,,,,");
+    Edit24->setText("----");
     Edit19->setText({});
 
     RichEdit1->setText(",,20,,,c,c,,,,\r\n");
@@ -193,13 +223,10 @@ void TForm3::FormCreate()
     VideoRect() = {};
     engine_.VideoRectChanged = false;
     VideoOpen() = false;
+    CopiedPageCount = 0;
+    RichEdit5->clear();
 }
 
-void TForm3::FormClose()
-{
-    main_.ShowWithFrame();
-    main_.CheckBox67->setChecked(main_.autoAdjustBeforeSlides());
-}
 
 void TForm3::SaveRealTimeSettingsForSlides() { main_.lookSwitch.takeScreenForSlides(); }
 

@@ -7,9 +7,11 @@
 // slide editor shares.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_index.h"
+#include "suite/slides/slide_operations.h"
 #include "suite/slides/slide_pages.h"
 #include "suite/slides/slide_transfer.h"
 #include "platform/ui/dialogs.h"
@@ -24,14 +26,19 @@ public:
     // "リアル・スライド切替.dp9" and clears the main window's RealTimeDisplay
     // (nothing while it is already clear).
     void SaveRealTimeSettingsForSlides();
-    // Closing the window gives the main window its frame back, with the
-    // automatic metrics as they were when the window was opened.
+    // Closing: the automatic run stopped, the video closed, the main
+    // window's frame and automatic metrics given back, the window hidden.
     void FormClose();
     net::UdpSocket* NMUDP1 = nullptr; // slide port
-    ui::Timer* Timer1 = nullptr;      // the slide window's tick, idle until shown by the settings
-    // The ticks of the opening sequence run once per program run: the
-    // count is never reset, so a later arming stops at its first tick.
-    int OpeningStep = 0;
+    ui::Timer* Timer1 = nullptr;      // the tab walk, idle until the window is opened
+    // The automatic run's timers: stopped by a change of the top tab and
+    // by closing.
+    ui::Timer* Timer2 = nullptr;
+    ui::Timer* Timer3 = nullptr;
+    // The tab walk runs once per program run: the step is never reset, so
+    // a later opening stops at its first tick.
+    int TabWalkStep = 0;
+    void Timer1Timer();
 
     // ---- the top panel: the shown page's number and the display's thumbnail
     ui::Panel* Panel1 = nullptr;
@@ -182,7 +189,6 @@ public:
     // ---- the shown page
     int PageStart = 0; // its page line's index in the buffer
     int PageEnd = 0;   // just past its last line
-    bool PageEdited = false;
 
     void FormCreate();
     // The records and the controls (the suite's binding).
@@ -230,17 +236,155 @@ public:
     void Button22Click(); // "画指定"
     void Button23Click(); // "フォント名"
     void Button24Click(); // "色指定" of the erase colour
-    void RadioButton34Click();
-    void RadioButton5Click();
     // The shown page stored and drawn, when it is marked edited and the
     // editing tab is on top.
-    void CommitAndRenderPage();
+    void CommitAndRenderPage() { editing_.CommitAndRenderPage(); }
     void StepToNextPage();
     void StepToPrevPage();
     // The edit line takes the added-line default, keeping its text.
     void ApplyAddedLineDefault();
 
+    // ---- the editing controls (slide_pre_roll_editing.cpp)
+    ui::UpDown* UpDown1 = nullptr; // the edit line
+    ui::UpDown* UpDown2 = nullptr;
+    ui::UpDown* UpDown3 = nullptr;
+    ui::UpDown* UpDown4 = nullptr;
+    ui::UpDown* UpDown5 = nullptr;
+    ui::UpDown* UpDown6 = nullptr;
+    ui::UpDown* UpDown7 = nullptr;
+    ui::UpDown* UpDown8 = nullptr;
+    ui::UpDown* UpDown9 = nullptr;
+    ui::UpDown* UpDown10 = nullptr;
+    ui::UpDown* UpDown13 = nullptr;
+    ui::UpDown* UpDown14 = nullptr;
+    ui::UpDown* UpDown19 = nullptr;
+    ui::UpDown* UpDown20 = nullptr;
+    ui::UpDown* UpDown21 = nullptr;
+    ui::UpDown* UpDown22 = nullptr;
+    // The increment boxes ("増分") and their up-downs.
+    ui::Edit* Edit26 = nullptr;
+    ui::UpDown* UpDown11 = nullptr;
+    ui::Edit* Edit27 = nullptr;
+    ui::UpDown* UpDown12 = nullptr;
+    ui::Edit* Edit28 = nullptr;
+    ui::UpDown* UpDown15 = nullptr;
+    ui::Edit* Edit29 = nullptr;
+    ui::UpDown* UpDown16 = nullptr;
+    ui::Edit* Edit30 = nullptr;
+    ui::UpDown* UpDown17 = nullptr;
+    ui::Edit* Edit37 = nullptr;
+    ui::UpDown* UpDown23 = nullptr;
+    ui::Button* Button5 = nullptr;  // "色指定" of the font colour
+    ui::Button* Button21 = nullptr; // "色指定" of the edge
+    ui::Button* Button19 = nullptr; // "画指定" of the background
+    ui::Button* Button28 = nullptr; // "動画指定"
+    // The page's edited flag (the binding's).
+    bool& PageEdited;
+    void Button5Click();
+    void Button21Click();
+    void Button19Click();
+    void Button28Click();
+    // The edit line's picture in the preview, or the preview cleared.
+    void ShowPicturePreview();
+
+    // ---- line and page operations (slide_pre_roll_operations.cpp)
+    ui::Button* Button7 = nullptr;  // "前ページ"
+    ui::Button* Button6 = nullptr;  // "次ページ"
+    ui::Button* Button14 = nullptr; // "ﾍﾟｰｼﾞを最後に追加"
+    ui::Button* Button10 = nullptr; // "前に空ﾍﾟｰｼﾞ挿入"
+    ui::Button* Button13 = nullptr; // "ﾍﾟｰｼﾞ削除"
+    ui::CheckBox* CheckBox2 = nullptr; // "表示文にコピー"
+    ui::Button* Button9 = nullptr;  // "新しい行を最後に追加"
+    ui::Button* Button8 = nullptr;  // "前に空行挿入"
+    ui::Button* Button15 = nullptr; // "この行削除"
+    ui::Button* Button20 = nullptr; // "消去" of the pre-roll
+    ui::Button* Button17 = nullptr; // "枠無"
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button17Click();
+    void Button20Click();
+    void Edit8KeyDown(int& key, ui::ShiftState shift);
+    void PageControl1Change();
+
+    // ---- defaults, presets and the page clipboard (slide_pre_roll_defaults.cpp)
+    ui::Edit* Edit24 = nullptr;        // the mark of new page titles
+    ui::CheckBox* CheckBox4 = nullptr; // "新頁のタイトルに頁数を自動付加"
+    ui::Button* Button16 = nullptr;    // "規定値にする": page and first line
+    ui::Button* Button18 = nullptr;    // "今のページに適用"
+    ui::Button* Button26 = nullptr;    // "規定値にする": added line
+    ui::Button* Button27 = nullptr;    // "今の行に適用": added line
+    ui::Button* Button12 = nullptr;    // "規定値にする": ruby line
+    ui::Button* Button29 = nullptr;    // "今の行に適用": ruby line
+    ui::Button* Button37 = nullptr;    // "ルビ規定値適用" (sheet "行指定")
+    ui::Button* Button53 = nullptr;    // "今の頁を規定値にする"
+    ui::Button* Button54 = nullptr;    // the same on the tab "保存"
+    ui::Button* Button55 = nullptr;    // "初期値（横書きのルビなし）"
+    ui::Button* Button25 = nullptr;    // "ルビ付き横書きの初期値"
+    ui::Button* Button38 = nullptr;    // "ルビ付き縦書きの初期値"
+    ui::Button* Button56 = nullptr;    // "頁ｺﾋﾟｰ"
+    ui::Button* Button57 = nullptr;    // "頁貼付"
+    ui::Button* Button58 = nullptr;    // "ｺﾋﾟｰ初期化"
+    ui::Button* Button11 = nullptr;    // "全頁ｺﾋﾟｰ"
+    ui::CheckBox* CheckBox12 = nullptr; // "連続コピー"
+    ui::RichEdit* RichEdit5 = nullptr;  // the page copy buffer, hidden
+    int CopiedPageCount = 0;
+    ui::CheckBox* CheckBox8 = nullptr; // "数字を青にする"
+    ui::Button* Button52 = nullptr;    // "保存" of the user's guide
+    void ApplyPageDefaults();
+    void Button16Click();
+    void Button18Click();
+    void Button26Click();
+    void Button27Click();
+    void Button12Click();
+    void Button29Click();
+    void Button53Click();
+    void Button55Click();
+    void Button25Click();
+    void Button38Click();
+    void Button56Click();
+    void Button57Click();
+    void Button58Click();
+    void Button11Click();
+    void CheckBox8Click();
+    void Button52Click();
+
 private:
+    void createEditingControls();
+    void createOperationControls();
+    void createDefaultsControls();
+    void connectOperations();
+    void connectDefaults();
+    // The edit line's record, as RichEdit1 holds it.
+    std::string editLineRecord() const;
+    void setEditLineRecord(const std::string& record);
+    // A message gated by the main window's warning switch.
+    void warn(const std::string& cp932);
+    // The defaults set from a preset, then applied to the page.
+    void applyPreset(slides::SlidePresetKind kind);
+    // The page and first-line defaults over the shown page, title and text
+    // kept, committed.
+    void applyPageAndFirstLineDefaults();
+    // A line default over the edit line, its text kept, committed.
+    void applyLineDefault(const std::string& lineDefault);
+    // Lines into the buffer at a place, unless they would pass its limit
+    // (then a message and nothing).
+    bool fitsBuffer(ui::Memo& buffer, std::size_t addedBytes);
+    void showDisplayCheckFocus();
+    // A colour dialog's choice into its box, its radio checked, committed;
+    // a cancel changes nothing.
+    void chooseColourInto(ui::ColorDialog& dialog, ui::Edit* box, ui::RadioButton* radio);
+    // A chosen file name with a half-width comma could never be found
+    // again from its line: told, and true.
+    bool refusedForComma(const std::string& name);
+    // "次ページ" and "前ページ": the step, then the page time normalised.
+    void stepPageAndTime(bool next);
+
     void createControls();
     void createShowSendTab();
     void createPageBar();
@@ -277,6 +421,23 @@ private:
     };
     FieldSteps fieldSteps_{*this};
     slides::forms::SlideFieldBinding fields_{fieldSteps_};
+
+    // The editing binding asks the window for its tab, stores and draws.
+    class EditSteps final : public slides::forms::SlideEditView {
+    public:
+        explicit EditSteps(TForm3& w) : w_(w) {}
+        bool editingTabOnTop() const override;
+        void storePage() override;
+        void renderPage() override;
+        void showPicturePreview() override;
+        void showPauseWarnings(bool shown) override;
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TForm3& w_;
+    };
+    EditSteps editSteps_{*this};
+    slides::forms::SlideEditing editing_{fields_, editSteps_};
 
     // ---- the page drawing engine (slide_page_target.cpp)
 public:

@@ -797,6 +797,12 @@ void Button::Click()
         fire(OnClick);
 }
 
+void Button::setTabStop(bool on)
+{
+    tabStop_ = on;
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 CheckBox::CheckBox(Control* parent, std::string name, Bytes caption, bool checked)
     : Control(parent, std::move(name), new QCheckBox(text::toQString(caption), hostFor(parent))),
       caption_(std::move(caption)), checked_(checked)
@@ -835,6 +841,12 @@ void CheckBox::setChecked(bool c)
 }
 
 void CheckBox::Click() { setChecked(!checked_); }
+
+void CheckBox::setTabStop(bool on)
+{
+    tabStop_ = on;
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 RadioButton::RadioButton(Control* parent, std::string name, Bytes caption, bool checked)
     : Control(parent, std::move(name), new QRadioButton(text::toQString(caption), hostFor(parent))),
@@ -1067,6 +1079,18 @@ void Edit::setReadOnly(bool r)
 {
     readOnly_ = r;
     static_cast<QLineEdit*>(widget())->setReadOnly(r);
+}
+
+void Edit::setTabStop(bool on)
+{
+    tabStop_ = on;
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Edit::setInputMethodOn(bool on)
+{
+    inputMethodOn_ = on;
+    widget()->setAttribute(Qt::WA_InputMethodEnabled, on);
 }
 
 void Edit::setPasswordChar(char c)

@@ -357,12 +357,18 @@ public:
     // A click as the user makes it (only while visible and enabled).
     void Click();
 
+    // ---- the tab order: whether Tab stops at the button (a click still
+    // gives it the focus); the order is that of creation.
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+
 protected:
     friend class Control;
     Button(Control* parent, std::string name, Bytes caption);
 
 private:
     Bytes caption_;
+    bool tabStop_ = true;
 };
 
 class CheckBox : public Control {
@@ -376,6 +382,10 @@ public:
     // The user's click: toggles, which runs OnClick.
     void Click();
 
+    // ---- the tab order, as for a button
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+
 protected:
     friend class Control;
     CheckBox(Control* parent, std::string name, Bytes caption, bool checked = false);
@@ -385,6 +395,7 @@ private:
     Bytes caption_;
     bool checked_ = false;
     bool syncing_ = false;
+    bool tabStop_ = true;
 };
 
 class RadioButton : public Control {
@@ -455,6 +466,17 @@ public:
     // MaxLength (characters are never split), and OnChange runs.
     void typeText(const Bytes& t);
 
+    // ---- the tab order, as for a button
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+
+    // ---- the input method: whether it composes in this box. Off for a
+    // box of numbers, where every key is a digit typed as it is; on (the
+    // default) for a box of Japanese text. Which conversion mode the input
+    // method starts in is its own and cannot be set from here.
+    bool InputMethodOn() const { return inputMethodOn_; }
+    void setInputMethodOn(bool on);
+
 protected:
     friend class Control;
     Edit(Control* parent, std::string name, Bytes text = {});
@@ -473,6 +495,8 @@ private:
     int selLength_ = 0;
     bool readOnly_ = false;
     bool syncing_ = false;
+    bool tabStop_ = true;
+    bool inputMethodOn_ = true;
 };
 
 class ListBox : public Control {

@@ -62,6 +62,7 @@ void UpDown::Click(Direction d)
 {
     if (!Visible() || !Enabled())
         return;
+    fire(OnChanging);
     // In 64 bits, so that a step from near the end of int's range cannot wrap.
     const long long step = d == Direction::Up ? increment_ : -static_cast<long long>(increment_);
     position_ = held(position_ + step);

@@ -7,6 +7,8 @@
 // - The user's click on an arrow moves the position by Increment, never past
 //   Min or Max (no wrap), and runs OnClick, also at the end of the range,
 //   where the position stays.
+// - Before it moves, the user's click runs OnChanging (a form marks its
+//   page edited there, before the box the spinner writes changes).
 //
 // The edit, not the spinner, holds the value the program reads; the two
 // helpers below are the pairing every such edit follows.
@@ -31,6 +33,8 @@ public:
     void setPosition(int p);
 
     std::function<void()> OnClick;
+    // The user's arrow, before the position moves; never from code.
+    std::function<void()> OnChanging;
     // The user's click on an arrow (only while visible and enabled).
     void Click(Direction d);
 

@@ -228,8 +228,8 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     EXPECT_TRUE(w().PageControl1->Visible()) << "no slide display";
     EXPECT_EQ(w().PageControl1->ActivePage(), w().TabSheet1);
     EXPECT_EQ(slide.Timer1->Interval(), 300);
-    // The opening sequence runs its ticks once and stops the timer.
-    lan.clock.advance(300 * 7);
+    // The tab walk runs its eight ticks once and stops the timer.
+    lan.clock.advance(300 * 8);
     EXPECT_EQ(slide.Timer1->Interval(), 0);
     slide.Hide();
 

@@ -4,6 +4,7 @@
 // shown page, at most one box for it, the frameless slide screen, and the
 // page video on the main window's display panel.
 #include "fixtures.h"
+#include "tool_windows/media_station.h"
 
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_file.h"
@@ -39,14 +40,7 @@ struct SlidePage : ::testing::Test {
     void SetUp() override { start(a.player); }
     void start(media::MediaPlayer& player)
     {
-        a.program = std::make_unique<display::DisplayEditionProgram>([&] {
-            app::Services s{lan.clock, *a.network, a.host,      a.lock,
-                            a.dialogs, a.shell,    a.clipboard, a.screens,
-                            folderOf(a)};
-            s.player = &player;
-            return s;
-        }());
-        ASSERT_TRUE(a.program->start());
+        ASSERT_TRUE(startWithPlayer(a, lan.clock, player));
         lan.clock.advance(5000);
         lan.clock.runUntilIdle();
         a.dialogs.clear();

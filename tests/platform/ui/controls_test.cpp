@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace mirelo::ui {
 namespace {
@@ -675,6 +676,40 @@ TEST_F(Ui, ComboOfChoicesOnlyTakesATextAsTheChoiceOfThatEntry)
     EXPECT_EQ(combo->Text(), "");
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(static_cast<QComboBox*>(combo->widget())->isEditable());
+}
+
+// ---------------------------------------------------------------------------
+// The tab order and the input method of a box
+
+TEST_F(Ui, TabStopOfEditsButtonsAndCheckBoxesAndTheInputMethodOfABox)
+{
+    std::vector<Control*> controls = {make<Edit>("Edit1"), make<Button>("Button1", sj("b")),
+                                      make<CheckBox>("CheckBox1", sj("c")), make<RadioButton>("RadioButton1", sj("r"))};
+    for (Control* c : controls) {
+        SCOPED_TRACE(c->Name());
+        EXPECT_EQ(c->widget()->focusPolicy(), Qt::StrongFocus);
+        const auto set = [c](bool on) {
+            if (auto* e = dynamic_cast<Edit*>(c))
+                e->setTabStop(on);
+            else if (auto* b = dynamic_cast<Button*>(c))
+                b->setTabStop(on);
+            else if (auto* x = dynamic_cast<CheckBox*>(c))
+                x->setTabStop(on);
+            else
+                static_cast<RadioButton*>(c)->setTabStop(on);
+        };
+        set(false);
+        // A click still gives it the focus; Tab passes it by.
+        EXPECT_EQ(c->widget()->focusPolicy(), Qt::ClickFocus);
+        set(true);
+        EXPECT_EQ(c->widget()->focusPolicy(), Qt::StrongFocus);
+    }
+    auto* box = static_cast<Edit*>(controls[0]);
+    EXPECT_TRUE(box->InputMethodOn());
+    box->setInputMethodOn(false);
+    EXPECT_FALSE(box->widget()->testAttribute(Qt::WA_InputMethodEnabled));
+    box->setInputMethodOn(true);
+    EXPECT_TRUE(box->widget()->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <climits>
+#include <vector>
 
 namespace mirelo::ui {
 namespace {
@@ -114,6 +115,24 @@ TEST_F(Spinner, TheArrowButtonsAreTheUsersClicksAndADisabledSpinnerTakesNone)
     u->Click(Dir::Up);
     EXPECT_EQ(u->Position(), 31);
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(Spinner, OnChangingRunsBeforeTheUsersArrowMovesAndNeverFromCode)
+{
+    UpDown* u = spinner(0, 10, 10);
+    std::vector<int> seen;
+    u->OnChanging = [&] { seen.push_back(u->Position()); };
+    u->OnClick = [&] { seen.push_back(100 + u->Position()); };
+    u->Click(Dir::Down);
+    // At the end of the range the arrow still runs both.
+    u->Click(Dir::Up);
+    u->Click(Dir::Up);
+    EXPECT_EQ(seen, (std::vector<int>{10, 109, 9, 110, 10, 110}));
+    seen.clear();
+    u->setPosition(3);
+    u->setEnabled(false);
+    u->Click(Dir::Up);
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(Spinner, TheEditFollowsAClickAndTheSpinnerATypedValueThatTheEditKeeps)
