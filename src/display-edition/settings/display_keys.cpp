@@ -10,6 +10,7 @@
 
 #include "suite/caption/scroll_state.h"
 #include "suite/settings/key_rows.h"
+#include "platform/values/font_and_colour.h"
 
 #include <string_view>
 
@@ -40,6 +41,11 @@ constexpr std::string_view kCorrectionSender = "CorrectionSenderWindow";
 
 // The window's own size, place or visibility.
 constexpr std::string_view kSelf = "";
+
+// The telop's runs and tick interval go as far as their up-downs: a file
+// or a peer gives no more.
+constexpr int kTelopMostCount = 9999;
+constexpr int kTelopMostInterval = 1000;
 
 constexpr SwitchWords kBold = kBoldStyle;
 constexpr SwitchWords kItalic = kItalicStyle;
@@ -401,13 +407,13 @@ constexpr Row kRows[] = {
     box(505, kTelop, "CheckBox5", kTrueFalse, "お知らせＷの終了時消す", "お知らせＷの終了時消さない").checked().resetOn(FS::Options),
     box(506, kTelop, "CheckBox1", kTrueFalse, "お知らせＷのloopする", "お知らせＷのloopしない").resetOff(FS::Options),
     box(507, kTelop, "CheckBox2", kTrueFalse, "お知らせＷの前面表示する", "お知らせＷの前面表示しない").checked().resetOn(FS::Options),
-    numberBox(508, kTelop, "Edit4", "お知らせＷのループ", "0").reset(FS::Options, "0"),
-    numberBox(509, kTelop, "Edit2", "お知らせＷのスクロール間隔", "50").reset(FS::Options, "50"),
+    numberBox(508, kTelop, "Edit4", "お知らせＷのループ", "0").reset(FS::Options, "0").counting(kTelopMostCount),
+    numberBox(509, kTelop, "Edit2", "お知らせＷのスクロール間隔", "50").reset(FS::Options, "50").counting(kTelopMostInterval),
     numberBox(510, kTelop, "Edit3", "お知らせＷのスクロール移動量", "3").reset(FS::Options, "3").counting(caption::kMaxLineSpacing),
     // The telop is drawn on the window's image.
     fontName(511, kTelop, "Image2", "お知らせＷの表示のフォントの種類").reset(FS::Options, "ＭＳ Ｐゴシック"),
     colour(512, kTelop, "Image2", P::FontColour, "お知らせＷの表示のフォントの色").reset(FS::Options, "@clWindowText"),
-    num(513, kTelop, "Image2", P::FontSize, "お知らせＷの表示のフォントサイズ").reset(FS::Options, "36"),
+    num(513, kTelop, "Image2", P::FontSize, "お知らせＷの表示のフォントサイズ").reset(FS::Options, "36").counting(ui::kMaxFontPoints, 1),
     member(514, kTelop, "ColorDialog1", F::Colour, "お知らせＷの背景色").reset(FS::Options, "16777215"),
     style(515, kTelop, "Image2", P::FontBold, kBold, "お知らせＷの表示部のフォントスタイル：ｂｏｌｄ").resetOff(FS::Options),
     style(516, kTelop, "Image2", P::FontItalic, kItalic, "お知らせＷの表示部のフォントスタイル：Ｉｔａｌｉｃ").resetOff(FS::Options),

@@ -108,8 +108,10 @@ void TelopFlow::create(int mainWidth, int screenWidth, int screenHeight)
 void TelopFlow::resize()
 {
     ui::Form& w = *c_.window;
-    if (w.Width() > 0 && w.Height() > 0)
+    if (w.Width() > 0 && w.Height() > 0) {
         c_.Image2->Picture().setSize(w.Width(), w.Height());
+        fillSurface();
+    }
     if (c_.sendGroup) {
         c_.sendGroup->setWidth(std::max(0, w.Width() - c_.sendGroup->Left() - 30));
         c_.Edit1->setWidth(std::max(0, c_.sendGroup->Width() - c_.Edit1->Left() - 10));
@@ -169,6 +171,7 @@ void TelopFlow::showTelop()
     }
     ui::Bitmap& surface = c_.Image2->Picture();
     surface.setSize(w.Width(), std::max(surface.Height(), w.Height()));
+    fillSurface();
     c_.Edit77->SetFocus();
     run_.repeatsLeft = number(*c_.Edit4, *c_.UpDown3);
     c_.Timer1->setInterval(number(*c_.Edit2, *c_.UpDown1));
