@@ -10,7 +10,6 @@
 
 #include "suite/caption/scroll_state.h"
 #include "suite/settings/key_rows.h"
-#include "platform/values/font_and_colour.h"
 
 #include <string_view>
 
@@ -413,7 +412,7 @@ constexpr Row kRows[] = {
     // The telop is drawn on the window's image.
     fontName(511, kTelop, "Image2", "お知らせＷの表示のフォントの種類").reset(FS::Options, "ＭＳ Ｐゴシック"),
     colour(512, kTelop, "Image2", P::FontColour, "お知らせＷの表示のフォントの色").reset(FS::Options, "@clWindowText"),
-    num(513, kTelop, "Image2", P::FontSize, "お知らせＷの表示のフォントサイズ").reset(FS::Options, "36").counting(ui::kMaxFontPoints, 1),
+    num(513, kTelop, "Image2", P::FontSize, "お知らせＷの表示のフォントサイズ").reset(FS::Options, "36"),
     member(514, kTelop, "ColorDialog1", F::Colour, "お知らせＷの背景色").reset(FS::Options, "16777215"),
     style(515, kTelop, "Image2", P::FontBold, kBold, "お知らせＷの表示部のフォントスタイル：ｂｏｌｄ").resetOff(FS::Options),
     style(516, kTelop, "Image2", P::FontItalic, kItalic, "お知らせＷの表示部のフォントスタイル：Ｉｔａｌｉｃ").resetOff(FS::Options),

@@ -37,6 +37,10 @@ ui::UpDown* upDownBeside(ui::Control* parent, const char* name, Edit* box, int m
     return u;
 }
 
+// The pages as designed, inside the window's 640 x 330.
+constexpr int kPageWidth = 632;
+constexpr int kPageHeight = 296;
+
 } // namespace
 
 TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
@@ -48,6 +52,8 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
     // The surface lies under the pages: the telop view hides them.
     Image2 = place<ui::Image>(this, "Image2", 0, 0, 640, 330);
     Image2->setAlign(ui::Control::Align::Client);
+    // Shown with the telop view.
+    Image2->setVisible(false);
     ui::FontSpec telopFont = telop::TelopValues::defaultFont();
     Image2->setFont(telopFont);
     FontDialog1.Font = telopFont;
@@ -58,6 +64,8 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
     PageControl1->setAlign(ui::Control::Align::Client);
     TabSheet1 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("送信"));
     TabSheet2 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("設定"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, kPageWidth, kPageHeight);
     PageControl1->setActivePage(TabSheet1);
 
     // "送信"

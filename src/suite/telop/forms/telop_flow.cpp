@@ -135,7 +135,10 @@ void TelopFlow::setView(bool telop)
         return;
     telopView_ = telop;
     w.setBorderNone(telop);
+    // The pages cover the surface in the settings view: only one of them
+    // takes the clicks.
     c_.pages->setVisible(!telop);
+    c_.Image2->setVisible(telop);
 }
 
 int TelopFlow::number(const ui::Edit& box, const ui::UpDown& upDown) const
