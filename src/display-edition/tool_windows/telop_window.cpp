@@ -70,7 +70,8 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
 
     // "送信"
     GroupBox1 = place<ui::GroupBox>(TabSheet1, "GroupBox1", 8, 4, 600, 124, sj("お知らせ"));
-    Edit1 = place<Edit>(GroupBox1, "Edit1", 8, 20, 580, 24, sj("ここにお知らせを入力します。（最大５００文字）"));
+    // Empty until the settings or the factory defaults give the notice.
+    Edit1 = place<Edit>(GroupBox1, "Edit1", 8, 20, 580, 24);
     Edit1->setMaxLength(1000);
     ui::FontSpec boxFont = Edit1->font();
     boxFont.Size = 12; // 16 pixels
