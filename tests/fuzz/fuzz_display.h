@@ -8,6 +8,7 @@
 #include "suite/settings/setting_line.h"
 #include "suite/settings/settings_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +74,37 @@ private:
     const char* target_;
     int inputs_ = 0;
 };
+
+// The datagrams of an input after its first byte: each a two-byte length
+// (taken modulo lengthModulo, so that both sides of a receiver's drop are
+// reached) and as many bytes as are left of it; at most 64.
+inline std::vector<std::string> lengthFramedDatagrams(const uint8_t* data, size_t size, std::size_t lengthModulo)
+{
+    std::vector<std::string> out;
+    std::size_t i = 1;
+    while (i + 2 <= size && out.size() < 64) {
+        const std::size_t length = ((static_cast<std::size_t>(data[i]) << 8) | data[i + 1]) % lengthModulo;
+        i += 2;
+        const std::size_t n = std::min(length, size - i);
+        std::string d(reinterpret_cast<const char*>(data) + i, n);
+        i += n;
+        if (!d.empty())
+            out.push_back(std::move(d)); // a datagram is never empty
+    }
+    return out;
+}
+
+// A seed of such an input: the switches, then the datagrams.
+inline std::string lengthFramed(char switches, const std::vector<std::string>& datagrams)
+{
+    std::string out(1, switches);
+    for (const std::string& d : datagrams) {
+        out += static_cast<char>((d.size() >> 8) & 0xFF);
+        out += static_cast<char>(d.size() & 0xFF);
+        out += d;
+    }
+    return out;
+}
 
 // The datagram of an input whose first byte chooses the switches.
 inline std::string datagramOf(const uint8_t* data, size_t size)

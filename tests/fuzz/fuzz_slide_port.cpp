@@ -31,49 +31,18 @@ struct World : testing::FuzzDisplay {
 
 World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
-// The datagrams of an input after its first byte: each a two-byte length
-// (taken modulo 2100, so that both sides of the 2048-byte drop are reached)
-// and as many bytes as are left of it.
-std::vector<std::string> datagramsOf(const uint8_t* data, size_t size)
-{
-    std::vector<std::string> out;
-    std::size_t i = 1;
-    while (i + 2 <= size && out.size() < 64) {
-        const std::size_t length = ((static_cast<std::size_t>(data[i]) << 8) | data[i + 1]) % 2100;
-        i += 2;
-        const std::size_t n = std::min(length, size - i);
-        std::string d(reinterpret_cast<const char*>(data) + i, n);
-        i += n;
-        if (!d.empty())
-            out.push_back(std::move(d)); // a datagram is never empty
-    }
-    return out;
-}
-
-// A seed: the switches, then the datagrams.
-std::string framed(char switches, const std::vector<std::string>& datagrams)
-{
-    std::string out(1, switches);
-    for (const std::string& d : datagrams) {
-        out += static_cast<char>((d.size() >> 8) & 0xFF);
-        out += static_cast<char>(d.size() & 0xFF);
-        out += d;
-    }
-    return out;
-}
-
 } // namespace
 
 std::vector<std::string> mireloFuzzSeeds()
 {
     using text::sj;
     return {
-        framed('\x00', {sj("-----１ページ：,,,,,,,,,0,0,0,0,,,,"), ",,20,,,c,c,,,,", "\x81\x40", "$set$"}),
-        framed('\x01', {"xVLR2VRZV1bU1vRUcVvS8Q==", "$set$"}),
-        framed('\x02', {"$set$", "$set$xyz", "record\r\nwith breaks"}),
-        framed('\x04', {"-" + std::string(2046, 'T'), std::string(2047, 'r'), "$set$"}),
-        framed('\x08', {"-,stay,,40,30,700,500,,,,,,,,,,", std::string("a\0b", 3), "$set$"}),
-        framed('\x10', {"-p", "a", "b", "$set$", "$set$"}),
+        testing::lengthFramed('\x00', {sj("-----１ページ：,,,,,,,,,0,0,0,0,,,,"), ",,20,,,c,c,,,,", "\x81\x40", "$set$"}),
+        testing::lengthFramed('\x01', {"xVLR2VRZV1bU1vRUcVvS8Q==", "$set$"}),
+        testing::lengthFramed('\x02', {"$set$", "$set$xyz", "record\r\nwith breaks"}),
+        testing::lengthFramed('\x04', {"-" + std::string(2046, 'T'), std::string(2047, 'r'), "$set$"}),
+        testing::lengthFramed('\x08', {"-,stay,,40,30,700,500,,,,,,,,,,", std::string("a\0b", 3), "$set$"}),
+        testing::lengthFramed('\x10', {"-p", "a", "b", "$set$", "$set$"}),
     };
 }
 
@@ -91,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.CheckBox47->setChecked((first & 4) == 0);
     main.CheckBox73->setChecked((first & 8) != 0);
 
-    for (const std::string& d : datagramsOf(data, size))
+    for (const std::string& d : testing::lengthFramedDatagrams(data, size, 2100))
         w.send(w.slides().NMUDP1->LocalPort(), d);
     if ((first & 0x10) != 0)
         w.send(main.NMUDP1->LocalPort(), "back to live");

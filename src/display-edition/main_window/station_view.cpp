@@ -5,12 +5,12 @@
 
 namespace mirelo::display {
 
-// The liaison window enciphers its copy itself; it exists only once the
-// tool windows are made.
+// The liaison window sends what it is given: the copy is enciphered here,
+// once. The window exists only once the tool windows are made.
 void MainStationView::copyToLiaison(const std::string& line)
 {
     if (w_.CheckBox18->Checked() && w_.program().toolWindowsCreated())
-        w_.program().liaisonWindow().BroadcastLiaisonMessage(line);
+        w_.program().liaisonWindow().BroadcastLiaisonMessage(w_.LanStation.encipherIfOn(line));
 }
 
 void MainStationView::partnerChanged() { ShowCaptions(w_); }

@@ -41,6 +41,11 @@ constexpr std::string_view kCorrectionSender = "CorrectionSenderWindow";
 // The window's own size, place or visibility.
 constexpr std::string_view kSelf = "";
 
+// The telop's runs and tick interval go as far as their up-downs: a file
+// or a peer gives no more.
+constexpr int kTelopMostCount = 9999;
+constexpr int kTelopMostInterval = 1000;
+
 constexpr SwitchWords kBold = kBoldStyle;
 constexpr SwitchWords kItalic = kItalicStyle;
 constexpr SwitchWords kUnderline = kUnderlineStyle;
@@ -401,8 +406,8 @@ constexpr Row kRows[] = {
     box(505, kTelop, "CheckBox5", kTrueFalse, "お知らせＷの終了時消す", "お知らせＷの終了時消さない").checked().resetOn(FS::Options),
     box(506, kTelop, "CheckBox1", kTrueFalse, "お知らせＷのloopする", "お知らせＷのloopしない").resetOff(FS::Options),
     box(507, kTelop, "CheckBox2", kTrueFalse, "お知らせＷの前面表示する", "お知らせＷの前面表示しない").checked().resetOn(FS::Options),
-    numberBox(508, kTelop, "Edit4", "お知らせＷのループ", "0").reset(FS::Options, "0"),
-    numberBox(509, kTelop, "Edit2", "お知らせＷのスクロール間隔", "50").reset(FS::Options, "50"),
+    numberBox(508, kTelop, "Edit4", "お知らせＷのループ", "0").reset(FS::Options, "0").counting(kTelopMostCount),
+    numberBox(509, kTelop, "Edit2", "お知らせＷのスクロール間隔", "50").reset(FS::Options, "50").counting(kTelopMostInterval),
     numberBox(510, kTelop, "Edit3", "お知らせＷのスクロール移動量", "3").reset(FS::Options, "3").counting(caption::kMaxLineSpacing),
     // The telop is drawn on the window's image.
     fontName(511, kTelop, "Image2", "お知らせＷの表示のフォントの種類").reset(FS::Options, "ＭＳ Ｐゴシック"),

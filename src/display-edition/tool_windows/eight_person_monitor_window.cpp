@@ -1,5 +1,7 @@
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 
+#include "suite/lan/monitor_rows.h"
+#include "suite/lan/monitor_texts.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -31,7 +33,10 @@ TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
     static const char* const nameCellNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39",
                                              "Edit81", "Edit82", "Edit83", "Edit84"};
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, kDesignNameWidth, kDesignHeight);
-    Splitter1 = place<ui::Panel>(this, "Splitter1", kDesignNameWidth, 0, kSplitterWidth, kDesignHeight);
+    auto* splitter = place<ui::Splitter>(this, "Splitter1", kDesignNameWidth, 0, kSplitterWidth, kDesignHeight);
+    splitter->setResized(Panel1);
+    splitter->OnMoved = [this] { Splitter1Moved(); };
+    Splitter1 = splitter;
     Splitter1->setColor(kSplitterGreen);
     Panel2 = place<ui::Panel>(this, "Panel2", kDesignNameWidth + kSplitterWidth, 0,
                               kDesignWidth - kDesignNameWidth - kSplitterWidth, kDesignHeight);
@@ -39,13 +44,28 @@ TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
         this->nameCells[k] = ui::Control::create<ui::Edit>(Panel1, nameCellNames[k]);
         textCells[k] = ui::Control::create<ui::Edit>(Panel2, "Edit" + std::to_string(k + 1));
     }
-    // The window's own options have no place on it yet: they are set
-    // through the settings keys, and the rows keep the whole window.
-    CheckBox1 = ui::Control::create<ui::CheckBox>(this, "CheckBox1", sj("「●消去●」「$改行$」を表示しない"));
-    CheckBox2 = ui::Control::create<ui::CheckBox>(this, "CheckBox2", sj("自動的に上から入力順に表示する。"));
-    CheckBox3 = ui::Control::create<ui::CheckBox>(this, "CheckBox3", sj("枠無し"));
-    for (ui::CheckBox* option : {CheckBox1, CheckBox2, CheckBox3})
-        option->setVisible(false);
+    Button1 = place<ui::Button>(Panel1, "Button1", 0, 0, 60, 24, sj("フォント"));
+    CheckBox3 = place<ui::CheckBox>(Panel1, "CheckBox3", 0, 0, 60, 20, sj("枠無し"));
+    Button2 = place<ui::Button>(Panel2, "Button2", 0, 0, 60, 24, sj("背景色"));
+    Label1 = place<ui::Label>(Panel2, "Label1", 64, 0, 220, 32,
+                              sj("●枠を左クリックして、次に移動先の枠をクリックすると位置が入れ替わります。"));
+    Label2 = place<ui::Label>(Panel2, "Label2", 0, 0, 280, 16, sj("●右クリックすると単独に色の指定ができます。"));
+    for (ui::Label* l : {Label1, Label2})
+        l->setWordWrap(true);
+    CheckBox1 = place<ui::CheckBox>(Panel2, "CheckBox1", 0, 0, 280, 20, sj("「●消去●」「$改行$」を表示しない"));
+    CheckBox2 = place<ui::CheckBox>(Panel2, "CheckBox2", 0, 0, 280, 20, sj("自動的に上から入力順に表示する。"));
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    CheckBox2->OnClick = [this] { CheckBox2Click(); };
+    CheckBox3->OnClick = [this] { CheckBox3Click(); };
+    for (int k = 0; k < 8; ++k) {
+        for (ui::Edit* cell : {nameCells[static_cast<std::size_t>(k)], textCells[static_cast<std::size_t>(k)]})
+            cell->OnMouseDown = [this, k, cell](ui::MouseButton b, ui::MouseShift, int, int) {
+                CellMouseDown(k, *cell, b);
+            };
+        textCells[static_cast<std::size_t>(k)]->OnChange = [this, k] { TextCellChange(k); };
+    }
+    ColorDialog2.Color = ui::clWhite;
     FontDialog1.Font = Edit1->font();
     ColorDialog1.Color = Edit1->color();
     LayoutMonitorRows();
@@ -89,9 +109,23 @@ void TForm2::LayoutMonitorRows()
             cell->setTop(top);
             cell->setHeight(height);
         }
-        RowTops[k] = top;
+        MonitorRowTops[k] = top;
+        MonitorPlaceTops[k] = top;
         top += height + kRowGap;
     }
+    // A swapped or reordered order is forgotten.
+    MonitorPickedRow.reset();
+    MonitorRowIdle.fill(true);
+    // The buttons, notes and options below row 8.
+    const int below = top;
+    Button1->setTop(below);
+    Button2->setTop(below);
+    Label1->setBounds(Button2->Width() + 4, below, Label1->Width(), Label1->Height());
+    Label2->setTop(Label1->Top() + Label1->Height() + kRowGap);
+    const int underNotes = Label2->Top() + Label2->Height() + kRowGap;
+    CheckBox1->setTop(underNotes);
+    CheckBox2->setTop(underNotes + CheckBox1->Height() + kRowGap);
+    CheckBox3->setTop(underNotes);
     AlignColumns();
 }
 
@@ -104,6 +138,125 @@ void TForm2::ApplyMonitorColours()
     }
     for (ui::Panel* p : {Panel1, Panel2, Splitter1})
         p->setColor(c);
+}
+
+// ---- the rows' order
+
+bool TForm2::idleText(const std::string& text) const
+{
+    return text.empty() || text == lan::inputEditionEraseMark() || text == sj("$改行$") || text == " ";
+}
+
+void TForm2::showAllCells()
+{
+    for (std::size_t k = 0; k < textCells.size(); ++k) {
+        nameCells[k]->setVisible(true);
+        textCells[k]->setVisible(true);
+    }
+}
+
+void TForm2::CellMouseDown(int k, ui::Control& cell, ui::MouseButton button)
+{
+    if (button == ui::MouseButton::Right) {
+        if (ColorDialog2.Execute(services_.dialogs))
+            cell.setColor(ColorDialog2.Color);
+        return;
+    }
+    if (CheckBox2->Checked())
+        return;
+    const auto i = static_cast<std::size_t>(k);
+    if (!MonitorPickedRow) {
+        nameCells[i]->setVisible(false);
+        textCells[i]->setVisible(false);
+        MonitorPickedRow = k;
+        MonitorRowTops[i] = nameCells[i]->Top();
+        return;
+    }
+    const auto p = static_cast<std::size_t>(*MonitorPickedRow);
+    PlaceSelectedMonitorRow(k);
+    for (ui::Edit* c : {nameCells[i], textCells[i]})
+        c->setTop(MonitorRowTops[p]);
+    std::swap(MonitorRowTops[i], MonitorRowTops[p]);
+    MonitorPickedRow.reset();
+}
+
+void TForm2::PlaceSelectedMonitorRow(int k)
+{
+    if (!MonitorPickedRow)
+        return;
+    const auto p = static_cast<std::size_t>(*MonitorPickedRow);
+    for (ui::Edit* c : {nameCells[p], textCells[p]}) {
+        c->setTop(MonitorRowTops[static_cast<std::size_t>(k)]);
+        c->setVisible(true);
+    }
+}
+
+void TForm2::Panel1MouseDown()
+{
+    MonitorPickedRow.reset();
+    showAllCells();
+}
+
+void TForm2::Panel2MouseDown() { Panel1MouseDown(); }
+
+void TForm2::TextCellChange(int k)
+{
+    if (!CheckBox2->Checked())
+        return;
+    const auto i = static_cast<std::size_t>(k);
+    if (MonitorRowIdle[i]) {
+        ReorderMonitorRows();
+        MonitorRowIdle[i] = false;
+    } else if (idleText(textCells[i]->Text())) {
+        ReorderMonitorRows();
+        MonitorRowIdle[i] = true;
+    }
+}
+
+void TForm2::ReorderMonitorRows()
+{
+    lan::MonitorTops tops{};
+    for (std::size_t k = 0; k < tops.size(); ++k)
+        tops[k] = nameCells[k]->Top();
+    const lan::MonitorTops moved = lan::ReorderMonitorRows(
+        MonitorPlaceTops, tops, [this](int r) { return idleText(textCells[static_cast<std::size_t>(r)]->Text()); });
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        nameCells[k]->setTop(moved[k]);
+        textCells[k]->setTop(moved[k]);
+        MonitorRowTops[k] = moved[k];
+    }
+}
+
+void TForm2::Button1Click()
+{
+    FontDialog1.Font = Edit1->font();
+    if (FontDialog1.Execute(services_.dialogs))
+        Edit1->setFont(FontDialog1.Font);
+    LayoutMonitorRows();
+}
+
+void TForm2::Button2Click()
+{
+    if (!ColorDialog1.Execute(services_.dialogs))
+        return;
+    Edit1->setColor(ColorDialog1.Color);
+    ApplyMonitorColours();
+}
+
+void TForm2::CheckBox2Click()
+{
+    if (CheckBox2->Checked() && MonitorPickedRow)
+        CheckBox2->setChecked(false);
+    LayoutMonitorRows();
+}
+
+void TForm2::CheckBox3Click() { setBorderNone(CheckBox3->Checked()); }
+
+void TForm2::Splitter1Moved()
+{
+    if (Panel1->Width() < 2)
+        Panel1->setWidth(2);
+    AlignColumns();
 }
 
 } // namespace mirelo::display

@@ -3,6 +3,10 @@
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/splitter.h"
+
+#include <array>
+#include <optional>
 
 namespace mirelo::display {
 
@@ -28,10 +32,10 @@ public:
     // The first row's background to every cell, both panels and the
     // splitter.
     void ApplyMonitorColours();
-    std::array<int, 8> RowTops{};
     ui::Panel* Panel2 = nullptr; // the text column, holding the text cells
     // The strip between the two columns, green unless the colours say
-    // otherwise.
+    // otherwise; dragging it sizes the name column. A ui::Splitter,
+    // reached as the panel it is where only its colour matters.
     ui::Panel* Splitter1 = nullptr;
     static constexpr ui::Color kSplitterGreen = 0x008000;
     // The columns fill the window from top to bottom: the name column at
@@ -39,6 +43,41 @@ public:
     // the rest; each cell as wide as its column. Runs after a resize, a
     // showing and a change of the name column's width.
     void AlignColumns();
+
+    // ---- the rows' order: swapped by two clicks, or automatic
+    // The tops of places 1 to 8, and where each row stands.
+    std::array<int, 8> MonitorPlaceTops{};
+    std::array<int, 8> MonitorRowTops{};
+    std::array<int, 8>& RowTops = MonitorRowTops;
+    // The row (0-based) a first click picked, waiting for the second.
+    std::optional<int> MonitorPickedRow;
+    // Set while a row counts as idle for the automatic order.
+    std::array<bool, 8> MonitorRowIdle{};
+    // A cell of row k (0-based) pressed: a right click colours the cell
+    // alone; else the first click picks the row, the second swaps.
+    void CellMouseDown(int k, ui::Control& cell, ui::MouseButton button);
+    void PlaceSelectedMonitorRow(int k);
+    // A press on a panel outside the cells ends a pick.
+    void Panel1MouseDown();
+    void Panel2MouseDown();
+    // Text cell k changed: in automatic order, a row that starts typing or
+    // goes idle moves.
+    void TextCellChange(int k);
+    void ReorderMonitorRows();
+    void Button1Click();
+    void Button2Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Splitter1Moved();
+    ui::Button* Button1 = nullptr; // "フォント"
+    ui::Button* Button2 = nullptr; // "背景色"
+    ui::Label* Label1 = nullptr;   // how to swap rows
+    ui::Label* Label2 = nullptr;   // how to colour one cell
+    ui::ColorDialog ColorDialog2;  // the single cell's colour
+
+private:
+    bool idleText(const std::string& text) const;
+    void showAllCells();
 };
 
 } // namespace mirelo::display

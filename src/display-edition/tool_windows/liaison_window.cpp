@@ -1,9 +1,11 @@
 #include "display-edition/tool_windows/liaison_window.h"
 
 #include "display-edition/main_window/main_window.h"
+#include "suite/lan/liaison_message.h"
+#include "suite/logs/date_time_file.h"
+#include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
-#include "suite/lan/ip_address.h"
 
 namespace mirelo::display {
 
@@ -14,22 +16,36 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
 {
     channelCaption_ = sj("連絡(ctrl+r)");
     setFormStyle(Style::StayOnTop);
-    NMUDP1 = &main_.LanStation.open(PortRole::Liaison);
     Edit71 = ui::Control::create<ui::Edit>(this, "Edit71");
     Edit71->setVisible(false);
-    RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 0, 200, 112);
+    Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 200, 26);
+    Panel2->setAlign(ui::Control::Align::Top);
+    CheckBox1 = place<ui::CheckBox>(Panel2, "CheckBox1", 4, 3, 90, 20, sj("全員送信"));
+    Button1 = place<ui::Button>(Panel2, "Button1", 100, 1, 60, 24, sj("保存"));
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 112, 200, 38);
+    Panel1->setAlign(ui::Control::Align::Bottom);
     RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 0, 200, 38);
+    RichEdit1->setAlign(ui::Control::Align::Client);
     RichEdit1->setMaxLength(254);
+    RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 26, 200, 86);
+    RichEdit2->setAlign(ui::Control::Align::Client);
+    RichEdit2->setMaxLength(static_cast<int>(lan::kLiaisonHistoryLimit));
     ColorDialog1.Color = ui::clRed;
     ColorDialog2.Color = ui::clWhite;
     FontDialog1.Font = RichEdit1->font();
-    Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
-    Timer1->OnTimer = [this]() {
-        setBoxesColour(ColorDialog2.Color);
-        Timer1->setInterval(0);
-    };
+    // Runs from creation: the panes take the normal colour a second later.
+    Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 1000, true);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    NMUDP1 = &main_.LanStation.open(PortRole::Liaison, [this](const std::string& text, const std::string& from) {
+        NMUDP1DataReceived(text, from);
+    });
+    FormCreate();
 }
+
+void TForm6::FormCreate() { setBounds(0, 0, 200, 200); }
 
 void TForm6::setBoxesColour(ui::Color c)
 {
@@ -37,11 +53,85 @@ void TForm6::setBoxesColour(ui::Color c)
     RichEdit2->setColor(c);
 }
 
-void TForm6::BroadcastLiaisonMessage(const std::string& text)
+void TForm6::BroadcastLiaisonMessage(const std::string& wireText)
 {
-    const std::string to = main_.LanStation.broadcastToChannel(PortRole::Liaison, main_.LanStation.encipherIfOn(text));
+    const std::string to = main_.LanStation.broadcastToChannel(PortRole::Liaison, wireText);
     if (!to.empty())
         Edit71->setText(to);
 }
+
+void TForm6::addHistoryLine(const std::string& line)
+{
+    // The newest lines stay; the oldest give way, whole paragraphs (the
+    // pane's rows are parts of wrapped ones).
+    std::string history = RichEdit2->Text();
+    if (history.size() + line.size() + 2 > lan::kLiaisonHistoryLimit) {
+        std::size_t cut = 0;
+        while (cut < history.size() && history.size() - cut + line.size() + 2 > lan::kLiaisonHistoryLimit) {
+            const std::size_t lf = history.find('\n', cut);
+            cut = lf == std::string::npos ? history.size() : lf + 1;
+        }
+        RichEdit2->setText(history.substr(cut));
+    }
+    RichEdit2->addLine(line);
+}
+
+void TForm6::RichEdit1KeyPress(char& key)
+{
+    if (key != '\r')
+        return;
+    key = 0;
+    std::string typed = RichEdit1->Text();
+    std::erase(typed, '\r');
+    std::erase(typed, '\n');
+    const std::string message = lan::liaisonMessage(main_.Edit97->Text(), {typed});
+    const bool toAll = CheckBox1->Checked();
+    if (!toAll)
+        addHistoryLine(message == lan::liaisonEmptyText() ? std::string() : message);
+    const std::string wire = main_.LanStation.encipherIfOn(message);
+    if (toAll) {
+        Edit71->setText("");
+        BroadcastLiaisonMessage(wire);
+        // Nothing went (a bad own address): the text stays to be sent again.
+        if (Edit71->Text().empty())
+            return;
+    } else {
+        main_.LanStation.sendToMembers(PortRole::Liaison, wire);
+    }
+    RichEdit1->clear();
+}
+
+void TForm6::NMUDP1DataReceived(const std::string& text, const std::string& fromAddress)
+{
+    if (lan::liaisonSenderIgnored(main_.CheckBox73->Checked(), fromAddress))
+        return;
+    addHistoryLine(lan::liaisonHistoryLine(text));
+    setBoxesColour(ColorDialog1.Color);
+    Timer1->setInterval(2000);
+}
+
+void TForm6::Timer1Timer()
+{
+    setBoxesColour(ColorDialog2.Color);
+    Timer1->setInterval(0);
+}
+
+void TForm6::Button1Click()
+{
+    ui::SaveDialog& d = main_.SaveDialog1;
+    d.prepare("txt", "", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.FileName = logs::dateTimeStem(services_.clock().now()) + sj("連絡文.txt");
+    if (!d.Execute(services_.dialogs))
+        return;
+    std::string error;
+    if (!sys::writeFileAtomically(d.Path, RichEdit2->Text(), &error)) {
+        services_.dialogs.showMessage(sj("保存できませんでした。"));
+        return;
+    }
+    RichEdit2->clear();
+    RichEdit1->SetFocus();
+}
+
+void TForm6::CheckBox1Click() { RichEdit1->SetFocus(); }
 
 } // namespace mirelo::display

@@ -1,5 +1,6 @@
 #pragma once
-// LiaisonWindow.
+// LiaisonWindow: short messages between the operators of a team, apart
+// from the captions; received ones flash both panes for two seconds.
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
@@ -9,24 +10,40 @@ namespace mirelo::display {
 class TForm6 final : public ToolWindow { // LiaisonWindow
 public:
     TForm6(ui::Application& app, Services& s, Tvesk2e& main);
-    // A plain text to every liaison window of the channel (the classful
-    // broadcast of the own address), enciphered while the cipher is on.
-    void BroadcastLiaisonMessage(const std::string& text);
+    // A text for the wire (already enciphered by the caller while the
+    // cipher is on) to every liaison window of the channel: the classful
+    // broadcast of the own address.
+    void BroadcastLiaisonMessage(const std::string& wireText);
     // Both boxes in one background colour.
     void setBoxesColour(ui::Color c);
+    // Enter in the input pane sends its text, headed by the sender's name.
+    void RichEdit1KeyPress(char& key);
+    void NMUDP1DataReceived(const std::string& text, const std::string& fromAddress);
+    void Timer1Timer();
+    void Button1Click();
+    void CheckBox1Click();
+    void FormCreate();
+
     net::UdpSocket* NMUDP1 = nullptr; // liaison port
     ui::Edit* Edit71 = nullptr;             // hidden: the broadcast address last used
+    ui::Panel* Panel2 = nullptr;       // the top bar
+    ui::CheckBox* CheckBox1 = nullptr; // "全員送信"
+    ui::Button* Button1 = nullptr;     // "保存"
     // The log of messages above the input part; both boxes share font and
     // background.
-    ui::RichEdit* RichEdit2 = nullptr; // the log
+    ui::RichEdit* RichEdit2 = nullptr; // the history
     ui::Panel* Panel1 = nullptr;       // the input part
     ui::RichEdit* RichEdit1 = nullptr; // the message box, at most 254 bytes
     ui::ColorDialog ColorDialog1;      // the background shown on receipt, red at first
     ui::ColorDialog ColorDialog2;      // the normal background, white at first
     ui::FontDialog FontDialog1;        // the font both boxes take
     // The receipt colour's end: armed at 2000 ms, it gives both boxes the
-    // normal background again and stops.
+    // normal background again and stops; it first runs a second after
+    // creation.
     ui::Timer* Timer1 = nullptr;
+
+private:
+    void addHistoryLine(const std::string& line);
 };
 
 } // namespace mirelo::display

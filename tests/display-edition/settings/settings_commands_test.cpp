@@ -97,7 +97,7 @@ struct SettingsCommands : ::testing::Test {
         p.telopWindow().Edit1->setText(sj("お知らせです"));
         p.telopWindow().CheckBox5->setChecked(false);
         p.telopWindow().Show();
-        p.telopWindow().CheckBox14->setChecked(true); // kept by the defaults
+        p.telopWindow().CheckBox14->setChecked(true);
         p.karaokeRemoteWindow().Edit2->setText("6");
         p.karaokeRemoteWindow().CheckBox58->setChecked(true);
         p.karaokeRemoteWindow().Edit4->setText("5");
@@ -166,8 +166,9 @@ TEST_F(SettingsCommands, FactoryDefaultsThenSaveGiveTheFactoryValuesOfEveryKey)
         {506, "false"}, {507, "true"}, {508, "0"}, {509, "50"}, {510, "3"}, {511, font}, {512, windowText},
         {513, "36"}, {514, "16777215"}, {515, "!fsbold"}, {516, "!fsItalic"}, {517, "!fsUnderline"},
         {518, "true"}, {519, "true"}, {520, "true"}, {521, "false"}, {522, "true"}, {523, "true"},
-        // Kept as it was set before the restore.
-        {524, "true"}, {800, "false"}, {803, "true"}, {804, "false"}, {805, "false"}, {806, "false"},
+        // Not among the keys the defaults give a value, but the defaults
+        // turn CheckBox4 on, and its click rule turns this one off.
+        {524, "false"}, {800, "false"}, {803, "true"}, {804, "false"}, {805, "false"}, {806, "false"},
         {807, "回線向けの内緒の合言葉だ"}, {808, "false"}, {809, "false"}, {801, "0"}, {802, "1"}, {166, "A"},
     };
     ASSERT_EQ(lines[0], settings::headerLine());
