@@ -44,6 +44,13 @@ BoxNumbers boxNumbersOf(int k)
     return {j < 10 ? 18 + 3 * j : 50 + 3 * (j - 10), 65 + j};
 }
 
+// The folder the format's files are looked for in: the program folder, also
+// before the start-up timer has taken it.
+std::filesystem::path folderOf(const Tvesk2e& main, const Services& services)
+{
+    return main.programFolder().empty() ? services.programFolder : main.programFolder();
+}
+
 std::string boxName(int number) { return "Edit" + std::to_string(number); }
 
 // The box's integer, or the platform's conversion error; one outside least
@@ -94,6 +101,8 @@ TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main)
 
 TFtabletennis1& TFtabletennis2::sheet() const { return main_.program().scoreSheetWindow(); }
 
+
+
 void TFtabletennis2::FormCreate()
 {
     setBounds(640, 460, 300, 475);
@@ -108,6 +117,9 @@ void TFtabletennis2::createControls()
     TabSheet2 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("枠設定１"));
     TabSheet3 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("枠設定２"));
     TabSheet4 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet4", sj("説明"));
+    // The client area of a page: the control less its tabs and frame.
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, 292, 445);
     createGeneralTab();
     createFieldTab(TabSheet2, "入力枠設定１", 0);
     createFieldTab(TabSheet3, "入力枠設定２", 15);
@@ -348,7 +360,7 @@ void TFtabletennis2::showBackgroundFile(const std::string& cp932Name)
     TFtabletennis1& s = sheet();
     // A bare name of the program folder, no link; anything else counts as
     // missing.
-    if (const std::optional<std::filesystem::path> file = sys::existingProgramFile(sheet().programFolder(), cp932Name)) {
+    if (const std::optional<std::filesystem::path> file = sys::existingProgramFile(folderOf(main_, services_), cp932Name)) {
         ui::Bitmap picture;
         switch (loadPicture(main_, picture, *file, sys::FollowLinks::No)) {
         case ui::PictureLoad::Loaded: s.Image3->Picture() = picture; return;
@@ -399,7 +411,7 @@ void TFtabletennis2::Button61Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
     d.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
-              sheet().programFolder());
+              folderOf(main_, services_));
     if (main_.CheckBox23->Checked())
         services_.dialogs.showMessage(sj("挿入画のファイルは、必ずＭｉｒｅｌｏと\n同じフォルダーにある必要があります。\n\n"
                                          "他のフォルダーの画も指定できますが、\n画を表示する事はできません。"));
@@ -424,7 +436,7 @@ void TFtabletennis2::Button62Click()
         lines.push_back(box->Text());
     Memo2->setText(slides::slideFileText(lines));
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare(kLayoutExtension, kLayoutFileName, kLayoutFilter, sheet().programFolder());
+    d.prepare(kLayoutExtension, kLayoutFileName, kLayoutFilter, folderOf(main_, services_));
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = withLayoutExtension(d.Path);
@@ -437,7 +449,7 @@ void TFtabletennis2::Button62Click()
 void TFtabletennis2::LoadScoreFormat()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kLayoutExtension, kLayoutFileName, kLayoutFilter, sheet().programFolder());
+    d.prepare(kLayoutExtension, kLayoutFileName, kLayoutFilter, folderOf(main_, services_));
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;

@@ -37,6 +37,13 @@ std::vector<std::string> sliceOf(const std::vector<std::string>& lines, std::siz
     return {lines.begin() + static_cast<std::ptrdiff_t>(begin), lines.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
+// The folder the sheet's files are looked for in: the program folder, also
+// before the start-up timer has taken it.
+std::filesystem::path folderOf(const Tvesk2e& main, const Services& services)
+{
+    return main.programFolder().empty() ? services.programFolder : main.programFolder();
+}
+
 std::string fileMessage(const std::filesystem::path& file, const char* tail)
 {
     return sj("ファイル ") + sj(file.string()) + sj(tail);
@@ -55,10 +62,7 @@ TFtabletennis1::TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main)
 
 TFtabletennis2& TFtabletennis1::format() const { return main_.program().scoreFormatWindow(); }
 
-std::filesystem::path TFtabletennis1::programFolder() const
-{
-    return main_.programFolder().empty() ? services_.programFolder : main_.programFolder();
-}
+
 
 void TFtabletennis1::createControls()
 {
@@ -290,7 +294,7 @@ void TFtabletennis1::Button19Click() { format().LoadScoreFormat(); }
 void TFtabletennis1::Button3Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kSheetFileExtension, kSheetFileName, kSheetFileFilter, programFolder());
+    d.prepare(kSheetFileExtension, kSheetFileName, kSheetFileFilter, folderOf(main_, services_));
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;
@@ -321,7 +325,7 @@ void TFtabletennis1::Button6Click()
     setStoreLines(store);
 
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare(kSheetFileExtension, kSheetFileName, kSheetFileFilter, programFolder());
+    d.prepare(kSheetFileExtension, kSheetFileName, kSheetFileFilter, folderOf(main_, services_));
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;
@@ -499,10 +503,10 @@ void TFtabletennis1::Button15Click()
 
 void TFtabletennis1::placeBackdropFile()
 {
-    if (programFolder().empty())
+    if (folderOf(main_, services_).empty())
         return;
     const std::string name = sb::defaultScoreLayout().background;
-    const std::optional<std::filesystem::path> file = sys::bareProgramFile(programFolder(), name);
+    const std::optional<std::filesystem::path> file = sys::bareProgramFile(folderOf(main_, services_), name);
     std::error_code ec;
     if (!file || std::filesystem::symlink_status(*file, ec).type() != std::filesystem::file_type::not_found)
         return;
@@ -562,7 +566,7 @@ media::MediaPlayer& TFtabletennis1::SheetTarget::player() { return w_.services_.
 
 std::optional<std::filesystem::path> TFtabletennis1::SheetTarget::pageFile(std::string_view cp932Name) const
 {
-    return sys::existingProgramFile(w_.programFolder(), cp932Name);
+    return sys::existingProgramFile(folderOf(w_.main_, w_.services_), cp932Name);
 }
 
 ui::PictureLoad TFtabletennis1::SheetTarget::loadPicture(ui::Bitmap& into, const std::filesystem::path& file)

@@ -13,7 +13,6 @@
 #include "platform/ui/image.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,10 +109,6 @@ public:
     void FieldMouseDown(int field, ui::MouseButton button, ui::MouseShift shift, int x, int y);
     void FieldMouseMove(int field, ui::MouseShift shift, int x, int y);
     void FieldMouseUp(int field, ui::MouseButton button, ui::MouseShift shift, int x, int y);
-
-    // The folder the sheet's files are looked for in: the program folder,
-    // also before the start-up timer has taken it.
-    std::filesystem::path programFolder() const;
 
     // The height a field takes for its font.
     static int fieldHeightFor(int points);
