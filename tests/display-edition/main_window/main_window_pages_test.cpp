@@ -62,7 +62,8 @@ bool shownWithItsPage(const Control* c)
 // panel lies behind the page control and shows while the page control is
 // hidden. The screen images of the frameless screen and of the second
 // monitor are as large as the screen, and their panels show a part of them.
-const LayoutRules kDisplayRules{{"Panel6"}, {{"Panel2", "PageControl1"}}, {"Panel2"}};
+// The result sheet's fields lie over its backdrop.
+const LayoutRules kDisplayRules{{"Panel6", "SheetArea"}, {{"Panel2", "PageControl1"}}, {"Panel2"}};
 
 void collectNames(const Control& c, std::multiset<std::string>& names)
 {
