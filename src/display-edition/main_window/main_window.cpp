@@ -42,6 +42,15 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createBackgroundControls(*this);
     createInputControls(*this);
     createMonitorControls(*this);
+    // The layout, the frameless switch and the input keys over the page's
+    // controls.
+    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
+                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
+                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
+    inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
+    // Both parts exist now: the bottom panel takes its height and the
+    // display panel the rest of the page.
+    LayoutInputArea();
     createInputLayoutControls(*this);
     createTagControls(*this);
     createRubyControls(*this);
@@ -53,11 +62,6 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createAppearanceControls(*this);
     createCoverControls(*this);
     createWindowSwitchingControls(*this);
-    // The layout, the frameless switch and the input keys over the page's
-    // controls.
-    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
-                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
-                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
     framelessSteps.attach(page);
     keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox50, Edit94, Edit95, Edit78, Edit79, Edit5,

@@ -81,6 +81,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
                                           RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
                                           &Screen, &LayoutReady, &ResizeSkipCount, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
+    inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
     framelessSteps.attach(page);
     keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox47, Edit94, Edit95, Edit78, Edit79, Edit5,
                      Edit7, &FontDialog2});

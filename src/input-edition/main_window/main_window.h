@@ -8,6 +8,7 @@
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/input_panel.h"
 #include "suite/caption/forms/screen_page.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
@@ -715,6 +716,23 @@ public:
     // keeps the buttons' height from before the margin was changed.
     int SlideMarkerHeight = 3;
     int BaseButtonHeight = 26;
+    // The input panel's steps that are this window's own: the slide
+    // markers in its margin.
+    class InputPanelSteps final : public caption::forms::InputPanelView {
+    public:
+        explicit InputPanelSteps(Tvesk2e& w) : w_(w) {}
+        int inputterCount() const override;
+        int margin() const override;
+        void placeMarginRow(int top, int height) override;
+        void alignPage() override;
+        int screenHeight() const override;
+        void autoAdjustMetrics() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    InputPanelSteps inputPanelSteps{*this};
+    caption::forms::InputPanel inputPanel{inputPanelSteps};
     // (frameless.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
