@@ -23,6 +23,7 @@
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_saving.h"
+#include "suite/startup/startup_flow.h"
 #include "input-edition/settings/input_keys.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
@@ -44,6 +45,7 @@
 #include <span>
 #include <string_view>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirelo::input {
@@ -135,13 +137,15 @@ public:
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
     void FormClose();
-    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
-    bool StartupComplete = false;
     // What the tool windows read of the start-up: the program folder (empty
     // until the start-up timer ran) and whether the timer has run.
     const std::filesystem::path& programFolder() const { return ProgramFolder; }
     bool startupComplete() const { return StartupComplete; }
-    bool GroupFullReceived = false;
+    // The program folder from now on, as if the start-up timer had found it
+    // there.
+    void useProgramFolder(std::filesystem::path folder) { ProgramFolder = std::move(folder); }
+    // Whether a member answered during the start-up that the group is full.
+    bool groupFullReceived() const { return GroupFullReceived; }
     // The captions' base texts, and the sub-input window's as the start-up
     // timer left it.
     Bytes MainBaseCaption, SubInputBaseCaption, SubInputCaptionAtStart;
@@ -319,7 +323,7 @@ public:
     void SendMonitorText(int key);
     // What the typing-skill report reads and resets.
     using SkillCounterSet = skill::Counters;
-    SkillCounterSet SkillCounters;
+    const SkillCounterSet& skillCounters() const { return SkillCounters; }
     bool AutoSendPaused = false;
     bool ErasedByKey = false;
     bool InputStartTaken = false;
@@ -444,7 +448,12 @@ public:
     int screenHeight() const;
     caption::CaptionScreen Screen;
     InputScreenView screenView_{*this};
-    bool LayoutReady = false;
+    // Whether the layout and the settings the start-up timer applied are
+    // settled: the options follow the user's changes only then. A file or
+    // the factory defaults going in unsettle them for their time.
+    bool layoutReady() const { return LayoutReady; }
+    void markSettingsUnsettled() { LayoutReady = false; }
+    void markSettingsSettled() { LayoutReady = true; }
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
@@ -1051,6 +1060,18 @@ private:
     friend class InputScreenView;
     friend class MainStationView;
     friend class StaticInputScope;
+    // The start-up (startup.cpp): the program folder, empty until the
+    // start-up timer ran; whether it has run; whether a member answered
+    // that the group is full; and the settled layout.
+    std::filesystem::path ProgramFolder;
+    bool StartupComplete = false;
+    bool GroupFullReceived = false;
+    bool LayoutReady = false;
+    // What the typing-skill report reads and resets (input_part.cpp,
+    // edit_commands.cpp, skill_palette.cpp).
+    SkillCounterSet SkillCounters;
+    // The start-up flow's controls, and the window's state it sets.
+    startup::StartupControls startupControls();
     // Start-up (startup.cpp): the name box edited by hand before the timer
     // ran, and the caption parts the timer composed.
     bool OwnNameEdited = false;

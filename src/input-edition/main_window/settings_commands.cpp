@@ -31,8 +31,8 @@ constexpr int kLastPageColourKey = 136;
 // that ends: a half-applied file must not leave the options deaf.
 class Unsettled {
 public:
-    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.LayoutReady = false; }
-    ~Unsettled() { w_.LayoutReady = true; }
+    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.markSettingsUnsettled(); }
+    ~Unsettled() { w_.markSettingsSettled(); }
     Unsettled(const Unsettled&) = delete;
     Unsettled& operator=(const Unsettled&) = delete;
 
