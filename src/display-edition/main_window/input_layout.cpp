@@ -47,92 +47,31 @@ void chooseInputters(Tvesk2e& w, int count)
 
 } // namespace
 
-void Tvesk2e::LayoutInputArea()
-{
-    // Everything is read before anything moves, so a row count that is not
-    // a number leaves the layout as it was.
-    const int m = text::strToInt(Edit6->Text());
-    const int n = text::strToInt(Edit96->Text());
-    const bool wordProcessor = Screen.scroll().ScreenMode == 1;
-    const caption::InputAreaLayout l = caption::layoutInputArea(caption::fontHeightOf(RichEdit1->font().Size), m, n,
-                                                                InputterCount, wordProcessor, Panel6->Width());
+void Tvesk2e::LayoutInputArea() { inputPanel.layOut(); }
 
-    RichEdit1->setHeight(l.inputHeight);
-    RichEdit27->setHeight(l.monitorHeight);
-    if (l.buttonHeight)
-        for (ui::Button* b : {Button13, Button12, Button14})
-            b->setHeight(*l.buttonHeight);
-    if (wordProcessor)
-        RichEdit2->setHeight(Panel6->Height());
+int Tvesk2e::InputPanelSteps::inputterCount() const { return w_.InputterCount; }
 
-    if (l.panelShown) {
-        Panel1->setHeight(l.panelHeight);
-        Panel1->setVisible(true);
-        Edit77->setVisible(false);
-        // The display panel gives the bottom panel its room first: the
-        // parts are as wide as what it leaves.
-        alignDisplayPage(*this);
-        RichEdit1->setBounds(l.inputLeft, l.inputTop, l.inputWidth, l.inputHeight);
-        RichEdit27->setVisible(l.monitorShown);
-        if (l.monitorShown) {
-            RichEdit27->setTop(0);
-            RichEdit27->setWidth(l.monitorWidth);
-        }
-        if (InputterCount == 1 && wordProcessor)
-            RichEdit2->setTabStop(true);
-    } else {
-        Edit77->setVisible(true);
-        if (!CheckBox38->Checked())
-            Edit77->SetFocus();
-        RichEdit2->setTabStop(false);
-        Panel1->setVisible(false);
-        alignDisplayPage(*this);
-    }
+void Tvesk2e::InputPanelSteps::alignPage() { alignDisplayPage(w_); }
 
-    // The display box is the visible screen only in the word-processor
-    // screen; on the smooth screen it is parked out of sight.
-    if (wordProcessor) {
-        RichEdit2->setTabStop(true);
-        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), RichEdit2->Width(), RichEdit2->Height());
-    } else {
-        RichEdit2->setTop(screenHeight(*this) + 20);
-        RichEdit2->setLeft(0);
-    }
-    RichEdit2->setWidth(Panel6->Width());
-    RichEdit2->setHeight(Panel6->Height());
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
-}
+bool Tvesk2e::InputPanelSteps::keyBoxTakesFocus() const { return !w_.CheckBox38->Checked(); }
 
-namespace {
+int Tvesk2e::InputPanelSteps::screenHeight() const { return mirelo::display::screenHeight(w_); }
 
-// The monitor and input rows' edits: an emptied edit gets its one row back
-// (which runs the handler again), any other text lays the area out anew.
-void rowEditChange(Tvesk2e& w, ui::Edit& edit)
-{
-    if (edit.Text().empty()) {
-        edit.setText("1");
-        return;
-    }
-    w.RichEdit2->setWidth(w.Panel6->Width());
-    w.RichEdit2->setHeight(w.Panel6->Height());
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-    w.LayoutInputArea();
-    w.AutoAdjustDisplayMetrics();
-}
+void Tvesk2e::InputPanelSteps::autoAdjustMetrics() { w_.AutoAdjustDisplayMetrics(); }
 
-} // namespace
-
+// The monitor and input rows' edits: an emptied edit gets its one row back,
+// which runs the handler again.
 void Tvesk2e::Edit6Change()
 {
-    rowEditChange(*this, *Edit6);
+    if (!inputPanel.rowsChanged(*Edit6))
+        Edit6->setText("1");
     ui::followEdit(*UpDown1, *Edit6);
 }
 
 void Tvesk2e::Edit96Change()
 {
-    rowEditChange(*this, *Edit96);
+    if (!inputPanel.rowsChanged(*Edit96))
+        Edit96->setText("1");
     ui::followEdit(*UpDown2, *Edit96);
 }
 
@@ -140,15 +79,7 @@ void layOutForInputters(Tvesk2e& w)
 {
     w.PageControl1->setActivePage(w.TabSheet1);
     w.LayoutInputArea();
-    w.RichEdit2->setWidth(w.Panel6->Width());
-    w.RichEdit2->setHeight(w.Panel6->Height());
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-    w.AutoAdjustDisplayMetrics();
-    w.LayoutInputArea();
-    w.Panel6->setCursor(ui::Cursor::Default);
-    w.setCursor(ui::Cursor::Default);
-    w.PageControl1->setActivePage(w.TabSheet1);
+    w.inputPanel.settleForInputters();
     w.RedrawScreen1();
     w.RedrawScreen2();
 }

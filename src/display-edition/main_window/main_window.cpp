@@ -1,6 +1,7 @@
 #include "display-edition/main_window/main_window.h"
 
 #include "display-edition/main_window/station_view.h"
+#include "suite/lan/main_sockets.h"
 #include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
@@ -13,19 +14,11 @@ namespace {
 
 void createSockets(Tvesk2e& w)
 {
-    // In this order, as a second instance logs the ports it finds taken.
-    w.NMUDP1 = &w.LanStation.open(PortRole::Text);
-    w.NMUDP2 = &w.LanStation.open(PortRole::Monitor);
-    w.NMUDP3 = &w.LanStation.open(PortRole::Rewrite);
-    w.chien_NMUDP1 = &w.LanStation.open(PortRole::Probe, delayPortHandler(w, PortRole::Probe));
-    w.chien_NMUDP2 = &w.LanStation.open(PortRole::Echo, delayPortHandler(w, PortRole::Echo));
-    w.NMUDP6 = &w.LanStation.open(PortRole::Answer);
-    w.NMUDP4 = &w.LanStation.open(PortRole::Pairing);
-    w.NMUDP7 = &w.LanStation.open(PortRole::MemberMonitor);
-    w.NMUDP8 = &w.LanStation.open(PortRole::Search);
-    w.NMUDP9 = &w.LanStation.open(PortRole::EditCommand);
-    w.NMUDP10 = &w.LanStation.open(PortRole::Leave);
-    w.chien_NMUDP3 = &w.LanStation.open(PortRole::DelayReport, delayPortHandler(w, PortRole::DelayReport));
+    const lan::DelaySockets delay{&w.chien_NMUDP1, &w.chien_NMUDP2, &w.chien_NMUDP3,
+                                  [&w](PortRole role) { return delayPortHandler(w, role); }};
+    lan::openMainSockets(w.LanStation, {&w.NMUDP1, &w.NMUDP2, &w.NMUDP3, &w.NMUDP6, &w.NMUDP4, &w.NMUDP7, &w.NMUDP8,
+                                        &w.NMUDP9, &w.NMUDP10},
+                         &delay);
 }
 
 } // namespace
@@ -49,6 +42,15 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createBackgroundControls(*this);
     createInputControls(*this);
     createMonitorControls(*this);
+    // The layout, the frameless switch and the input keys over the page's
+    // controls.
+    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
+                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
+                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
+    inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
+    // Both parts exist now: the bottom panel takes its height and the
+    // display panel the rest of the page.
+    LayoutInputArea();
     createInputLayoutControls(*this);
     createTagControls(*this);
     createRubyControls(*this);
@@ -60,11 +62,6 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createAppearanceControls(*this);
     createCoverControls(*this);
     createWindowSwitchingControls(*this);
-    // The layout, the frameless switch and the input keys over the page's
-    // controls.
-    const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
-                                          RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
-                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
     framelessSteps.attach(page);
     keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox50, Edit94, Edit95, Edit78, Edit79, Edit5,

@@ -12,6 +12,7 @@
 #include "display-edition/main_window/siblings.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/input_panel.h"
 #include "suite/caption/forms/screen_page.h"
 #include "suite/caption/undo.h"
 #include "display-edition/settings/display_keys.h"
@@ -618,6 +619,23 @@ public:
     ui::Button* Button15 = nullptr;     // "１人で"
     ui::Button* Button16 = nullptr;     // "表示用"
     ui::Label* Label27 = nullptr;       // "表示専用（Ｆ１で枠が消えます。）"
+    // The input panel's steps that are this window's own.
+    class InputPanelSteps final : public caption::forms::InputPanelView {
+    public:
+        explicit InputPanelSteps(Tvesk2e& w) : w_(w) {}
+        int inputterCount() const override;
+        void alignPage() override;
+        // The text to correct stays in the display box while the caption
+        // screen is on the second monitor.
+        bool keyBoxTakesFocus() const override;
+        int screenHeight() const override;
+        void autoAdjustMetrics() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    InputPanelSteps inputPanelSteps{*this};
+    caption::forms::InputPanel inputPanel{inputPanelSteps};
 
     // ---- frameless display (frameless.cpp): the bare caption screen, the
     // display-only keys F1 to F3 in Edit77 and the partner's commands 612 to

@@ -32,10 +32,6 @@ void createMonitorControls(Tvesk2e& w)
     place<ui::Label>(ends, "Label95", 8, 18, 240, 14, sj("●チェックを入れると行末を表示。"));
     w.CheckBox55 = place<ui::CheckBox>(ends, "CheckBox55", 8, 38, 120, 20, sj("モニター部"));
     w.CheckBox56 = place<ui::CheckBox>(ends, "CheckBox56", 132, 38, 120, 20, sj("８人モニター"));
-
-    // Both parts exist now: the bottom panel takes its height and the
-    // display panel the rest of the page.
-    w.LayoutInputArea();
 }
 
 } // namespace mirelo::display

@@ -12,6 +12,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 #include "display-edition/tool_windows/remote_settings_window.h"
 #include "display-edition/tool_windows/web_cover_window.h"
+#include "suite/settings/forms/settings_file_dialogs.h"
 #include "suite/startup/startup_flow.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -22,13 +23,6 @@ using settings::KeySpec;
 using text::intToStr;
 using text::sj;
 using ui::place;
-
-namespace {
-
-const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
-const char* const kGeneralSettingsFile = "表示全般設定.dp9";
-
-} // namespace
 
 void createSettingsCommandControls(Tvesk2e& w)
 {
@@ -54,37 +48,30 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
         return true;
     // Shown as every failed file is; the memo keeps what it was to write.
     // A partner's save command ends here too.
-    w.app().showException(std::make_exception_ptr(ui::FileError(
-        sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
+    w.app().showException(std::make_exception_ptr(settings::forms::saveFailure(file, error)));
     return false;
 }
 
 void Tvesk2e::Button21Click()
 {
-    // Other windows use the same dialog: everything it opens with is set
-    // every time.
-    SaveDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    if (!SaveDialog1.Execute(services_.dialogs))
-        return;
-    Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
-    writeSettingsFile(*this, SaveDialog1.Path, true);
+    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, ProgramFolder)) {
+        Label67->setCaption(ui::chosenFileName(*file));
+        writeSettingsFile(*this, *file, true);
+    }
 }
 
 void Tvesk2e::Button20Click()
 {
-    OpenDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    // Emptied before the dialog: a cancel leaves nothing to apply.
-    SettingsMemo->clear();
-    if (!OpenDialog1.Execute(services_.dialogs))
+    const std::optional<std::filesystem::path> file =
+        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, ProgramFolder);
+    if (!file)
         return;
-    const std::filesystem::path file = OpenDialog1.Path;
-    if (!LoadSettingsFile(*this, file)) {
-        app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
+    if (!LoadSettingsFile(*this, *file)) {
+        app().showException(std::make_exception_ptr(settings::forms::loadFailure(*file)));
         return;
     }
     const HeldFlag unsettled(SettingsSettled, false);
-    Label67->setCaption(ui::chosenFileName(file));
+    Label67->setCaption(ui::chosenFileName(*file));
     ApplySettingsFromMemo();
     RedrawScreen1();
     RedrawScreen2();
@@ -116,15 +103,13 @@ bool Tvesk2e::SettingsEffects::setOwnDefault(const KeySpec& k)
 {
     Tvesk2e& w = w_;
     const bool toolWindows = w.program().toolWindowsCreated();
+    if (const std::optional<int> place = settings::functionKeyMemoPlace(k.key, w.Top(), w.Left())) {
+        w.settingsBinding.setValue(k, intToStr(*place));
+        return true;
+    }
     switch (k.key) {
     // Places that follow the main window, which the geometry step has put
     // back already.
-    case 162:
-        w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
-        return true;
-    case 163:
-        w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
-        return true;
     case 178:
         w.settingsBinding.setValue(k, intToStr(w.Top() + w.Panel6->Height()));
         return true;

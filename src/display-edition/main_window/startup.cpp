@@ -6,7 +6,7 @@
 #include "display-edition/tool_windows/splash_window.h"
 #include "platform/text/cp932.h"
 #include "suite/settings/settings_file.h"
-#include "suite/startup/startup_flow.h"
+#include "suite/startup/flow_with_view.h"
 
 namespace mirelo::display {
 
@@ -58,14 +58,7 @@ private:
 // The suite's steps over this window's controls, made for the handler that
 // runs them. No file dialogs: this window gives its dialogs their folder
 // each time they open.
-struct Startup {
-    Startup(Tvesk2e& w, const startup::StartupControls& controls)
-        : steps(w), flow(controls, steps, w.LanStation, w.services().dialogs, w.services().programFolder)
-    {
-    }
-    StartupSteps steps;
-    startup::StartupFlow flow;
-};
+using Startup = startup::FlowWithView<StartupSteps>;
 
 } // namespace
 
@@ -75,13 +68,16 @@ startup::StartupControls Tvesk2e::startupControls()
             SettingsMemo, {}, &ProgramFolder, &Screen.scroll().ScrollTickMs, &StartupDone, &SettingsSettled};
 }
 
-void Tvesk2e::FormCreate() { Startup(*this, startupControls()).flow.create(); }
+void Tvesk2e::FormCreate() { Startup(*this, startupControls(), LanStation, services_).flow.create(); }
 
 int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
-void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this, startupControls()).flow.loadOwnName(); }
+void Tvesk2e::LoadOwnNameFromStartupSettings()
+{
+    Startup(*this, startupControls(), LanStation, services_).flow.loadOwnName();
+}
 
-void Tvesk2e::Timer2Timer() { Startup(*this, startupControls()).flow.finish(); }
+void Tvesk2e::Timer2Timer() { Startup(*this, startupControls(), LanStation, services_).flow.finish(); }
 
 void initCaptions(Tvesk2e& w)
 {

@@ -94,39 +94,19 @@ void chooseInputters(Tvesk2e& w, int count)
     w.InputLayout = count;
     w.LayoutInputArea();
     w.PageControl1->setActivePage(w.TabSheet1);
-    w.RichEdit2->setWidth(w.Panel6->Width());
-    w.RichEdit2->setHeight(w.Panel6->Height());
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-    w.AutoAdjustDisplayMetrics();
-    w.LayoutInputArea();
-    w.Panel6->setCursor(ui::Cursor::Default);
-    w.setCursor(ui::Cursor::Default);
-    w.PageControl1->setActivePage(w.TabSheet1);
+    w.inputPanel.settleForInputters();
 }
 
 // A row count typed into Edit6 or Edit96 (an empty box waits for more).
 void rowCountChange(Tvesk2e& w, ui::Edit& box, ui::UpDown& spinner)
 {
-    if (box.Text().empty())
-        return;
-    w.RichEdit2->setWidth(w.Panel6->Width());
-    w.RichEdit2->setHeight(w.Panel6->Height());
-    w.Memo3->setWidth(w.Panel6->Width());
-    w.Memo3->setHeight(w.Panel6->Height());
-    w.LayoutInputArea();
-    w.AutoAdjustDisplayMetrics();
-    ui::followEdit(spinner, box);
+    if (w.inputPanel.rowsChanged(box))
+        ui::followEdit(spinner, box);
 }
 
 } // namespace
 
-// The display box where the smooth screen keeps it: out of sight below
-// the screen, as large as the display panel.
-void parkDisplayBox(Tvesk2e& w)
-{
-    w.RichEdit2->setBounds(0, w.screenHeight() + 20, w.Panel6->Width(), w.Panel6->Height());
-}
+void parkDisplayBox(Tvesk2e& w) { w.inputPanel.parkDisplayBox(); }
 
 void Tvesk2e::wireDisplayOptions()
 {
@@ -139,56 +119,26 @@ void Tvesk2e::wireDisplayOptions()
 // ---------------------------------------------------------------------------
 // The input layouts
 
-void Tvesk2e::LayoutInputArea()
-{
-    // Both counts are read before anything moves: a count that is no
-    // number raises the conversion error and leaves the layout as it was.
-    const int monitorRows = text::strToInt(Edit6->Text());
-    const int inputRows = text::strToInt(Edit96->Text());
-    const bool wordProcessor = Screen.scroll().ScreenMode == 1;
-    const caption::InputAreaLayout l = caption::layoutInputArea(
-        caption::fontHeightOf(RichEdit1->font().Size), monitorRows, inputRows, InputLayout, wordProcessor,
-        Panel6->Width(), SlideMarkerHeight);
+void Tvesk2e::LayoutInputArea() { inputPanel.layOut(); }
 
-    RichEdit1->setHeight(l.inputHeight);
-    RichEdit27->setHeight(l.monitorHeight);
-    if (l.buttonHeight)
-        for (ui::Button* b : {Button13, Button12, Button14})
-            b->setHeight(*l.buttonHeight);
-    if (l.panelShown) {
-        Panel1->setHeight(l.panelHeight);
-        Panel1->setVisible(true);
-        alignInputPage(*this);
-        Edit77->setVisible(false);
-        RichEdit1->setBounds(l.inputLeft, l.inputTop, l.inputWidth, l.inputHeight);
-        RichEdit27->setVisible(l.monitorShown);
-        if (l.monitorShown) {
-            RichEdit27->setTop(0);
-            RichEdit27->setWidth(l.monitorWidth);
-        }
-        // The margin is the slide markers' row, right above the input part.
-        for (ui::Control* c : std::initializer_list<ui::Control*>{Panel22, Splitter1, Panel23, Splitter2}) {
-            c->setTop(l.inputTop - l.margin);
-            c->setHeight(l.margin);
-        }
-        if (InputLayout == 1 && wordProcessor)
-            RichEdit2->setTabStop(true);
-    } else {
-        Edit77->setVisible(true);
-        Edit77->SetFocus();
-        RichEdit2->setTabStop(false);
-        Panel1->setVisible(false);
-        alignInputPage(*this);
+int Tvesk2e::InputPanelSteps::inputterCount() const { return w_.InputLayout; }
+
+int Tvesk2e::InputPanelSteps::margin() const { return w_.SlideMarkerHeight; }
+
+// The margin is the slide markers' row, right above the input part.
+void Tvesk2e::InputPanelSteps::placeMarginRow(int top, int height)
+{
+    for (ui::Control* c : std::initializer_list<ui::Control*>{w_.Panel22, w_.Splitter1, w_.Panel23, w_.Splitter2}) {
+        c->setTop(top);
+        c->setHeight(height);
     }
-    if (wordProcessor) {
-        RichEdit2->setTabStop(true);
-        RichEdit2->setBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
-    } else {
-        parkDisplayBox(*this);
-    }
-    Memo3->setWidth(Panel6->Width());
-    Memo3->setHeight(Panel6->Height());
 }
+
+void Tvesk2e::InputPanelSteps::alignPage() { alignInputPage(w_); }
+
+int Tvesk2e::InputPanelSteps::screenHeight() const { return w_.screenHeight(); }
+
+void Tvesk2e::InputPanelSteps::autoAdjustMetrics() { w_.AutoAdjustDisplayMetrics(); }
 
 void Tvesk2e::Button16Click()
 {

@@ -1,6 +1,7 @@
 #include "input-edition/main_window/main_window.h"
 
 #include "input-edition/main_window/station_view.h"
+#include "suite/lan/main_sockets.h"
 #include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
@@ -13,17 +14,8 @@ namespace {
 
 void createSockets(Tvesk2e& w)
 {
-    // In the order of the channel table, as a second instance logs the
-    // ports it finds taken.
-    w.NMUDP1 = &w.LanStation.open(PortRole::Text);
-    w.NMUDP2 = &w.LanStation.open(PortRole::Monitor);
-    w.NMUDP3 = &w.LanStation.open(PortRole::Rewrite);
-    w.NMUDP6 = &w.LanStation.open(PortRole::Answer);
-    w.NMUDP4 = &w.LanStation.open(PortRole::Pairing);
-    w.NMUDP7 = &w.LanStation.open(PortRole::MemberMonitor);
-    w.NMUDP8 = &w.LanStation.open(PortRole::Search);
-    w.NMUDP9 = &w.LanStation.open(PortRole::EditCommand);
-    w.NMUDP10 = &w.LanStation.open(PortRole::Leave);
+    lan::openMainSockets(w.LanStation, {&w.NMUDP1, &w.NMUDP2, &w.NMUDP3, &w.NMUDP6, &w.NMUDP4, &w.NMUDP7, &w.NMUDP8,
+                                        &w.NMUDP9, &w.NMUDP10});
 }
 
 } // namespace
@@ -89,6 +81,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
                                           RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
                                           &Screen, &LayoutReady, &ResizeSkipCount, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
+    inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
     framelessSteps.attach(page);
     keySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, CheckBox47, Edit94, Edit95, Edit78, Edit79, Edit5,
                      Edit7, &FontDialog2});

@@ -8,6 +8,7 @@
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/input_panel.h"
 #include "suite/caption/forms/screen_page.h"
 #include "suite/caption/input_fold.h"
 #include "suite/lan/port_plan.h"
@@ -22,6 +23,7 @@
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_saving.h"
+#include "suite/startup/startup_flow.h"
 #include "input-edition/settings/input_keys.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
@@ -43,6 +45,7 @@
 #include <span>
 #include <string_view>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirelo::input {
@@ -151,13 +154,15 @@ public:
     void LoadOwnNameFromStartupSettings();
     void Timer2Timer();
     void FormClose();
-    std::filesystem::path ProgramFolder; // empty until the start-up timer ran
-    bool StartupComplete = false;
     // What the tool windows read of the start-up: the program folder (empty
     // until the start-up timer ran) and whether the timer has run.
     const std::filesystem::path& programFolder() const { return ProgramFolder; }
     bool startupComplete() const { return StartupComplete; }
-    bool GroupFullReceived = false;
+    // The program folder from now on, as if the start-up timer had found it
+    // there.
+    void useProgramFolder(std::filesystem::path folder) { ProgramFolder = std::move(folder); }
+    // Whether a member answered during the start-up that the group is full.
+    bool groupFullReceived() const { return GroupFullReceived; }
     // The captions' base texts, and the sub-input window's as the start-up
     // timer left it.
     Bytes MainBaseCaption, SubInputBaseCaption, SubInputCaptionAtStart;
@@ -335,7 +340,7 @@ public:
     void SendMonitorText(int key);
     // What the typing-skill report reads and resets.
     using SkillCounterSet = skill::Counters;
-    SkillCounterSet SkillCounters;
+    const SkillCounterSet& skillCounters() const { return SkillCounters; }
     bool AutoSendPaused = false;
     bool ErasedByKey = false;
     bool InputStartTaken = false;
@@ -463,8 +468,12 @@ public:
     int screenHeight() const;
     caption::CaptionScreen Screen;
     InputScreenView screenView_{*this};
-    bool LayoutReady = false;
-    int nonInteractiveDepth_ = 0;
+    // Whether the layout and the settings the start-up timer applied are
+    // settled: the options follow the user's changes only then. A file or
+    // the factory defaults going in unsettle them for their time.
+    bool layoutReady() const { return LayoutReady; }
+    void markSettingsUnsettled() { LayoutReady = false; }
+    void markSettingsSettled() { LayoutReady = true; }
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
@@ -740,6 +749,23 @@ public:
     // keeps the buttons' height from before the margin was changed.
     int SlideMarkerHeight = 3;
     int BaseButtonHeight = 26;
+    // The input panel's steps that are this window's own: the slide
+    // markers in its margin.
+    class InputPanelSteps final : public caption::forms::InputPanelView {
+    public:
+        explicit InputPanelSteps(Tvesk2e& w) : w_(w) {}
+        int inputterCount() const override;
+        int margin() const override;
+        void placeMarginRow(int top, int height) override;
+        void alignPage() override;
+        int screenHeight() const override;
+        void autoAdjustMetrics() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    InputPanelSteps inputPanelSteps{*this};
+    caption::forms::InputPanel inputPanel{inputPanelSteps};
     // (frameless.cpp)
     void Edit77KeyDown(int& key, ui::ShiftState shift);
     // 1 when refused (the word-processor screen), else 0.
@@ -1058,6 +1084,21 @@ private:
     friend class InputScreenView;
     friend class MainStationView;
     friend class StaticInputScope;
+    // The start-up (startup.cpp): the program folder, empty until the
+    // start-up timer ran; whether it has run; whether a member answered
+    // that the group is full; and the settled layout.
+    std::filesystem::path ProgramFolder;
+    bool StartupComplete = false;
+    bool GroupFullReceived = false;
+    bool LayoutReady = false;
+    // How many NotInteractive scopes are open (settings going in, a
+    // correction applied): the window is not interactive while any is.
+    int nonInteractiveDepth_ = 0;
+    // What the typing-skill report reads and resets (input_part.cpp,
+    // edit_commands.cpp, skill_palette.cpp).
+    SkillCounterSet SkillCounters;
+    // The start-up flow's controls, and the window's state it sets.
+    startup::StartupControls startupControls();
     // Start-up (startup.cpp): the name box edited by hand before the timer
     // ran, and the caption parts the timer composed.
     bool OwnNameEdited = false;

@@ -8,6 +8,7 @@
 #include "input-edition/tool_windows/internet_window.h"
 #include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/telop_window.h"
+#include "suite/settings/forms/settings_file_dialogs.h"
 #include "suite/settings/settings_file.h"
 #include "suite/startup/startup_flow.h"
 #include "platform/text/cp932.h"
@@ -23,9 +24,6 @@ using ui::place;
 
 namespace {
 
-const char* const kSettingsFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
-const char* const kGeneralSettingsFile = "表示全般設定.dp9";
-
 // The page colours' second key: the defaults redraw the window after it.
 constexpr int kLastPageColourKey = 136;
 
@@ -33,8 +31,8 @@ constexpr int kLastPageColourKey = 136;
 // that ends: a half-applied file must not leave the options deaf.
 class Unsettled {
 public:
-    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.LayoutReady = false; }
-    ~Unsettled() { w_.LayoutReady = true; }
+    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.markSettingsUnsettled(); }
+    ~Unsettled() { w_.markSettingsSettled(); }
     Unsettled(const Unsettled&) = delete;
     Unsettled& operator=(const Unsettled&) = delete;
 
@@ -83,8 +81,7 @@ bool Tvesk2e::SaveSettingsMemoTo(const std::filesystem::path& file)
     std::string error;
     if (settings::saveSettingsFile(file, SettingsMemo->lines(), &error))
         return true;
-    app().showException(std::make_exception_ptr(ui::FileError(
-        sj("設定ファイル：") + ui::chosenFileName(file) + sj("を保存できませんでした。\n") + sj(error))));
+    app().showException(std::make_exception_ptr(settings::forms::saveFailure(file, error)));
     return false;
 }
 
@@ -100,29 +97,26 @@ void Tvesk2e::SaveSettingsToFile(const std::filesystem::path& file, settings::Ch
 
 void Tvesk2e::Button21Click()
 {
-    SaveDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    if (!SaveDialog1.Execute(services_.dialogs))
-        return;
-    Label67->setCaption(ui::chosenFileName(SaveDialog1.Path));
-    SaveSettingsToFile(SaveDialog1.Path, settings::ChannelLines::Always);
+    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, ProgramFolder)) {
+        Label67->setCaption(ui::chosenFileName(*file));
+        SaveSettingsToFile(*file, settings::ChannelLines::Always);
+    }
 }
 
 void Tvesk2e::Button20Click()
 {
-    OpenDialog1.prepare("dp9", kGeneralSettingsFile, kSettingsFilter, ProgramFolder);
-    // Emptied before the dialog: a cancel leaves nothing to apply.
-    SettingsMemo->clear();
-    if (!OpenDialog1.Execute(services_.dialogs))
+    const std::optional<std::filesystem::path> chosen =
+        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, ProgramFolder);
+    if (!chosen)
         return;
-    const std::filesystem::path file = OpenDialog1.Path;
+    const std::filesystem::path& file = *chosen;
     const settings::SettingsFileRead read = settings::loadSettingsFile(file, settings::kSettingsFileReadLimit);
     if (read.outcome == sys::FileRead::Outcome::TooLarge) {
         AppendExplanationLog(settings::settingsFileTag(), settings::overLimitText(file));
         return;
     }
     if (!read.ok()) {
-        app().showException(std::make_exception_ptr(
-            ui::FileError(sj("設定ファイル：") + ui::chosenFileName(file) + sj("を読み込めませんでした。"))));
+        app().showException(std::make_exception_ptr(settings::forms::loadFailure(file)));
         return;
     }
     SettingsMemo->setText(settings::joinFileLines(read.lines));
@@ -166,18 +160,16 @@ void Tvesk2e::Button67Click()
 bool Tvesk2e::SettingsEffects::setOwnDefault(const KeySpec& k)
 {
     Tvesk2e& w = w_;
+    if (const std::optional<int> place = settings::functionKeyMemoPlace(k.key, w.Top(), w.Left())) {
+        w.settingsBinding.setValue(k, intToStr(*place));
+        return true;
+    }
     switch (k.key) {
     // The channel and the group come last, after the tool windows.
     case 801:
     case 802:
         return true;
     // Places that follow the main window, which its step has put back.
-    case 162:
-        w.settingsBinding.setValue(k, intToStr(w.Top() + 80));
-        return true;
-    case 163:
-        w.settingsBinding.setValue(k, intToStr(w.Left() + 25));
-        return true;
     case 748:
         w.settingsBinding.setValue(k, intToStr(w.Top()));
         return true;

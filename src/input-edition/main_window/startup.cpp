@@ -7,7 +7,7 @@
 #include "suite/lan/ip_address.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/settings/settings_file.h"
-#include "suite/startup/startup_flow.h"
+#include "suite/startup/flow_with_view.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::input {
@@ -34,7 +34,7 @@ public:
         w_.RedrawScreen1();
         w_.RedrawScreen2();
     }
-    bool groupFull() const override { return w_.GroupFullReceived; }
+    bool groupFull() const override { return w_.groupFullReceived(); }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
     ui::Form* splash() const override { return w_.program().splash(); }
     void startupNotices() override { w_.ShowStartupNotices(); }
@@ -47,19 +47,16 @@ private:
 // runs them. The shared dialogs open in the current folder until the
 // start-up timer gives them the program folder. The captions have their
 // first values since the window was made.
-struct Startup {
-    explicit Startup(Tvesk2e& w)
-        : steps(w), flow({&w, w.Timer2, w.CheckBox5, w.RichEdit2, w.Panel6, w.Label67, w.Edit11, w.Edit30, w.ListBox2,
-                          w.PageControl1, w.TabPartner, w.SettingsMemo, {&w.OpenDialog1, &w.SaveDialog1},
-                          &w.ProgramFolder, &w.Screen.scroll().ScrollTickMs, &w.StartupComplete, &w.LayoutReady},
-                         steps, w.LanStation, w.services().dialogs, w.services().programFolder)
-    {
-    }
-    StartupSteps steps;
-    startup::StartupFlow flow;
-};
+using Startup = startup::FlowWithView<StartupSteps>;
 
 } // namespace
+
+startup::StartupControls Tvesk2e::startupControls()
+{
+    return {this, Timer2, CheckBox5, RichEdit2, Panel6, Label67, Edit11, Edit30, ListBox2, PageControl1, TabPartner,
+            SettingsMemo, {&OpenDialog1, &SaveDialog1}, &ProgramFolder, &Screen.scroll().ScrollTickMs, &StartupComplete,
+            &LayoutReady};
+}
 
 bool Tvesk2e::ReadOwnAddressesAtStart()
 {
@@ -90,7 +87,7 @@ void Tvesk2e::ShowStartupNotices()
 void Tvesk2e::FormCreate()
 {
     GroupFullReceived = false;
-    Startup(*this).flow.create();
+    Startup(*this, startupControls(), LanStation, services_).flow.create();
 }
 
 int Tvesk2e::ReadOwnIpAddresses()
@@ -120,9 +117,12 @@ bool Tvesk2e::LoadStartupSettings(bool tellPage)
     return true;
 }
 
-void Tvesk2e::LoadOwnNameFromStartupSettings() { Startup(*this).flow.loadOwnName(); }
+void Tvesk2e::LoadOwnNameFromStartupSettings()
+{
+    Startup(*this, startupControls(), LanStation, services_).flow.loadOwnName();
+}
 
-void Tvesk2e::Timer2Timer() { Startup(*this).flow.finish(); }
+void Tvesk2e::Timer2Timer() { Startup(*this, startupControls(), LanStation, services_).flow.finish(); }
 
 namespace {
 

@@ -149,4 +149,13 @@ void SettingsApplier::applyLines()
     }
 }
 
+std::optional<int> functionKeyMemoPlace(int key, int mainTop, int mainLeft)
+{
+    if (key == 162)
+        return mainTop + 80;
+    if (key == 163)
+        return mainLeft + 25;
+    return std::nullopt;
+}
+
 } // namespace mirelo::settings

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ public:
 protected:
     ~FactoryView() = default;
 };
+
+// The factory place of the function-key memo (keys 162 and 163): it opens
+// a little below and right of the main window's top left corner in every
+// edition. Nothing for another key.
+std::optional<int> functionKeyMemoPlace(int key, int mainTop, int mainLeft);
 
 class SettingsApplier {
 public:

@@ -80,6 +80,12 @@ std::string overLimitText(const std::filesystem::path& file, std::size_t limit =
 // that the system would not let us read.
 std::string refusedFileText(const std::filesystem::path& file);
 
+// What the page "保存" offers to save into and load from, in UTF-8: the
+// dialogs' filter and the file name they propose.
+inline constexpr const char* kSettingsFileFilter = "表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*";
+inline constexpr const char* kGeneralSettingsFile = "表示全般設定.dp9";
+inline constexpr const char* kSettingsFileExtension = "dp9";
+
 struct SettingsFileRead {
     sys::FileRead::Outcome outcome = sys::FileRead::Outcome::Missing;
     std::vector<std::string> lines;

@@ -302,15 +302,15 @@ TEST_F(Commit, TheSkillCountersCountUndosAndTheirBytes)
     w().CheckBox74->setChecked(true);
     commit("abcd");
     w().UndoLastInput(false);
-    EXPECT_EQ(w().SkillCounters.UndoCount, 1);
-    EXPECT_EQ(w().SkillCounters.UndoBytes, 6);
+    EXPECT_EQ(w().skillCounters().UndoCount, 1);
+    EXPECT_EQ(w().skillCounters().UndoBytes, 6);
     commit("xy");
     w().ApplyReceivedUndo();
-    EXPECT_EQ(w().SkillCounters.ReceivedUndoCount, 1);
-    EXPECT_EQ(w().SkillCounters.ReceivedUndoBytes, 4);
+    EXPECT_EQ(w().skillCounters().ReceivedUndoCount, 1);
+    EXPECT_EQ(w().skillCounters().ReceivedUndoBytes, 4);
     EXPECT_TRUE(w().OwnLineNewest);
     w().ApplyReceivedUndo(); // nothing left: nothing counted
-    EXPECT_EQ(w().SkillCounters.ReceivedUndoCount, 1);
+    EXPECT_EQ(w().skillCounters().ReceivedUndoCount, 1);
 }
 
 TEST_F(Commit, DelTakesTheLastCharacterAndKeepsTheMarkOfTheMode)

@@ -123,7 +123,7 @@ TEST_F(SettledInput, RubyAndCorrectionSwitchesTickTheSubInputSplittingAndSaySo)
         ASSERT_TRUE(s.start(lan2.clock));
         lan2.clock.advance(5000);
         lan2.clock.runUntilIdle();
-        ASSERT_TRUE(s.w().LayoutReady);
+        ASSERT_TRUE(s.w().layoutReady());
         s.dialogs.clear();
         input::TForm14& sub = s.program->subInputWindow();
         c.act(s.w(), sub);

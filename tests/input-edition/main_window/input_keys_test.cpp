@@ -272,9 +272,9 @@ const std::vector<KeyRow> kRows = {
          k.click(Qt::Key_Escape);
      },
      [](Keys& k) {
-         EXPECT_EQ(k.w().SkillCounters.EscCount, 1);
-         EXPECT_EQ(k.w().SkillCounters.EscBytes, 0);
-         EXPECT_EQ(k.w().SkillCounters.KeyStrokeCount, 1);
+         EXPECT_EQ(k.w().skillCounters().EscCount, 1);
+         EXPECT_EQ(k.w().skillCounters().EscBytes, 0);
+         EXPECT_EQ(k.w().skillCounters().KeyStrokeCount, 1);
          EXPECT_TRUE(k.w().AutoSendPaused);
          EXPECT_EQ(k.in().Text(), sj("山田："));
          EXPECT_EQ(k.a.clipboard.text(), "") << "nothing cut, the clipboard as it was";
@@ -290,7 +290,7 @@ const std::vector<KeyRow> kRows = {
          EXPECT_EQ(k.in().Text(), "");
          EXPECT_EQ(k.a.clipboard.text(), "ab");
          EXPECT_FALSE(k.w().InputStartTaken);
-         EXPECT_EQ(k.w().SkillCounters.EscBytes, 2);
+         EXPECT_EQ(k.w().skillCounters().EscBytes, 2);
          k.click(Qt::Key_Z, Qt::ControlModifier);
      },
      [](Keys& k) { EXPECT_EQ(k.in().Text(), "ab"); }},
@@ -303,8 +303,8 @@ const std::vector<KeyRow> kRows = {
          keyRelease(k.box(), Qt::Key_Space);
      },
      [](Keys& k) {
-         EXPECT_EQ(k.w().SkillCounters.ConvertKeyCount, 0);
-         EXPECT_EQ(k.w().SkillCounters.ConversionCount, 0);
+         EXPECT_EQ(k.w().skillCounters().ConvertKeyCount, 0);
+         EXPECT_EQ(k.w().skillCounters().ConversionCount, 0);
      }},
     {"SpacesInARowAreOneConversion",
      [](Keys& k) {
@@ -317,8 +317,8 @@ const std::vector<KeyRow> kRows = {
          keyRelease(k.box(), Qt::Key_Space);
      },
      [](Keys& k) {
-         EXPECT_EQ(k.w().SkillCounters.ConvertKeyCount, 4);
-         EXPECT_EQ(k.w().SkillCounters.ConversionCount, 2);
+         EXPECT_EQ(k.w().skillCounters().ConvertKeyCount, 4);
+         EXPECT_EQ(k.w().skillCounters().ConversionCount, 2);
      }},
     {"ConversionKeysInARowAreOneConversion",
      [](Keys& k) {
@@ -330,8 +330,8 @@ const std::vector<KeyRow> kRows = {
          k.w().RichEdit1KeyUp(ui::kVkConvert);
      },
      [](Keys& k) {
-         EXPECT_EQ(k.w().SkillCounters.ConvertKeyCount, 3);
-         EXPECT_EQ(k.w().SkillCounters.ConversionCount, 2);
+         EXPECT_EQ(k.w().skillCounters().ConvertKeyCount, 3);
+         EXPECT_EQ(k.w().skillCounters().ConversionCount, 2);
      }},
     {"F10IsAnOrdinaryKey",
      [](Keys& k) {
@@ -343,7 +343,7 @@ const std::vector<KeyRow> kRows = {
      [](Keys& k) {
          EXPECT_EQ(k.in().Text(), "ab");
          EXPECT_TRUE(k.sentOn(kText).empty()) << "commits nothing";
-         EXPECT_EQ(k.w().SkillCounters.KeyStrokeCount, 1);
+         EXPECT_EQ(k.w().skillCounters().KeyStrokeCount, 1);
          EXPECT_EQ(k.sentOn(kMonitor), Texts{"192.168.1.21 ab"}) << "its release reaches the monitor";
      }},
     {"BackspaceCountsAndTheEraseRuleFollowsTheBox",
@@ -359,7 +359,7 @@ const std::vector<KeyRow> kRows = {
      },
      [](Keys& k) {
          EXPECT_FALSE(k.w().ErasedByKey);
-         EXPECT_EQ(k.w().SkillCounters.BackSpaceCount, 2);
+         EXPECT_EQ(k.w().skillCounters().BackSpaceCount, 2);
          EXPECT_EQ(k.in().Text(), "");
      }},
     {"EnterCountsItsBytes",
@@ -370,8 +370,8 @@ const std::vector<KeyRow> kRows = {
          k.enter();
      },
      [](Keys& k) {
-         EXPECT_EQ(k.w().SkillCounters.EnterCount, 2);
-         EXPECT_EQ(k.w().SkillCounters.EnterBytes, 6 + 2);
+         EXPECT_EQ(k.w().skillCounters().EnterCount, 2);
+         EXPECT_EQ(k.w().skillCounters().EnterBytes, 6 + 2);
      }},
     {"TheFirstKeyStartsTheTimeLimit",
      [](Keys& k) {
@@ -542,7 +542,7 @@ TEST_F(Keys, TheDelKeySwitchTakesTheUndoRedrawOffAndSaysSoOnlyByHand)
 
     w().CheckBox47->setChecked(false);
     w().CheckBox40->setChecked(true);
-    w().LayoutReady = false; // as while a settings file is applied
+    w().markSettingsUnsettled(); // as while a settings file is applied
     w().CheckBox47->setChecked(true);
     EXPECT_FALSE(w().CheckBox40->Checked());
     EXPECT_EQ(a.dialogs.count(said), 1);

@@ -179,7 +179,7 @@ TEST_F(Raw, GroupFullAnswersSetTheFlagLogEachAndOpenOneBoxPerSearch)
 {
     w().CheckBox19->setChecked(false);
     from("192.168.1.40", kAnswer, "192.168.1.40,192.168.1.10,N,Ful");
-    EXPECT_TRUE(w().GroupFullReceived);
+    EXPECT_TRUE(w().groupFullReceived());
     EXPECT_NE(page().find(sj("満員通知受信：") + "192.168.1.40,192.168.1.10,N,Ful"), std::string::npos);
     EXPECT_TRUE(a.dialogs.shown.empty()) << "warnings off";
 

@@ -23,7 +23,7 @@ struct Reading : SettledInput {
     {
         SettledInput::SetUp();
         w().RichEdit1->clear();
-        w().LayoutReady = false; // the switches' explanations stay away
+        w().markSettingsUnsettled(); // the switches' explanations stay away
     }
     ui::RichEdit& in() { return *w().RichEdit1; }
     // The input method composing each preedit in turn, then committing.
@@ -279,7 +279,7 @@ TEST_F(Reading, EachSubInputBoxKeepsItsOwnAnchor)
 TEST_F(Reading, TheTwoSwitchesExcludeEachOtherAndTakeTheF1MemoRow)
 {
     input::TForm5& memo = p().functionKeyMemoWindow();
-    w().LayoutReady = true;
+    w().markSettingsSettled();
     w().CheckBox58->Click();
     EXPECT_TRUE(memo.Label5->Visible());
     EXPECT_FALSE(memo.Edit45->Visible());

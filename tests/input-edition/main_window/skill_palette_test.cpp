@@ -52,7 +52,7 @@ TEST_F(SkillPalette, StartAndEndShowTheCountsAndAppendTheReport)
 
     // Counts from before the start do not reach the report.
     typeLine(sj("まえ"));
-    ASSERT_GT(w().SkillCounters.KeyStrokeCount, 0);
+    ASSERT_GT(w().skillCounters().KeyStrokeCount, 0);
     const sys::LocalDateTime start = w().services().clock().now();
     w().widget()->activateWindow();
     QApplication::processEvents();
@@ -62,7 +62,7 @@ TEST_F(SkillPalette, StartAndEndShowTheCountsAndAppendTheReport)
     EXPECT_EQ(w().Panel4->color(), kYellow);
     EXPECT_FALSE(w().Button40->Visible());
     EXPECT_TRUE(w().Button41->Visible());
-    EXPECT_EQ(w().SkillCounters.KeyStrokeCount, 0);
+    EXPECT_EQ(w().skillCounters().KeyStrokeCount, 0);
     EXPECT_EQ(w().Label161->Caption(), sj("月日:") + sys::shortDateText(start));
     EXPECT_EQ(w().Label158->Caption(), sj("開始:") + sys::longTimeText(start.time));
     EXPECT_EQ(w().Label162->Caption(), sj("表示文字数（全角）"));
@@ -79,7 +79,7 @@ TEST_F(SkillPalette, StartAndEndShowTheCountsAndAppendTheReport)
     EXPECT_FALSE(w().Button41->Visible());
     EXPECT_EQ(w().Label160->Caption(), sj("時間:0:12:00"));
     EXPECT_EQ(w().Label165->Caption(), sj("表示（Enter）の数:2"));
-    EXPECT_EQ(w().Label164->Caption(), sj("キーストローク数:") + text::intToStr(w().SkillCounters.KeyStrokeCount));
+    EXPECT_EQ(w().Label164->Caption(), sj("キーストローク数:") + text::intToStr(w().skillCounters().KeyStrokeCount));
     EXPECT_EQ(w().Label186->Caption(), sj("表示（Enter）間隔(秒):360"));
     EXPECT_TRUE(a.dialogs.shown.empty());
 
@@ -162,8 +162,8 @@ TEST_F(SkillPalette, UntickingHidesThePaletteAndStopsTheCounting)
     EXPECT_FALSE(w().Panel4->Visible());
     EXPECT_EQ(w().Panel4->color(), ui::clBtnFace);
     typeLine(sj("あいう"));
-    EXPECT_EQ(w().SkillCounters.KeyStrokeCount, 0);
-    EXPECT_EQ(w().SkillCounters.EnterCount, 0);
+    EXPECT_EQ(w().skillCounters().KeyStrokeCount, 0);
+    EXPECT_EQ(w().skillCounters().EnterCount, 0);
 }
 
 TEST_F(SkillPalette, ThePaletteCoversTheCaptionScreenBeforeTheMeasurementStarts)

@@ -18,7 +18,7 @@ struct SubInputReading : SettledInput {
     void SetUp() override
     {
         SettledInput::SetUp();
-        w().LayoutReady = false; // the switches' explanations stay away
+        w().markSettingsUnsettled(); // the switches' explanations stay away
         sub = &p().subInputWindow();
         sub->Show(); // the input method types into a box that shows
     }

@@ -4,6 +4,7 @@
 #include "suite/lan/station.h"
 
 #include "suite/lan/comm_cipher.h"
+#include "suite/lan/main_sockets.h"
 #include "suite/lan/membership_messages.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
@@ -377,6 +378,52 @@ TEST_F(StationTest, PortAlreadyTakenIsLoggedAndTheSocketStillSends)
     run();
     ASSERT_EQ(a.view.captions.size(), 1u);
     EXPECT_EQ(a.view.captions[0].second, "from the second");
+}
+
+// A main window's sockets, opened by a second program on B's PC where the
+// first holds every port: each is kept under the form's name for it, and the
+// taken ports are logged in the channel table's order, the delay ports where
+// the edition has them.
+TEST_F(StationTest, MainSocketsOpenInTheChannelTablesOrder)
+{
+    FakeView holderView;
+    holderView.own = "192.168.1.11";
+    lan::Station holder(*hostB.network, hostB.host, lan::kDisplayPortPlan, holderView, holderView);
+    for (PortRole role : {PortRole::Probe, PortRole::Echo, PortRole::DelayReport})
+        holder.open(role);
+    const std::string taken = sj("ポート使用中：");
+    const std::vector<std::string> windowPorts{taken + "6711", taken + "6712", taken + "6713", taken + "6718",
+                                               taken + "6719", taken + "6721", taken + "6722", taken + "6723",
+                                               taken + "6724"};
+    for (bool withDelay : {false, true}) {
+        SCOPED_TRACE(withDelay ? "with the delay ports" : "without");
+        FakeView view;
+        view.own = "192.168.1.11";
+        lan::Station second(*hostB.network, hostB.host, lan::kDisplayPortPlan, view, view);
+        std::array<net::UdpSocket*, 9> s{};
+        std::array<net::UdpSocket*, 3> d{};
+        std::vector<PortRole> handled;
+        const lan::DelaySockets delay{&d[0], &d[1], &d[2], [&handled](PortRole role) -> lan::Station::Handler {
+                                          handled.push_back(role);
+                                          return [](const std::string&, const std::string&) {};
+                                      }};
+        lan::openMainSockets(second, {&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8]},
+                             withDelay ? &delay : nullptr);
+        std::vector<std::string> expected = windowPorts;
+        if (withDelay) {
+            expected.insert(expected.begin() + 3, {taken + "6714", taken + "6715"});
+            expected.push_back(taken + "6738");
+        }
+        EXPECT_EQ(view.log, expected);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            EXPECT_EQ(s[i], second.socket(kWindowRoles[i])) << i;
+        EXPECT_EQ(d[0], second.socket(PortRole::Probe));
+        EXPECT_EQ(d[1], second.socket(PortRole::Echo));
+        EXPECT_EQ(d[2], second.socket(PortRole::DelayReport));
+        EXPECT_EQ(d[0] != nullptr, withDelay);
+        const std::vector<PortRole> delayRoles{PortRole::Probe, PortRole::Echo, PortRole::DelayReport};
+        EXPECT_EQ(handled, withDelay ? delayRoles : std::vector<PortRole>{});
+    }
 }
 
 TEST_F(StationTest, PortLimitsApplyBeforeAnyHandler)
