@@ -13,6 +13,12 @@ Splitter::Splitter(Control* parent, std::string name) : Panel(parent, std::move(
     widget()->setCursor(Qt::SplitHCursor);
 }
 
+void Splitter::setVertical(bool v)
+{
+    vertical_ = v;
+    widget()->setCursor(v ? Qt::SplitVCursor : Qt::SplitHCursor);
+}
+
 bool Splitter::handleEvent(QEvent* e)
 {
     switch (e->type()) {
@@ -21,18 +27,22 @@ bool Splitter::handleEvent(QEvent* e)
         if (m->button() != Qt::LeftButton || !resized_)
             return Panel::handleEvent(e);
         dragging_ = true;
-        pressX_ = m->globalPosition().x();
-        pressWidth_ = resized_->Width();
+        pressX_ = vertical_ ? m->globalPosition().y() : m->globalPosition().x();
+        pressWidth_ = vertical_ ? resized_->Height() : resized_->Width();
         return true;
     }
     case QEvent::MouseMove: {
         if (!dragging_ || !resized_)
             return Panel::handleEvent(e);
         const auto* m = static_cast<const QMouseEvent*>(e);
-        const double to = static_cast<double>(pressWidth_) + std::round(m->globalPosition().x() - pressX_);
-        const int width = static_cast<int>(std::clamp(to, 0.0, static_cast<double>(INT_MAX)));
-        if (width != resized_->Width()) {
-            resized_->setWidth(width);
+        const double at = vertical_ ? m->globalPosition().y() : m->globalPosition().x();
+        const double to = static_cast<double>(pressWidth_) + std::round(at - pressX_);
+        const int size = static_cast<int>(std::clamp(to, static_cast<double>(std::max(0, minSize_)), static_cast<double>(INT_MAX)));
+        if (size != (vertical_ ? resized_->Height() : resized_->Width())) {
+            if (vertical_)
+                resized_->setHeight(size);
+            else
+                resized_->setWidth(size);
             fire(OnMoved);
         }
         return true;
