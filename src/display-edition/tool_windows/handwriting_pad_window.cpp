@@ -5,6 +5,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_box.h"
 
 #include <algorithm>
 
@@ -64,14 +65,15 @@ TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
     });
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 470, kTopPanelHeight);
     Panel1->setAlign(ui::Control::Align::Top);
-    CheckBox1 = place<ui::CheckBox>(Panel1, "CheckBox1", 4, 2, 180, 18, sj("パートナーから受信する。"));
-    CheckBox3 = place<ui::CheckBox>(Panel1, "CheckBox3", 184, 2, 170, 18, sj("パートナーに送信する。"));
-    CheckBox4 = place<ui::CheckBox>(Panel1, "CheckBox4", 4, 20, 300, 18, sj("メインウィンドの「枠なし」画面に表示する。"));
-    CheckBox2 = place<ui::CheckBox>(Panel1, "CheckBox2", 4, 38, 300, 18, sj("カットシートを固定の大きさにする。"));
-    Button2 = place<ui::Button>(Panel1, "Button2", 310, 20, 76, 22, sj("ｶｯﾄｼｰﾄ･ｸﾘｱ"));
-    Button1 = place<ui::Button>(Panel1, "Button1", 388, 20, 76, 22, sj("ｽﾃｰｼﾞ･ｸﾘｱ"));
-    Button3 = place<ui::Button>(Panel1, "Button3", 310, 44, 76, 22, sj("再描画＆停止"));
-    Button4 = place<ui::Button>(Panel1, "Button4", 388, 44, 76, 22, sj("ｽｸﾛｰﾙ再開"));
+    // The switches at the left, the buttons at the right, the pens below.
+    CheckBox1 = place<ui::CheckBox>(Panel1, "CheckBox1", 4, 2, 300, 14, sj("パートナーから受信する。"));
+    CheckBox3 = place<ui::CheckBox>(Panel1, "CheckBox3", 4, 16, 300, 14, sj("パートナーに送信する。"));
+    CheckBox4 = place<ui::CheckBox>(Panel1, "CheckBox4", 4, 30, 300, 14, sj("メインウィンドの「枠なし」画面に表示する。"));
+    CheckBox2 = place<ui::CheckBox>(Panel1, "CheckBox2", 4, 44, 300, 14, sj("カットシートを固定の大きさにする。"));
+    Button2 = place<ui::Button>(Panel1, "Button2", 310, 4, 76, 24, sj("ｶｯﾄｼｰﾄ･ｸﾘｱ"));
+    Button1 = place<ui::Button>(Panel1, "Button1", 388, 4, 76, 24, sj("ｽﾃｰｼﾞ･ｸﾘｱ"));
+    Button3 = place<ui::Button>(Panel1, "Button3", 310, 30, 76, 24, sj("再描画＆停止"));
+    Button4 = place<ui::Button>(Panel1, "Button4", 388, 30, 76, 24, sj("ｽｸﾛｰﾙ再開"));
     // The pen's colours and widths below the switches, in the command
     // order, four buttons a row.
     auto* colourGroup = place<ui::GroupBox>(Panel1, "GroupBox1", 4, 58, 230, 46, sj("ペンの色"));
@@ -106,8 +108,14 @@ TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
     TabSheet1 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("カットシート"));
     TabSheet2 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("ステージ"));
     TabSheet3 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("説明"));
-    Image2 = place<ui::Image>(TabSheet1, "Image2", 0, 0, 100, 100);
-    Image1 = place<ui::Image>(TabSheet2, "Image1", 0, 0, 470, 300);
+    // Each image is larger than its page: the page shows a part of it and
+    // scrolls to the rest.
+    auto* sheetBox = place<ui::ScrollBox>(TabSheet1, "ScrollBox1", 0, 0, 462, 120);
+    sheetBox->setAlign(ui::Control::Align::Client);
+    auto* stageBox = place<ui::ScrollBox>(TabSheet2, "ScrollBox2", 0, 0, 462, 120);
+    stageBox->setAlign(ui::Control::Align::Client);
+    Image2 = place<ui::Image>(sheetBox, "Image2", 0, 0, 100, 100);
+    Image1 = place<ui::Image>(stageBox, "Image1", 0, 0, 470, 300);
     RichEdit1 = place<ui::RichEdit>(TabSheet3, "RichEdit1", 0, 0, 462, 120);
     RichEdit1->setAlign(ui::Control::Align::Client);
     RichEdit1->setText(sj(kHelpText));
@@ -362,7 +370,7 @@ void TFpad_input::ResumeScrollAfterHandwriting()
 {
     main_.Screen.releaseScroll();
     if (main_.MemberTable.HasPartner && CheckBox3->Checked())
-        SendBatchToPartner(main_, {sj("$set$625:true:「手書き」ウインドのスクロール再開命令")});
+        SendBatchToPartner(main_, {sj("$set$625:true:「手書き」ウインドのスクロール停止命令")});
 }
 
 void TFpad_input::takeTextColour(ui::Color c)

@@ -21,7 +21,7 @@ TEST_F(SettledDisplay, TheMemoRowsAreLabelledPerKeyAndTakeTheWindowsWidth)
     QApplication::processEvents();
     for (ui::Edit* e : {memo.Edit45, memo.Edit56, memo.Edit57, memo.Edit58, memo.Edit59, memo.Edit60, memo.Edit61,
                         memo.Edit62, memo.Edit65})
-        EXPECT_EQ(e->Width(), 400) << e->Name();
+        EXPECT_EQ(e->Left() + e->Width(), 400) << e->Name() << ": to the right edge";
     std::vector<std::string> labels;
     for (int k = 1; k <= 12; ++k)
         for (const auto& c : memo.children())

@@ -4,6 +4,7 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/virtual_keys.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mirelo::caption::forms {
@@ -62,7 +63,7 @@ FunctionKeyMemoRow FunctionKeyMemoRows::ofKey(int key) const
 void FunctionKeyMemoRows::fitWidth(int windowWidth)
 {
     for (const FunctionKeyMemoRow& r : rows)
-        r.text->setWidth(windowWidth);
+        r.text->setWidth(std::max(0, windowWidth - kTextLeft));
 }
 
 void FunctionKeyMemoRows::bringToFront()

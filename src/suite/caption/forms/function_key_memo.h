@@ -36,7 +36,8 @@ public:
     // The top of the row of F(index + 1).
     int rowTop(int index) const { return kFirstRow + pitch_ * index; }
     static constexpr int kTextLeft = 56;
-    // Every text box as wide as the window, whatever stands left of it.
+    // Every text box as wide as the window lets it be: from its place to
+    // the window's right edge.
     void fitWidth(int windowWidth);
     // The rows in front of whatever lies under them (a note that takes a
     // row's place when the key has another use).
