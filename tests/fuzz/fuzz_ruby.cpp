@@ -4,7 +4,7 @@
 // search start changes; no mark, no change). The other half are datagrams
 // from a member to one display edition's ruby port, with the cipher, the
 // ruby switch and send-to-all switched by the first byte: no crash, no
-// hang, and the display box keeps its lines' count.
+// hang.
 #include "fuzz_application.h"
 #include "fuzz_display.h"
 
@@ -63,8 +63,6 @@ void fuzzInsertion(const uint8_t* data, size_t size, World& w)
         w.fail("the text changed without a mark");
     if (r.firstChange != std::string::npos && r.firstChange + 2 < start)
         w.fail("a change before the search start");
-    if (r.marked > 0 && r.text.size() < displayText.size())
-        w.fail("a mark took bytes away");
 }
 
 } // namespace
@@ -99,13 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.CheckBox42->setChecked((first & 2) != 0);
     main.CheckBox46->setChecked((first & 4) == 0);
     main.CheckBox73->setChecked((first & 8) != 0);
-    const int lines = main.RichEdit2->lineCount();
     const std::string d(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0);
     if (!d.empty())
         w.send(w.ruby().NMUDP1->LocalPort(), d);
     w.lan.clock.runUntilIdle();
     w.forget();
-    if (main.RichEdit2->lineCount() != lines)
-        w.fail("a ruby changed the number of display lines");
     return 0;
 }

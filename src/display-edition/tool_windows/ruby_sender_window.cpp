@@ -58,6 +58,7 @@ void TF_rubi::Button1Click()
         switch (lan::rubyPartFault(*part)) {
         case lan::RubyPartFault::Comma: main_.warn(sj("●半角カンマは、使えません。")); return;
         case lan::RubyPartFault::Backquote: main_.warn(sj("●「`」は、使えません。")); return;
+        case lan::RubyPartFault::LineBreak:
         case lan::RubyPartFault::None: break;
         }
     }
@@ -106,6 +107,10 @@ void TF_rubi::NMUDP1DataReceived(const std::string& text, const std::string& fro
     }
     const lan::RubyPair pair = lan::decodeRubyPair(text);
     if (pair.base.empty())
+        return;
+    // A line break in either part would split a line of the display.
+    if (lan::rubyPartFault(pair.base) == lan::RubyPartFault::LineBreak ||
+        lan::rubyPartFault(pair.reading) == lan::RubyPartFault::LineBreak)
         return;
     ApplyRuby(pair.base, pair.reading);
 }

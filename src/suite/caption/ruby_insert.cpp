@@ -138,6 +138,11 @@ RubyInsertion insertRuby(std::string_view displayText, int displayRows, std::str
             for (std::size_t c = charStartAtOrAfter(t, lowest); c + 2 <= m; c += charLen(t, c))
                 starts.push_back(c);
             for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+                // The old markup stands in the base's own line: a "`s"
+                // without its "`r" there is no ruby of this base, and a cut
+                // across a line break would take captions with it.
+                if (t[*it] == '\r' || t[*it] == '\n')
+                    break;
                 if (t[*it] == kTag && t[*it + 1] == 'r') {
                     t.erase(*it, m - *it);
                     m = *it;

@@ -29,6 +29,14 @@ RubyPartFault rubyPartFault(std::string_view part)
     // The receivers split at every comma byte, whatever stands before it.
     if (part.find(',') != std::string_view::npos)
         return RubyPartFault::Comma;
+    // Control bytes are never the second byte of a character.
+    for (const char c : part)
+        if (static_cast<unsigned char>(c) < 0x20)
+            return RubyPartFault::LineBreak;
+    // Half a character would take the byte after it, a tag or a line
+    // break of the display, for its second byte.
+    if (!text::isValidCp932(part))
+        return RubyPartFault::LineBreak;
     for (std::size_t c = 0; c < part.size(); c += text::charLengthAt(part, c))
         if (part[c] == '`')
             return RubyPartFault::Backquote;

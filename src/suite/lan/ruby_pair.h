@@ -22,8 +22,10 @@ RubyPair decodeRubyPair(std::string_view text);
 // Why a base or reading typed at the sender cannot go: a half-width comma
 // would split the pair elsewhere at every receiver, and a backquote (as a
 // character, not a trail byte) would open or close a tag in the middle of
-// the markup. Empty when the text may go.
-enum class RubyPartFault { None, Comma, Backquote };
+// the markup. A line break or another control byte (a NUL ends the text the
+// display box holds) would break the display's line it goes into: the edit
+// boxes cannot hold one, and a received pair with one is dropped.
+enum class RubyPartFault { None, Comma, Backquote, LineBreak };
 RubyPartFault rubyPartFault(std::string_view part);
 
 } // namespace mirelo::lan

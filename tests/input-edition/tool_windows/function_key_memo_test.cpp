@@ -34,7 +34,7 @@ TEST_F(SettledInput, EveryTextBoxOfTheMemoTakesTheWindowsWidth)
     memo.setWidth(400);
     QApplication::processEvents();
     for (const input::TForm5::MemoRow& row : memo.MemoRows)
-        EXPECT_EQ(row.text->Width(), 400) << row.text->Name();
+        EXPECT_EQ(row.text->Left() + row.text->Width(), 400) << row.text->Name() << ": to the right edge";
 }
 
 } // namespace

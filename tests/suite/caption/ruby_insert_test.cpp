@@ -63,6 +63,8 @@ TEST(InsertRuby, MarksTheUsableOccurrencesOfTheNewestRows)
         {"fewer lines than rows: from the first byte on", display({"入力部"}), 6, "入力部", "よみ",
          display({"`rよみ`s入力部"})},
         {"a trail byte is no match", display({"x", "ア入力"}), 3, "A", "よみ", display({"x", "ア入力"})},
+        {"a closing tag without its opening one in the line: nothing above it goes",
+         display({"x", "`rよみ", "a`s入力部"}), 3, "入力部", "よみ", display({"x", "`rよみ", "a`s`rよみ`s入力部"})},
         {"an empty reading", display({"x", "入力部"}), 3, "入力部", "", display({"x", "`r`s入力部"})},
         {"nothing to find", display({"x", "y"}), 3, "入力部", "よみ", display({"x", "y"})},
         {"an empty display", "", 6, "入力部", "よみ", ""},

@@ -42,6 +42,8 @@ TEST(RubyPair, TheSenderRefusesCommasAndBackquotesButNotTrailBytes)
     // A comma after a lead byte still splits the pair at every receiver.
     EXPECT_EQ(rubyPartFault("\x81,"), RubyPartFault::Comma);
     EXPECT_EQ(rubyPartFault("a`r"), RubyPartFault::Backquote);
+    EXPECT_EQ(rubyPartFault("a\r\nb"), RubyPartFault::LineBreak);
+    EXPECT_EQ(rubyPartFault(std::string("a\0b", 3)), RubyPartFault::LineBreak);
     // チ is 83 60: its second byte is no backquote.
     EXPECT_EQ(rubyPartFault(sj("チーズ")), RubyPartFault::None);
 }
