@@ -965,8 +965,10 @@ public:
         void setWebCover(const std::string& address) override;
         void redrawScreens() override;
         void clearHandwriting() override;
-        void penWidthFromPartner(const std::string& value) override;
-        void penColourFromPartner(const std::string& value) override;
+        int padPenWidth() const override;
+        int padPenColour() const override;
+        void penWidthFromPartner(int width) override;
+        void penColourFromPartner(int colour) override;
         void holdScroll() override;
         void releaseScroll() override;
 
@@ -980,6 +982,10 @@ public:
     // pad's own pen buttons take it back.
     bool penFromPartner() const { return PenFromPartner; }
     void takePenBackFromPartner() { PenFromPartner = false; }
+    // The area of the caption screen the pad's cut sheet was copied from
+    // (screen_mouse.cpp), in screen pixels; the scroll moves it up.
+    const ui::Rect& cutSheetArea() const { return HandwritingRect; }
+    void placeCutSheet(const ui::Rect& area) { HandwritingRect = area; }
 
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look

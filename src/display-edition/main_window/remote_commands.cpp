@@ -278,18 +278,33 @@ void Tvesk2e::RemoteCommandSteps::clearHandwriting()
         w_.program().handwritingPadWindow().ClearHandwriting();
 }
 
-void Tvesk2e::RemoteCommandSteps::penWidthFromPartner(const std::string& value)
+int Tvesk2e::RemoteCommandSteps::padPenWidth() const
 {
-    w_.PenFromPartner = true;
-    if (w_.program().toolWindowsCreated())
-        w_.program().handwritingPadWindow().checkPenWidth(settings::integerValue(value));
+    return w_.program().toolWindowsCreated() ? w_.program().handwritingPadWindow().selectedPenWidth() : 0;
 }
 
-void Tvesk2e::RemoteCommandSteps::penColourFromPartner(const std::string& value)
+int Tvesk2e::RemoteCommandSteps::padPenColour() const
 {
+    return w_.program().toolWindowsCreated() ? w_.program().handwritingPadWindow().selectedPenColour() : 0;
+}
+
+// The mark is set only for a selection that changes the pad's button, whose
+// handler then takes it back: a mark left standing would keep the user's
+// next own choice from the partner.
+void Tvesk2e::RemoteCommandSteps::penWidthFromPartner(int width)
+{
+    if (!w_.program().toolWindowsCreated())
+        return;
     w_.PenFromPartner = true;
-    if (w_.program().toolWindowsCreated())
-        w_.program().handwritingPadWindow().checkPenColour(settings::integerValue(value));
+    w_.program().handwritingPadWindow().checkPenWidth(width);
+}
+
+void Tvesk2e::RemoteCommandSteps::penColourFromPartner(int colour)
+{
+    if (!w_.program().toolWindowsCreated())
+        return;
+    w_.PenFromPartner = true;
+    w_.program().handwritingPadWindow().checkPenColour(colour);
 }
 
 void Tvesk2e::RemoteCommandSteps::holdScroll()

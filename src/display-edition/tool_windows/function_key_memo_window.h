@@ -1,13 +1,19 @@
 #pragma once
-// FunctionKeyMemoWindow.
+// FunctionKeyMemoWindow: the texts the input part's function keys put in,
+// one row a key (suite/caption/forms/function_key_memo.h).
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "suite/caption/forms/function_key_memo.h"
+
+#include <memory>
 
 namespace mirelo::display {
 
 class TForm5 final : public ToolWindow { // FunctionKeyMemoWindow
 public:
     TForm5(ui::Application& app, Services& s, Tvesk2e& main);
+    static constexpr int kWidth = 222;
+    static constexpr int kHeight = 359;
     // The memo texts of F1 to F8 and F11 and their switches: checked, the
     // text replaces the whole input; unchecked, it goes in at the caret.
     ui::Edit *Edit45 = nullptr, *Edit56 = nullptr, *Edit57 = nullptr, *Edit58 = nullptr, *Edit59 = nullptr,
@@ -23,6 +29,11 @@ public:
     // The memo and switch of a function key (virtual-key code); nulls for
     // keys without a memo.
     std::pair<ui::Edit*, ui::CheckBox*> memoOfKey(int key) const;
+    // Every text box as wide as the window.
+    void FormResize();
+
+private:
+    std::unique_ptr<caption::forms::FunctionKeyMemoRows> rows_;
 };
 
 } // namespace mirelo::display

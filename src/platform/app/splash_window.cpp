@@ -2,26 +2,40 @@
 
 #include "platform/text/cp932.h"
 
+#include <QImage>
+#include <QWidget>
+
 namespace mirelo::app {
 
 using text::sj;
 
-SplashWindow::SplashWindow(ui::Application& app, const ScreenGeometry& screen, const std::string& title)
+SplashWindow::SplashWindow(ui::Application& app, const ScreenGeometry& screen, const SplashLook& look)
     : ui::Form(app, "Form12", sj("splash"))
 {
+    // No caption and no frame: the picture is the whole window.
     setBorderNone(true);
     setFormStyle(Style::StayOnTop);
     setColor(ui::clWhite);
-    setBounds(0, 0, 400, 240);
+    setBounds(0, 0, look.clientWidth, look.clientHeight);
     setLeft(screen.left + (screen.width - Width()) / 2);
     setTop(screen.top + (screen.height - Height()) / 2);
-    auto* label = ui::Control::create<ui::Label>(this, "Label1", title);
-    label->setBounds(40, 90, 320, 40);
-    ui::FontSpec f = label->font();
-    f.Size = 20;
-    label->setFont(f);
+    Image1 = ui::Control::create<ui::Image>(this, "Image1");
+    Image1->setBounds(0, 0, look.clientWidth, look.clientHeight);
+    Image1->setStretch(true);
+    QImage picture;
+    if (!look.jpeg.empty() &&
+        picture.loadFromData(look.jpeg.data(), static_cast<int>(look.jpeg.size()), "JPG"))
+        Image1->Picture().setImage(picture);
+    else
+        Image1->Picture().setSize(look.clientWidth, look.clientHeight); // white
     closeButton = ui::Control::create<ui::Button>(this, "Button1", sj("×"));
-    closeButton->setBounds(Width() - 24, 2, 22, 22);
+    closeButton->setBounds(Width() - kCloseButtonSize, 1, kCloseButtonSize, kCloseButtonSize);
+    ui::FontSpec f = closeButton->font();
+    f.Size = -kCloseButtonFontPixels;
+    f.Bold = true;
+    closeButton->setFont(f);
+    if (closeButton->widget())
+        closeButton->widget()->setFocusPolicy(Qt::NoFocus);
     closeButton->OnClick = [this]() { Close(); };
     OnClose = [this]() {
         if (onClosed)

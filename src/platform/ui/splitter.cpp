@@ -13,7 +13,16 @@ Splitter::Splitter(Control* parent, std::string name) : Panel(parent, std::move(
     widget()->setCursor(Qt::SplitHCursor);
 }
 
-bool Splitter::resizesHeight() const { return resized_ && resized_->align() == Align::Top; }
+bool Splitter::resizesHeight() const
+{
+    return resized_ && (vertical_ || resized_->align() == Align::Top);
+}
+
+void Splitter::setVertical(bool v)
+{
+    vertical_ = v;
+    widget()->setCursor(v ? Qt::SplitVCursor : Qt::SplitHCursor);
+}
 
 bool Splitter::handleEvent(QEvent* e)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // A bar the user drags sideways to make the control at its left wider or
-// narrower: the splitter beside a left-aligned panel. The drag sets that
+// narrower: the splitter beside a left-aligned panel; or, made vertical, a
+// bar dragged up and down that makes the control above it higher or lower
+// (the splitter under a top-aligned panel). The drag sets that
 // control's width (its own resize handler runs, and may set it again), and
 // then OnMoved tells the form, which puts the splitter and whatever follows
 // it back beside the control. A splitter is a panel: it takes a colour and
@@ -19,7 +21,11 @@ public:
     // vertical drag.
     Control* Resized() const { return resized_; }
     void setResized(Control* c) { resized_ = c; }
-    // The least width (height) the drag leaves the control.
+    // Dragged up and down, setting the height of the control above (as the
+    // splitter under a top-aligned control is without being told).
+    bool Vertical() const { return vertical_; }
+    void setVertical(bool v);
+    // The least width (height) a drag leaves the control.
     int MinSize() const { return minSize_; }
     void setMinSize(int pixels) { minSize_ = pixels; }
     // After each step of a drag that set the width.
@@ -34,8 +40,9 @@ private:
     bool resizesHeight() const;
 
     Control* resized_ = nullptr;
-    int minSize_ = 0;
     bool dragging_ = false;
+    bool vertical_ = false;
+    int minSize_ = 0;
     // Where the press was (global, so that the splitter's own move under
     // the pointer does not count) and the width (height) then.
     double pressX_ = 0;

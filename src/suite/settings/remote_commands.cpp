@@ -17,6 +17,9 @@ constexpr ApplyStep kEnd = ApplyStep::End;
 
 bool isTrue(const std::string& value) { return value == "true"; }
 
+// The pad's pen widths: 1, 2, 4 .. 128.
+bool isPenWidthCode(int width) { return width >= 1 && width <= 128 && (width & (width - 1)) == 0; }
+
 // Whether a name ends so, in either case (the ASCII tail of a CP932 name is
 // its own characters: no trail byte is a dot).
 bool endsWithNoCase(const std::string& name, std::string_view tail)
@@ -127,8 +130,20 @@ constexpr RemoteCommandRow kDisplay[] = {
      }},
     {619, AnyValue, [](V& v, S) { v.redrawScreens(); return kNext; }},
     {621, True, [](V& v, S) { v.clearHandwriting(); return kNext; }},
-    {622, AnyValue, [](V& v, S value) { v.penWidthFromPartner(value); return kNext; }},
-    {623, AnyValue, [](V& v, S value) { v.penColourFromPartner(value); return kNext; }},
+    {622, AnyValue,
+     [](V& v, S value) {
+         const int width = integerValue(value);
+         if (isPenWidthCode(width) && width != v.padPenWidth())
+             v.penWidthFromPartner(width);
+         return kNext;
+     }},
+    {623, AnyValue,
+     [](V& v, S value) {
+         const int colour = integerValue(value);
+         if (colour >= 1 && colour <= 7 && colour != v.padPenColour())
+             v.penColourFromPartner(colour);
+         return kNext;
+     }},
     {624, True, [](V& v, S) { v.holdScroll(); return kNext; }},
     {625, True, [](V& v, S) { v.releaseScroll(); return kNext; }},
 };

@@ -92,10 +92,16 @@ public:
     virtual void setWebCover(const std::string& /*address*/) {}
     // 619
     virtual void redrawScreens() {}
-    // 621 to 623: the handwriting pad, its pen set by the partner.
+    // 621 to 623: the handwriting pad, its pen set by the partner. The pen
+    // width (1, 2, 4 .. 128) and colour (1 to 7) the pad has selected, 0
+    // for none; the partner's choice is handed on only when it selects
+    // another button, so that the mark it leaves is always taken back by
+    // that button's handler and never swallows the user's next choice.
     virtual void clearHandwriting() {}
-    virtual void penWidthFromPartner(const std::string& /*value*/) {}
-    virtual void penColourFromPartner(const std::string& /*value*/) {}
+    virtual int padPenWidth() const { return 0; }
+    virtual int padPenColour() const { return 0; }
+    virtual void penWidthFromPartner(int /*width*/) {}
+    virtual void penColourFromPartner(int /*colour*/) {}
     // 624, 625: the scroll held and released.
     virtual void holdScroll() {}
     virtual void releaseScroll() {}

@@ -287,10 +287,12 @@ TEST_F(OneDisplay, EverySpinnerKeyMovesTheSpinnerBesideItsBox)
     EXPECT_EQ(named, listed);
 }
 
-TEST_F(OneDisplay, PenCommandsMarkThePartnersPenAndAWidthWithoutAButtonChecksNone)
+TEST_F(OneDisplay, AWidthWithoutAButtonChecksNoneAndLeavesNoPartnersMark)
 {
     apply({"622:5:x"});
-    EXPECT_TRUE(w().penFromPartner());
+    // No button changes, so no handler would take a mark back: a mark
+    // left here would keep the user's next own choice from the partner.
+    EXPECT_FALSE(w().penFromPartner());
     for (ui::RadioButton* b : station().program->handwritingPadWindow().penWidthButtons())
         EXPECT_FALSE(b->Checked() && b->Caption() == "5");
 }

@@ -241,7 +241,13 @@ TEST(FactoryDefaultsBeyondTheKeys, EveryControlOfTheDefaultsTakesItsDefault)
          [&] { return !w.CheckBox40->Checked() && !p.secondMonitorWindow().imageFillsWindow(); }},
         {"recording off", [&] { p.karaokeRemoteWindow().CheckBox1->setChecked(true); },
          [&] { return !p.karaokeRemoteWindow().CheckBox1->Checked(); }},
-        {"the pad's sending off", [&] { p.handwritingPadWindow().CheckBox3->setChecked(true); },
+        // Sending goes on only while there is a partner to send to.
+        {"the pad's sending off",
+         [&] {
+             w.MemberTable.HasPartner = true;
+             p.handwritingPadWindow().CheckBox3->setChecked(true);
+             w.MemberTable.HasPartner = false;
+         },
          [&] { return !p.handwritingPadWindow().CheckBox3->Checked(); }},
         {"the G-Z box back to its caption", [&] { w.ComboBox1->setItemIndex(3); },
          [&] { return w.ComboBox1->Text() == sj("Ｇ班"); }},

@@ -31,7 +31,7 @@ struct Host {
 };
 
 struct TestSplash final : SplashWindow {
-    TestSplash(ui::Application& app, const ScreenGeometry& screen) : SplashWindow(app, screen, "starting") {}
+    TestSplash(ui::Application& app, const ScreenGeometry& screen) : SplashWindow(app, screen, SplashLook{300, 200, {}}) {}
 };
 
 struct Journal {

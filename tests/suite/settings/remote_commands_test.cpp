@@ -111,8 +111,11 @@ struct FakeCommands final : RemoteCommandView, KeyValues {
     void setWebCover(const std::string& address) override { note("web cover " + address); }
     void redrawScreens() override { note("screens redrawn"); }
     void clearHandwriting() override { note("handwriting cleared"); }
-    void penWidthFromPartner(const std::string& value) override { note("pen width " + value); }
-    void penColourFromPartner(const std::string& value) override { note("pen colour " + value); }
+    int penWidth = 4, penColour = 1;
+    int padPenWidth() const override { return penWidth; }
+    int padPenColour() const override { return penColour; }
+    void penWidthFromPartner(int width) override { note("pen width " + std::to_string(width)); }
+    void penColourFromPartner(int colour) override { note("pen colour " + std::to_string(colour)); }
     void holdScroll() override { note("scroll held"); }
     void releaseScroll() override { note("scroll released"); }
 };
@@ -259,7 +262,11 @@ TEST(RemoteCommands, TheCommandsADisplayRunsBeyondThem)
         {"621 true", 621, "true", {"handwriting cleared"}},
         {"621 not true", 621, "x", {}},
         {"622", 622, "8", {"pen width 8"}},
+        {"622 the width the pad has", 622, "4", {}},
+        {"622 no width of the pad", 622, "5", {}},
         {"623", 623, "3", {"pen colour 3"}},
+        {"623 the colour the pad has", 623, "1", {}},
+        {"623 no colour of the pad", 623, "8", {}},
         {"624 true", 624, "true", {"scroll held"}},
         {"624 not true", 624, "", {}},
         {"625 true", 625, "true", {"scroll released"}},
