@@ -121,22 +121,6 @@ QString mainWindowOf(const XScreen& screen, qint64 pid, const QString& title)
     return id;
 }
 
-QString titleOf(const XScreen& screen, const QString& window)
-{
-    return xdo(screen, {QStringLiteral("getwindowname"), window});
-}
-
-// The managed windows bottom to top, as the window manager stacks them.
-QStringList stacking(const XScreen& screen)
-{
-    const QString out =
-        screen.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    QStringList ids;
-    for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids << QString::number(id.trimmed().toULongLong(nullptr, 0));
-    return ids;
-}
-
 // Dark (text) pixels inside the area.
 int inkIn(const QImage& picture, const QRect& area)
 {
@@ -175,7 +159,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     // Paired: each title names the other PC after the program's own
     // caption, once.
     const auto pairedTitle = [&](const QString& window, const QString& stem, const QString& partner) {
-        const QString t = titleOf(screen, window);
+        const QString t = screen.title(window);
         return t.startsWith(stem) && t.count(partner) == 1;
     };
     EXPECT_TRUE(waitUntil(
@@ -184,7 +168,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
                    pairedTitle(atDisplay, QStringLiteral("Ｍｉｒｅｌｏ"), QStringLiteral("<pc1>"));
         },
         kPatientMs, 200))
-        << titleOf(screen, atInput).toStdString() << " / " << titleOf(screen, atDisplay).toStdString();
+        << screen.title(atInput).toStdString() << " / " << screen.title(atDisplay).toStdString();
 
     // Both open where the window manager puts a new window: the input
     // edition goes to the screen's lower right, off the display edition.
@@ -200,7 +184,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     QStringList stack;
     const auto inFront = [&] {
         active = xdo(screen, {QStringLiteral("getactivewindow")});
-        stack = stacking(screen);
+        stack = screen.stacking();
         return active == atInput && !stack.isEmpty() && stack.back() == atInput;
     };
     ASSERT_TRUE(waitUntil(
@@ -212,9 +196,9 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
         },
         kPatientMs, 500))
         << "the input edition never came forward: active " << active.toStdString() << " ("
-        << titleOf(screen, active).toStdString() << "), stacking " << stack.join(u' ').toStdString();
+        << screen.title(active).toStdString() << "), stacking " << stack.join(u' ').toStdString();
     EXPECT_FALSE(waitUntil([&] { return !inFront(); }, 3000, 200))
-        << "the input edition lost the front to " << active.toStdString() << " (" << titleOf(screen, active).toStdString()
+        << "the input edition lost the front to " << active.toStdString() << " (" << screen.title(active).toStdString()
         << ")";
 
     // The display edition's page: the caption screen above the monitor
