@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kProgram = "mirelo-belan";
 
 // Title patterns (xdotool takes them as regular expressions).
-const QString kMain = QStringLiteral("mirelo-belan");
 const QString kLiaison = QStringLiteral("^連絡");
 const QString kKaraoke = QStringLiteral("カラオケ・送信リモコン");
 const QString kEightMonitor = QStringLiteral("８人モニター");
@@ -35,16 +34,20 @@ const QString kPalette = QStringLiteral("パレット");
 
 std::string unavailableReason() { return lanAndScreenUnavailableReason({"xprop", "xwininfo"}); }
 
-// The program on host 1 with a program folder whose start-up file holds
-// these settings lines; false when it never came past its start-up.
+// An X screen, a LAN of one host and the program on it with a program
+// folder whose start-up file holds these settings lines; start is false
+// when any of them failed or the program never came past its start-up.
 struct Program {
+    XScreen screen;
+    TestLan lan{1};
     QTemporaryDir folder;
     QProcess* process = nullptr;
     QString main;
 
-    bool start(TestLan& lan, const XScreen& screen, const std::string& settingsUtf8)
+    bool start(const std::string& settingsUtf8)
     {
-        if (!folder.isValid() || !writeStartupFile(folder.path().toStdString(), settingsUtf8))
+        if (!screen.ok() || !lan.ok() || !folder.isValid() ||
+            !writeStartupFile(folder.path().toStdString(), settingsUtf8))
             return false;
         process = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), screen.programEnvironment()));
         main = screen.inputEditionPastStartup();
@@ -83,15 +86,12 @@ TEST(InputToolWindowsEndToEnd, CtrlKInTheLiaisonWindowBringsTheKaraokeRemoteForw
     for (const Case c : {Case{"never opened", false, false}, Case{"open", true, false},
                          Case{"opened and closed again", true, true}}) {
         SCOPED_TRACE(c.what);
-        XScreen screen;
-        ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
-        TestLan lan(1);
-        ASSERT_TRUE(lan.ok());
         Program program;
+        const XScreen& screen = program.screen;
         std::string settings = "152:on:連絡窓表示\r\n";
         if (c.opened)
             settings += "769:true:「カラオケ送信リモコン」ウインドの表示有無\r\n";
-        ASSERT_TRUE(program.start(lan, screen, settings)) << program.output();
+        ASSERT_TRUE(program.start(settings)) << program.output();
         const QString liaison = shownWindow(screen, kLiaison);
         ASSERT_FALSE(liaison.isEmpty()) << "the liaison window never showed";
         QString karaoke;
@@ -132,13 +132,9 @@ TEST(InputToolWindowsEndToEnd, AClickOnTheCoverBringsTheMainWindowThenTheOpenEig
 {
     if (const std::string why = unavailableReason(); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen;
-    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
-    TestLan lan(1);
-    ASSERT_TRUE(lan.ok());
     Program program;
-    ASSERT_TRUE(program.start(lan, screen,
-                              "121:８人モニター表示:初期化時間のため先頭に書く（バグ対策）\r\n"
+    const XScreen& screen = program.screen;
+    ASSERT_TRUE(program.start("121:８人モニター表示:初期化時間のため先頭に書く（バグ対策）\r\n"
                               "124:500:８人モニターの縦位置\r\n"
                               "125:700:８人モニターの横位置\r\n"
                               "270:true:デスクトップを単一色でカバーする\r\n"))
@@ -208,17 +204,6 @@ std::vector<std::pair<int, int>> textRows(const QImage& picture, const QRect& ar
     return bands;
 }
 
-// Dark (text) pixels inside the area.
-int inkIn(const QImage& picture, const QRect& area)
-{
-    int ink = 0;
-    const QRect r = area.intersected(picture.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ink += qGray(picture.pixel(x, y)) < 110;
-    return ink;
-}
-
 // The checker clicks into the palette's first slot and types a line into
 // each of the first three slots (Tab goes on to the next); Enter in the
 // first pushes its line onto the main window's caption screen, and the two
@@ -227,12 +212,9 @@ TEST(InputToolWindowsEndToEnd, ALineTypedIntoAPaletteSlotAndPushedShowsOnTheCapt
 {
     if (const std::string why = unavailableReason(); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen;
-    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
-    TestLan lan(1);
-    ASSERT_TRUE(lan.ok());
     Program program;
-    ASSERT_TRUE(program.start(lan, screen, "743:true:Belanシリーズ専用の確認修正ウィンドウの表示\r\n")) << program.output();
+    const XScreen& screen = program.screen;
+    ASSERT_TRUE(program.start("743:true:Belanシリーズ専用の確認修正ウィンドウの表示\r\n")) << program.output();
     const QString palette = shownWindow(screen, kPalette);
     ASSERT_FALSE(palette.isEmpty()) << "the check palette never showed";
     // Side by side: the main window at the top left, the palette beside it.
@@ -246,7 +228,7 @@ TEST(InputToolWindowsEndToEnd, ALineTypedIntoAPaletteSlotAndPushedShowsOnTheCapt
     const QRect captionScreen(shown.left() + 4, shown.top() + 30, shown.width() - 8, shown.height() - 92);
     const QRect slotText(slots.left() + 6, slots.top(), slots.width() - 12, slots.height() - 4);
     const QImage before = screen.settled();
-    ASSERT_LT(inkIn(before, captionScreen), 50) << "the caption screen shows something before the push";
+    ASSERT_LT(XScreen::inkIn(before, captionScreen), 50) << "the caption screen shows something before the push";
     const std::size_t tabRows = textRows(before, slotText).size();
 
     // Letters of the keyboard's own map: xdotool types other characters
@@ -266,7 +248,7 @@ TEST(InputToolWindowsEndToEnd, ALineTypedIntoAPaletteSlotAndPushedShowsOnTheCapt
         return textRows(typed, slotText).size() == tabRows + 3;
     })) << "rows of text in the palette: "
         << textRows(typed, slotText).size() << ", its page tabs " << tabRows;
-    EXPECT_LT(inkIn(typed, captionScreen), 50) << "a slot's line on the caption screen before the push";
+    EXPECT_LT(XScreen::inkIn(typed, captionScreen), 50) << "a slot's line on the caption screen before the push";
 
     // Enter in the first slot: the click gives it the focus again.
     screen.click(slots.left() + slots.width() / 2, slots.top() + 48);
@@ -274,12 +256,12 @@ TEST(InputToolWindowsEndToEnd, ALineTypedIntoAPaletteSlotAndPushedShowsOnTheCapt
     QImage pushed;
     EXPECT_TRUE(waitUntil([&] {
         pushed = screen.grab();
-        return inkIn(pushed, captionScreen) > 2000 && textRows(pushed, slotText).size() == tabRows + 2;
+        return XScreen::inkIn(pushed, captionScreen) > 2000 && textRows(pushed, slotText).size() == tabRows + 2;
     })) << "on the caption screen "
-        << inkIn(pushed, captionScreen) << ", rows of text in the palette " << textRows(pushed, slotText).size()
+        << XScreen::inkIn(pushed, captionScreen) << ", rows of text in the palette " << textRows(pushed, slotText).size()
         << " (page tabs " << tabRows << ")";
     pushed = screen.settled();
-    EXPECT_GT(inkIn(pushed, captionScreen), 2000) << "the pushed line did not stay on the caption screen";
+    EXPECT_GT(XScreen::inkIn(pushed, captionScreen), 2000) << "the pushed line did not stay on the caption screen";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES")) {
         // Both windows with their title bars.
         const QRect both = shown.united(slots).adjusted(-2, -24, 2, 2).intersected(pushed.rect());

@@ -313,6 +313,17 @@ public:
         return settled(timeoutMs);
     }
 
+    // Dark (text) pixels inside the area.
+    static int inkIn(const QImage& picture, const QRect& area)
+    {
+        int ink = 0;
+        const QRect r = area.intersected(picture.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 110;
+        return ink;
+    }
+
     // The share of an area's pixels that are black (every other pixel of
     // every other row is looked at).
     static double blackShare(const QImage& shot, const QRect& area)
