@@ -121,33 +121,6 @@ QString mainWindowOf(const XScreen& screen, qint64 pid, const QString& title)
     return id;
 }
 
-QString titleOf(const XScreen& screen, const QString& window)
-{
-    return xdo(screen, {QStringLiteral("getwindowname"), window});
-}
-
-// The managed windows bottom to top, as the window manager stacks them.
-QStringList stacking(const XScreen& screen)
-{
-    const QString out =
-        screen.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    QStringList ids;
-    for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids << QString::number(id.trimmed().toULongLong(nullptr, 0));
-    return ids;
-}
-
-// Dark (text) pixels inside the area.
-int inkIn(const QImage& picture, const QRect& area)
-{
-    int ink = 0;
-    const QRect r = area.intersected(picture.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ink += qGray(picture.pixel(x, y)) < 110;
-    return ink;
-}
-
 TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartAndOnItsCaptionScreen)
 {
     if (const std::string why = lanAndScreenUnavailableReason(); !why.empty())
@@ -175,7 +148,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     // Paired: each title names the other PC after the program's own
     // caption, once.
     const auto pairedTitle = [&](const QString& window, const QString& stem, const QString& partner) {
-        const QString t = titleOf(screen, window);
+        const QString t = screen.title(window);
         return t.startsWith(stem) && t.count(partner) == 1;
     };
     EXPECT_TRUE(waitUntil(
@@ -184,7 +157,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
                    pairedTitle(atDisplay, QStringLiteral("Ｍｉｒｅｌｏ"), QStringLiteral("<pc1>"));
         },
         kPatientMs, 200))
-        << titleOf(screen, atInput).toStdString() << " / " << titleOf(screen, atDisplay).toStdString();
+        << screen.title(atInput).toStdString() << " / " << screen.title(atDisplay).toStdString();
 
     // Both open where the window manager puts a new window: the input
     // edition goes to the screen's lower right, off the display edition.
@@ -200,7 +173,7 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     QStringList stack;
     const auto inFront = [&] {
         active = xdo(screen, {QStringLiteral("getactivewindow")});
-        stack = stacking(screen);
+        stack = screen.stacking();
         return active == atInput && !stack.isEmpty() && stack.back() == atInput;
     };
     ASSERT_TRUE(waitUntil(
@@ -212,9 +185,9 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
         },
         kPatientMs, 500))
         << "the input edition never came forward: active " << active.toStdString() << " ("
-        << titleOf(screen, active).toStdString() << "), stacking " << stack.join(u' ').toStdString();
+        << screen.title(active).toStdString() << "), stacking " << stack.join(u' ').toStdString();
     EXPECT_FALSE(waitUntil([&] { return !inFront(); }, 3000, 200))
-        << "the input edition lost the front to " << active.toStdString() << " (" << titleOf(screen, active).toStdString()
+        << "the input edition lost the front to " << active.toStdString() << " (" << screen.title(active).toStdString()
         << ")";
 
     // The display edition's page: the caption screen above the monitor
@@ -226,15 +199,15 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     const QPoint inputPart(in.left() + in.width() / 2, in.top() + in.height() - 14);
     const QRect inputRow(in.left() + 8, inputPart.y() - 9, in.width() - 16, 18);
     const QImage before = screen.settled();
-    ASSERT_EQ(inkIn(before, monitorPart), 0) << "the monitor part shows something before anyone types";
-    ASSERT_LT(inkIn(before, captionScreen), 50) << "the caption screen shows something before anyone types";
-    ASSERT_GT(inkIn(before, inputRow), 100) << "the input part's opening hint does not show";
+    ASSERT_EQ(XScreen::inkIn(before, monitorPart), 0) << "the monitor part shows something before anyone types";
+    ASSERT_LT(XScreen::inkIn(before, captionScreen), 50) << "the caption screen shows something before anyone types";
+    ASSERT_GT(XScreen::inkIn(before, inputRow), 100) << "the input part's opening hint does not show";
 
     // A click into the input part and Esc take the hint away: the box is
     // visible and has the keys.
     screen.click(inputPart.x(), inputPart.y());
     screen.key(QStringLiteral("Escape"));
-    EXPECT_TRUE(waitUntil([&] { return inkIn(screen.grab(), inputRow) < 30; }, kPatientMs, 200))
+    EXPECT_TRUE(waitUntil([&] { return XScreen::inkIn(screen.grab(), inputRow) < 30; }, kPatientMs, 200))
         << "the input part did not take the keys";
 
     const QString typed = QStringLiteral("おはようございます。会議は十時に始まります。");
@@ -243,12 +216,12 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     EXPECT_TRUE(waitUntil(
         [&] {
             monitoring = screen.grab();
-            return inkIn(monitoring, inputRow) > 300 && inkIn(monitoring, monitorPart) > 300;
+            return XScreen::inkIn(monitoring, inputRow) > 300 && XScreen::inkIn(monitoring, monitorPart) > 300;
         },
         kPatientMs, 200))
-        << "the unfinished input in the input part " << inkIn(monitoring, inputRow) << ", in the monitor part "
-        << inkIn(monitoring, monitorPart);
-    EXPECT_LT(inkIn(monitoring, captionScreen), 50) << "an unfinished input on the caption screen";
+        << "the unfinished input in the input part " << XScreen::inkIn(monitoring, inputRow) << ", in the monitor part "
+        << XScreen::inkIn(monitoring, monitorPart);
+    EXPECT_LT(XScreen::inkIn(monitoring, captionScreen), 50) << "an unfinished input on the caption screen";
 
     // Enter commits it: it scrolls onto the caption screen, and the
     // monitor part and the input part empty.
@@ -257,14 +230,14 @@ TEST(EndToEnd, WhatIsTypedAtTheInputEditionShowsInTheDisplayEditionsMonitorPartA
     EXPECT_TRUE(waitUntil(
         [&] {
             captioned = screen.grab();
-            return inkIn(captioned, captionScreen) > 2000 && inkIn(captioned, monitorPart) == 0;
+            return XScreen::inkIn(captioned, captionScreen) > 2000 && XScreen::inkIn(captioned, monitorPart) == 0;
         },
         kPatientMs, 200))
-        << "on the caption screen " << inkIn(captioned, captionScreen) << ", in the monitor part "
-        << inkIn(captioned, monitorPart);
+        << "on the caption screen " << XScreen::inkIn(captioned, captionScreen) << ", in the monitor part "
+        << XScreen::inkIn(captioned, monitorPart);
     captioned = screen.settled();
-    EXPECT_GT(inkIn(captioned, captionScreen), 2000) << "the line did not stay on the caption screen";
-    EXPECT_LT(inkIn(captioned, inputRow), 30) << "the input part kept the committed line";
+    EXPECT_GT(XScreen::inkIn(captioned, captionScreen), 2000) << "the line did not stay on the caption screen";
+    EXPECT_LT(XScreen::inkIn(captioned, inputRow), 30) << "the input part kept the committed line";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         captioned.save(QString::fromUtf8(dir) + QStringLiteral("/input-with-display-caption.png"));
 

@@ -175,6 +175,40 @@ public:
         return sides.size() == 4 ? sides[2].trimmed().toInt() : -1;
     }
 
+    // The window's title.
+    QString title(const QString& window) const { return xdo({QStringLiteral("getwindowname"), window}); }
+
+    // The window that has the focus, as the window manager says.
+    QString activeWindow() const { return xdo({QStringLiteral("getactivewindow")}); }
+
+    // The managed windows bottom to top, as the window manager stacks them,
+    // with the ids xdotool gives.
+    QStringList stacking() const
+    {
+        const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        QStringList ids;
+        for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << QString::number(id.trimmed().toULongLong(nullptr, 0));
+        return ids;
+    }
+
+    // Whether upper lies above lower in the stacking list (both listed).
+    bool isAbove(const QString& upper, const QString& lower) const
+    {
+        const QStringList order = stacking();
+        const qsizetype u = order.indexOf(upper), l = order.indexOf(lower);
+        return u >= 0 && l >= 0 && u > l;
+    }
+
+    // The stacking list with the titles, for a failure message.
+    std::string describeStacking() const
+    {
+        std::string text = "bottom to top:";
+        for (const QString& id : stacking())
+            text += " [" + title(id).toStdString() + "]";
+        return text;
+    }
+
     // Whether the window manager keeps a window above the others.
     bool onTop(const QString& window) const
     {
@@ -277,6 +311,17 @@ public:
         if (!waitUntil([&] { return differingPixels(grab(), before, area) > pixels; }, timeoutMs, 200))
             return {};
         return settled(timeoutMs);
+    }
+
+    // Dark (text) pixels inside the area.
+    static int inkIn(const QImage& picture, const QRect& area)
+    {
+        int ink = 0;
+        const QRect r = area.intersected(picture.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 110;
+        return ink;
     }
 
     // The share of an area's pixels that are black (every other pixel of

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -341,6 +343,40 @@ TEST_F(Palette, TheFontAndColourGoToEverySlotAndACancelChangesNothing)
     p().correctionMonitorWindow().Button2Click();
     EXPECT_EQ(a.dialogs.colorsAsked.back(), 255);
     EXPECT_EQ(p().correctionMonitorWindow().RichEdit1->color(), 65280);
+}
+
+// "保存" writes the help page through the main window's save dialog, which
+// another use left on its own file: the palette readies it afresh.
+TEST_F(Palette, SaveWritesTheHelpPageIntoTheChosenFileAndACancelWritesNothing)
+{
+    const std::string page = sj("使い方\r\nＥｎｔｅｒ：表示に流す");
+    pal().RichEdit7->setText(page);
+    w().SaveDialog1.prepare("dp9", "表示設定.dp9", "設定(*.dp9)|*.dp9", a.folderPath() / "elsewhere");
+    const std::filesystem::path file = a.folderPath() / "help.txt";
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << "an older and longer file in the place of the new one";
+    }
+    pal().Button3Click(); // an empty queue cancels
+    ASSERT_EQ(a.dialogs.savesAsked.size(), 1u);
+    const ui::OpenFileRequest& asked = a.dialogs.savesAsked.back();
+    EXPECT_EQ(asked.DefaultExt, "txt");
+    EXPECT_EQ(asked.FileName, sj("説明ページ保存.txt"));
+    EXPECT_EQ(asked.Filter, sj("テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
+    EXPECT_EQ(asked.InitialDir, w().programFolder());
+    EXPECT_EQ(readBytes(file), "an older and longer file in the place of the new one");
+
+    a.dialogs.saveAnswers.push_back(file);
+    pal().Button3Click();
+    EXPECT_EQ(readBytes(file), page + "\r\n");
+
+    // A folder that is not there: the error is told, nothing is written.
+    const std::filesystem::path nowhere = a.folderPath() / "missing" / "help.txt";
+    a.dialogs.saveAnswers.push_back(nowhere);
+    a.dialogs.clear();
+    pal().Button3Click();
+    EXPECT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
 TEST_F(Palette, ClosingThePaletteUnlinksItAndShowsPaletteSending)
