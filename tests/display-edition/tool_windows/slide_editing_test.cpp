@@ -45,8 +45,7 @@ struct SlideEditing : ::testing::Test {
         f().Button3->Click();
         f().PageControl1->setActivePage(f().TabEdit);
         f().PageControl2->setActivePage(f().TabLine);
-        // Each case starts from no mark (the tab changes move the focus of
-        // a shown window) and no page numbers in new titles.
+        // Each case starts from no mark and no page numbers in new titles.
         f().Edit8->SetFocus();
         f().PageEdited = false;
         f().CheckBox4->setChecked(false);
