@@ -1457,10 +1457,39 @@ public:
     }
 };
 
+// Pages whose focus stays out of the page coming forward. Qt hands the
+// focus of a page going away to a control of the next one (its last
+// focused control, or the first one Tab reaches), and that control's
+// OnEnter would then run as if the user had entered it: a radio marking
+// its form's record edited, say. Here, a focus standing on the page
+// going away moves to the tabs first, whoever changes the page (code, a
+// click on a tab, a key), so the new page's controls take no focus and
+// run no handler until the user enters one.
+class PageTabs final : public QTabWidget {
+public:
+    explicit PageTabs(QWidget* parent) : QTabWidget(parent)
+    {
+        // Connected before the tab widget's own connection, which shows
+        // the page and moves the focus, so this runs first.
+        auto* bar = new QTabBar(this);
+        QObject::connect(bar, &QTabBar::currentChanged, this, [this] { takeFocusOffShownPage(); });
+        setTabBar(bar);
+    }
+
+private:
+    void takeFocusOffShownPage()
+    {
+        QWidget* shown = currentWidget();
+        QWidget* focused = window()->focusWidget();
+        if (shown && focused && shown->isAncestorOf(focused))
+            tabBar()->setFocus(Qt::OtherFocusReason);
+    }
+};
+
 } // namespace
 
 PageControl::PageControl(Control* parent, std::string name)
-    : Control(parent, std::move(name), new QTabWidget(hostFor(parent)))
+    : Control(parent, std::move(name), new PageTabs(hostFor(parent)))
 {
     auto* tabs = static_cast<QTabWidget*>(widget());
     auto* narrow = new NarrowTabs();

@@ -45,8 +45,7 @@ struct SlideEditing : ::testing::Test {
         f().Button3->Click();
         f().PageControl1->setActivePage(f().TabEdit);
         f().PageControl2->setActivePage(f().TabLine);
-        // Each case starts from no mark (the tab changes move the focus of
-        // a shown window) and no page numbers in new titles.
+        // Each case starts from no mark and no page numbers in new titles.
         f().Edit8->SetFocus();
         f().PageEdited = false;
         f().CheckBox4->setChecked(false);
@@ -147,6 +146,48 @@ TEST_F(SlideEditing, TheEditedFlagRulesOfUserActions)
         load(kTwoLinePage);
         c.act(*this, f());
         EXPECT_EQ(buffer() != kTwoLinePage, c.stored) << buffer()[1];
+    }
+}
+
+// A sheet brought forward by code moves no focus into its radios, so none
+// of them marks the page (their OnEnter) and a later commit stores nothing.
+TEST_F(SlideEditing, TabsBroughtForwardByCodeMarkNoPage)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SlideEditing&, display::TForm3&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the line sheet gives way to the page sheet",
+         [](SlideEditing&, display::TForm3& s) { s.PageControl2->setActivePage(s.TabPage); }},
+        {"the tab walk",
+         [](SlideEditing& t, display::TForm3& s) {
+             t.w().Button10->Click();
+             for (int tick = 0; tick < 8; ++tick) {
+                 t.lan.clock.advance(300);
+                 QApplication::processEvents();
+                 EXPECT_FALSE(s.PageEdited) << "tick " << tick;
+             }
+             s.PageControl1->setActivePage(s.TabEdit);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(kTwoLinePage);
+        f().Show();
+        f().widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f().widget(), 5000));
+        // A radio of the page sheet focused once, then the user in the
+        // line's text box.
+        f().RadioButton15->SetFocus();
+        f().Edit5->SetFocus();
+        QApplication::processEvents();
+        f().PageEdited = false;
+        c.change(*this, f());
+        QApplication::processEvents();
+        EXPECT_FALSE(f().PageEdited);
+        f().CommitAndRenderPage();
+        EXPECT_EQ(buffer(), kTwoLinePage);
     }
 }
 

@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QInputMethodEvent>
 
 #include "key_events.h"
@@ -450,6 +452,57 @@ TEST_F(Ui, FocusMovesRunOnExitThenOnEnter)
     a->SetFocus();
     EXPECT_EQ(log, "A-B+B-A+");
     EXPECT_TRUE(a->Focused());
+}
+
+// However the page changes, a control of the page coming forward takes no
+// focus and runs no OnEnter until the user enters it; the focus of the page
+// going away leaves it (OnExit) for the tabs.
+TEST_F(Ui, APageComingForwardTakesNoFocusIntoItsControls)
+{
+    struct Case {
+        const char* how;
+        std::function<void(PageControl&, TabSheet& to)> change;
+    };
+    const std::vector<Case> cases = {
+        {"from code", [](PageControl& pc, TabSheet& to) { pc.setActivePage(&to); }},
+        {"a click on the tab",
+         [](PageControl& pc, TabSheet& to) {
+             QTabBar* bar = static_cast<QTabWidget*>(pc.widget())->tabBar();
+             const int i = static_cast<QTabWidget*>(pc.widget())->indexOf(to.widget());
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+         }},
+        {"Ctrl+Tab in the box",
+         [](PageControl&, TabSheet&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+    };
+    auto* pc = make<PageControl>("PageControl1");
+    pc->setBounds(0, 0, 300, 200);
+    auto* p1 = Control::create<TabSheet>(pc, "TabSheet1", sj("一"));
+    auto* p2 = Control::create<TabSheet>(pc, "TabSheet2", sj("二"));
+    auto* edit = Control::create<Edit>(p1, "Edit1");
+    auto* radio = Control::create<RadioButton>(p2, "RadioButton1", sj("選択"), false);
+    auto* other = Control::create<RadioButton>(p2, "RadioButton2", sj("別"), true);
+    std::string log;
+    edit->OnExit = [&] { log += "E-"; };
+    radio->OnEnter = [&] { log += "R+"; };
+    other->OnEnter = [&] { log += "O+"; };
+    form.Show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget(), 5000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        pc->setActivePage(p1);
+        // Once focused before, the radio is the page's own choice for the
+        // focus when it comes back.
+        radio->SetFocus();
+        edit->SetFocus();
+        QApplication::processEvents();
+        log.clear();
+        c.change(*pc, *p2);
+        QApplication::processEvents();
+        EXPECT_EQ(pc->ActivePage(), p2);
+        EXPECT_EQ(log, "E-");
+        EXPECT_FALSE(radio->Focused() || other->Focused());
+    }
 }
 
 // ---------------------------------------------------------------------------
