@@ -519,69 +519,8 @@ void TFtabletennis1::placeBackdropFile()
 // ---------------------------------------------------------------------------
 // The engine's target and the sender's view.
 
-ui::Bitmap& TFtabletennis1::SheetTarget::displayImage() { return w_.main_.Image2->Picture(); }
-
-ui::Color TFtabletennis1::SheetTarget::displayColour() const { return w_.main_.RichEdit2->color(); }
-
-void TFtabletennis1::SheetTarget::setDisplayColour(ui::Color colour) { w_.main_.RichEdit2->setColor(colour); }
-
-const ui::Bitmap& TFtabletennis1::SheetTarget::backgroundPicture() const { return w_.main_.Image3->Picture(); }
-
-void TFtabletennis1::SheetTarget::takeBackgroundPicture(const ui::Bitmap& picture)
-{
-    w_.main_.Image3->Picture() = picture;
-    w_.main_.Image5->Picture() = picture;
-    w_.main_.Image5->Invalidate();
-}
-
-void TFtabletennis1::SheetTarget::nameBackgroundPicture(const std::string& cp932Name)
-{
-    w_.main_.Label152->setCaption(cp932Name);
-}
-
-settings::ScreenArea TFtabletennis1::SheetTarget::screenArea() const
-{
-    const app::ScreenGeometry d = w_.services_.screens.desktop();
-    return {d.left, d.top, d.width, d.height};
-}
-
-int TFtabletennis1::SheetTarget::screenWidth() const { return w_.services_.screens.primary().width; }
-
-int TFtabletennis1::SheetTarget::screenHeight() const { return w_.services_.screens.primary().height; }
-
-void TFtabletennis1::SheetTarget::placeWindow(const slides::WindowPlace& place)
-{
-    Tvesk2e& m = w_.main_;
-    if (place.left)
-        m.setLeft(*place.left);
-    if (place.top)
-        m.setTop(*place.top);
-    if (place.width)
-        m.setWidth(*place.width);
-    if (place.height)
-        m.setHeight(*place.height);
-}
-
-media::MediaPlayer& TFtabletennis1::SheetTarget::player() { return w_.services_.mediaPlayer(); }
-
-std::optional<std::filesystem::path> TFtabletennis1::SheetTarget::pageFile(std::string_view cp932Name) const
-{
-    return sys::existingProgramFile(folderOf(w_.main_, w_.services_), cp932Name);
-}
-
-ui::PictureLoad TFtabletennis1::SheetTarget::loadPicture(ui::Bitmap& into, const std::filesystem::path& file)
-{
-    return display::loadPicture(w_.main_, into, file, sys::FollowLinks::No);
-}
-
-bool TFtabletennis1::SheetTarget::commaMessagesOn() const { return w_.main_.CheckBox23->Checked(); }
-
-void TFtabletennis1::SheetTarget::showMessage(const std::string& cp932) { w_.services_.dialogs.showMessage(cp932); }
-
-void TFtabletennis1::SheetTarget::showWarningBox(const std::string& cp932)
-{
-    w_.services_.dialogs.messageBox(cp932, sj("Mirelo"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-}
+// Before the start-up timer has taken the program folder too.
+std::filesystem::path TFtabletennis1::SheetTarget::pageFolder() const { return folderOf(main_, services_); }
 
 bool TFtabletennis1::SendSteps::warningsOn() const { return w_.main_.CheckBox23->Checked(); }
 

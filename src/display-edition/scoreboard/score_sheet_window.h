@@ -7,6 +7,7 @@
 // The page itself is composed by score_page.h.
 
 #include "display-edition/scoreboard/score_page.h"
+#include "display-edition/tool_windows/main_screen_target.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_transfer.h"
@@ -137,36 +138,19 @@ private:
 
     // The engine's target: the main window's caption screen and its
     // background holders. The sheet's pages carry no video controls.
-    class SheetTarget final : public slides::SlideTarget {
+    class SheetTarget final : public MainScreenTarget {
     public:
-        explicit SheetTarget(TFtabletennis1& w) : w_(w) {}
-        ui::Bitmap& displayImage() override;
-        ui::Color displayColour() const override;
-        void setDisplayColour(ui::Color colour) override;
-        const ui::Bitmap& backgroundPicture() const override;
-        void takeBackgroundPicture(const ui::Bitmap& picture) override;
-        void nameBackgroundPicture(const std::string& cp932Name) override;
+        explicit SheetTarget(TFtabletennis1& w) : MainScreenTarget(w.main_, w.services_) {}
         void showLinePicture(const ui::Bitmap&) override {}
-        settings::ScreenArea screenArea() const override;
-        int screenWidth() const override;
-        int screenHeight() const override;
-        void placeWindow(const slides::WindowPlace& place) override;
-        media::MediaPlayer& player() override;
         bool playShowsFrameOnly() const override { return false; }
-        bool parksStoppedVideo() const override { return true; }
         bool missingVideoNoticeOn() const override { return false; }
         void markVideoOperation(slides::VideoMark) override {}
         void markPausePage(bool) override {}
         void showVideoName(const std::string&) override {}
         void markVideoLoaded(bool) override {}
-        std::optional<std::filesystem::path> pageFile(std::string_view cp932Name) const override;
-        ui::PictureLoad loadPicture(ui::Bitmap& into, const std::filesystem::path& file) override;
-        bool commaMessagesOn() const override;
-        void showMessage(const std::string& cp932) override;
-        void showWarningBox(const std::string& cp932) override;
 
-    private:
-        TFtabletennis1& w_;
+    protected:
+        std::filesystem::path pageFolder() const override;
     };
     SheetTarget target_{*this};
     slides::SlideEngine engine_{target_};

@@ -120,26 +120,6 @@ void TForm3::DrawHeldPage(const std::string& pageLine, const std::vector<std::st
 // ---------------------------------------------------------------------------
 // The target.
 
-ui::Bitmap& TForm3::PageTarget::displayImage() { return w_.main_.Image2->Picture(); }
-
-ui::Color TForm3::PageTarget::displayColour() const { return w_.main_.RichEdit2->color(); }
-
-void TForm3::PageTarget::setDisplayColour(ui::Color colour) { w_.main_.RichEdit2->setColor(colour); }
-
-const ui::Bitmap& TForm3::PageTarget::backgroundPicture() const { return w_.main_.Image3->Picture(); }
-
-void TForm3::PageTarget::takeBackgroundPicture(const ui::Bitmap& picture)
-{
-    w_.main_.Image3->Picture() = picture;
-    w_.main_.Image5->Picture() = picture;
-    w_.main_.Image5->Invalidate();
-}
-
-void TForm3::PageTarget::nameBackgroundPicture(const std::string& cp932Name)
-{
-    w_.main_.Label152->setCaption(cp932Name);
-}
-
 void TForm3::PageTarget::showLinePicture(const ui::Bitmap& picture)
 {
     w_.Image2->Picture() = picture;
@@ -147,31 +127,6 @@ void TForm3::PageTarget::showLinePicture(const ui::Bitmap& picture)
 }
 
 void TForm3::PageTarget::keepFontColour(ui::Color colour) { w_.ColorDialog1.Color = colour; }
-
-settings::ScreenArea TForm3::PageTarget::screenArea() const
-{
-    const app::ScreenGeometry d = w_.services_.screens.desktop();
-    return {d.left, d.top, d.width, d.height};
-}
-
-int TForm3::PageTarget::screenWidth() const { return w_.services_.screens.primary().width; }
-
-int TForm3::PageTarget::screenHeight() const { return w_.services_.screens.primary().height; }
-
-void TForm3::PageTarget::placeWindow(const slides::WindowPlace& place)
-{
-    Tvesk2e& m = w_.main_;
-    if (place.left)
-        m.setLeft(*place.left);
-    if (place.top)
-        m.setTop(*place.top);
-    if (place.width)
-        m.setWidth(*place.width);
-    if (place.height)
-        m.setHeight(*place.height);
-}
-
-media::MediaPlayer& TForm3::PageTarget::player() { return w_.services_.mediaPlayer(); }
 
 bool TForm3::PageTarget::playShowsFrameOnly() const
 {
@@ -203,18 +158,6 @@ void TForm3::PageTarget::markVideoLoaded(bool loaded)
     (loaded ? w_.RadioButton51 : w_.RadioButton50)->setChecked(true);
 }
 
-std::optional<std::filesystem::path> TForm3::PageTarget::pageFile(std::string_view cp932Name) const
-{
-    return sys::existingProgramFile(w_.main_.programFolder(), cp932Name);
-}
-
-ui::PictureLoad TForm3::PageTarget::loadPicture(ui::Bitmap& into, const std::filesystem::path& file)
-{
-    return display::loadPicture(w_.main_, into, file, sys::FollowLinks::No);
-}
-
-bool TForm3::PageTarget::commaMessagesOn() const { return w_.main_.CheckBox23->Checked(); }
-
 bool TForm3::PageTarget::boxMayShow(const std::string& cp932)
 {
     if (!heldPage)
@@ -230,13 +173,13 @@ bool TForm3::PageTarget::boxMayShow(const std::string& cp932)
 void TForm3::PageTarget::showMessage(const std::string& cp932)
 {
     if (boxMayShow(cp932))
-        w_.services_.dialogs.showMessage(cp932);
+        MainScreenTarget::showMessage(cp932);
 }
 
 void TForm3::PageTarget::showWarningBox(const std::string& cp932)
 {
     if (boxMayShow(cp932))
-        w_.services_.dialogs.messageBox(cp932, sj("Mirelo"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        MainScreenTarget::showWarningBox(cp932);
 }
 
 } // namespace mirelo::display

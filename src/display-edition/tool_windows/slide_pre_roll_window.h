@@ -6,6 +6,7 @@
 // controls are bound to the records by the suite's binding, which the
 // slide editor shares.
 
+#include "display-edition/tool_windows/main_screen_target.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
@@ -475,32 +476,17 @@ private:
     void copyDisplayToThumbnail();
     // The engine's target: the main window's display and the window's
     // video controls.
-    class PageTarget final : public slides::SlideTarget {
+    class PageTarget final : public MainScreenTarget {
     public:
-        explicit PageTarget(TForm3& w) : w_(w) {}
-        ui::Bitmap& displayImage() override;
-        ui::Color displayColour() const override;
-        void setDisplayColour(ui::Color colour) override;
-        const ui::Bitmap& backgroundPicture() const override;
-        void takeBackgroundPicture(const ui::Bitmap& picture) override;
-        void nameBackgroundPicture(const std::string& cp932Name) override;
+        explicit PageTarget(TForm3& w) : MainScreenTarget(w.main_, w.services_), w_(w) {}
         void showLinePicture(const ui::Bitmap& picture) override;
         void keepFontColour(ui::Color colour) override;
-        settings::ScreenArea screenArea() const override;
-        int screenWidth() const override;
-        int screenHeight() const override;
-        void placeWindow(const slides::WindowPlace& place) override;
-        media::MediaPlayer& player() override;
         bool playShowsFrameOnly() const override;
-        bool parksStoppedVideo() const override { return true; }
         bool missingVideoNoticeOn() const override;
         void markVideoOperation(slides::VideoMark mark) override;
         void markPausePage(bool pause) override;
         void showVideoName(const std::string& cp932Name) override;
         void markVideoLoaded(bool loaded) override;
-        std::optional<std::filesystem::path> pageFile(std::string_view cp932Name) const override;
-        ui::PictureLoad loadPicture(ui::Bitmap& into, const std::filesystem::path& file) override;
-        bool commaMessagesOn() const override;
         void showMessage(const std::string& cp932) override;
         void showWarningBox(const std::string& cp932) override;
 
