@@ -203,7 +203,7 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
                         "602:背景.bmp:背景１\r\n"
                         "605:true:背景表示\r\n"
                         "008:16777215:表示部のフォントの色\r\n274:true:縁取り表示する\r\n"
-                        "462:300:手書きの高さ\r\n463:480:手書きの幅\r\n464:600:手書きの縦位置\r\n465:760:手書きの横位置\r\n"
+                        "462:300:手書きの高さ\r\n463:300:手書きの幅\r\n464:600:手書きの縦位置\r\n465:760:手書きの横位置\r\n"
                         "470:true:カットシートを固定の大きさ\r\n"
                         "467:true:手書きの表示\r\n"
                         "457:300:２ndの高さ\r\n458:400:２ndの幅\r\n459:100:２ndの縦位置\r\n")
@@ -306,8 +306,8 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     EXPECT_EQ((nudged->x - frameless->x) % 2, 0);
 
     // The pad on the bare screen: a press 10 pixels from its right edge
-    // puts the 100-pixel sheet against the edge and the pointer on the
-    // sheet's corner.
+    // puts the fixed sheet (as wide as the pad's top panel, which spans the
+    // pad) against the edge and the pointer on the sheet's corner.
     const QString padId = windowNamed(screen, QStringLiteral("手書き"));
     ASSERT_FALSE(padId.isEmpty());
     const std::optional<Geometry> pad = geometryOf(screen, padId);
@@ -315,7 +315,8 @@ TEST(EndToEnd, FramelessScreenWithItsBackgroundNudgePointerWarpAndTheSecondMonit
     const QPoint padBox(pad->x + 8 + 7, pad->y + 30 + 10); // "メインウィンドの「枠なし」画面に表示する。"
     ASSERT_TRUE(clickAndSee(screen, padBox, boxAround(padBox), 3)) << "the pad's check box was not checked";
     const QPoint press(nudged->x + nudged->width - 10, nudged->y + 50);
-    const QPoint corner(nudged->x + nudged->width - 100, nudged->y + 50);
+    ASSERT_LT(pad->width, nudged->width) << "the sheet would be as wide as the screen";
+    const QPoint corner(nudged->x + nudged->width - pad->width, nudged->y + 50);
     moveTo(screen, press);
     xdo(screen, {QStringLiteral("mousedown"), QStringLiteral("1")});
     waitUntil([&] { return pointer(screen) == corner; }, kPatientMs, 50);
