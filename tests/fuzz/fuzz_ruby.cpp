@@ -4,7 +4,7 @@
 // search start changes; no mark, no change). The other half are datagrams
 // from a member to one display edition's ruby port, with the cipher, the
 // ruby switch and send-to-all switched by the first byte: no crash, no
-// hang.
+// hang, and the display box keeps its lines' count.
 #include "fuzz_application.h"
 #include "fuzz_display.h"
 
@@ -97,10 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     main.CheckBox42->setChecked((first & 2) != 0);
     main.CheckBox46->setChecked((first & 4) == 0);
     main.CheckBox73->setChecked((first & 8) != 0);
+    const int lines = main.RichEdit2->lineCount();
     const std::string d(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0);
     if (!d.empty())
         w.send(w.ruby().NMUDP1->LocalPort(), d);
     w.lan.clock.runUntilIdle();
     w.forget();
+    if (main.RichEdit2->lineCount() != lines)
+        w.fail("a ruby changed the number of display lines");
     return 0;
 }

@@ -69,12 +69,17 @@ void TF_rubi::Button1Click()
 void TF_rubi::ApplyRuby(const std::string& base, const std::string& ruby)
 {
     caption::CaptionScreen& screen = main_.Screen;
-    const caption::RubyInsertion r =
-        caption::insertRuby(main_.RichEdit2->Text(), screen.scroll().DisplayRows, base, ruby);
-    // One change of the box from the first byte that differs: the display's
-    // change handling takes the new rows from there.
-    if (r.firstChange != std::string::npos)
-        screen.editTail(caption::TailEdit{r.firstChange, r.text.substr(r.firstChange)});
+    const std::string shown = main_.RichEdit2->Text();
+    const caption::RubyInsertion r = caption::insertRuby(shown, screen.scroll().DisplayRows, base, ruby);
+    // One change of the box from the first character that differs: the
+    // display's change handling takes the new rows from there. Two readings
+    // may share a first byte, and the box selects whole characters only: an
+    // edit from that second byte would lose the first one and leave the
+    // text's last line break behind the new tail, a line more.
+    if (r.firstChange != std::string::npos) {
+        const std::size_t from = text::boxCharStart(shown, r.firstChange);
+        screen.editTail(caption::TailEdit{from, r.text.substr(from)});
+    }
     if (screen.scroll().ScreenMode == 1)
         screen.caretToEnd();
 }

@@ -117,6 +117,44 @@ TEST(RubySender, ReceivedTextsWithoutAReadingOrABase)
     EXPECT_TRUE(holds(s.wb(), sj("`r`s入力部と`r`s入力部"))) << "no comma: an empty reading";
 }
 
+TEST(RubySender, AReceivedReadingReplacesTheOldOneWholeAndKeepsTheLines)
+{
+    RubyScene s;
+    setMembers(s.b, {{"192.168.1.99", false}});
+    auto send = [&](const std::string& reading) {
+        s.x->sendTo("192.168.1.20", kRubyPort, base() + "," + reading, nullptr);
+        s.lan.clock.runUntilIdle();
+    };
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    // CP932 gives most kana of a kind the same first byte, so a new reading
+    // often differs from the old one in a second byte only.
+    const Case cases[] = {
+        {"hiragana that share a first byte", "にゅう", "いりょく"},
+        {"katakana that differ in the second byte only", "ニ", "ヌ"},
+        {"readings that differ from the first byte", "abc", "よみ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        send(sj(c.first));
+        const std::string before = s.wb().RichEdit2->Text();
+        const int lines = s.wb().RichEdit2->lineCount();
+        const std::string oldMarkup = "`r" + sj(c.first) + "`s";
+        const std::string newMarkup = "`r" + sj(c.second) + "`s";
+        ASSERT_TRUE(holds(s.wb(), oldMarkup + sj("入力部と") + oldMarkup + sj("入力部")));
+        std::string expected = before;
+        for (std::size_t at = expected.find(oldMarkup); at != std::string::npos;
+             at = expected.find(oldMarkup, at + newMarkup.size()))
+            expected.replace(at, oldMarkup.size(), newMarkup);
+        send(sj(c.second));
+        EXPECT_EQ(text::toUtf8(s.wb().RichEdit2->Text()), text::toUtf8(expected));
+        EXPECT_EQ(s.wb().RichEdit2->lineCount(), lines);
+    }
+}
+
 TEST(RubySender, NothingWhileTheRubySwitchIsOffAndNoPartThatWouldBreakThePair)
 {
     RubyScene s;
