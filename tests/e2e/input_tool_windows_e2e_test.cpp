@@ -6,7 +6,9 @@
 // screen. The window manager's stacking list and its active window say
 // which window came forward; a picture of the screen shows what the user
 // sees.
+#include "host_tap.h"
 #include "lan_host.h"
+#include "scripted_partner.h"
 #include "x_screen.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,11 @@
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <csignal>
 #include <cstdlib>
@@ -38,8 +45,9 @@ std::string unavailableReason() { return lanAndScreenUnavailableReason({"xprop",
 // folder whose start-up file holds these settings lines; start is false
 // when any of them failed or the program never came past its start-up.
 struct Program {
+    explicit Program(int hosts = 1) : lan(hosts) {}
     XScreen screen;
-    TestLan lan{1};
+    TestLan lan;
     QTemporaryDir folder;
     QProcess* process = nullptr;
     QString main;
@@ -267,6 +275,65 @@ TEST(InputToolWindowsEndToEnd, ALineTypedIntoAPaletteSlotAndPushedShowsOnTheCapt
         const QRect both = shown.united(slots).adjusted(-2, -24, 2, 2).intersected(pushed.rect());
         pushed.copy(both).save(QString::fromUtf8(dir) + QStringLiteral("/check-palette-pushed-line.png"));
     }
+    program.stop();
+}
+
+// A member in host 2 (it found the checker by a member search) sends a line
+// to the palette port: it lands in slot 1, and the slot's change comes back
+// to the member's correction monitor. Enter in slot 1 pushes the line: the
+// emptied slot's update reaches the member before the caption line does,
+// so its monitor never shows a line as waiting that the screen shows
+// already. The order is the one on the checker's wire.
+TEST(InputToolWindowsEndToEnd, AMembersLineFillsSlotOneAndItsPushReachesTheMemberAfterTheSlotIsReportedEmpty)
+{
+    if (const std::string why = unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    Program program(2);
+    const XScreen& screen = program.screen;
+    ASSERT_TRUE(program.start("743:true:Belanシリーズ専用の確認修正ウィンドウの表示\r\n")) << program.output();
+    const QString palette = shownWindow(screen, kPalette);
+    ASSERT_FALSE(palette.isEmpty()) << "the check palette never showed";
+    const std::string checker = program.lan.address(1), own = program.lan.address(2);
+    ScriptedPartner member(program.lan.namespacePath(2));
+    const int monitorPort = udpSocketIn(program.lan.namespacePath(2), 6732);
+    const int textPort = udpSocketIn(program.lan.namespacePath(2), 6711);
+    ASSERT_TRUE(member.ok() && monitorPort >= 0 && textPort >= 0) << "no sockets in host 2";
+    ASSERT_TRUE(member.becomePartner(own, checker, kPatientMs)) << "the checker never took the member in";
+    const HostTap wire(program.process->processId());
+    ASSERT_TRUE(wire.ok());
+
+    const std::string line = "\x8a\x6d\x94\x46\x83\x65\x83\x58\x83\x67"; // 確認テスト
+    ASSERT_EQ(line, text::sj("確認テスト"));
+    member.sendTo(checker, 6730, line);
+    std::vector<std::string> updates;
+    ASSERT_TRUE(member.receive(monitorPort, "1," + line, kPatientMs, &updates))
+        << "the filled slot never reached the member's monitor; " << updates.size() << " updates seen";
+
+    // Slot 1 focused by a click into it, then Enter.
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), palette, QStringLiteral("660"), QStringLiteral("0")});
+    screen.activate(palette);
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() == palette; })) << screen.describeStacking();
+    const QRect slots = screen.clientArea(palette);
+    screen.click(slots.left() + slots.width() / 2, slots.top() + 48);
+    std::vector<Seen> sent;
+    wire.drain(sent);
+    sent.clear();
+    screen.key(QStringLiteral("Return"));
+    const auto isOutgoing = [&](const Seen& s, int port, const std::string& payload) {
+        return s.outgoing && s.to == own && s.toPort == port && s.payload == payload;
+    };
+    const auto pushedAt = [&](const std::vector<Seen>& seen) -> std::vector<Seen>::const_iterator {
+        return std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return isOutgoing(s, 6711, line); });
+    };
+    ASSERT_TRUE(wire.collectUntilSeen(Clock::now() + std::chrono::milliseconds(kPatientMs), sent,
+                                      [&](const std::vector<Seen>& seen) { return pushedAt(seen) != seen.end(); }))
+        << "the pushed line never left for the member; " << sent.size() << " datagrams sent";
+    EXPECT_TRUE(std::any_of(sent.cbegin(), pushedAt(sent), [&](const Seen& s) { return isOutgoing(s, 6732, "1,"); }))
+        << "the emptied slot was not reported before the line left";
+    EXPECT_TRUE(member.receive(textPort, line, kPatientMs)) << "the member never received the pushed line";
+    EXPECT_TRUE(member.receive(monitorPort, "1,", kPatientMs)) << "the member's monitor never heard the slot emptied";
+    ::close(monitorPort);
+    ::close(textPort);
     program.stop();
 }
 
