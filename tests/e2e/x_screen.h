@@ -44,13 +44,24 @@ public:
     // the program puts it, unframed.
     XScreen(int width = 1280, int height = 1024, bool withManager = true)
     {
-        for (int n = 60 + ::getpid() % 200; n < 400 && display_.isEmpty(); ++n)
-            if (::access(QStringLiteral("/tmp/.X11-unix/X%1").arg(n).toLocal8Bit().constData(), F_OK) != 0)
-                display_ = QStringLiteral(":%1").arg(n);
-        server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+        // The server picks a free display itself and writes its number to
+        // its standard output: two screens started at the same moment (tests
+        // side by side) cannot take the same number.
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
                                                QStringLiteral("%1x%2x24").arg(width).arg(height),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         server_.waitForStarted(kPatientMs);
+        QByteArray number;
+        waitUntil([this, &number] {
+            server_.waitForReadyRead(50);
+            number += server_.readAllStandardOutput();
+            return number.contains('\n') || server_.state() == QProcess::NotRunning;
+        });
+        bool isNumber = false;
+        const int n = QString::fromLatin1(number.trimmed()).toInt(&isNumber);
+        if (isNumber)
+            display_ = QStringLiteral(":%1").arg(n);
         waitUntil([this] { return ok(); });
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("DISPLAY"), display_);
