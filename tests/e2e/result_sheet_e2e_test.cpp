@@ -86,9 +86,8 @@ TEST(ResultSheetEndToEnd, TypedResultsShowOnTheFramelessCaptionScreenAndEveryWin
     ASSERT_TRUE(lan.ok());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QProcessEnvironment env = screen.programEnvironment();
-    env.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folder.path());
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), env);
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"),
+                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
     ASSERT_TRUE(screen.waitPastStartup()) << program->readAll().toStdString();
     const QString main = screen.windowNamed(QStringLiteral("Ｍｉｒｅｌｏ"));
     ASSERT_FALSE(main.isEmpty());
