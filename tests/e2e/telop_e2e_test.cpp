@@ -2,7 +2,8 @@
 // edition in host 1 of a test LAN, a scripted member (its partner) in host
 // 2 and a stranger in host 3. The partner's block shows the strip at the
 // main window's place and width, 54 pixels high, its text moving left; the
-// stop block takes it away; the stranger's block shows nothing.
+// stop block takes it away; the stranger's block shows nothing. Then with a
+// window manager: where the borderless strip stands.
 #include "lan_host.h"
 #include "scripted_partner.h"
 #include "x_screen.h"
@@ -45,58 +46,151 @@ int leftmostInk(const QImage& picture, const QRect& strip)
     return -1;
 }
 
+// The display edition in host 1 of a test LAN of hosts hosts, on an X
+// screen with or without a window manager, past its start-up.
+struct Scene {
+    Scene(bool withManager, int hosts) : screen(1280, 1024, withManager), lan(hosts)
+    {
+        if (!screen.ok() || !lan.ok() || !folder.isValid())
+            return;
+        QProcessEnvironment e = screen.programEnvironment();
+        e.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folder.path());
+        program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), e);
+        if (!screen.waitPastStartup())
+            return;
+        main = screen
+                   .xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(program->processId()), QStringLiteral("--name"),
+                         QStringLiteral("Ｍｉｒｅｌｏ")})
+                   .section(QLatin1Char('\n'), 0, 0);
+    }
+    // Empty when the program came up, else why not.
+    std::string failure()
+    {
+        if (!screen.ok() || !lan.ok() || !folder.isValid())
+            return "no X screen, test LAN or program folder";
+        return main.isEmpty() ? "no main window: " + (program ? program->readAll().toStdString() : std::string())
+                              : std::string();
+    }
+
+    XScreen screen;
+    TestLan lan;
+    QTemporaryDir folder;
+    QProcess* program = nullptr;
+    QString main;
+};
+
 TEST(TelopEndToEnd, AMembersBlockShowsTheStripOverTheMainWindowAndAStopTakesItAway)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xwininfo"}); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen(1280, 1024, false);
-    ASSERT_TRUE(screen.ok());
-    TestLan lan(3);
-    ASSERT_TRUE(lan.ok());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QProcessEnvironment e = screen.programEnvironment();
-    e.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folder.path());
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), e);
-    ASSERT_TRUE(screen.waitPastStartup()) << program->readAll().toStdString();
-    const QString main = screen
-                             .xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--pid"), QString::number(program->processId()),
-                                   QStringLiteral("--name"), QStringLiteral("Ｍｉｒｅｌｏ")})
-                             .section(QLatin1Char('\n'), 0, 0);
-    ASSERT_FALSE(main.isEmpty());
-    const std::string at = lan.address(1);
-    ScriptedPartner partner(lan.namespacePath(2));
-    ScriptedPartner stranger(lan.namespacePath(3));
+    Scene s(false, 3);
+    ASSERT_EQ(s.failure(), "");
+    const std::string at = s.lan.address(1);
+    ScriptedPartner partner(s.lan.namespacePath(2));
+    ScriptedPartner stranger(s.lan.namespacePath(3));
     ASSERT_TRUE(partner.ok());
     ASSERT_TRUE(stranger.ok());
-    ASSERT_TRUE(partner.becomePartner(lan.address(2), at, kPatientMs));
+    ASSERT_TRUE(partner.becomePartner(s.lan.address(2), at, kPatientMs));
     const std::vector<std::string> show{"999:＜番号付き表示設定ファイル２＞", "504:TEST:表示文字列", "900:true:表示",
                                         "$end$"};
 
-    sendBlock(stranger, program->processId(), at, show);
-    EXPECT_TRUE(keepsHolding([&] { return !screen.hasWindow(kTelopTitle); }, 1000)) << "a stranger's telop showed";
+    sendBlock(stranger, s.program->processId(), at, show);
+    EXPECT_TRUE(keepsHolding([&] { return !s.screen.hasWindow(kTelopTitle); }, 1000)) << "a stranger's telop showed";
 
-    sendBlock(partner, program->processId(), at, show);
-    ASSERT_TRUE(screen.waitForWindow(kTelopTitle)) << "no telop";
-    const QString strip = screen.xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+    sendBlock(partner, s.program->processId(), at, show);
+    ASSERT_TRUE(s.screen.waitForWindow(kTelopTitle)) << "no telop";
+    const QString strip = s.screen.xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                       kTelopTitle})
                               .section(QLatin1Char('\n'), 0, 0);
-    const QRect mainArea = screen.clientArea(main);
+    const QRect mainArea = s.screen.clientArea(s.main);
     QRect area;
     EXPECT_TRUE(waitUntil([&] {
-        area = screen.clientArea(strip);
+        area = s.screen.clientArea(strip);
         return area == QRect(mainArea.left(), mainArea.top(), mainArea.width(), 54);
     })) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     int first = -1;
-    ASSERT_TRUE(waitUntil([&] { return (first = leftmostInk(screen.grab(), area)) >= 0; })) << "no text came in";
+    ASSERT_TRUE(waitUntil([&] { return (first = leftmostInk(s.screen.grab(), area)) >= 0; })) << "no text came in";
     EXPECT_TRUE(waitUntil([&] {
-        const int now = leftmostInk(screen.grab(), area);
+        const int now = leftmostInk(s.screen.grab(), area);
         return now >= 0 && now < first - 20;
     })) << "the text did not move left";
 
-    sendBlock(partner, program->processId(), at, {"999:＜番号付き表示設定ファイル２＞", "901:true:停止", "$end$"});
-    EXPECT_TRUE(screen.waitForNoWindow(kTelopTitle)) << "the stop left the strip";
+    sendBlock(partner, s.program->processId(), at, {"999:＜番号付き表示設定ファイル２＞", "901:true:停止", "$end$"});
+    EXPECT_TRUE(s.screen.waitForNoWindow(kTelopTitle)) << "the stop left the strip";
+}
+
+// Where a window's frame stands (its client area with the frame the window
+// manager put around it); null until the window is framed.
+QRect frameArea(const XScreen& screen, const QString& window)
+{
+    const QStringList sides = screen.frameExtents(window).split(QLatin1Char(','));
+    if (sides.size() != 4)
+        return {};
+    const QRect c = screen.clientArea(window);
+    const int l = sides[0].trimmed().toInt(), r = sides[1].trimmed().toInt();
+    const int t = sides[2].trimmed().toInt(), b = sides[3].trimmed().toInt();
+    return c.adjusted(-l, -t, r, b);
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+TEST(TelopEndToEnd, UnderAWindowManagerTheStripIsBorderlessOverTheChosenEdgeOfTheMainWindow)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xwininfo", "xprop"}); !why.empty())
+        GTEST_SKIP() << why;
+    Scene s(true, 2);
+    ASSERT_EQ(s.failure(), "");
+    QRect mainFrame;
+    ASSERT_TRUE(waitUntil([&] { return !(mainFrame = frameArea(s.screen, s.main)).isNull(); })) << "the main window has no frame";
+    const QRect mainClient = s.screen.clientArea(s.main);
+    const std::string at = s.lan.address(1);
+    ScriptedPartner partner(s.lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(s.lan.address(2), at, kPatientMs));
+    const qint64 pid = s.program->processId();
+    const std::string header = "999:＜番号付き表示設定ファイル２＞";
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines; // before the show line
+        // The strip's client area, from the main window's frame and client.
+        QRect strip;
+    };
+    const Case cases[] = {
+        {"over the top edge",
+         {"518:true:上部", "524:false:下部", "507:true:前面"},
+         QRect(mainFrame.left(), mainFrame.top(), mainClient.width(), 54)},
+        {"over the bottom edge",
+         {"518:false:上部", "524:true:下部", "507:false:前面"},
+         QRect(mainFrame.left(), mainFrame.bottom() + 1 - 54, mainClient.width(), 54)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> block{header, "504:TEST:表示文字列"};
+        block.insert(block.end(), c.lines.begin(), c.lines.end());
+        block.insert(block.end(), {"900:true:表示", "$end$"});
+        sendBlock(partner, pid, at, block);
+        ASSERT_TRUE(s.screen.waitForWindow(kTelopTitle)) << "no telop";
+        const QString strip = s.screen.windowNamed(kTelopTitle);
+        QRect area;
+        EXPECT_TRUE(waitUntil([&] {
+            area = s.screen.clientArea(strip);
+            return area == c.strip;
+        })) << rectText(area).toStdString() << " instead of " << rectText(c.strip).toStdString();
+        // Borderless: the window manager framed it with nothing.
+        QString extents;
+        EXPECT_TRUE(waitUntil([&] {
+            extents = s.screen.frameExtents(strip);
+            return extents == QStringLiteral("0, 0, 0, 0");
+        })) << "frame " << extents.toStdString();
+        sendBlock(partner, pid, at, {header, "901:true:停止", "$end$"});
+        ASSERT_TRUE(s.screen.waitForNoWindow(kTelopTitle)) << "the stop left the strip";
+    }
+
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/window_frame.h"
 #include "platform/values/virtual_key_codes.h"
 
 namespace mirelo::display {
@@ -247,7 +248,9 @@ telop::TelopView::Bounds TForm15::Steps::targetBounds() const
     const ui::Form& target = w_.main_.CheckBox38->Checked()
                                  ? static_cast<const ui::Form&>(w_.main_.program().secondMonitorWindow())
                                  : static_cast<const ui::Form&>(w_.main_);
-    return {target.Left(), target.Top(), target.Width(), target.Height()};
+    // Top and Left are the frame's, Height the client area's: the strip
+    // over the bottom edge needs the height with the frame.
+    return {target.Left(), target.Top(), target.Width(), ui::outerHeight(target)};
 }
 
 bool TForm15::Steps::frontSwitch() const { return w_.main_.CheckBox19->Checked(); }
