@@ -283,9 +283,14 @@ public:
         return extra;
     }
 
+    // A program next to the tests, or in MIRELO_E2E_PROGRAMS when that is
+    // set (a build of the programs with the address sanitizer, say).
     static QString binary(const char* name)
     {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+        const QString folder = qEnvironmentVariableIsEmpty("MIRELO_E2E_PROGRAMS")
+                                   ? QCoreApplication::applicationDirPath()
+                                   : qEnvironmentVariable("MIRELO_E2E_PROGRAMS");
+        return folder + QStringLiteral("/") + QString::fromUtf8(name);
     }
 
 private:

@@ -159,14 +159,15 @@ TEST(TelopEndToEnd, UnderAWindowManagerTheStripIsBorderlessOverTheChosenEdgeOfTh
         std::vector<std::string> lines; // before the show line
         // The strip's client area, from the main window's frame and client.
         QRect strip;
+        bool above; // "前面に表示": kept above the other windows
     };
     const Case cases[] = {
         {"over the top edge",
          {"518:true:上部", "524:false:下部", "507:true:前面"},
-         QRect(mainFrame.left(), mainFrame.top(), mainClient.width(), 54)},
+         QRect(mainFrame.left(), mainFrame.top(), mainClient.width(), 54), true},
         {"over the bottom edge",
          {"518:false:上部", "524:true:下部", "507:false:前面"},
-         QRect(mainFrame.left(), mainFrame.bottom() + 1 - 54, mainClient.width(), 54)},
+         QRect(mainFrame.left(), mainFrame.bottom() + 1 - 54, mainClient.width(), 54), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +188,8 @@ TEST(TelopEndToEnd, UnderAWindowManagerTheStripIsBorderlessOverTheChosenEdgeOfTh
             extents = s.screen.frameExtents(strip);
             return extents == QStringLiteral("0, 0, 0, 0");
         })) << "frame " << extents.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return s.screen.onTop(strip) == c.above; }))
+            << s.screen.property(strip, "_NET_WM_STATE").toStdString();
         sendBlock(partner, pid, at, {header, "901:true:停止", "$end$"});
         ASSERT_TRUE(s.screen.waitForNoWindow(kTelopTitle)) << "the stop left the strip";
     }

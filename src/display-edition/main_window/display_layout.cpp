@@ -96,9 +96,8 @@ void Tvesk2e::FormResize()
     LayoutOnResize();
 }
 
-void Tvesk2e::LayoutOnResize()
+void Tvesk2e::ImagesFollowWindow()
 {
-    RichEdit2->setBounds(0, screenHeight(*this) + 20, Panel6->Width(), Panel6->Height());
     // The controls follow the window; their bitmaps keep the size they were
     // made with at creation.
     for (ui::Image* image : {Image1, Image2}) {
@@ -114,6 +113,12 @@ void Tvesk2e::LayoutOnResize()
             pad.Image1->setHeight(Height());
         }
     }
+}
+
+void Tvesk2e::LayoutOnResize()
+{
+    RichEdit2->setBounds(0, screenHeight(*this) + 20, Panel6->Width(), Panel6->Height());
+    ImagesFollowWindow();
     if (ResizeEventsToSkip > 0) {
         --ResizeEventsToSkip;
         return;

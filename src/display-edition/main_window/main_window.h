@@ -246,6 +246,9 @@ public:
     void LayoutDisplayArea();
     void FormResize();
     void LayoutOnResize();
+    // The screen images (and the pad's stage over the frameless screen)
+    // take the window's size.
+    void ImagesFollowWindow();
     void CheckBox13Click();
     void CheckBox67Click();
     // The steps of the layout and metrics that are this window's own.

@@ -58,6 +58,8 @@ TForm2::TForm2(ui::Application& app, Services& s, Tvesk2e& main)
     Button2->OnClick = [this] { Button2Click(); };
     CheckBox2->OnClick = [this] { CheckBox2Click(); };
     CheckBox3->OnClick = [this] { CheckBox3Click(); };
+    Panel1->OnMouseDown = [this] { Panel1MouseDown(); };
+    Panel2->OnMouseDown = [this] { Panel2MouseDown(); };
     for (int k = 0; k < 8; ++k) {
         for (ui::Edit* cell : {nameCells[static_cast<std::size_t>(k)], textCells[static_cast<std::size_t>(k)]})
             cell->OnMouseDown = [this, k, cell](ui::MouseButton b, ui::MouseShift, int, int) {

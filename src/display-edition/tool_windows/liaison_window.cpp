@@ -27,7 +27,12 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     RichEdit1 = place<ui::RichEdit>(Panel1, "RichEdit1", 0, 0, 200, 38);
     RichEdit1->setAlign(ui::Control::Align::Client);
     RichEdit1->setMaxLength(254);
-    RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 26, 200, 86);
+    Splitter1 = place<ui::Splitter>(this, "Splitter1", 0, 109, 200, 3);
+    Splitter1->setAlign(ui::Control::Align::Bottom);
+    Splitter1->setColor(0x008000); // green
+    Splitter1->setVertical(true);
+    Splitter1->setResized(Panel1);
+    RichEdit2 = place<ui::RichEdit>(this, "RichEdit2", 0, 26, 200, 83);
     RichEdit2->setAlign(ui::Control::Align::Client);
     RichEdit2->setMaxLength(static_cast<int>(lan::kLiaisonHistoryLimit));
     ColorDialog1.Color = ui::clRed;

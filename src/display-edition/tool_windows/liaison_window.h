@@ -4,6 +4,7 @@
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/splitter.h"
 
 namespace mirelo::display {
 
@@ -33,6 +34,7 @@ public:
     // background.
     ui::RichEdit* RichEdit2 = nullptr; // the history
     ui::Panel* Panel1 = nullptr;       // the input part
+    ui::Splitter* Splitter1 = nullptr; // green, above the input part: its height
     ui::RichEdit* RichEdit1 = nullptr; // the message box, at most 254 bytes
     ui::ColorDialog ColorDialog1;      // the background shown on receipt, red at first
     ui::ColorDialog ColorDialog2;      // the normal background, white at first

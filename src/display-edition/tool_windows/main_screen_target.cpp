@@ -10,6 +10,8 @@ using text::sj;
 
 ui::Bitmap& MainScreenTarget::displayImage() { return main_.Image2->Picture(); }
 
+ui::Rect MainScreenTarget::shownArea() const { return {0, 0, main_.Image2->Width(), main_.Image2->Height()}; }
+
 ui::Color MainScreenTarget::displayColour() const { return main_.RichEdit2->color(); }
 
 void MainScreenTarget::setDisplayColour(ui::Color colour) { main_.RichEdit2->setColor(colour); }
@@ -45,6 +47,9 @@ void MainScreenTarget::placeWindow(const slides::WindowPlace& place)
         main_.setWidth(*place.width);
     if (place.height)
         main_.setHeight(*place.height);
+    // The window system reports the new size later; what the page draws
+    // next already fills the window.
+    main_.ImagesFollowWindow();
 }
 
 media::MediaPlayer& MainScreenTarget::player() { return services_.mediaPlayer(); }

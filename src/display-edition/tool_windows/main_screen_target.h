@@ -17,6 +17,7 @@ public:
     MainScreenTarget(Tvesk2e& main, app::Services& services) : main_(main), services_(services) {}
 
     ui::Bitmap& displayImage() override;
+    ui::Rect shownArea() const override;
     ui::Color displayColour() const override;
     void setDisplayColour(ui::Color colour) override;
     const ui::Bitmap& backgroundPicture() const override;

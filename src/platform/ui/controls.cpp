@@ -602,20 +602,24 @@ void Form::setBorderNone(bool none)
 
 void Form::changeWindowFlag(Qt::WindowType flag, bool on)
 {
-    if (widget()->windowFlags().testFlag(flag) == on)
+    QWidget* w = widget();
+    if (w->windowFlags().testFlag(flag) == on)
         return;
-    // Changing the flags hides the window: a visible one is shown again
-    // where it stood, and the active one stays active (its focused control
-    // keeps the keys).
+    // Changed in place, as the topmost state is: the widget's own change of
+    // its flags unmaps the window and maps it again at once, and a window
+    // manager still busy with the unmap may forget the window while it
+    // stays on the screen (no frame it manages, no state, no stacking). A
+    // visible window keeps its place: the frame's corner, which is the
+    // window's own once the frame is gone.
     takeWindowPosition();
-    const bool active = widget()->isActiveWindow();
-    widget()->setWindowFlag(flag, on);
-    if (!visible_)
+    const Qt::WindowFlags flags = on ? w->windowFlags() | flag : w->windowFlags() & ~flag;
+    w->overrideWindowFlags(flags);
+    QWindow* handle = w->windowHandle();
+    if (!handle)
         return;
-    widget()->move(left_, top_);
-    widget()->show();
-    if (active)
-        activateAgain(widget());
+    handle->setFlags(flags);
+    if (visible_)
+        w->move(left_, top_);
 }
 
 void Form::setTopmost(bool on)
@@ -737,6 +741,13 @@ void Panel::setCaption(const Bytes& c)
 {
     caption_ = c;
     static_cast<QLabel*>(widget())->setText(text::toQString(caption_));
+}
+
+bool Panel::handleEvent(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        fire(OnMouseDown);
+    return Control::handleEvent(e);
 }
 
 void Panel::boundsChanged()

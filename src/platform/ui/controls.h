@@ -307,11 +307,15 @@ public:
     // The panel's size changed (a splitter moved it, or code set it); a
     // handler that sets the size again runs once more for that change.
     std::function<void()> OnResize;
+    // A press of any mouse button on the panel itself, not on a control
+    // it holds.
+    std::function<void()> OnMouseDown;
 
 protected:
     friend class Control;
     Panel(Control* parent, std::string name, Bytes caption = {});
     void boundsChanged() override;
+    bool handleEvent(QEvent* e) override;
 
 private:
     Bytes caption_;

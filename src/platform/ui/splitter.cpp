@@ -15,7 +15,14 @@ Splitter::Splitter(Control* parent, std::string name) : Panel(parent, std::move(
 
 bool Splitter::resizesHeight() const
 {
-    return resized_ && (vertical_ || resized_->align() == Align::Top);
+    return resized_ && (vertical_ || resized_->align() == Align::Top || resized_->align() == Align::Bottom);
+}
+
+bool Splitter::growsAgainstDrag() const
+{
+    // A control at the foot or at the right lies beyond the splitter: it
+    // grows as the splitter goes up or left.
+    return resized_ && (resized_->align() == Align::Bottom || resized_->align() == Align::Right);
 }
 
 void Splitter::setVertical(bool v)
@@ -42,7 +49,8 @@ bool Splitter::handleEvent(QEvent* e)
         const auto* m = static_cast<const QMouseEvent*>(e);
         const bool height = resizesHeight();
         const double at = height ? m->globalPosition().y() : m->globalPosition().x();
-        const double to = static_cast<double>(pressWidth_) + std::round(at - pressX_);
+        const double step = std::round(at - pressX_);
+        const double to = static_cast<double>(pressWidth_) + (growsAgainstDrag() ? -step : step);
         const int size =
             static_cast<int>(std::clamp(to, static_cast<double>(std::max(0, minSize_)), static_cast<double>(INT_MAX)));
         if (size != (height ? resized_->Height() : resized_->Width())) {

@@ -17,8 +17,9 @@ namespace mirelo::ui {
 class Splitter : public Panel {
 public:
     // The control whose width the drag sets; none: the drag does nothing.
-    // A control aligned to the top has its height set instead, by the
-    // vertical drag.
+    // A control aligned to the top or the bottom has its height set
+    // instead, by the vertical drag; one aligned to the bottom or the right
+    // lies beyond the splitter and grows as the splitter goes up or left.
     Control* Resized() const { return resized_; }
     void setResized(Control* c) { resized_ = c; }
     // Dragged up and down, setting the height of the control above (as the
@@ -38,6 +39,7 @@ protected:
 
 private:
     bool resizesHeight() const;
+    bool growsAgainstDrag() const;
 
     Control* resized_ = nullptr;
     bool dragging_ = false;

@@ -189,7 +189,7 @@ void SlideEngine::ApplyPageLine(std::string pageLine)
         }
 
         if (page.Background == sj("同じ"))
-            c.StretchDraw(wholeOf(display), target_.backgroundPicture());
+            c.StretchDraw(target_.shownArea(), target_.backgroundPicture());
         else if (!page.Background.empty())
             showBackground(page.Background);
     }
@@ -216,7 +216,7 @@ void SlideEngine::showBackground(const std::string& name)
         return;
     target_.takeBackgroundPicture(picture);
     ui::Bitmap& display = target_.displayImage();
-    display.Canvas().StretchDraw(wholeOf(display), target_.backgroundPicture());
+    display.Canvas().StretchDraw(target_.shownArea(), target_.backgroundPicture());
 }
 
 void SlideEngine::openVideo(const std::string& videoFile)

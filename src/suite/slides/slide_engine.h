@@ -98,6 +98,10 @@ public:
     // The display image everything is drawn on; its canvas keeps the font,
     // pen and brush the last drawing set.
     virtual ui::Bitmap& displayImage() = 0;
+    // The part of it the screen shows, from its top left corner: the
+    // image's own extent, which follows the window's size while its bitmap
+    // keeps the size it was made with. A background is stretched over it.
+    virtual ui::Rect shownArea() const = 0;
     // The display's background colour (an empty erase colour's).
     virtual ui::Color displayColour() const = 0;
     virtual void setDisplayColour(ui::Color colour) = 0;

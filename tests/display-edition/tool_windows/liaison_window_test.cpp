@@ -47,6 +47,16 @@ TEST_F(Liaison, TheNameHeadsTheTypedLinesJoinedAndNothingAtAllArrivesAsAnEmptyLi
     EXPECT_EQ(lb().RichEdit2->Text(), sj("田中") + "abcd\r\n" + sj("田中") + "\r\n\r\n");
 }
 
+TEST_F(Liaison, TheGreenSplitterLiesBetweenTheHistoryAndTheInputPaneWhoseHeightItSets)
+{
+    display::TForm6& l = la();
+    l.setHeight(300);
+    EXPECT_EQ(l.Splitter1->Resized(), l.Panel1);
+    EXPECT_EQ(l.Splitter1->Top() + l.Splitter1->Height(), l.Panel1->Top());
+    EXPECT_EQ(l.RichEdit2->Top() + l.RichEdit2->Height(), l.Splitter1->Top());
+    EXPECT_EQ(l.Panel1->Top() + l.Panel1->Height(), l.Height());
+}
+
 TEST_F(Liaison, SendToAllBroadcastsAndKeepsNoOwnLine)
 {
     la().CheckBox1->setChecked(true);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <vector>
 
 namespace mirelo::testing {
@@ -40,8 +42,11 @@ TEST_F(MonitorOrder, TwoClicksSwapTwoRowsAndAPanelClickBringsAPickedRowBackUnmov
     EXPECT_TRUE(m().textCells[1]->Visible());
     EXPECT_FALSE(m().MonitorPickedRow);
 
+    // A press on the panel below the rows, not on a cell.
     click(3);
-    m().Panel2MouseDown();
+    m().setHeight(400);
+    QTest::mousePress(m().Panel2->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(m().Panel2->Width() / 2, m().Panel2->Height() - 2));
     EXPECT_TRUE(m().textCells[2]->Visible());
     EXPECT_EQ(order(), (std::vector<int>{1, 5, 3, 4, 2, 6, 7, 8}));
 }

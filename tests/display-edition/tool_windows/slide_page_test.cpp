@@ -175,6 +175,28 @@ TEST_F(SlidePage, AHugeWindowFromAPageIsHeldToTheDesktop)
     EXPECT_LE(w().Image2->Picture().Height(), 4 * desktop.height);
 }
 
+TEST_F(SlidePage, ABackgroundFillsTheWindowThePageGivesNotTheWholeBitmap)
+{
+    // Left half red, right half blue; the page puts the window at 640 x 480
+    // while the display's bitmap keeps its size from creation.
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x)
+            img.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(img.save(QString::fromStdString((folderOf(a) / "halves.bmp").string()), "BMP"));
+    ASSERT_GT(w().Image2->Picture().Width(), 640);
+    f().DrawHeldPage("-halves,clWhite,halves.bmp,0,0,640,480,,,,,,,,,,", {});
+    EXPECT_EQ(w().Image2->Width(), 640);
+    EXPECT_EQ(at(310, 240), ui::clRed);
+    EXPECT_EQ(at(330, 240), kBlue);
+    EXPECT_EQ(at(630, 470), kBlue);
+    // "同じ" stretches it over the same part again.
+    f().DrawHeldPage(std::string("-same,clWhite,") + sj("同じ") + ",,,,,,,,,,,,,,", {});
+    EXPECT_EQ(at(310, 240), ui::clRed);
+    EXPECT_EQ(at(330, 240), kBlue);
+}
+
 TEST_F(SlidePage, PicturesAndBackgroundsComeFromTheProgramFolderOnly)
 {
     QImage img(8, 8, QImage::Format_RGB32);

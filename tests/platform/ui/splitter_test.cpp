@@ -85,5 +85,37 @@ TEST_F(Dragging, OnlyTheLeftButtonDragsAndOnlyWhileItIsDown)
     EXPECT_EQ(moved, 0);
 }
 
+// A pane at the foot under a splitter (an input pane below a history
+// pane): dragging up makes it taller, down shorter, never below nothing.
+TEST(DraggingAtTheFoot, ThePaneBelowTakesTheHeightTheDragGivesIt)
+{
+    sys::VirtualScheduler sched;
+    ScriptedDialogs dialogs;
+    Application app{sched, dialogs};
+    Form form{app, "Form1", sj("テスト")};
+    form.setBounds(0, 0, 200, 200);
+    Panel* foot = place<Panel>(&form, "Panel1", 0, 150, 200, 50);
+    foot->setAlign(Control::Align::Bottom);
+    Splitter* bar = place<Splitter>(&form, "Splitter1", 0, 147, 200, 3);
+    bar->setAlign(Control::Align::Bottom);
+    Panel* history = place<Panel>(&form, "Panel2", 0, 0, 200, 147);
+    history->setAlign(Control::Align::Client);
+    form.Show();
+    bar->setResized(foot);
+    const auto drag = [&](int dy) {
+        QTest::mousePress(bar->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 1));
+        QTest::mouseMove(bar->widget(), QPoint(5, 1 + dy));
+        QTest::mouseRelease(bar->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 1 + dy));
+    };
+    drag(-30);
+    EXPECT_EQ(foot->Height(), 80);
+    EXPECT_EQ(bar->Top(), 200 - 80 - 3) << "the bar follows the pane";
+    EXPECT_EQ(history->Height(), 200 - 80 - 3);
+    drag(50);
+    EXPECT_EQ(foot->Height(), 30);
+    drag(400);
+    EXPECT_EQ(foot->Height(), 0);
+}
+
 } // namespace
 } // namespace mirelo::ui
