@@ -156,13 +156,15 @@ TEST(ResultSheetEndToEnd, TypedResultsShowOnTheFramelessCaptionScreenAndEveryWin
     EXPECT_NE(band, empty.pixel(shown.left() + 5, shown.top() + 470));
     EXPECT_NE(qRgb(255, 255, 255), band);
 
-    // Results typed into the fields, each waited for on the sheet.
+    // Results typed into the fields, each waited for on the sheet. xdotool
+    // types a character that has no key by remapping a spare key for it;
+    // typed slowly, the program has read each new mapping before its key.
     for (const Typed& t : kResults) {
         SCOPED_TRACE("field " + std::to_string(t.field));
         const QRect onSheet = t.place.translated(at.x(), at.y() + kSheetAreaTop);
         screen.click(onSheet.left() + 4, onSheet.center().y());
         const QImage blank = screen.settled();
-        screen.xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+        screen.xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("150"),
                     QString::fromUtf8(t.text)});
         EXPECT_FALSE(screen.waitForChange(blank, onSheet, 8).isNull()) << "the field never showed " << t.text;
     }

@@ -1,0 +1,87 @@
+// The slide window on a real X screen with a window manager (openbox), the
+// display edition in a host of a test LAN, used as an operator does: Ctrl+L
+// from the main window raises the slide window only while it is shown;
+// "枠無" takes the main window's frame away and leaves the slide window
+// active; closing the slide window gives the frame back.
+#include "lan_host.h"
+#include "x_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace mirelo::testing {
+namespace {
+
+const QString kSlideWindow = QStringLiteral("スライド前ロール");
+// "枠無" in the slide window's top panel.
+constexpr QPoint kButton17(184 + 30, 40 + 13);
+
+TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFramelessButtonTakesTheFrameAway)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1400, 900);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"),
+                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
+    ASSERT_TRUE(screen.waitPastStartup()) << program->readAll().toStdString();
+    const QString main = screen.windowNamed(QStringLiteral("Ｍｉｒｅｌｏ"));
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
+
+    // Hidden, the slide window stays hidden under Ctrl+L.
+    screen.activate(main);
+    screen.key(QStringLiteral("ctrl+l"));
+    EXPECT_TRUE(keepsHolding([&] { return !screen.hasWindow(kSlideWindow); }, 2000, 200))
+        << "Ctrl+L showed the hidden slide window";
+
+    // "スライド前ロール" on the page "補助Ｗ" (seven pages on): the slide
+    // window, and the slide screen without a frame.
+    const QPoint origin = screen.clientArea(main).topLeft();
+    ASSERT_TRUE(screen.turnPages(7));
+    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
+    ASSERT_TRUE(screen.waitForWindow(kSlideWindow));
+    const QString slide = screen.windowNamed(kSlideWindow);
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slide, QStringLiteral("700"), QStringLiteral("60")});
+
+    // F1 on the slide screen brings the frame back; "枠無" takes it away
+    // again and leaves the slide window active.
+    screen.activate(main);
+    screen.key(QStringLiteral("F1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
+    screen.activate(slide);
+    const QPoint at = screen.clientArea(slide).topLeft();
+    screen.click(at.x() + kButton17.x(), at.y() + kButton17.y());
+    EXPECT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "\"枠無\" left the frame";
+    EXPECT_TRUE(waitUntil([&] { return screen.activeWindow() == slide; }, kPatientMs, 200))
+        << "the slide window is not active after \"枠無\"";
+
+    // Shown, Ctrl+L from the main window brings it forward.
+    screen.activate(main);
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() == main; }, kPatientMs, 200));
+    screen.key(QStringLiteral("ctrl+l"));
+    EXPECT_TRUE(waitUntil([&] { return screen.activeWindow() == slide; }, kPatientMs, 200)) << "Ctrl+L raised nothing";
+
+    // Closed, it gives the frame back, and Ctrl+L no longer shows it.
+    screen.activate(slide);
+    screen.key(QStringLiteral("alt+F4"));
+    ASSERT_TRUE(screen.waitForNoWindow(kSlideWindow)) << "the slide window did not close";
+    EXPECT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "closing gave no frame back";
+    screen.activate(main);
+    screen.key(QStringLiteral("ctrl+l"));
+    EXPECT_TRUE(keepsHolding([&] { return !screen.hasWindow(kSlideWindow); }, 2000, 200))
+        << "Ctrl+L showed the closed slide window";
+}
+
+} // namespace
+} // namespace mirelo::testing
