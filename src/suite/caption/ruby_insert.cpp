@@ -116,8 +116,6 @@ RubyInsertion insertRuby(std::string_view displayText, int displayRows, std::str
         return r;
     std::string& t = r.text;
     const std::size_t start = rubySearchStart(t, displayRows);
-    // How far back an old markup of an occurrence is looked for.
-    const std::size_t window = t.size() - start;
     const std::string markup = rubyMarkup(reading);
     std::size_t pos = charStartAtOrAfter(t, start);
     for (;;) {
@@ -132,10 +130,11 @@ RubyInsertion insertRuby(std::string_view displayText, int displayRows, std::str
         ++r.marked;
         // The base carried a ruby already: its old markup goes, so that the
         // new reading replaces it.
-        if (m >= 2 && window >= 2 && t[charBefore(t, m)] == 's' && t[charBefore(t, m - 1)] == kTag) {
-            const std::size_t lowest = m >= window ? m - window : 0;
+        // It is looked for within the searched rows only: what lies before
+        // them stays as it is.
+        if (m >= start + 2 && t[charBefore(t, m)] == 's' && t[charBefore(t, m - 1)] == kTag) {
             std::vector<std::size_t> starts;
-            for (std::size_t c = charStartAtOrAfter(t, lowest); c + 2 <= m; c += charLen(t, c))
+            for (std::size_t c = charStartAtOrAfter(t, start); c + 2 <= m; c += charLen(t, c))
                 starts.push_back(c);
             for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
                 // The old markup stands in the base's own line: a "`s"

@@ -68,6 +68,8 @@ TEST(InsertRuby, MarksTheUsableOccurrencesOfTheNewestRows)
         {"an empty reading", display({"x", "入力部"}), 3, "入力部", "", display({"x", "`r`s入力部"})},
         {"nothing to find", display({"x", "y"}), 3, "入力部", "よみ", display({"x", "y"})},
         {"an empty display", "", 6, "入力部", "よみ", ""},
+        {"a text without its last line break: an old markup before the rows stays",
+         sj("`rよ`s字") + "\r\nxxxxxxxx", 1, "字", "かな", sj("`rよ`s`rかな`s字") + "\r\nxxxxxxxx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
