@@ -88,22 +88,23 @@ void TForm3::createConversionControls()
     Button30 = button(defaults, "Button30", 84, 18, "規定読込");
     Label44 = label(defaults, "Label44", 8, 46, 228, kNoneLoaded);
 
-    ui::GroupBox* text = place<ui::GroupBox>(p, "GroupBox39", 410, 4, 222, 176, sj("テキスト形式変換"));
-    label(text, "Label83", 8, 16, 206, "●スライド前ロールをテキスト形式に");
-    label(text, "Label84", 8, 30, 206, "変換して保存、読込します。");
-    label(text, "Label85", 8, 44, 206, "●保存される設定は、規定値と");
-    label(text, "Label86", 8, 58, 206, "各ページの時間などです。");
-    Button35 = button(text, "Button35", 8, 74, "変換保存");
-    Button34 = button(text, "Button34", 84, 74, "変換読込");
-    CheckBox9 = place<ui::CheckBox>(text, "CheckBox9", 8, 100, 206, 20, sj("添付されている規定値を適用"), true);
-    CheckBox10 = place<ui::CheckBox>(text, "CheckBox10", 8, 120, 206, 20, sj("各行の色指定より規定値を優先"), true);
-    Label19 = label(text, "Label19", 8, 146, 206, kNoneLoaded);
+    // Beside the file groups, above the red warning that spans the tab.
+    ui::GroupBox* text = place<ui::GroupBox>(p, "GroupBox39", 410, 4, 222, 132, sj("テキスト形式変換"));
+    label(text, "Label83", 8, 14, 206, "●スライド前ロールをテキスト形式に");
+    label(text, "Label84", 8, 28, 206, "変換して保存、読込します。");
+    label(text, "Label85", 8, 42, 206, "●保存される設定は、規定値と");
+    label(text, "Label86", 8, 56, 206, "各ページの時間などです。");
+    Button35 = place<ui::Button>(text, "Button35", 8, 72, 60, 24, sj("変換保存"));
+    Button34 = place<ui::Button>(text, "Button34", 72, 72, 60, 24, sj("変換読込"));
+    Label19 = label(text, "Label19", 136, 78, 80, kNoneLoaded);
+    CheckBox9 = place<ui::CheckBox>(text, "CheckBox9", 8, 98, 206, 16, sj("添付されている規定値を適用"), true);
+    CheckBox10 = place<ui::CheckBox>(text, "CheckBox10", 8, 114, 206, 16, sj("各行の色指定より規定値を優先"), true);
 
     ui::Control* mark = Edit19->Parent();
     label(mark, "Label87", 190, 12, 200, "●ページ内に空行を含ませる時は");
     label(mark, "Label88", 190, 28, 200, "「／」などを指定してください。");
 
-    ui::GroupBox* records = place<ui::GroupBox>(p, "GroupBox40", 410, 184, 222, 116, sj("入力記録を変換読込する"));
+    ui::GroupBox* records = place<ui::GroupBox>(p, "GroupBox40", 410, 160, 222, 116, sj("入力記録を変換読込する"));
     label(records, "Label89", 8, 16, 206, "●Belanシリーズの時間付き入力記録");
     label(records, "Label90", 8, 30, 206, "を読み込んで自動流しできる");
     label(records, "Label91", 8, 44, 206, "スライド前ロールに変換します。");
@@ -172,6 +173,20 @@ slides::LinePass TForm3::conversionPass()
     return [this] { app().processMessages(); };
 }
 
+std::optional<TForm3::ChosenFile> TForm3::openAndRead(const char* extension, const char* name, const char* filter)
+{
+    ui::OpenDialog& d = main_.OpenDialog1;
+    d.prepare(extension, name, filter, main_.programFolder());
+    if (!d.Execute(services_.dialogs))
+        return std::nullopt;
+    ChosenFile chosen{d.Path, slides::readSlideFile(d.Path)};
+    if (!chosen.read.ok()) {
+        app().showException(std::make_exception_ptr(loadError(chosen.path, chosen.read)));
+        return std::nullopt;
+    }
+    return chosen;
+}
+
 void TForm3::takeConvertedPreRoll(std::vector<std::string> lines)
 {
     // A run started during the conversion's passes went over the old pages.
@@ -217,19 +232,12 @@ void TForm3::Button30Click()
 {
     if (converting_)
         return;
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(slides::kDefaultsFileExtension, slides::kDefaultsFileName, slides::kDefaultsOpenFilter,
-              main_.programFolder());
-    if (!d.Execute(services_.dialogs))
+    const std::optional<ChosenFile> chosen =
+        openAndRead(slides::kDefaultsFileExtension, slides::kDefaultsFileName, slides::kDefaultsOpenFilter);
+    if (!chosen)
         return;
-    const std::filesystem::path file = d.Path;
-    const slides::SlideFileRead r = slides::readSlideFile(file);
-    if (!r.ok()) {
-        app().showException(std::make_exception_ptr(loadError(file, r)));
-        return;
-    }
-    Label44->setCaption(ui::chosenFileName(file));
-    Memo1->setText(slides::slideFileText(r.lines));
+    Label44->setCaption(ui::chosenFileName(chosen->path));
+    Memo1->setText(slides::slideFileText(chosen->read.lines));
     if (!ReadFormatSettings())
         return;
     applyPageAndFirstLineDefaults();
@@ -255,8 +263,6 @@ void TForm3::Button35Click()
     std::vector<std::string> lines;
     {
         const Busy busy(converting_);
-        Memo1->clear();
-        WriteFormatSettings();
         lines = slides::textFormatPreRoll(currentDefaults(), RichEdit2->lines(), services_.clock().now(),
                                           conversionPass());
     }
@@ -276,16 +282,11 @@ void TForm3::Button34Click()
         return;
     run_.stop();
     warn(sj(kLoadExplanation));
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare("txt", slides::kTextFormatOpenName, kTextFormatFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
+    const std::optional<ChosenFile> chosen = openAndRead("txt", slides::kTextFormatOpenName, kTextFormatFilter);
+    if (!chosen)
         return;
-    const std::filesystem::path file = d.Path;
-    const slides::SlideFileRead r = slides::readSlideFile(file);
-    if (!r.ok()) {
-        app().showException(std::make_exception_ptr(loadError(file, r)));
-        return;
-    }
+    const std::filesystem::path& file = chosen->path;
+    const slides::SlideFileRead& r = chosen->read;
     PageControl1->setActivePage(TabShowSend);
     if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
         main_.warn(*notice);
@@ -319,16 +320,11 @@ void TForm3::Button36Click()
         return;
     run_.stop();
     warn(sj(kRecordExplanation));
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare("txt", slides::kTextFormatOpenName, kTextFormatFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
+    const std::optional<ChosenFile> chosen = openAndRead("txt", slides::kTextFormatOpenName, kTextFormatFilter);
+    if (!chosen)
         return;
-    const std::filesystem::path file = d.Path;
-    const slides::SlideFileRead r = slides::readSlideFile(file);
-    if (!r.ok()) {
-        app().showException(std::make_exception_ptr(loadError(file, r)));
-        return;
-    }
+    const std::filesystem::path& file = chosen->path;
+    const slides::SlideFileRead& r = chosen->read;
     PageControl1->setActivePage(TabShowSend);
     if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
         main_.warn(*notice);

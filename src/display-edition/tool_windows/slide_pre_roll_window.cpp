@@ -282,18 +282,14 @@ void TForm3::StorePage()
 
 void TForm3::Button3Click()
 {
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
-        return;
-    const std::filesystem::path file = d.Path;
     // Read whole before anything changes: a file that cannot be read
     // leaves the pre-roll the window holds.
-    const slides::SlideFileRead r = slides::readSlideFile(file);
-    if (!r.ok()) {
-        app().showException(std::make_exception_ptr(loadError(file, r)));
+    const std::optional<ChosenFile> chosen =
+        openAndRead(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter);
+    if (!chosen)
         return;
-    }
+    const std::filesystem::path& file = chosen->path;
+    const slides::SlideFileRead& r = chosen->read;
 
     PageControl1->setActivePage(TabShowSend);
     RichEdit1->clear();

@@ -528,6 +528,13 @@ private:
     // The per-line pass of a conversion: the message loop runs.
     slides::LinePass conversionPass();
     bool converting_ = false;
+    // The open dialog on these, and the chosen file read whole: nothing on
+    // a cancel or on a file that cannot be read (its error shown).
+    struct ChosenFile {
+        std::filesystem::path path;
+        slides::SlideFileRead read;
+    };
+    std::optional<ChosenFile> openAndRead(const char* extension, const char* name, const char* filter);
     // The errors a file gives, as the application shows them.
     static ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFileRead& r);
     static ui::FileError saveError(const std::filesystem::path& file, const std::string& error);
