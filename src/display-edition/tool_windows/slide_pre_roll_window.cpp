@@ -14,7 +14,9 @@ namespace {
 // that keep it in comma-separated lines.
 bool nameHoldsComma(const std::string& cp932Name) { return cp932Name.find(',') != std::string::npos; }
 
-ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFileRead& r)
+} // namespace
+
+ui::FileError TForm3::loadError(const std::filesystem::path& file, const slides::SlideFileRead& r)
 {
     const char* why = r.outcome == sys::FileRead::Outcome::Missing    ? " を開けません"
                       : r.outcome == sys::FileRead::Outcome::TooLarge ? " は大きすぎて読み込めません"
@@ -22,7 +24,10 @@ ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFi
     return ui::FileError(sj("ファイル ") + sj(file.string()) + sj(why));
 }
 
-} // namespace
+ui::FileError TForm3::saveError(const std::filesystem::path& file, const std::string& error)
+{
+    return ui::FileError(sj("ファイル ") + sj(file.string()) + sj(" を作成できません\n") + sj(error));
+}
 
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)"),
@@ -35,6 +40,8 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     createEditingControls();
     createOperationControls();
     createDefaultsControls();
+    createRunControls();
+    createConversionControls();
     slides::forms::SlideFieldControls c;
     c.Edit7 = Edit7;
     c.RichEdit1 = RichEdit1;
@@ -165,6 +172,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
     Timer3 = ui::Control::create<ui::Timer>(this, "Timer3", 0, true);
+    connectRun();
     OnClose = [this]() { FormClose(); };
     NMUDP1 = &main_.LanStation.open(PortRole::Slide, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
@@ -274,18 +282,14 @@ void TForm3::StorePage()
 
 void TForm3::Button3Click()
 {
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
-        return;
-    const std::filesystem::path file = d.Path;
     // Read whole before anything changes: a file that cannot be read
     // leaves the pre-roll the window holds.
-    const slides::SlideFileRead r = slides::readSlideFile(file);
-    if (!r.ok()) {
-        app().showException(std::make_exception_ptr(loadError(file, r)));
+    const std::optional<ChosenFile> chosen =
+        openAndRead(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter);
+    if (!chosen)
         return;
-    }
+    const std::filesystem::path& file = chosen->path;
+    const slides::SlideFileRead& r = chosen->read;
 
     PageControl1->setActivePage(TabShowSend);
     RichEdit1->clear();
@@ -324,8 +328,7 @@ void TForm3::Button4Click()
     std::string error;
     if (!slides::writeSlideFile(file, RichEdit2->lines(), &error)) {
         // The old file is as it was, and so is the name shown.
-        app().showException(std::make_exception_ptr(
-            ui::FileError(sj("ファイル ") + sj(file.string()) + sj(" を作成できません\n") + sj(error))));
+        app().showException(std::make_exception_ptr(saveError(file, error)));
         return;
     }
     Label1->setCaption(name);

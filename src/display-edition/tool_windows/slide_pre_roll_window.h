@@ -10,13 +10,19 @@
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/auto_run.h"
+#include "suite/slides/slide_text_format.h"
 #include "suite/slides/slide_engine.h"
+#include "suite/slides/slide_file.h"
 #include "suite/slides/slide_index.h"
 #include "suite/slides/slide_operations.h"
 #include "suite/slides/slide_pages.h"
 #include "suite/slides/slide_transfer.h"
+#include "platform/canvas/file_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/track_bar.h"
+#include "platform/ui/up_down.h"
 
 namespace mirelo::display {
 
@@ -355,6 +361,101 @@ public:
     void CheckBox8Click();
     void Button52Click();
 
+    // ---- the automatic run and the page times (slide_pre_roll_run.cpp)
+    // The group "自動流し" on the tab "表示・送信".
+    ui::Button* Button32 = nullptr;   // "始/次"
+    ui::Button* Button33 = nullptr;   // "停止"
+    ui::CheckBox* CheckBox7 = nullptr; // "時刻指定"
+    ui::Edit* Edit39 = nullptr;       // "今"
+    ui::Edit* Edit40 = nullptr;       // "次"
+    ui::Edit* Edit38 = nullptr;       // "残り時間"
+    ui::Edit* Edit41 = nullptr;       // the delay in seconds
+    ui::TrackBar* TrackBar1 = nullptr; // the delay, 0.1 s a position, 900 = none
+    ui::Edit* Edit42 = nullptr;       // the stretch in seconds per hour
+    ui::UpDown* UpDown18 = nullptr;
+    ui::Label* Label71 = nullptr;     // "指定時間を伸縮させる"
+    ui::Label* Label72 = nullptr;     // "１時間当たりの秒数"
+    ui::Button* Button39 = nullptr;   // "時間修正"
+    // The page-time tools of the sheet "ページ全体".
+    ui::Button* Button46 = nullptr; // hours ＋
+    ui::Button* Button47 = nullptr; // hours －
+    ui::Button* Button40 = nullptr; // minutes ＋
+    ui::Button* Button41 = nullptr; // minutes －
+    ui::Button* Button42 = nullptr; // seconds ＋
+    ui::Button* Button43 = nullptr; // seconds －
+    ui::Button* Button44 = nullptr; // milliseconds ＋
+    ui::Button* Button45 = nullptr; // milliseconds －
+    ui::Edit* Edit44 = nullptr;     // the step of the hour, minute and second buttons
+    ui::UpDown* UpDown24 = nullptr;
+    ui::Edit* Edit45 = nullptr;     // the millisecond step
+    ui::UpDown* UpDown25 = nullptr;
+    ui::Edit* Edit46 = nullptr;     // a duration in seconds
+    ui::Button* Button48 = nullptr; // "進める"
+    ui::Button* Button49 = nullptr; // "戻す"
+    ui::Edit* Edit47 = nullptr;     // the remembered time
+    ui::Button* Button50 = nullptr; // "Ｍ"
+    ui::Button* Button51 = nullptr; // "ＭＲ"
+    // The run's anchors, delay and stretch.
+    slides::AutoRun& run() { return run_; }
+    // 0 when the next page is scheduled, 1 when the run stopped.
+    int ScheduleNextPage() { return run_.ScheduleNextPage() ? 0 : 1; }
+    // 0 when the text went into the next page's line, 1 at the end of the
+    // pre-roll (the run stopped).
+    int WriteNextPageTime(const std::string& text);
+    // The page-time box moved by delta ms (to 0 outside the day), the page
+    // committed. A box that holds no time stays as it is.
+    void AddToPageTime(long long delta);
+    void Button32Click();
+    void Button33Click();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Edit41Change();
+    void TrackBar1Change();
+    void Edit42Change();
+    void CheckBox7Click();
+    void Button39Click();
+    void Button40Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button46Click();
+    void Button47Click();
+    void Button48Click();
+    void Button49Click();
+    void Button50Click();
+    void Button51Click();
+
+    // ---- the defaults file and the conversions (slide_pre_roll_conversions.cpp)
+    ui::Memo* Memo1 = nullptr;        // the lines of a defaults block, hidden
+    ui::Button* Button31 = nullptr;   // "規定保存"
+    ui::Button* Button30 = nullptr;   // "規定読込"
+    ui::Label* Label44 = nullptr;     // the defaults file last saved or loaded
+    ui::Button* Button35 = nullptr;   // "変換保存"
+    ui::Button* Button34 = nullptr;   // "変換読込" of a text-format pre-roll
+    ui::CheckBox* CheckBox9 = nullptr;  // "添付されている規定値を適用"
+    ui::CheckBox* CheckBox10 = nullptr; // "各行の色指定より規定値を優先"
+    ui::Label* Label19 = nullptr;     // the text-format file last saved or loaded
+    ui::Button* Button36 = nullptr;   // "変換読込" of input records
+    ui::Label* Label70 = nullptr;     // the record file last loaded
+    // The defaults the boxes hold, and the boxes set from defaults.
+    slides::SlideDefaultsFile currentDefaults() const;
+    void setDefaults(const slides::SlideDefaultsFile& d);
+    // Appends the defaults block to Memo1.
+    void WriteFormatSettings();
+    // Reads Memo1 and applies at each 1999 line; false when a number was
+    // no integer (the conversion error shown, the read stopped there).
+    bool ReadFormatSettings();
+    void Button31Click();
+    void Button30Click();
+    void Button35Click();
+    void Button34Click();
+    void Button36Click();
+    // A conversion, load or save is going (its per-line pass lets the
+    // message loop run): another press is ignored meanwhile.
+    bool converting() const { return converting_; }
+
 private:
     void createEditingControls();
     void createOperationControls();
@@ -385,6 +486,58 @@ private:
     bool refusedForComma(const std::string& name);
     // "次ページ" and "前ページ": the step, then the page time normalised.
     void stepPageAndTime(bool next);
+
+    void createRunControls();
+    void createConversionControls();
+    // The run asks the window for its page times, steps and displays.
+    class RunSteps final : public slides::AutoRunView {
+    public:
+        explicit RunSteps(TForm3& w) : w_(w) {}
+        std::int32_t nowMs() const override;
+        bool clockMode() const override;
+        std::string shownItemTime() const override;
+        void showNextItem() override;
+        NextItem nextItem() override;
+        bool writeNextItemTime(const std::string& text) override;
+        void setStepInterval(std::int32_t ms) override;
+        void setCountdownInterval(std::int32_t ms) override;
+        void showNow(const std::string& text) override;
+        void showNext(const std::string& text) override;
+        void showRemaining(const std::string& text) override;
+        void resetTimes() override;
+        void report(const Report& report) override;
+
+    private:
+        TForm3& w_;
+    };
+    RunSteps runSteps_{*this};
+    slides::AutoRun run_{runSteps_};
+    // The run's handlers and the page-time buttons hooked up.
+    void connectRun();
+    // A page-time button: "時間指定" checked, then the box moved.
+    void stepPageTime(long long delta);
+    // The step boxes as numbers (a text that is none raises the conversion
+    // error).
+    long long timeStep() const;
+    // "このページ指示にはカンマが多すぎる!" once per extra comma, while the
+    // warning switch is on (at most a handful for one conversion).
+    void tellExtraCommas(int extraCommas);
+    // A load's end: the new pre-roll in the buffer, its first page shown
+    // and the index built.
+    void takeConvertedPreRoll(std::vector<std::string> lines);
+    // The per-line pass of a conversion: the message loop runs.
+    slides::LinePass conversionPass();
+    bool converting_ = false;
+    // The open dialog on these, and the chosen file read whole: nothing on
+    // a cancel or on a file that cannot be read (its error shown).
+    struct ChosenFile {
+        std::filesystem::path path;
+        slides::SlideFileRead read;
+    };
+    std::optional<ChosenFile> openAndRead(const char* extension, const char* name, const char* filter);
+    // The errors a file gives, as the application shows them.
+    static ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFileRead& r);
+    static ui::FileError saveError(const std::filesystem::path& file, const std::string& error);
 
     void createControls();
     void createShowSendTab();

@@ -129,19 +129,20 @@ void TForm3::createShowSendTab()
     label(p, "LabelIndexHead", 4, 2, 240, "＜目次（ページ指定行）＞");
     label(p, "LabelIndexFields", 4, 18, 240, "（行番，ページ，タイトル）");
     label(p, "LabelF1", 312, 2, 120, "Ｆ１キーで表示");
-    RichEdit3 = place<ui::RichEdit>(p, "RichEdit3", 4, 34, 300, 228);
+    // The lower part of the tab holds the automatic run's group.
+    RichEdit3 = place<ui::RichEdit>(p, "RichEdit3", 4, 34, 300, 150);
     RichEdit3->setWordWrap(false);
     RichEdit3->setReadOnly(true);
     label(p, "LabelBufferHead", 312, 18, 240, "＜前ロール（全文）＞");
-    RichEdit2 = place<ui::RichEdit>(p, "RichEdit2", 312, 34, 320, 228);
+    RichEdit2 = place<ui::RichEdit>(p, "RichEdit2", 312, 34, 320, 150);
     RichEdit2->setWordWrap(false);
     RichEdit2->setReadOnly(true);
     RichEdit2->setMaxLength(655360);
-    CheckBox11 = place<ui::CheckBox>(p, "CheckBox11", 4, 266, 130, 20, sj("自分に表示する"), true);
-    CheckBox1 = place<ui::CheckBox>(p, "CheckBox1", 140, 266, 90, 20, sj("送信する"), true);
-    CheckBox5 = place<ui::CheckBox>(p, "CheckBox5", 236, 266, 130, 20, sj("連動スクロール"), true);
-    CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 4, 288, 280, 20, sj("動画の再生指示の時、枠のみ表示"));
-    CheckBox3 = place<ui::CheckBox>(p, "CheckBox3", 290, 288, 340, 20,
+    CheckBox11 = place<ui::CheckBox>(p, "CheckBox11", 4, 188, 130, 20, sj("自分に表示する"), true);
+    CheckBox1 = place<ui::CheckBox>(p, "CheckBox1", 140, 188, 90, 20, sj("送信する"), true);
+    CheckBox5 = place<ui::CheckBox>(p, "CheckBox5", 236, 188, 130, 20, sj("連動スクロール"), true);
+    CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 4, 208, 280, 20, sj("動画の再生指示の時、枠のみ表示"));
+    CheckBox3 = place<ui::CheckBox>(p, "CheckBox3", 290, 208, 340, 20,
                                     sj("読込み時、目次に「ページ全体」指定も表示する"));
 }
 

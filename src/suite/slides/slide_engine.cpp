@@ -3,6 +3,7 @@
 #include "suite/caption/outline.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/number_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,51 +42,9 @@ int clampInt(long long v, int least, int most)
     return static_cast<int>(std::clamp<long long>(v, least, most));
 }
 
-// The count or offset after "r" or "o": a decimal fraction (blanks either
-// side, a sign, digits with at most one point, an exponent), read the same
-// in every locale. Anything else is the conversion error of the field.
-double fractionOf(std::string_view s)
-{
-    const auto fail = [&]() -> double { throw text::ConvertError(std::string(s)); };
-    std::size_t from = 0, to = s.size();
-    while (from < to && s[from] == ' ')
-        ++from;
-    while (to > from && s[to - 1] == ' ')
-        --to;
-    std::string t(s.substr(from, to - from));
-    bool negative = false;
-    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
-        negative = t.front() == '-';
-        t.erase(0, 1);
-    }
-    std::size_t i = 0, digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-        ++i, ++digits;
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-            ++digits;
-    if (digits == 0)
-        return fail();
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && t[i] == '+')
-            t.erase(i, 1);
-        else if (i < t.size() && t[i] == '-')
-            ++i;
-        const std::size_t at = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i;
-        if (i == at)
-            return fail();
-    }
-    if (i != t.size())
-        return fail();
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
-        return fail();
-    return negative ? -v : v;
-}
+// The count or offset after "r" or "o": a decimal fraction read the same
+// in every locale; anything else is the conversion error of the field.
+double fractionOf(std::string_view s) { return text::strToFloat(s); }
 
 int textPlace(long long v) { return clampInt(v, -kMostTextPlace, kMostTextPlace); }
 

@@ -1,0 +1,75 @@
+#pragma once
+// The slide defaults file ("スライド前ロール規定値.txt") and the settings
+// block that heads every text-format pre-roll: one FormatSettingLine a
+// line, "$設定$", a number, a value and a comment. The writer gives the
+// block for a set of defaults; the reader applies what it read at each
+// number-1999 line. The slide pre-roll window and the slide editor both
+// read and write it (the editor with numbers of its own, which this reader
+// reports as undefined).
+
+#include "suite/slides/slide_operations.h"
+#include "suite/slides/slide_records.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelo::slides {
+
+// What the dialogs propose.
+inline constexpr const char* kDefaultsFileExtension = "txt";
+inline constexpr const char* kDefaultsFileName = "スライド前ロール規定値.txt";
+inline constexpr const char* kDefaultsSaveFilter = "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*";
+// The open dialog's description reads "(*txt)".
+inline constexpr const char* kDefaultsOpenFilter = "テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*";
+
+// A value the reader keeps holds at most this many bytes, cut on a
+// character boundary.
+inline constexpr std::size_t kSettingValueBytes = 255;
+// One read reports at most this many lines it did not take; a file of
+// nothing else fills no help page without end.
+inline constexpr std::size_t kUnusedLineReports = 200;
+
+// Every default the file carries.
+struct SlideDefaultsFile {
+    SlideDefaults templates;   // page, first-line, added-line and ruby-line
+    bool numberTitles = false; // "新頁のタイトルに頁数を自動付加"
+    std::string pageLineMark;  // put before the number of a numbered title
+    std::string pageBreakMark; // opens a page in a text-format pre-roll
+    bool operator==(const SlideDefaultsFile&) const = default;
+};
+
+// "$設定$,number,value,comment".
+std::string FormatSettingLine(int number, std::string_view value, std::string_view comment);
+
+// A line of a pre-roll as the splitter leaves it: the fields of the line
+// (SlideFieldSplit) and the kind, "ルビ" when field 2 is "ルビ" or field 2
+// or field 3 begins with "o" (a line record placed by an offset), else
+// empty.
+struct PreRollSplit {
+    SlideFields SplitFields;
+    std::string SplitKind;
+};
+PreRollSplit SplitPreRollLine(std::string_view line);
+
+// The 48 lines of the defaults block, in the file's order.
+std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& defaults);
+
+// What a read left.
+struct FormatSettingsRead {
+    // The defaults at the last number-1999 line, when there was one.
+    std::optional<SlideDefaultsFile> applied;
+    // A "$設定$" line whose number is no integer stopped the read there:
+    // the number's text (the conversion error names it).
+    std::optional<std::string> badNumber;
+};
+// Reads the lines in order and applies at every 1999 line. Undefined
+// numbers and lines that are no settings line go to unused, as the help
+// page shows them ("未定義の番号：..." and "$設定$ではない：...").
+FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines,
+                                      const std::function<void(const std::string&)>& unused);
+
+} // namespace mirelo::slides

@@ -1,0 +1,176 @@
+#include "suite/slides/slide_text_format.h"
+
+#include "platform/text/cp932.h"
+#include "suite/lan/text_line.h"
+
+namespace mirelo::slides {
+
+namespace {
+
+using text::sj;
+
+constexpr std::string_view kFullWidthSpace = "\x81\x40"; // "　"
+
+void passOver(const LinePass& pass)
+{
+    if (pass)
+        pass();
+}
+
+// Fields from..to (counted from 1) of a split, joined with ",".
+std::string joinedFields(const SlideFields& f, std::size_t from, std::size_t to)
+{
+    std::string out;
+    for (std::size_t n = from; n <= to; ++n) {
+        if (n > from)
+            out += ',';
+        out += f[n - 1];
+    }
+    return out;
+}
+
+// "-" and the title: the first text, numbered when the switch is on. The
+// field is cut as any field of a line is.
+std::string titleField(const SlideDefaultsFile& d, std::string_view text, int& counter)
+{
+    std::string title = "-";
+    if (d.numberTitles)
+        title += d.pageLineMark + text::intToStr(counter++) + sj("ページ:");
+    title += text;
+    title.resize(text::safeCut(title, kSlideFieldBytes));
+    return title;
+}
+
+std::string pageLineFor(const SlideDefaultsFile& d, std::string_view text, int& counter, std::string_view time)
+{
+    const SlideFields page = SlideFieldSplit(d.templates.page);
+    return titleField(d, text, counter) + "," + joinedFields(page, 2, 13) + "," + std::string(time);
+}
+
+// A text as a line record holds it: never empty (a blank would read as
+// nothing), never a page line.
+std::string recordText(std::string_view text)
+{
+    return text.empty() ? std::string(kFullWidthSpace) : lineText(text);
+}
+
+} // namespace
+
+std::vector<std::string> SlideToTextFormat(const std::vector<std::string>& buffer, std::string_view pageBreakMark,
+                                           const LinePass& pass)
+{
+    std::vector<std::string> out;
+    out.reserve(buffer.size() + 1);
+    const std::string mark(pageBreakMark);
+    for (const std::string& line : buffer) {
+        passOver(pass);
+        const PreRollSplit s = SplitPreRollLine(line);
+        if (IsPageLine(line)) {
+            out.push_back(mark + "," + s.SplitFields[13]);
+            continue;
+        }
+        std::string text = s.SplitFields[0];
+        if (!text.empty() && text.front() == '$')
+            text = std::string(kFullWidthDollar) + text.substr(1);
+        else if (text.empty() && mark.empty())
+            text = kFullWidthSpace;
+        out.push_back(text + "," + s.SplitKind + "," + s.SplitFields[4]);
+    }
+    out.push_back(mark);
+    return out;
+}
+
+std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, const std::vector<std::string>& buffer,
+                                           const sys::LocalDateTime& when, const LinePass& pass)
+{
+    std::vector<std::string> out;
+    for (std::string& line : WriteFormatSettings(defaults)) {
+        passOver(pass);
+        out.push_back(std::move(line));
+    }
+    for (const char* comment : {"－－－－－－－－－－－－－－－－－－－－－－－－－－－",
+                                "＜ページ指定行＞「区切り記号」，「時間指定」（両方無い時は、「，」になる。）",
+                                "＜行指定行＞「文」，「ルビ」，「行の色指定」",
+                                "「行の色指定」が「何も無い（null）」の時は、規定値を適用する"})
+        out.push_back(FormatSettingLine(1000, {}, sj(comment)));
+    out.push_back(FormatSettingLine(1000, {},
+                                    sys::shortDateText(when) + sj("の") + sys::longTimeText(when.time) +
+                                        sj("にスライド前ロールから変換された。")));
+    out.push_back(FormatSettingLine(1000, {}, sj("－－－－－ここから下が前ロール－－－－－－－－－－－－")));
+    for (std::string& line : SlideToTextFormat(buffer, defaults.pageBreakMark, pass))
+        out.push_back(std::move(line));
+    return out;
+}
+
+RoutedPreRoll routePreRollLines(const std::vector<std::string>& lines, const LinePass& pass)
+{
+    RoutedPreRoll out;
+    for (const std::string& line : lines) {
+        passOver(pass);
+        (!line.empty() && line.front() == '$' ? out.settings : out.body).push_back(line);
+    }
+    return out;
+}
+
+SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& d,
+                                   bool defaultsOverLineColours)
+{
+    SlideConversion out;
+    const std::string& mark = d.pageBreakMark;
+    if (body.empty() || SplitPreRollLine(body.front()).SplitFields[0] != mark) {
+        out.extraCommas = body.empty() ? 0 : SplitPreRollLine(body.front()).SplitFields.extraCommas;
+        return out;
+    }
+    std::vector<std::string> lines;
+    int counter = 1;
+    bool pending = false;
+    std::string pendingTime;
+    bool firstOfPage = false;
+    for (const std::string& line : body) {
+        const PreRollSplit s = SplitPreRollLine(line);
+        out.extraCommas += s.SplitFields.extraCommas;
+        const std::string& text = s.SplitFields[0];
+        if (text == mark) {
+            pending = true;
+            pendingTime = s.SplitFields[1];
+            continue;
+        }
+        if (pending) {
+            lines.push_back(pageLineFor(d, text, counter, pendingTime));
+            firstOfPage = true;
+        }
+        const std::string& templateLine = firstOfPage                         ? d.templates.firstLine
+                                          : s.SplitKind == sj("ルビ") ? d.templates.rubyLine
+                                                                              : d.templates.addedLine;
+        const SlideFields t = SlideFieldSplit(templateLine);
+        const std::string& colour = s.SplitFields[2].empty() || defaultsOverLineColours ? t[4] : s.SplitFields[2];
+        lines.push_back(recordText(text) + "," + joinedFields(t, 2, 4) + "," + colour + "," + joinedFields(t, 6, 14));
+        pending = false;
+        firstOfPage = false;
+    }
+    out.lines = std::move(lines);
+    return out;
+}
+
+SlideConversion ConvertInputRecord(const std::vector<std::string>& records, const SlideDefaultsFile& d,
+                                   const LinePass& pass)
+{
+    SlideConversion out;
+    std::vector<std::string> lines;
+    lines.reserve(records.size() * 2);
+    int counter = 0;
+    const SlideFields first = SlideFieldSplit(d.templates.firstLine);
+    const std::string firstTail = joinedFields(first, 2, 14);
+    for (const std::string& record : records) {
+        passOver(pass);
+        const PreRollSplit s = SplitPreRollLine(record);
+        out.extraCommas += s.SplitFields.extraCommas;
+        const std::string& text = s.SplitFields[2];
+        lines.push_back(pageLineFor(d, text, counter, lan::FormatTimeStamp(s.SplitFields[0])));
+        lines.push_back(recordText(text) + "," + firstTail);
+    }
+    out.lines = std::move(lines);
+    return out;
+}
+
+} // namespace mirelo::slides
