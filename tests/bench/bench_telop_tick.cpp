@@ -3,7 +3,8 @@
 // colour and picture tags at 36 points, against one plain fill and copy of
 // a bitmap of the same size measured in the same run ("vs_fill_copy", and
 // "cpu_vs_fill_copy" in CPU time, see frame_timing.h). At the default
-// interval of 50 ms a tick must cost a small part of it.
+// interval of 50 ms a tick must cost a small part of it. The plain-text
+// tick is the input edition's, whose telop draws no tags.
 #include "suite/telop/telop.h"
 #include "platform/text/cp932.h"
 
@@ -54,6 +55,32 @@ void BM_TelopTick(benchmark::State& state)
     testing::reportRatios(state, total, frames, kStripWidth, kStripHeight);
 }
 BENCHMARK(BM_TelopTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick as the input edition draws it: the plain text, no tags.
+void BM_TelopTickPlainText(benchmark::State& state)
+{
+    ui::Bitmap surface(kStripWidth, kStripHeight);
+    const std::string text = text::sj("本日の講演は午後二時から第三会議室で行います。ご注意ください。お知らせは以上です。");
+    ui::FontSpec font = telop::TelopValues::defaultFont();
+    font.Color = 0;
+    telop::TelopRun run;
+    testing::FrameTime total;
+    long frames = 0;
+    for (auto _ : state) {
+        total += testing::timed([&] {
+            ui::Canvas& c = surface.Canvas();
+            const telop::TelopTick t = run.tick(kStripWidth, telop::TelopRun::limit(false, 1500), 3, true, 0);
+            c.Brush.Style = ui::BrushStyle::Solid;
+            c.Brush.Color = 0xFFFFFF;
+            c.FillRect({0, 0, kStripWidth, kStripHeight});
+            c.Font = font;
+            c.TextOut(t.x, 5, text);
+        });
+        ++frames;
+    }
+    testing::reportRatios(state, total, frames, kStripWidth, kStripHeight);
+}
+BENCHMARK(BM_TelopTickPlainText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
