@@ -58,6 +58,7 @@ TEST_F(Corrections, ACorrectionHereShowsAtTheMemberWithItsTelop)
     show(b, {sj("これは入力部です")});
     b.w().CheckBox16->setChecked(false); // telops allowed
     ca().CheckBox1->setChecked(true);
+    b.dialogs.clear();
     lan.lan.clearSent();
     ca().Button1->Click();
     lan.clock.runUntilIdle();
@@ -100,6 +101,7 @@ TEST_F(Corrections, ASenderRefusesACommaOrANoticeTooLongBeforeAnythingChanges)
 {
     show(a, {sj("入力部")});
     a.w().CheckBox19->setChecked(true);
+    a.w().LanStation.setPassPhrase("phrase");
     a.w().CheckBox42->setChecked(true); // the cipher: four bytes of three
     struct Case {
         const char* what;
@@ -170,7 +172,6 @@ TEST_F(Corrections, AReceiverTakesOnlyWhatItsRulesLetThrough)
 
 TEST_F(Corrections, AnUndoAfterACorrectionRemovesNothing)
 {
-    a.w().SendTextToMembers("x");
     a.w().RichEdit1->setText(sj("入力部"));
     a.w().CommitInputPart();
     lan.clock.runUntilIdle();

@@ -238,8 +238,8 @@ TEST_F(TelopWindow, AReceivedBlockAppliesAsItsLinesSay)
     };
     const Case cases[] = {
         {"a wrong header applies nothing", {"999:x", sj("504:新:c"), sj("900:true:表示")}, false, "old", false, false},
-        {"nine colons apply", {h, "504:a:b:c:d:e:f:g:h", "506:true:c"}, false, "a", false, true},
-        {"ten colons end the apply there", {h, "506:true:c", "504:a:b:c:d:e:f:g:h:i", sj("900:true:表示")}, false, "old",
+        {"nine colons apply", {h, "504:a:b:c:d:e:f:g:h:i", "506:true:c"}, false, "a", false, true},
+        {"ten colons end the apply there", {h, "506:true:c", "504:a:b:c:d:e:f:g:h:i:j", sj("900:true:表示")}, false, "old",
          false, true},
         {"settings off: only the text and the commands", {h, "504:t:c", "506:true:c", sj("900:true:表示")}, true, "t",
          true, false},
@@ -271,9 +271,10 @@ TEST_F(TelopWindow, AReceivedBlockAppliesAsItsLinesSay)
     EXPECT_EQ(t().Top(), -999);
 
     // The record lines of a show.
+    receive({h, "504:shown:c", sj("900:true:表示")});
     const std::string page = w().RichEdit3->Text();
     EXPECT_NE(page.find(sj(",[192.168.1.99],（テロップ操作受信）")), std::string::npos);
-    EXPECT_NE(page.find(sj(",[受信（上参照）],（テロップ表示）t")), std::string::npos);
+    EXPECT_NE(page.find(sj(",[受信（上参照）],（テロップ表示）shown")), std::string::npos);
 }
 
 TEST_F(TelopWindow, ABlockFromNoMemberOrWhileReceptionIsOffDoesNothing)
@@ -294,6 +295,129 @@ TEST_F(TelopWindow, ABlockFromNoMemberOrWhileReceptionIsOffDoesNothing)
     t().SendTelop();
     member.send(6731, "$end$");
     EXPECT_EQ(t().Edit1->Text(), "kept");
+}
+
+// The surface as a tick leaves it: the background and the text at (x, 5).
+QImage expectedStrip(input::TForm15& t, int x)
+{
+    const ui::Bitmap& surface = t.Image2->Picture();
+    ui::Bitmap want(surface.Width(), surface.Height());
+    ui::Canvas& c = want.Canvas();
+    c.Brush.Color = t.ColorDialog1.Color;
+    c.Brush.Style = ui::BrushStyle::Solid;
+    c.FillRect({0, 0, want.Width(), want.Height()});
+    c.Font = t.Image2->font();
+    c.TextOut(x, 5, t.Edit1->Text());
+    return want.image();
+}
+
+TEST_F(TelopWindow, EachTickDrawsTheTextAtTheOffsetAndRepeatsAsCounted)
+{
+    t().Edit1->setText("AB");
+    t().Edit3->setText("7");
+    t().ShowTelop();
+    const int width = t().Image2->Picture().Width();
+    EXPECT_EQ(width, t().Width());
+    lan.clock.advance(50 * 5);
+    lan.clock.runUntilIdle();
+    // Five ticks: the last drew at width - 4 * 7.
+    EXPECT_EQ(t().flow().run().offset, -35);
+    EXPECT_TRUE(t().Image2->Picture().image() == expectedStrip(t(), width - 28));
+
+    // A show batch in mid-scroll keeps the offset.
+    t().CheckBox12->setChecked(false);
+    receive({sj("999:＜番号付き表示設定ファイル２＞"), "504:CD:c", sj("900:true:表示")});
+    EXPECT_EQ(t().flow().run().offset, -35);
+    EXPECT_EQ(t().Edit1->Text(), "CD");
+    t().StopTelop();
+
+    // Repeat 3: three passes, then the end; repeat 0 goes on.
+    struct Case {
+        const char* count;
+        bool ended;
+    };
+    for (const Case c : {Case{"3", true}, Case{"0", false}}) {
+        SCOPED_TRACE(c.count);
+        t().Show();
+        t().CheckBox1->setChecked(true);
+        t().Edit4->setText(c.count);
+        t().Edit3->setText("100000"); // one draw a pass
+        t().ShowTelop();
+        int passes = 0;
+        for (int tick = 0; tick < 40 && t().Timer1->Interval() != 0; ++tick) {
+            const int before = t().flow().run().offset;
+            lan.clock.advance(50);
+            lan.clock.runUntilIdle();
+            passes += before != 0 && t().flow().run().offset == 0;
+        }
+        EXPECT_EQ(t().Timer1->Interval() == 0, c.ended);
+        if (c.ended) {
+            EXPECT_EQ(passes, 3);
+            EXPECT_FALSE(t().Visible()) << "hidden at the end";
+        }
+        t().StopTelop();
+    }
+}
+
+TEST_F(TelopWindow, StopAtTheLeftEdgeEndsWithTheTextStandingAtTheLeft)
+{
+    t().Edit1->setText("AB");
+    t().CheckBox11->setChecked(true); // turns the (*2) options off
+    t().Edit3->setText("50");
+    t().Show();
+    t().ShowTelop();
+    for (int tick = 0; tick < 200 && t().Timer1->Interval() != 0; ++tick) {
+        lan.clock.advance(50);
+        lan.clock.runUntilIdle();
+    }
+    EXPECT_EQ(t().Timer1->Interval(), 0);
+    EXPECT_TRUE(t().Visible());
+    EXPECT_TRUE(t().Image2->Picture().image() == expectedStrip(t(), 0));
+}
+
+TEST_F(TelopWindow, TheEndOptionsPutTheWindowBackAsTheySay)
+{
+    // The height from the font: 36 points give 99 with the pages, 54 bare.
+    t().Show();
+    t().setBounds(10, 300, 480, 350);
+    t().ShowTelop();
+    EXPECT_EQ(t().flow().savedBounds().height, 99);
+    EXPECT_EQ(t().Height(), 54);
+    t().StopTelop();
+
+    struct Case {
+        const char* what;
+        bool place, settings, resetHeight;
+        bool pages;
+        int left, top, height; // -1: as the strip has it
+    };
+    const Case cases[] = {
+        {"both: the saved place with the pages", true, true, false, true, 10, 300, 99},
+        {"both and the height reset", true, true, true, true, 10, 300, 200},
+        {"the place only: the strip where the window was", true, false, false, false, 10, 345, 54},
+        {"the pages only: where the strip is", false, true, false, true, -1, -1, 99},
+        {"neither: the strip stays", false, false, false, false, -1, -1, 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t().CheckBox4->setChecked(true);
+        t().CheckBox5->setChecked(false);
+        t().CheckBox3->setChecked(true);
+        t().CheckBox9->setChecked(c.place);
+        t().CheckBox8->setChecked(c.settings);
+        t().CheckBox10->setChecked(c.resetHeight);
+        if (t().flow().telopView())
+            t().flow().toggleView();
+        t().setBounds(10, 300, 480, 350);
+        t().ShowTelop();
+        const int stripTop = t().Top();
+        EXPECT_EQ(stripTop, w().Top()) << "over the main window's top edge";
+        t().EndTelop();
+        EXPECT_EQ(t().PageControl1->Visible(), c.pages);
+        EXPECT_EQ(t().Left(), c.left >= 0 ? c.left : w().Left());
+        EXPECT_EQ(t().Top(), c.top >= 0 ? c.top : std::max(0, c.pages ? stripTop - 45 : stripTop));
+        EXPECT_EQ(t().Height(), c.height);
+    }
 }
 
 } // namespace
