@@ -24,9 +24,33 @@ namespace {
 constexpr int kStripWidth = 1940;
 constexpr int kStripHeight = 54;
 
-void BM_TelopTick(benchmark::State& state)
+// Ticks of a run that repeats endlessly, each drawn by draw at its x.
+template <class Draw>
+void runTicks(benchmark::State& state, Draw&& draw)
 {
     ui::Bitmap surface(kStripWidth, kStripHeight);
+    ui::FontSpec font = telop::TelopValues::defaultFont();
+    font.Color = 0;
+    telop::TelopRun run;
+    testing::FrameTime total;
+    long frames = 0;
+    for (auto _ : state) {
+        total += testing::timed([&] {
+            ui::Canvas& c = surface.Canvas();
+            const telop::TelopTick t = run.tick(kStripWidth, telop::TelopRun::limit(false, 1500), 3, true, 0);
+            c.Brush.Style = ui::BrushStyle::Solid;
+            c.Brush.Color = 0xFFFFFF;
+            c.FillRect({0, 0, kStripWidth, kStripHeight});
+            c.Font = font;
+            draw(c, t.x, font.Color);
+        });
+        ++frames;
+    }
+    testing::reportRatios(state, total, frames, kStripWidth, kStripHeight);
+}
+
+void BM_TelopTick(benchmark::State& state)
+{
     ui::Bitmap picture(64, 64);
     picture.Canvas().Brush.Color = 0x00FF00;
     picture.Canvas().FillRect({0, 0, 64, 64});
@@ -35,50 +59,15 @@ void BM_TelopTick(benchmark::State& state)
     tags.pictures[0] = &picture;
     const std::string text =
         text::sj("`1本日の`a講演は`2午後二時`0から第三会議室で行います。`3ご注意ください`0。お知らせは以上です。");
-    ui::FontSpec font = telop::TelopValues::defaultFont();
-    font.Color = 0;
-    telop::TelopRun run;
-    testing::FrameTime total;
-    long frames = 0;
-    for (auto _ : state) {
-        total += testing::timed([&] {
-            ui::Canvas& c = surface.Canvas();
-            const telop::TelopTick t = run.tick(kStripWidth, telop::TelopRun::limit(false, 1500), 3, true, 0);
-            c.Brush.Style = ui::BrushStyle::Solid;
-            c.Brush.Color = 0xFFFFFF;
-            c.FillRect({0, 0, kStripWidth, kStripHeight});
-            c.Font = font;
-            telop::drawTelopMarkup(c, text, t.x, font.Color, tags);
-        });
-        ++frames;
-    }
-    testing::reportRatios(state, total, frames, kStripWidth, kStripHeight);
+    runTicks(state, [&](ui::Canvas& c, int x, ui::Color colour) { telop::drawTelopMarkup(c, text, x, colour, tags); });
 }
 BENCHMARK(BM_TelopTick)->Unit(benchmark::kMicrosecond);
 
 // The same tick as the input edition draws it: the plain text, no tags.
 void BM_TelopTickPlainText(benchmark::State& state)
 {
-    ui::Bitmap surface(kStripWidth, kStripHeight);
     const std::string text = text::sj("本日の講演は午後二時から第三会議室で行います。ご注意ください。お知らせは以上です。");
-    ui::FontSpec font = telop::TelopValues::defaultFont();
-    font.Color = 0;
-    telop::TelopRun run;
-    testing::FrameTime total;
-    long frames = 0;
-    for (auto _ : state) {
-        total += testing::timed([&] {
-            ui::Canvas& c = surface.Canvas();
-            const telop::TelopTick t = run.tick(kStripWidth, telop::TelopRun::limit(false, 1500), 3, true, 0);
-            c.Brush.Style = ui::BrushStyle::Solid;
-            c.Brush.Color = 0xFFFFFF;
-            c.FillRect({0, 0, kStripWidth, kStripHeight});
-            c.Font = font;
-            c.TextOut(t.x, 5, text);
-        });
-        ++frames;
-    }
-    testing::reportRatios(state, total, frames, kStripWidth, kStripHeight);
+    runTicks(state, [&](ui::Canvas& c, int x, ui::Color) { c.TextOut(x, 5, text); });
 }
 BENCHMARK(BM_TelopTickPlainText)->Unit(benchmark::kMicrosecond);
 

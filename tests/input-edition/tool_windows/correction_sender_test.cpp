@@ -135,6 +135,7 @@ TEST_F(Corrections, AReceiverTakesOnlyWhatItsRulesLetThrough)
     b.w().CheckBox60->setChecked(true);
     show(b, {sj("一入力部"), sj("二入力部")});
     const std::string fix = sj("入力部,ＸＹ,false,1,8");
+    b.dialogs.clear();
     struct Case {
         const char* what;
         RawHost* from;
@@ -155,7 +156,7 @@ TEST_F(Corrections, AReceiverTakesOnlyWhatItsRulesLetThrough)
         c.from->send(6739, c.datagram, "192.168.1.20");
         EXPECT_EQ(b.w().RichEdit2->Text() != before, c.applied);
         EXPECT_EQ(sentOn(7939) == Lines{"127.0.0.1 " + c.datagram}, c.relayed);
-        EXPECT_TRUE(b.dialogs.shown.empty());
+        EXPECT_TRUE(b.dialogs.shown.empty()) << (b.dialogs.shown.empty() ? "" : b.dialogs.shown[0].text);
     }
     EXPECT_EQ(paragraphs(b.w().RichEdit2->Text()), (Lines{sj("一入力部"), sj("二ＸＹ")}));
     // This PC's own copies come back: dropped.

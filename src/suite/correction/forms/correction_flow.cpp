@@ -194,8 +194,12 @@ bool CorrectionFlow::applyCorrection(const Bytes& oldText, const Bytes& newText)
     const Bytes shown = view_.displayText();
     const AppliedCorrection a =
         correction::applyCorrection(shown, view_.displayRows(), oldText, newText, positionChoice(), colourChoice());
-    if (a.replaced > 0)
+    if (a.replaced > 0) {
         view_.rewriteDisplayTail(a.start, a.tail);
+        // The rewrite is no line of its own: an undo after it takes back
+        // nothing, neither the correction nor a line before it.
+        view_.resetLineHistory();
+    }
     if (c_.CheckBox1->Checked() && a.replaced > 0 && !view_.telopReceptionOff())
         view_.showTelop(correctionTelopText(c_.Edit1->Text(), c_.Edit2->Text()));
     if (view_.wordProcessorScreen())
