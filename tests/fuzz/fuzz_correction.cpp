@@ -3,12 +3,12 @@
 // the notice decoder over the rest. No crash, no hang; nothing before the
 // scan's start changes; a text grows by at most the replacements' growth;
 // nothing replaced, nothing changed.
-#include "fuzz_application.h"
-
 #include "suite/caption/ruby_insert.h"
 #include "suite/correction/correction.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,11 @@ using namespace mirelo;
 
 namespace {
 
-[[noreturn]] void fail(const char* what) { mirelo::testing::fuzzFail("fuzz_correction", what); }
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_correction: %s\n", what);
+    std::abort();
+}
 
 std::vector<std::string> piecesOf(std::string_view s)
 {

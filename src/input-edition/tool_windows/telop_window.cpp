@@ -32,11 +32,11 @@ ui::UpDown* upDownBeside(ui::Control* parent, const char* name, Edit* box, int m
     return u;
 }
 
-Edit* numberBox(ui::Control* parent, const char* label, const char* name, int left, int top, const char* caption,
-                const char* value)
+Edit* numberBox(ui::Control* parent, const char* label, const char* name, int left, int top, int labelWidth,
+                const char* caption, const char* value)
 {
-    place<Label>(parent, label, left, top + 3, 84, 16, sj(caption));
-    return place<Edit>(parent, name, left + 86, top, 50, 22, sj(value));
+    place<Label>(parent, label, left, top + 3, labelWidth, 16, sj(caption));
+    return place<Edit>(parent, name, left + labelWidth, top, 44, 22, sj(value));
 }
 
 // The settings key table's rows of the received numbers, with the
@@ -136,36 +136,35 @@ void TForm15::createSendPage()
 void TForm15::createSettingsPage()
 {
     ui::TabSheet* t = TabSheet2;
-    auto* scroll = place<ui::GroupBox>(t, "GroupBox2", 4, 4, 462, 100, sj("スクロール"));
-    Edit2 = numberBox(scroll, "Label2", "Edit2", 8, 18, "スクロール間隔", "50");
+    auto* scroll = place<ui::GroupBox>(t, "GroupBox2", 4, 4, 462, 88, sj("スクロール"));
+    Edit2 = numberBox(scroll, "Label2", "Edit2", 8, 16, 90, "スクロール間隔", "50");
     UpDown1 = upDownBeside(scroll, "UpDown1", Edit2, 0, 1000, 5);
-    Edit3 = numberBox(scroll, "Label3", "Edit3", 170, 18, "スクロール移動量", "3");
+    Edit3 = numberBox(scroll, "Label3", "Edit3", 170, 16, 100, "スクロール移動量", "3");
     UpDown2 = upDownBeside(scroll, "UpDown2", Edit3, 0, 9999, 1);
-    CheckBox1 = place<CheckBox>(scroll, "CheckBox1", 8, 46, 90, 20, sj("繰り返す"));
-    Edit4 = numberBox(scroll, "Label4", "Edit4", 100, 44, "回数", "0");
+    CheckBox1 = place<CheckBox>(scroll, "CheckBox1", 8, 41, 90, 20, sj("繰り返す"));
+    Edit4 = numberBox(scroll, "Label4", "Edit4", 100, 40, 36, "回数", "0");
     UpDown3 = upDownBeside(scroll, "UpDown3", Edit4, 0, 9999, 1);
-    CheckBox2 = place<CheckBox>(scroll, "CheckBox2", 280, 46, 120, 20, sj("前面に表示"), true);
-    CheckBox11 = place<CheckBox>(scroll, "CheckBox11", 8, 72, 220, 20, sj("スクロールを左端で止める"));
-    Button3 = place<Button>(scroll, "Button3", 280, 70, 80, 24, sj("フォント"));
-    Button4 = place<Button>(scroll, "Button4", 366, 70, 80, 24, sj("背景色"));
+    CheckBox2 = place<CheckBox>(scroll, "CheckBox2", 280, 41, 120, 20, sj("前面に表示"), true);
+    CheckBox11 = place<CheckBox>(scroll, "CheckBox11", 8, 64, 220, 20, sj("スクロールを左端で止める"));
+    Button3 = place<Button>(scroll, "Button3", 280, 62, 80, 22, sj("フォント"));
+    Button4 = place<Button>(scroll, "Button4", 366, 62, 80, 22, sj("背景色"));
 
-    auto* where = place<ui::GroupBox>(t, "GroupBox3", 4, 108, 462, 122, sj("表示位置(*1)"));
-    CheckBox4 = place<CheckBox>(where, "CheckBox4", 8, 18, 300, 20, sj("表示上部に同じ幅で重ねて表示する"), true);
-    CheckBox14 = place<CheckBox>(where, "CheckBox14", 8, 40, 300, 20, sj("表示下部に同じ幅で重ねて表示する"));
-    CheckBox3 = place<CheckBox>(where, "CheckBox3", 8, 62, 300, 20, sj("高さを文字大きさで自動調整する。"), true);
-    Edit5 = numberBox(where, "Label5", "Edit5", 8, 88, "高さ", "100");
+    auto* where = place<ui::GroupBox>(t, "GroupBox3", 4, 94, 462, 112, sj("表示位置(*1)"));
+    CheckBox4 = place<CheckBox>(where, "CheckBox4", 8, 16, 300, 20, sj("表示上部に同じ幅で重ねて表示する"), true);
+    CheckBox14 = place<CheckBox>(where, "CheckBox14", 8, 36, 300, 20, sj("表示下部に同じ幅で重ねて表示する"));
+    CheckBox3 = place<CheckBox>(where, "CheckBox3", 8, 56, 260, 20, sj("高さを文字大きさで自動調整する。"), true);
+    Edit9 = numberBox(where, "Label9", "Edit9", 330, 55, 36, "増分", "10");
+    UpDown8 = upDownBeside(where, "UpDown8", Edit9, 1, 999, 1);
+    Edit5 = numberBox(where, "Label5", "Edit5", 8, 82, 40, "高さ", "100");
     UpDown4 = upDownBeside(where, "UpDown4", Edit5, 1, 9999, 10);
-    Edit6 = numberBox(where, "Label6", "Edit6", 160, 88, "幅", "640");
+    Edit6 = numberBox(where, "Label6", "Edit6", 118, 82, 40, "幅", "640");
     UpDown5 = upDownBeside(where, "UpDown5", Edit6, 1, 9999, 10);
-    Edit7 = numberBox(where, "Label7", "Edit7", 312, 88, "縦位置", "0");
+    Edit7 = numberBox(where, "Label7", "Edit7", 228, 82, 44, "縦位置", "0");
     UpDown6 = upDownBeside(where, "UpDown6", Edit7, -999, 9999, 10);
-    auto* where2 = place<ui::GroupBox>(t, "GroupBox4", 4, 232, 462, 44, sj("表示位置(*1)"));
-    Edit8 = numberBox(where2, "Label8", "Edit8", 8, 16, "横位置", "0");
-    UpDown7 = upDownBeside(where2, "UpDown7", Edit8, -999, 9999, 10);
-    Edit9 = numberBox(where2, "Label9", "Edit9", 160, 16, "増分", "10");
-    UpDown8 = upDownBeside(where2, "UpDown8", Edit9, 1, 999, 1);
+    Edit8 = numberBox(where, "Label8", "Edit8", 342, 82, 44, "横位置", "0");
+    UpDown7 = upDownBeside(where, "UpDown7", Edit8, -999, 9999, 10);
 
-    auto* after = place<ui::GroupBox>(t, "GroupBox5", 4, 278, 462, 66, sj("表示の後"));
+    auto* after = place<ui::GroupBox>(t, "GroupBox5", 4, 208, 462, 66, sj("表示の後"));
     CheckBox5 = place<CheckBox>(after, "CheckBox5", 8, 16, 220, 20, sj("テロップウィンドを消す(*2)"), true);
     CheckBox8 = place<CheckBox>(after, "CheckBox8", 230, 16, 220, 20, sj("設定画面を表示する(*2)"), true);
     CheckBox9 = place<CheckBox>(after, "CheckBox9", 8, 40, 220, 20, sj("上(*1)で指定した位置に移動する"), true);
