@@ -450,10 +450,10 @@ constexpr Row kRows[] = {
     // The index of the checked one of a group of radio buttons; written
     // only while one of them is checked. Positions: "全部", "最後", then
     // the second to fifth; colours: the tag colours 1 to 8, then none.
-    member(816, kCorrectionSender, "PositionButtonIndex", F::Integer, "訂正送信の位置指定")
+    member(816, kCorrectionSender, "PositionChoice", F::Integer, "訂正送信の位置指定")
         .starts("1")
         .as(Written::LaterBuild),
-    member(817, kCorrectionSender, "ColourButtonIndex", F::Integer, "訂正送信の色の指定")
+    member(817, kCorrectionSender, "ColourChoice", F::Integer, "訂正送信の色の指定")
         .starts("0")
         .as(Written::LaterBuild),
     box(818, kMain, "CheckBox57", kTrueFalse, "訂正送信を送受信する").as(Written::LaterBuild),

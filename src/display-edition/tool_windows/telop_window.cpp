@@ -4,6 +4,7 @@
 #include "display-edition/settings/display_keys.h"
 #include "display-edition/tool_windows/second_monitor_window.h"
 
+#include "suite/telop/forms/telop_window_parts.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/window_frame.h"
@@ -126,18 +127,9 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1");
     Timer1->setInterval(0);
 
-    flow_ = std::make_unique<telop::TelopFlow>(
-        telop::TelopControls{this,      PageControl1, GroupBox1, Edit1,      CheckBox1,  CheckBox2,   CheckBox3,
-                             CheckBox4, CheckBox5,    CheckBox7, CheckBox8,  CheckBox9,  CheckBox10,  CheckBox11,
-                             CheckBox12, CheckBox13,  CheckBox14, Edit2,     Edit3,      Edit4,       UpDown1,
-                             UpDown2,   UpDown3,      Image2,    Edit77,     Timer1,     &FontDialog1, &ColorDialog1},
-        steps_);
-    receiver_ = std::make_unique<telop::TelopReceiver>(
-        main_.LanStation, *flow_, telop::TelopControls{.CheckBox12 = CheckBox12, .CheckBox13 = CheckBox13},
-        displayKeys(), [this] {
-            const app::ScreenGeometry d = services_.screens.desktop();
-            return settings::ScreenArea{d.left, d.top, d.width, d.height};
-        });
+    flow_ = std::make_unique<telop::TelopFlow>(telop::telopControlsOf(*this), steps_);
+    receiver_ = std::make_unique<telop::TelopReceiver>(main_.LanStation, *flow_, telop::telopReceiveSwitchesOf(*this),
+                                                       displayKeys(), telop::desktopOf(services_.screens));
 
     Button5->OnClick = [this] { Button5Click(); };
     Button6->OnClick = [this] { Button6Click(); };

@@ -118,17 +118,8 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
         return p.slidePreRollSenderWindow().ColorDialog1.Color;
     if (k.window == "TF_slide_mae" && m == "ColorDialog2")
         return p.slidePreRollSenderWindow().ColorDialog2.Color;
-    // The first selected button; with none, no value.
-    if (k.window == "TF_teisei" && (m == "PositionChoice" || m == "ColourChoice")) {
-        const TF_teisei& c = p.correctionSenderWindow();
-        const auto first = [](const auto& buttons) -> std::optional<int> {
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                if (buttons[i]->Checked())
-                    return static_cast<int>(i);
-            return std::nullopt;
-        };
-        return m == "PositionChoice" ? first(c.PositionButtons) : first(c.ColourButtons);
-    }
+    if (k.window == "TF_teisei")
+        return correction::choiceMember(p.correctionSenderWindow().flow(), m);
     return std::nullopt;
 }
 
@@ -191,13 +182,8 @@ void Tvesk2e::SettingsForms::setToolWindowMember(const KeySpec& k, int v)
         TF_slide_mae& slides = p.slidePreRollSenderWindow();
         (m == "ColorDialog1" ? slides.ColorDialog1 : slides.ColorDialog2).Color = v;
         slides.SelectSlideRoll();
-    } else if (k.window == "TF_teisei" && m == "PositionChoice") {
-        // A position out of range is "最後".
-        TF_teisei& c = p.correctionSenderWindow();
-        c.PositionButtons[v >= 0 && v < 6 ? static_cast<std::size_t>(v) : 1]->setChecked(true);
-    } else if (k.window == "TF_teisei" && m == "ColourChoice") {
-        TF_teisei& c = p.correctionSenderWindow();
-        c.ColourButtons[v >= 0 && v < 9 ? static_cast<std::size_t>(v) : 0]->setChecked(true);
+    } else if (k.window == "TF_teisei") {
+        correction::setChoiceMember(p.correctionSenderWindow().flow(), m, v);
     }
 }
 

@@ -1,50 +1,123 @@
 #include "input-edition/tool_windows/correction_sender_window.h"
 
 #include "input-edition/main_window/main_window.h"
+#include "input-edition/tool_windows/telop_window.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/form_layout.h"
 
 #include <string>
 
 namespace mirelo::input {
 
 using text::sj;
-using ui::Control;
-using ui::place;
 
 TF_teisei::TF_teisei(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "F_teisei", "訂正送信", false)
 {
-    // The buttons of each group in rows of as many as its width holds.
-    setBounds(0, 0, 350, 280);
-    CheckBox1 = place<ui::CheckBox>(this, "CheckBox1", 4, 4, 240, 20, sj("訂正箇所をテロップで流す。"));
-    auto* position = place<ui::GroupBox>(this, "GroupBox1", 4, 28, 342, 70, sj("訂正文字の位置"));
-    static const char* const positions[6] = {"全部", "最後", "２番目", "３番目", "４番目", "５番目"};
-    for (std::size_t i = 0; i < PositionButtons.size(); ++i) {
-        const int col = static_cast<int>(i % 4), row = static_cast<int>(i / 4);
-        PositionButtons[i] = place<ui::RadioButton>(position, ("RadioButton" + std::to_string(i + 1)).c_str(),
-                                                    8 + 80 * col, 18 + 24 * row, 76, 20, sj(positions[i]), i == 1);
+    const correction::CorrectionControls c = correction::createCorrectionControls(*this, sj("●「ﾙﾋﾞ送信」の「禁則」を推奨。"));
+    Edit1 = c.Edit1;
+    Edit2 = c.Edit2;
+    Button1 = c.Button1;
+    Button2 = c.Button2;
+    CheckBox1 = c.CheckBox1;
+    PositionButtons = c.PositionButtons;
+    ColourButtons = c.ColourButtons;
+    flow_ = std::make_unique<correction::CorrectionFlow>(c, steps_);
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
+    for (ui::RadioButton* b : PositionButtons) {
+        b->OnClick = [this, b] { flow_->radioClick(*b); };
+        b->OnMouseUp = [this] { flow_->radioMouseUp(); };
     }
-    auto* colour = place<ui::GroupBox>(this, "GroupBox2", 4, 102, 342, 70,
-                                       sj("色指定（「表示３」ページの「色指定」で指定）"));
-    for (std::size_t i = 0; i < ColourButtons.size(); ++i) {
-        const int col = static_cast<int>(i % 5), row = static_cast<int>(i / 5);
-        const Bytes caption = i < 8 ? "`" + std::to_string(i + 1) : sj("無し");
-        ColourButtons[i] = place<ui::RadioButton>(colour, ("RadioButton" + std::to_string(i + 7)).c_str(),
-                                                  8 + 66 * col, 18 + 24 * row, 62, 20, caption, i == 0);
+    for (ui::RadioButton* b : ColourButtons) {
+        b->OnClick = [this, b] { flow_->radioClick(*b); };
+        b->OnMouseUp = [this] { flow_->radioMouseUp(); };
     }
     NMUDP1 = &main.LanStation.open(PortRole::Correction, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
+    FormCreate();
 }
+
+TF_teisei::~TF_teisei() = default;
+
+void TF_teisei::FormCreate() { flow_->formCreate(*this); }
+void TF_teisei::Button1Click() { flow_->button1Click(); }
+void TF_teisei::Button2Click() { flow_->button2Click(); }
+void TF_teisei::CheckBox1Click() { flow_->checkBox1Click(); }
 
 void TF_teisei::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
 {
-    // Corrections are sent and received only while the main window's
-    // correction switch "表示・送受信する。" is ticked.
-    if (!main_.CheckBox66->Checked() || main_.FromThisPc(fromAddress))
-        return;
-    main_.RelayToThisPc(PortRole::Correction, text);
+    flow_->receive(text, fromAddress);
 }
+
+void TF_teisei::SendCorrection(const Bytes& oldText, const Bytes& newText) { flow_->sendCorrection(oldText, newText); }
+void TF_teisei::BroadcastCorrection(const Bytes& notice) { flow_->broadcastCorrection(notice); }
+void TF_teisei::ApplyCorrection(const Bytes& oldText, const Bytes& newText) { flow_->applyCorrection(oldText, newText); }
+
+// ---- the view over this main window
+
+bool TF_teisei::Steps::correctionOn() const { return w_.main_.CheckBox66->Checked(); }
+void TF_teisei::Steps::warn(const Bytes& cp932Text) { w_.main_.warn(cp932Text); }
+bool TF_teisei::Steps::sendToAll() const { return w_.main_.CheckBox73->Checked(); }
+Bytes TF_teisei::Steps::encipherIfOn(const Bytes& text) const { return w_.main_.EncryptIfEnabled(text); }
+Bytes TF_teisei::Steps::ownAddress() const { return w_.main_.Edit35->Text(); }
+
+void TF_teisei::Steps::sendToMembers(const Bytes& datagram)
+{
+    w_.main_.LanStation.sendToMembers(PortRole::Correction, datagram);
+}
+
+void TF_teisei::Steps::broadcast(const Bytes& datagram)
+{
+    w_.main_.LanStation.broadcastToChannel(PortRole::Correction, datagram);
+}
+
+void TF_teisei::Steps::copyToThisPc(const Bytes& datagram) { w_.main_.CopyToThisPc(PortRole::Correction, datagram); }
+void TF_teisei::Steps::relayToThisPc(const Bytes& text) { w_.main_.RelayToThisPc(PortRole::Correction, text); }
+
+bool TF_teisei::Steps::takesFrom(const std::string& fromAddress) const
+{
+    return w_.main_.TakesWindowChangesFrom(fromAddress);
+}
+
+bool TF_teisei::Steps::fromThisPc(const std::string& fromAddress) const { return w_.main_.FromThisPc(fromAddress); }
+
+void TF_teisei::Steps::whileReceived(const std::function<void()>& put)
+{
+    const Tvesk2e::NotInteractive hold(w_.main_);
+    put();
+}
+
+bool TF_teisei::Steps::interactive() const { return w_.main_.InteractiveMode(); }
+Bytes TF_teisei::Steps::displayText() const { return w_.main_.RichEdit2->Text(); }
+int TF_teisei::Steps::displayRows() const { return w_.main_.Screen.scroll().DisplayRows; }
+
+void TF_teisei::Steps::rewriteDisplayTail(std::size_t from, const Bytes& tail)
+{
+    w_.main_.Screen.editTail(caption::TailEdit{from, tail});
+}
+
+void TF_teisei::Steps::resetLineHistory() { w_.main_.ResetLineHistory(); }
+bool TF_teisei::Steps::wordProcessorScreen() const { return w_.main_.Screen.scroll().ScreenMode == 1; }
+void TF_teisei::Steps::caretToEnd() { w_.main_.Screen.caretToEnd(); }
+bool TF_teisei::Steps::telopReceptionOff() const { return w_.main_.CheckBox16->Checked(); }
+
+void TF_teisei::Steps::showTelop(const Bytes& text)
+{
+    TForm15& telop = w_.main_.program().telopWindow();
+    telop.Edit1->setText(text);
+    telop.Show();
+    telop.ShowTelop();
+}
+
+void TF_teisei::Steps::stopTelopHereAndAtMembers()
+{
+    TForm15& telop = w_.main_.program().telopWindow();
+    telop.StopTelop();
+    telop.SendTelopStop();
+}
+
+void TF_teisei::Steps::logLine(const Bytes& cp932Text) { w_.main_.AppendExplanationLog(sj("訂正送信："), cp932Text); }
 
 } // namespace mirelo::input

@@ -879,6 +879,7 @@ RadioButton::RadioButton(Control* parent, std::string name, Bytes caption, bool 
         }
         setChecked(true);
     });
+    QObject::connect(b, &QRadioButton::released, hook(), [this] { fire(OnMouseUp); });
 }
 
 void RadioButton::syncWidget()

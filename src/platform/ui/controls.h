@@ -411,6 +411,8 @@ public:
     // value it has runs nothing.
     void setChecked(bool c);
     std::function<void()> OnClick;
+    // The mouse let go over the button (just before the click it makes).
+    std::function<void()> OnMouseUp;
     // The user's click: checks it (nothing when already checked).
     void Click();
     // Whether Tab stops at the button (a click still gives it the focus).

@@ -157,6 +157,15 @@ void Station::sendToMembers(PortRole role, const std::string& datagram)
         send(role, address, datagram);
 }
 
+void Station::sendToSlot(PortRole role, int slot, const std::string& datagram)
+{
+    if (slot < 1 || slot > kMemberSlotCount)
+        return;
+    const StationSlot& s = members_[static_cast<std::size_t>(slot - 1)];
+    if (s.isMember())
+        send(role, s.addressText(), datagram);
+}
+
 std::string Station::broadcastToChannel(PortRole role, const std::string& datagram)
 {
     const std::string own = view_.ownAddress();

@@ -164,6 +164,8 @@ public:
 
     // ---- sending
     void sendToMembers(PortRole role, const std::string& datagram);
+    // To the member of one slot (1 to 8) only, while its check is on.
+    void sendToSlot(PortRole role, int slot, const std::string& datagram);
     // To the classful broadcast of the own address; the address, or empty
     // when nothing was sent (a bad own address is told).
     std::string broadcastToChannel(PortRole role, const std::string& datagram);

@@ -24,10 +24,10 @@ ui::FontSpec TelopValues::defaultFont()
 // These comments are the block's own: the settings file says the same
 // keys differently.
 const std::array<TelopKey, 27> kTelopKeys{{
-    {500, "", ""},
-    {501, "", ""},
-    {502, "", ""},
-    {503, "", ""},
+    {500, "ウィンドウの高さ", ""},
+    {501, "ウィンドの幅", ""},
+    {502, "ウィンドの縦位置", ""},
+    {503, "ウィンドの横位置", ""},
     {504, "表示文字列", ""},
     {505, "終了時消す", "終了時消さない"},
     {506, "loopする", "loopしない"},
@@ -55,6 +55,8 @@ const std::array<TelopKey, 27> kTelopKeys{{
 
 const std::array<int, 8> kAlwaysSentKeys{504, 505, 518, 519, 520, 522, 523, 524};
 const std::array<int, 13> kBasicSentKeys{506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 521};
+const std::array<int, 13> kPlacedAlwaysSentKeys{500, 501, 502, 503, 504, 505, 518, 519, 520, 521, 522, 523, 524};
+const std::array<int, 12> kPlacedBasicSentKeys{506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517};
 
 namespace {
 
@@ -91,6 +93,10 @@ bool numberKey(int key) { return (key >= 500 && key <= 503) || (key >= 508 && ke
 std::optional<Bytes> valueText(const TelopValues& v, int key)
 {
     switch (key) {
+    case 500: return v.height;
+    case 501: return v.width;
+    case 502: return v.top;
+    case 503: return v.left;
     case 504: return withoutColons(v.text);
     case 505: return word(v.hideAtEnd);
     case 506: return word(v.repeat);
@@ -126,14 +132,25 @@ Bytes keyLine(const TelopValues& v, int key)
     return intToStr(key) + ":" + value + ":" + sj(comment);
 }
 
-std::vector<Bytes> buildTelopSettings(const TelopValues& v, bool basic)
+std::vector<Bytes> buildTelopSettings(const TelopValues& v, bool basic, const TelopBlockRows& rows)
 {
     std::vector<Bytes> lines{headerLine()};
-    for (int key : kAlwaysSentKeys)
+    for (int key : rows.always)
         lines.push_back(keyLine(v, key));
     if (basic)
-        for (int key : kBasicSentKeys)
+        for (int key : rows.basic)
             lines.push_back(keyLine(v, key));
+    return lines;
+}
+
+std::vector<Bytes> buildTelopPlacement(const TelopValues& v)
+{
+    TelopValues placed = v;
+    placed.overTop = placed.autoHeight = placed.overBottom = false;
+    std::vector<Bytes> lines{headerLine()};
+    for (int key : {518, 522, 524, 500, 501, 502, 503})
+        lines.push_back(keyLine(placed, key));
+    lines.push_back(showLine());
     return lines;
 }
 
@@ -158,7 +175,7 @@ std::optional<std::vector<Bytes>> TelopCollector::take(const Bytes& text)
 }
 
 ReceivedTelop parseTelopBatch(const std::vector<Bytes>& lines, const settings::KeyTable& keys,
-                              const settings::ScreenArea& desktop, bool settingsOff)
+                              const settings::ScreenArea& desktop, bool settingsOff, const TelopParseRules& rules)
 {
     ReceivedTelop out;
     if (lines.empty() || lines.front() != headerLine())
@@ -166,7 +183,7 @@ ReceivedTelop parseTelopBatch(const std::vector<Bytes>& lines, const settings::K
     out.accepted = true;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Bytes& line = lines[i];
-        if (std::count(line.begin(), line.end(), ':') >= 10)
+        if (rules.tenColonsEnd && std::count(line.begin(), line.end(), ':') >= 10)
             break;
         const std::vector<Bytes> fields = text::splitFields(line, ':');
         int key = 0;
@@ -175,7 +192,7 @@ ReceivedTelop parseTelopBatch(const std::vector<Bytes>& lines, const settings::K
         } catch (const text::ConvertError&) {
             continue;
         }
-        if (!keyEntry(key))
+        if (!keyEntry(key) || (key > rules.lastKey && key != kShowKey && key != kStopKey))
             continue;
         if (settingsOff && key != kTextKey && key != kShowKey && key != kStopKey)
             continue;

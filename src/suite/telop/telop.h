@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ inline constexpr ui::Color kTelopBackground = 16777215; // white
 // A telop window's settings, as its controls hold them. Numbers stay the
 // boxes' texts: they are written as they stand.
 struct TelopValues {
+    // The placement a sender gives its receivers (the boxes' texts).
+    Bytes height = "100", width = "640", top = "0", left = "0"; // 500 to 503
     Bytes text;
     bool hideAtEnd = true;       // 505
     bool repeat = false;         // 506
@@ -74,6 +77,17 @@ extern const std::array<TelopKey, 27> kTelopKeys;
 // written only when asked, in that order.
 extern const std::array<int, 8> kAlwaysSentKeys;
 extern const std::array<int, 13> kBasicSentKeys;
+// The same for a sender that gives its placement too, as the input
+// edition does: 500 to 503 first, the stop at the left edge among the
+// lines always sent.
+extern const std::array<int, 13> kPlacedAlwaysSentKeys;
+extern const std::array<int, 12> kPlacedBasicSentKeys;
+struct TelopBlockRows {
+    std::span<const int> always;
+    std::span<const int> basic;
+};
+inline const TelopBlockRows kDisplayBlockRows{kAlwaysSentKeys, kBasicSentKeys};
+inline const TelopBlockRows kPlacedBlockRows{kPlacedAlwaysSentKeys, kPlacedBasicSentKeys};
 
 // The value of a key as the block writes it (a ":" of the text becomes a
 // full-width "：", which no receiver splits at); nothing for a key the
@@ -84,7 +98,11 @@ Bytes keyLine(const TelopValues& v, int key);
 
 // The header and the key lines, the basic settings only with basic on; no
 // command line.
-std::vector<Bytes> buildTelopSettings(const TelopValues& v, bool basic);
+std::vector<Bytes> buildTelopSettings(const TelopValues& v, bool basic,
+                                      const TelopBlockRows& rows = kDisplayBlockRows);
+// The placement a partner follows while it is adjusted: the header, both
+// overlays and the automatic height off, 500 to 503 and the show command.
+std::vector<Bytes> buildTelopPlacement(const TelopValues& v);
 
 // Whether a line reaches the receivers as one datagram: they drop one of
 // 1024 bytes or more, and the cipher's Base64 makes four bytes of three.
@@ -106,6 +124,14 @@ private:
     std::vector<Bytes> lines_;
 };
 
+// What a receiver's generation takes: the newer ones end a block at a
+// line of ten or more ":" and know the bottom overlay (524); the older one
+// takes every line and ends at 523.
+struct TelopParseRules {
+    bool tenColonsEnd = true;
+    int lastKey = 524;
+};
+
 // A received key line as it applies.
 struct TelopItem {
     int key = 0;
@@ -122,7 +148,8 @@ struct ReceivedTelop {
 // key's bound in keys (the edition's settings key table) is taken at the
 // bound. Only the text, show and stop while settingsOff.
 ReceivedTelop parseTelopBatch(const std::vector<Bytes>& lines, const settings::KeyTable& keys,
-                              const settings::ScreenArea& desktop, bool settingsOff);
+                              const settings::ScreenArea& desktop, bool settingsOff,
+                              const TelopParseRules& rules = {});
 
 // ---- the run
 

@@ -146,8 +146,11 @@ TEST_F(ToolWindowKeys, TheDefaultsPutEachDefaultBack)
     for (const KeyCase& c : keyCases()) {
         const settings::KeySpec* k = input::inputEditionKeys().find(c.key);
         ASSERT_NE(k, nullptr);
-        // The one that the defaults leave as it is keeps the file's value.
-        const std::string expected = k->factoryStep == settings::kNotReset ? text::sj(c.value) : k->factory;
+        // The one that the defaults leave as it is keeps the file's value,
+        // but the bottom overlay: the top overlay's default turns it off.
+        const std::string expected = c.key == 524                         ? std::string("false")
+                                     : k->factoryStep == settings::kNotReset ? text::sj(c.value)
+                                                                            : k->factory;
         EXPECT_EQ(written.at(c.key), expected) << "key " << c.key;
     }
     EXPECT_TRUE(w().RadioButton3->Checked()) << "ひらがな";

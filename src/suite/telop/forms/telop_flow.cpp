@@ -34,8 +34,11 @@ void TelopFlow::apply(const ReceivedTelop& block)
         return;
     c_.window->setVisible(true);
     c_.window->BringToFront();
-    for (const TelopItem& item : block.items)
+    for (const TelopItem& item : block.items) {
+        if (item.key == kShowKey || item.key == kStopKey)
+            view_.commandReceived(item);
         applyItem(item);
+    }
 }
 
 void TelopFlow::applyItem(const TelopItem& item)
@@ -95,21 +98,23 @@ void TelopFlow::applyItem(const TelopItem& item)
     }
 }
 
-void TelopFlow::create(int mainWidth, int screenWidth, int screenHeight)
+void TelopFlow::create(int mainWidth, int screenWidth, int screenHeight, int height)
 {
-    c_.Image2->Picture().setSize(screenWidth + 20, screenHeight + 20);
+    mostWidth_ = screenWidth + 20;
+    mostHeight_ = screenHeight + 20;
+    c_.Image2->Picture().setSize(mostWidth_, mostHeight_);
     fillSurface();
     canvas().Font = c_.Image2->font();
     run_.repeatsLeft = number(*c_.Edit4, *c_.UpDown3);
-    c_.window->setBounds(0, 0, mainWidth, 330);
-    saved_ = {0, -kViewDelta, mainWidth, 330 + kViewDelta};
+    c_.window->setBounds(0, 0, mainWidth, height);
+    saved_ = {0, -kViewDelta, mainWidth, height + kViewDelta};
 }
 
 void TelopFlow::resize()
 {
     ui::Form& w = *c_.window;
     if (w.Width() > 0 && w.Height() > 0) {
-        c_.Image2->Picture().setSize(w.Width(), w.Height());
+        c_.Image2->Picture().setSize(std::min(w.Width(), mostWidth_), std::min(w.Height(), mostHeight_));
         fillSurface();
     }
     if (c_.sendGroup) {
@@ -173,7 +178,7 @@ void TelopFlow::showTelop()
             w.setBounds(t.left, t.top + t.height - w.Height(), t.width, w.Height());
     }
     ui::Bitmap& surface = c_.Image2->Picture();
-    surface.setSize(w.Width(), std::max(surface.Height(), w.Height()));
+    surface.setSize(std::min(w.Width(), mostWidth_), std::min(std::max(surface.Height(), w.Height()), mostHeight_));
     fillSurface();
     c_.Edit77->SetFocus();
     run_.repeatsLeft = number(*c_.Edit4, *c_.UpDown3);
@@ -222,6 +227,20 @@ void TelopFlow::tick()
     const Bytes text = c_.Edit1->Text();
     const int limit = TelopRun::limit(c_.CheckBox11->Checked(), c.TextWidth(text));
     const int width = c_.Image2->Picture().Width();
+    const Bytes& stepText = c_.Edit3->Text();
+    bool stepIsNumber = true;
+    try {
+        (void)text::strToInt(stepText);
+    } catch (const text::ConvertError&) {
+        stepIsNumber = false;
+    }
+    if (!stepIsNumber) {
+        if (stepText != badStep_)
+            view_.badStep(stepText);
+        badStep_ = stepText;
+    } else {
+        badStep_.clear();
+    }
     const TelopTick t = run_.tick(width, limit, number(*c_.Edit3, *c_.UpDown2), c_.CheckBox1->Checked(),
                                   number(*c_.Edit4, *c_.UpDown3));
     switch (t.kind) {

@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/up_down.h"
 
+#include <limits>
+
 namespace mirelo::telop {
 
 // The telop window's controls.
@@ -60,6 +62,11 @@ public:
     virtual bool tagsOn() const = 0;
     virtual TelopTags tags() const = 0;
     virtual ui::Dialogs& dialogs() = 0;
+    // A received show or stop command, just before it runs.
+    virtual void commandReceived(const TelopItem&) {}
+    // The step box holds no number during a run: told once for each such
+    // text, while the last good step goes on.
+    virtual void badStep(const Bytes&) {}
 };
 
 class TelopFlow {
@@ -75,7 +82,9 @@ public:
     void apply(const ReceivedTelop& block);
     void applyItem(const TelopItem& item);
 
-    void create(int mainWidth, int screenWidth, int screenHeight);
+    // The window at the top left, as wide as the main window and height
+    // high.
+    void create(int mainWidth, int screenWidth, int screenHeight, int height = 330);
     void resize();
     void showTelop();
     void stopTelop();
@@ -114,6 +123,9 @@ private:
     TelopRun run_;
     TelopView::Bounds saved_;
     bool telopView_ = false;
+    // The surface never grows beyond the screen and 20 pixels.
+    int mostWidth_ = std::numeric_limits<int>::max(), mostHeight_ = std::numeric_limits<int>::max();
+    Bytes badStep_;
 };
 
 } // namespace mirelo::telop
