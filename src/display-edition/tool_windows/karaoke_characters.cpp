@@ -73,14 +73,7 @@ void TForm7::createCharacterPage()
 // ---------------------------------------------------------------------------
 // Sending
 
-void TForm7::SendCharKaraokeCue(const std::string& text)
-{
-    const std::string wire = main_.LanStation.encipherIfOn(text);
-    if (!main_.MemberTable.HasPartner)
-        return;
-    NMUDP2->setRemoteHost(main_.NMUDP2->RemoteHost());
-    NMUDP2->SendBuffer(wire);
-}
+void TForm7::SendCharKaraokeCue(const std::string& text) { sendCue(*NMUDP2, text); }
 
 // ---------------------------------------------------------------------------
 // The slider and the steps
@@ -91,16 +84,7 @@ void TForm7::TrackBar2Change()
     Edit6->setText(text::intToStr(caption::charKaraokeColumns(position, text::strToInt(Edit7->Text()))));
     if (CheckBox3->Checked())
         SendCharKaraokeCue(lan::encodeKaraokePosition(position));
-    const caption::ScrollState& scroll = main_.Screen.scroll();
-    if (position == 100) {
-        main_.placeKaraokeLine(caption::karaokeLineAtSliderEnd(main_.karaokeLine(), scroll.ShownLine));
-        services_.beep();
-        TrackBar2->setPosition(1);
-    } else if (position == 0) {
-        main_.placeKaraokeLine(caption::karaokeLineBack(main_.karaokeLine(), scroll.ShownLine - scroll.DisplayRows));
-        services_.beep();
-        TrackBar2->setPosition(99);
-    }
+    moveAtSliderEnd(*TrackBar2);
 }
 
 void TForm7::redrawCharacterScreens()
@@ -173,11 +157,7 @@ void TForm7::SendPreviousCharLineCue()
 
 void TForm7::NMUDP2DataReceived(const std::string& text, const std::string& fromAddress)
 {
-    if (!CheckBox4->Checked() || CheckBox3->Checked())
-        return;
-    if (!lan::mayCueFrom(fromAddress, main_.MemberTable.HasPartner, main_.NMUDP2->RemoteHost()))
-        return;
-    const std::optional<lan::KaraokeCue> cue = lan::decodeKaraokeCue(text);
+    const std::optional<lan::KaraokeCue> cue = cueToTake(text, fromAddress, *CheckBox4, *CheckBox3);
     if (!cue)
         return;
     switch (cue->kind) {

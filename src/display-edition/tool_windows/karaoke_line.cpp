@@ -73,13 +73,39 @@ void TForm7::createLinePage()
 // ---------------------------------------------------------------------------
 // Sending
 
-void TForm7::SendKaraokeCue(const std::string& text)
+void TForm7::sendCue(net::UdpSocket& socket, const std::string& text)
 {
     const std::string wire = main_.LanStation.encipherIfOn(text);
     if (!main_.MemberTable.HasPartner)
         return;
-    NMUDP1->setRemoteHost(main_.NMUDP2->RemoteHost());
-    NMUDP1->SendBuffer(wire);
+    socket.setRemoteHost(main_.NMUDP2->RemoteHost());
+    socket.SendBuffer(wire);
+}
+
+void TForm7::SendKaraokeCue(const std::string& text) { sendCue(*NMUDP1, text); }
+
+std::optional<lan::KaraokeCue> TForm7::cueToTake(const std::string& text, const std::string& fromAddress,
+                                                 const ui::CheckBox& receiving, const ui::CheckBox& sending) const
+{
+    if (!receiving.Checked() || sending.Checked())
+        return std::nullopt;
+    if (!lan::mayCueFrom(fromAddress, main_.MemberTable.HasPartner, main_.NMUDP2->RemoteHost()))
+        return std::nullopt;
+    return lan::decodeKaraokeCue(text);
+}
+
+void TForm7::moveAtSliderEnd(ui::TrackBar& slider)
+{
+    const caption::ScrollState& scroll = main_.Screen.scroll();
+    if (slider.Position() == 100) {
+        main_.placeKaraokeLine(caption::karaokeLineAtSliderEnd(main_.karaokeLine(), scroll.ShownLine));
+        services_.beep();
+        slider.setPosition(1);
+    } else if (slider.Position() == 0) {
+        main_.placeKaraokeLine(caption::karaokeLineBack(main_.karaokeLine(), scroll.ShownLine - scroll.DisplayRows));
+        services_.beep();
+        slider.setPosition(99);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -93,16 +119,7 @@ void TForm7::TrackBar1Change()
         if (CheckBox1->Checked())
             AppendRecordLine("", text::intToStr(position));
     }
-    const caption::ScrollState& scroll = main_.Screen.scroll();
-    if (position == 100) {
-        main_.placeKaraokeLine(caption::karaokeLineAtSliderEnd(main_.karaokeLine(), scroll.ShownLine));
-        services_.beep();
-        TrackBar1->setPosition(1);
-    } else if (position == 0) {
-        main_.placeKaraokeLine(caption::karaokeLineBack(main_.karaokeLine(), scroll.ShownLine - scroll.DisplayRows));
-        services_.beep();
-        TrackBar1->setPosition(99);
-    }
+    moveAtSliderEnd(*TrackBar1);
     if (!CheckBox58->Checked())
         return;
     main_.Screen.scroll().takeLineStartParameters();
@@ -168,28 +185,27 @@ void TForm7::ApplyPreviousKaraokeLine()
     paintRowsAboveKaraokeLine();
 }
 
-void TForm7::SendNextLineCue()
+void TForm7::sendLineStep(std::string_view cue)
 {
-    ApplyNextKaraokeLine();
     if (CheckBox59->Checked()) {
-        SendKaraokeCue(std::string(lan::kKaraokeNext));
+        SendKaraokeCue(std::string(cue));
         if (CheckBox1->Checked())
-            AppendRecordLine(sj("[自分]"), std::string(lan::kKaraokeNext));
+            AppendRecordLine(sj("[自分]"), std::string(cue));
     }
     if (PageControl1->ActivePage() == TabSheet1)
         focusLineSlider();
 }
 
+void TForm7::SendNextLineCue()
+{
+    ApplyNextKaraokeLine();
+    sendLineStep(lan::kKaraokeNext);
+}
+
 void TForm7::SendPreviousLineCue()
 {
     ApplyPreviousKaraokeLine();
-    if (CheckBox59->Checked()) {
-        SendKaraokeCue(std::string(lan::kKaraokePrevious));
-        if (CheckBox1->Checked())
-            AppendRecordLine(sj("[自分]"), std::string(lan::kKaraokePrevious));
-    }
-    if (PageControl1->ActivePage() == TabSheet1)
-        focusLineSlider();
+    sendLineStep(lan::kKaraokePrevious);
 }
 
 void TForm7::TrackBar1KeyDown(int& key, ui::ShiftState shift)
@@ -216,11 +232,7 @@ void TForm7::TrackBar1KeyDown(int& key, ui::ShiftState shift)
 
 void TForm7::NMUDP1DataReceived(const std::string& text, const std::string& fromAddress)
 {
-    if (!CheckBox60->Checked() || CheckBox59->Checked())
-        return;
-    if (!lan::mayCueFrom(fromAddress, main_.MemberTable.HasPartner, main_.NMUDP2->RemoteHost()))
-        return;
-    const std::optional<lan::KaraokeCue> cue = lan::decodeKaraokeCue(text);
+    const std::optional<lan::KaraokeCue> cue = cueToTake(text, fromAddress, *CheckBox60, *CheckBox59);
     if (!cue)
         return;
     switch (cue->kind) {

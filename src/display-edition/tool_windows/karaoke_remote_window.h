@@ -10,13 +10,16 @@
 // karaoke_line.cpp and karaoke_characters.cpp.
 
 #include "suite/caption/display_buffer.h"
+#include "suite/lan/karaoke_cue.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/splitter.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mirelo::display {
@@ -184,6 +187,18 @@ private:
     // The line karaoke's paints on the screen canvas.
     void paintLineKaraoke();
     void paintRowsAboveKaraokeLine();
+    // The cue to the partner on its socket, enciphered while the cipher is
+    // on; nothing without a partner.
+    void sendCue(net::UdpSocket& socket, const std::string& text);
+    // A received cue the window acts on: while it receives and does not
+    // send, from the partner or this PC, and one it can read.
+    std::optional<lan::KaraokeCue> cueToTake(const std::string& text, const std::string& fromAddress,
+                                             const ui::CheckBox& receiving, const ui::CheckBox& sending) const;
+    // A slider at 100 goes on to the next line, at 0 back to the previous
+    // one, with a beep; it then stands at 1, respectively 99.
+    void moveAtSliderEnd(ui::TrackBar& slider);
+    // After a line step: its cue (and record line) while sending.
+    void sendLineStep(std::string_view cue);
     // Character karaoke's repaint of both screens, while they rest.
     void redrawCharacterScreens();
     // Set while the recorder has stopped at the list's limit: the message
