@@ -47,11 +47,11 @@ void TForm7::createLinePage()
     Edit3 = place<ui::Edit>(Panel2, "Edit3", 62, 28, 34, 20, sj("10"));
     UpDown2 = place<ui::UpDown>(Panel2, "UpDown2", 96, 28, 16, 20, 1, 100, 10);
     placeKaraokeLabel(Panel2, "Label10", 116, 30, 286, "●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行");
-    GroupBox2 = place<ui::GroupBox>(Panel2, "GroupBox2", 8, 48, 300, 38, sj("前ロールに記録"));
+    GroupBox2 = place<ui::GroupBox>(Panel2, "GroupBox2", 8, 48, 508, 38, sj("前ロールに記録"));
     CheckBox1 = place<ui::CheckBox>(GroupBox2, "CheckBox1", 6, 14, 76, 20, sj("記録する"));
-    placeKaraokeLabel(GroupBox2, "Label11", 84, 12, 100, "●つまみ移動は自分");
-    placeKaraokeLabel(GroupBox2, "Label12", 84, 24, 100, "の操作のみ記録する");
-    placeKaraokeLabel(GroupBox2, "Label13", 188, 18, 108, "ﾊﾟｰﾄﾅｰに送信が必要", ui::clRed);
+    placeKaraokeLabel(GroupBox2, "Label11", 84, 16, 110, "●つまみ移動は自分");
+    placeKaraokeLabel(GroupBox2, "Label12", 196, 16, 110, "の操作のみ記録する");
+    placeKaraokeLabel(GroupBox2, "Label13", 310, 16, 120, "ﾊﾟｰﾄﾅｰに送信が必要", ui::clRed);
     TrackBar1 = place<ui::TrackBar>(page, "TrackBar1", 4, 96, 514, 34, 0, 100, 0);
     TrackBar1->setLineSize(2);
     TrackBar1->setPageSize(10);
