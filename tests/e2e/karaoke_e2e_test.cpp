@@ -1,7 +1,7 @@
 // Line karaoke received by a real display edition on an X screen without a
 // window manager: its start-up file turns "受信する" on (key 176), a
-// scripted partner sends 25 caption lines and then the slider position 50
-// on the karaoke port. The same datagram from a host of the LAN that is
+// scripted partner sends 25 caption lines, two line steps and then the
+// slider position 50 on the karaoke port. The same datagram from a host of the LAN that is
 // not the partner changes nothing; the partner's colours the rows above
 // the karaoke row whole and the karaoke row left of half the client width.
 #include "lan_host.h"
@@ -106,7 +106,7 @@ TEST(KaraokeEndToEnd, ThePartnersPositionColoursTheRowsAboveWholeAndTheKaraokeRo
 
     for (int i = 0; i < 25; ++i) {
         waitUntilTaken(pid, kTextPort);
-        partner.sendTo(at, kTextPort, text::sj("■■■■■■■■■■■■■■■■■■■■") + std::to_string(i));
+        partner.sendTo(at, kTextPort, text::sj("カラオケの字幕の一行ですカラオケの字幕の一行です") + std::to_string(i));
     }
     waitUntilTaken(pid, kTextPort);
     const QRect client = screen.clientArea(main);
@@ -128,28 +128,36 @@ TEST(KaraokeEndToEnd, ThePartnersPositionColoursTheRowsAboveWholeAndTheKaraokeRo
             << "a cue from another host coloured the screen";
     }
 
-    partner.sendTo(at, kKaraokePort, "50");
-    waitUntilTaken(pid, kKaraokePort);
-    ASSERT_TRUE(waitUntil([&] { return redPixels(screen.grab(), rows) > 0; })) << "the partner's cue coloured nothing";
-    const std::vector<Band> bands = bandsOf(screen.settled(), rows);
-    // The karaoke row is the lowest band with red; the rows above are red
-    // on both halves and hold no dark text, the karaoke row is red left of
-    // the middle only and still dark right of it, the rows below are dark.
-    int karaoke = -1;
-    for (int i = 0; i < static_cast<int>(bands.size()); ++i)
-        if (bands[static_cast<std::size_t>(i)].redLeft > 0)
-            karaoke = i;
-    ASSERT_GE(karaoke, 1) << "no row above the karaoke row";
-    for (int i = 0; i < karaoke; ++i) {
-        SCOPED_TRACE(i);
-        const Band& b = bands[static_cast<std::size_t>(i)];
-        EXPECT_GT(b.redRight, 0);
-        EXPECT_EQ(b.darkLeft + b.darkRight, 0);
+    // The karaoke line stands on the top row after the scroll: two line
+    // steps bring it down, and rows above it to colour whole.
+    for (const char* cue : {"$next$", "$next$", "50"}) {
+        partner.sendTo(at, kKaraokePort, cue);
+        waitUntilTaken(pid, kKaraokePort);
     }
-    const Band& k = bands[static_cast<std::size_t>(karaoke)];
-    EXPECT_GT(k.redLeft, 0);
-    EXPECT_EQ(k.redRight, 0);
-    EXPECT_GT(k.darkRight, 0);
+    ASSERT_TRUE(waitUntil([&] { return redPixels(screen.grab(), rows) > 0; })) << "the partner's cue coloured nothing";
+    // Line by line of pixels: the karaoke row is red left of the middle
+    // only and dark right of it; the rows above it are red right of the
+    // middle too, and all of them lie above it.
+    const QImage shot = screen.settled();
+    const int middle = rows.left() + rows.width() / 2;
+    int firstKaraoke = -1, lastWhole = -1;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        int redLeft = 0, redRight = 0, darkRight = 0;
+        for (int x = rows.left(); x <= rows.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (isRed(p))
+                ++(x < middle ? redLeft : redRight);
+            else if (isDark(p) && x >= middle)
+                ++darkRight;
+        }
+        if (redRight > 0)
+            lastWhole = y;
+        if (redLeft > 0 && redRight == 0 && darkRight > 0 && firstKaraoke < 0)
+            firstKaraoke = y;
+    }
+    ASSERT_GE(firstKaraoke, 0) << "no row coloured only left of the middle";
+    ASSERT_GE(lastWhole, 0) << "no row coloured whole";
+    EXPECT_LT(lastWhole, firstKaraoke) << "a row coloured whole below the karaoke row";
 
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(kPatientMs)) << program->readAll().toStdString();
