@@ -66,8 +66,10 @@ struct Station : FakeHost, FakeServices {
 
     bool start(sys::Scheduler& clock)
     {
-        program = std::make_unique<display::DisplayEditionProgram>(app::Services{
-            clock, *network, host, lock, dialogs, shell, clipboard, screens, std::filesystem::path(folder.path().toStdString())});
+        app::Services services{clock,     *network, host,    lock, dialogs,
+                               shell,     clipboard, screens, std::filesystem::path(folder.path().toStdString())};
+        services.beeper = &beeper;
+        program = std::make_unique<display::DisplayEditionProgram>(services);
         return program->start();
     }
 

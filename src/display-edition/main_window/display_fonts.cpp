@@ -65,6 +65,10 @@ void createFontControls(Tvesk2e& w)
     w.Button1 = place<ui::Button>(screen, "Button1", 8, 18, 100, 24, sj("フォント"));
     w.Button49 = place<ui::Button>(screen, "Button49", 8, 44, 100, 24, sj("ﾌｫﾝﾄ色"));
     w.Button2 = place<ui::Button>(screen, "Button2", 8, 70, 100, 24, sj("背景色"));
+    // In the button's place while line karaoke shows (karaoke_wipe.cpp).
+    w.Label281 = place<ui::Label>(d, "Label281", 514, 106, 118, 44, sj("カラオケ風色変え時は、背景色は白固定です。"));
+    w.Label281->setWordWrap(true);
+    w.Label281->Hide();
     // The outline's spinner and colour beside its width.
     w.UpDown3 = place<ui::UpDown>(w.Edit21->Parent(), "UpDown3", w.Edit21->Left() + w.Edit21->Width(), w.Edit21->Top(), 16, 22,
                                 0, 100, 2);

@@ -341,6 +341,10 @@ public:
     // The display-buffer line the karaoke wipe runs on.
     int karaokeLine() const { return KaraokeLine; }
     void placeKaraokeLine(int line) { KaraokeLine = line; }
+    // Line karaoke merges its colour into the screen, which takes a white
+    // background and, for white text, black text; both screens are cleared
+    // in it and the framed one is drawn again (karaoke_wipe.cpp).
+    void TakeKaraokeColours();
     int OutlineWidth = 2; // pixels of the outline copies around a row
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
@@ -472,6 +476,7 @@ public:
     ui::ColorDialog ColorDialog9; // monitor and input font colour
     ui::Button* Button1 = nullptr;  // "フォント" of the display part
     ui::Button* Button2 = nullptr;  // "背景色" of the display part
+    ui::Label* Label281 = nullptr;  // "カラオケ風色変え時は、背景色は白固定です。", in its place
     ui::Button* Button49 = nullptr; // "ﾌｫﾝﾄ色" of the display part
     ui::Button* Button3 = nullptr;  // "フォント" of the monitor and input parts
     ui::Button* Button4 = nullptr;  // "背景色" of the monitor and input parts

@@ -3,6 +3,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "suite/settings/karaoke_batches.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
 
@@ -519,15 +520,9 @@ void TForm14::requestPartnerSettings()
     main_.SendToPartnerMonitor(std::string(kSettingsRequest));
 }
 
-void TForm14::SendKaraokeOn()
-{
-    sendBatch({batchLine("174:on:「色変わり」表示する"), batchLine("176:on:「色変わり」受信する")});
-}
+void TForm14::SendKaraokeOn() { sendBatch(settings::karaokeOnBatch()); }
 
-void TForm14::SendKaraokeOff()
-{
-    sendBatch({batchLine("174:off:「色変わり」表示しない"), batchLine("176:off:「色変わり」受信しない")});
-}
+void TForm14::SendKaraokeOff() { sendBatch(settings::karaokeOffBatch()); }
 
 void TForm14::SendWindowGeometry()
 {

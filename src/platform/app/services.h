@@ -38,6 +38,20 @@ private:
     std::string text_;
 };
 
+// The PC's beep (the system's warning sound).
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Counts the beeps instead of sounding them.
+class RecordingBeeper final : public Beeper {
+public:
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
 // An area of the desktop, in pixels from the primary monitor's top-left.
 struct ScreenRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -114,12 +128,19 @@ struct Services {
     // The media player the slide pages' videos show with; without one no
     // video shows and every video counts as missing.
     media::MediaPlayer* player = nullptr;
+    // The beep; without one a beep sounds nowhere.
+    Beeper* beeper = nullptr;
 
     Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
     // The clock's local time of day.
     TimeOfDay timeOfDay() const { return clock().timeOfDay(); }
     net::HttpClient& httpClient() const;
     media::MediaPlayer& mediaPlayer() const;
+    void beep() const
+    {
+        if (beeper)
+            beeper->beep();
+    }
 };
 
 } // namespace mirelo::app

@@ -4,6 +4,7 @@
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -56,6 +57,15 @@ public:
 std::unique_ptr<Clipboard> makeSystemClipboard() { return std::make_unique<SystemClipboard>(); }
 std::unique_ptr<Screens> makeSystemScreens() { return std::make_unique<SystemScreens>(); }
 
+namespace {
+
+class SystemBeeper final : public Beeper {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+} // namespace
+
 struct SystemServices::Parts {
     sys::QtScheduler scheduler;
     net::SystemNetwork network{scheduler};
@@ -67,6 +77,7 @@ struct SystemServices::Parts {
     std::unique_ptr<Screens> screens = makeSystemScreens();
     std::unique_ptr<net::HttpClient> http = net::makeQtHttpClient();
     std::unique_ptr<media::MediaPlayer> player = media::makeSystemMediaPlayer();
+    SystemBeeper beeper;
     std::filesystem::path folder;
     std::string folderProblem;
 };
@@ -102,6 +113,7 @@ Services SystemServices::services()
     Services s{p.scheduler, p.network, *p.host, *p.lock, *p.dialogs, *p.shell, *p.clipboard, *p.screens, p.folder};
     s.http = p.http.get();
     s.player = p.player.get();
+    s.beeper = &p.beeper;
     s.programFolderProblem = p.folderProblem;
     return s;
 }

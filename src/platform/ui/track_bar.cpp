@@ -67,6 +67,13 @@ void TrackBar::setMax(int v)
 
 void TrackBar::setPosition(int p) { moveTo(p); }
 
+bool TrackBar::handleEvent(QEvent* e)
+{
+    if (runKeyDown(e, OnKeyDown))
+        return true;
+    return Control::handleEvent(e);
+}
+
 void TrackBar::setFrequency(int v)
 {
     frequency_ = std::max(0, v);

@@ -9,6 +9,9 @@
 //   moves the position.
 // - The user's move (drag, click on the bar, arrow or page keys) sets the
 //   position and runs OnChange the same way.
+// - OnKeyDown sees each key pressed on the bar first; a handler that sets
+//   the key to 0 keeps it from the bar's own key handling. A position it
+//   sets runs OnChange at once, nested inside it.
 
 #include "platform/ui/controls.h"
 
@@ -36,10 +39,12 @@ public:
     void setTabStop(bool on);
 
     std::function<void()> OnChange;
+    std::function<void(int& key, ShiftState shift)> OnKeyDown;
 
 protected:
     friend class Control;
     TrackBar(Control* parent, std::string name, int min = 0, int max = 10, int position = 0);
+    bool handleEvent(QEvent* e) override;
 
 private:
     // Within Min..Max; with Min above Max, Min (as the spinner holds it).

@@ -54,4 +54,30 @@ void paintKaraokeWipe(ui::Bitmap& target, const KaraokeWipe& wipe, ui::Color lin
     c.Pen.Width = penWidth;
 }
 
+int karaokeLineAtSliderEnd(int karaokeLine, int shownLine)
+{
+    return karaokeLine >= shownLine ? shownLine : karaokeLine + 1;
+}
+
+int karaokeLineAfterNextStep(int karaokeLine, int shownLine)
+{
+    return karaokeLine > shownLine ? shownLine : karaokeLine + 1;
+}
+
+int karaokeLineBack(int karaokeLine, int topLine) { return karaokeLine < topLine ? topLine : karaokeLine - 1; }
+
+int charKaraokeColumns(int position, int maximum)
+{
+    if (maximum <= 0)
+        return 0;
+    return clampToInt(static_cast<long long>(position) * maximum / 100);
+}
+
+int charKaraokeColumnStep(int columns, int maximum)
+{
+    if (maximum <= 0)
+        return 0;
+    return clampToInt(static_cast<long long>(columns) * 100 / maximum);
+}
+
 } // namespace mirelo::caption

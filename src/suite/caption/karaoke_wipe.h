@@ -36,4 +36,26 @@ KaraokeWipe karaokeWipe(int& karaokeLine, int shownLine, int displayRows, int sp
 // nothing.
 void paintKaraokeWipe(ui::Bitmap& target, const KaraokeWipe& wipe, ui::Color lineColour, ui::Color background);
 
+// ---- the karaoke line's moves, shared by line and character karaoke.
+// The top line is shownLine - displayRows, the line of the top row.
+//
+// The slider reached its end (100): the next line, but one at or past the
+// bottom line stays on the bottom line.
+int karaokeLineAtSliderEnd(int karaokeLine, int shownLine);
+// A next-line step: the next line, but one past the bottom line comes back
+// to it. So a step reaches shownLine + 1, where every row counts as done.
+int karaokeLineAfterNextStep(int karaokeLine, int shownLine);
+// Back one line (the slider at 0, or a previous-line step): one above the
+// top line comes back to it. So a step reaches topLine - 1, where nothing
+// is coloured.
+int karaokeLineBack(int karaokeLine, int topLine);
+
+// ---- character karaoke's columns. The slider's 100 stands for maximum
+// columns; a maximum of 0 or less colours nothing and moves nothing.
+//
+// The columns coloured at a slider position: position x maximum div 100.
+int charKaraokeColumns(int position, int maximum);
+// The slider positions a step of columns moves: columns x 100 div maximum.
+int charKaraokeColumnStep(int columns, int maximum);
+
 } // namespace mirelo::caption

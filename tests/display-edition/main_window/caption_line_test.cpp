@@ -268,10 +268,18 @@ TEST(CaptionLineTest, RecorderKeepsToItsLimitWhateverElseChangesTheList)
     list.setText(std::string(limit - recordBytes - 2, 'x') + "\r\n");
     t.inject("first");
     EXPECT_EQ(list.Text().size(), limit);
+    t.b.dialogs.clear();
     t.inject("first");
     EXPECT_EQ(list.Text().size(), limit) << "a full list takes no more";
-    // Emptied by hand, it records again, counting from its new length.
+    // The recorder says so once and stops, keeping what the list holds.
+    t.inject("first");
+    EXPECT_FALSE(t.b.program->karaokeRemoteWindow().CheckBox1->Checked());
+    EXPECT_EQ(t.b.dialogs.countContaining(sj("記録が一杯になりました")), 1);
+    EXPECT_EQ(list.Text().size(), limit);
+    // Emptied by hand and switched on again, it records, counting from its
+    // new length.
     list.clear();
+    t.b.program->karaokeRemoteWindow().CheckBox1->setChecked(true);
     for (int i = 0; i < 3; ++i)
         t.inject("first");
     EXPECT_EQ(list.Text().size(), 3 * recordBytes);

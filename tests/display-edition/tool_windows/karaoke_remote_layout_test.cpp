@@ -1,5 +1,5 @@
-// The karaoke remote's recorder lies below its pages: neither its switch
-// nor its list is drawn over the tabs or the options of the two pages.
+// The karaoke remote's recorder: its switch on the page "カラオケ", its
+// list on the page "ｶﾗｵｹ前ロール", each within the window.
 #include "fixtures.h"
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
@@ -16,26 +16,33 @@ QRect onWindow(const ui::Control& c, const ui::Form& window)
     return QRect(c.widget()->mapTo(window.widget(), QPoint(0, 0)), c.widget()->size());
 }
 
-TEST_F(SettledDisplay, TheKaraokeRemotesRecorderLiesBelowItsPagesAndInsideTheWindow)
+TEST_F(SettledDisplay, TheKaraokeRemotesRecorderSwitchAndListLieOnTheirPagesInsideTheWindow)
 {
     display::TForm7& remote = p().karaokeRemoteWindow();
     remote.Show();
     lan.clock.runUntilIdle();
-    const QRect pages = onWindow(*remote.PageControl1, remote);
+    const struct {
+        const ui::Control* control;
+        ui::TabSheet* page;
+    } placed[] = {{remote.CheckBox1, remote.TabSheet1}, {remote.RichEdit1, remote.TabSheet3},
+                  {remote.TrackBar1, remote.TabSheet1}, {remote.TrackBar2, remote.TabSheet2}};
     const QRect window(0, 0, remote.Width(), remote.Height());
-    for (const ui::Control* recorder : {static_cast<const ui::Control*>(remote.CheckBox1),
-                                        static_cast<const ui::Control*>(remote.RichEdit1)}) {
-        SCOPED_TRACE(recorder->Name());
-        const QRect r = onWindow(*recorder, remote);
-        ASSERT_TRUE(recorder->widget()->isVisibleTo(remote.widget()));
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.control->Name());
+        remote.PageControl1->setActivePage(p.page);
+        lan.clock.runUntilIdle();
+        const QRect r = onWindow(*p.control, remote);
+        ASSERT_TRUE(p.control->widget()->isVisibleTo(remote.widget()));
         ASSERT_FALSE(r.isEmpty());
-        EXPECT_FALSE(r.intersects(pages)) << "over the tabs or the pages";
         EXPECT_TRUE(window.contains(r)) << "cut off by the window's edge";
     }
     // The list keeps to the window's foot when the window grows.
+    remote.PageControl1->setActivePage(remote.TabSheet3);
     remote.setHeight(remote.Height() + 100);
     lan.clock.runUntilIdle();
-    EXPECT_EQ(onWindow(*remote.RichEdit1, remote).bottom(), remote.Height() - 1);
+    const int bottom = onWindow(*remote.RichEdit1, remote).bottom();
+    EXPECT_LT(bottom, remote.Height());
+    EXPECT_GT(bottom, remote.Height() - 12);
 }
 
 } // namespace

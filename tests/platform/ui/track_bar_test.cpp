@@ -4,6 +4,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/track_bar.h"
+#include "platform/values/virtual_key_codes.h"
+
+#include "key_events.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,43 @@ TEST_F(Slider, TicksStepsAndTabStopReachTheWidget)
     t->setTabStop(true);
     EXPECT_EQ(s->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(seen.empty());
+}
+
+// OnKeyDown sees the key before the bar: a handler that takes it (key 0)
+// keeps the bar's own step off, one that leaves it lets the bar step. A
+// position the handler sets runs OnChange nested, and a change handler
+// that sets the position again runs once more inside it.
+TEST_F(Slider, OnKeyDownSeesTheKeyFirstAndItsPositionsRunOnChangeNested)
+{
+    TrackBar* t = bar(0, 100, 50);
+    t->setLineSize(2);
+    std::vector<std::string> order;
+    t->OnChange = [&] {
+        order.push_back("change " + std::to_string(t->Position()));
+        if (t->Position() == 100)
+            t->setPosition(1);
+    };
+    t->OnKeyDown = [&](int& key, ShiftState shift) {
+        if (key == kVkShift)
+            return;
+        order.push_back("key " + std::to_string(key) + (shift.shift ? " shift" : ""));
+        if (key == kVkRight && shift.shift) {
+            t->setPosition(t->Position() + 60);
+            order.push_back("after set");
+            key = 0;
+        }
+    };
+    testing::keyClick(t->widget(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(order, (std::vector<std::string>{"key 39 shift", "change 100", "change 1", "after set"}));
+    EXPECT_EQ(t->Position(), 1);
+    EXPECT_EQ(slider(t)->value(), 1);
+
+    // A key the handler leaves goes on to the bar, which steps by its line
+    // size.
+    order.clear();
+    testing::keyClick(t->widget(), Qt::Key_Right);
+    EXPECT_EQ(order, (std::vector<std::string>{"key 39", "change 3"}));
+    EXPECT_EQ(t->Position(), 3);
 }
 
 } // namespace
