@@ -2,12 +2,13 @@
 // started once. Inputs whose first byte is even go to the sub-input
 // window's ApplyRuby over a display text, rows count, base and reading cut
 // out of the input (pieces split at 0xFF): the display keeps its number of
-// lines and every byte before the search start. Odd ones are a datagram to
+// line breaks and every byte before the search start. Odd ones are a datagram to
 // the ruby port from a member or from a host that is no member (bit 1),
 // with the cipher (bit 2), the ruby switch (bit 3), send-to-all (bit 4) and
 // the copy to this PC (bit 5): no crash, no hang, the display keeps its
 // lines, nothing goes to the LAN, and a relay to this PC is one datagram,
-// only of a member's pair and only with the copy on.
+// only of a pair taken (a member's, or in send-to-all mode
+// the own network's) and only with the copy on.
 #include "fuzz_application.h"
 #include "fuzz_input_edition.h"
 
@@ -62,6 +63,16 @@ std::vector<std::string> piecesOf(std::string_view s)
     return out;
 }
 
+// The display's paragraphs: its rows wrap at the box's width, so a longer
+// line may take more rows, never another paragraph.
+std::size_t breaksOf(const std::string& t)
+{
+    std::size_t n = 0;
+    for (std::size_t at = t.find("\r\n"); at != std::string::npos; at = t.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
 const std::string kShown = text::sj("遠い入力部\r\n入力部と入力部\r\n`r入力部`s本\r\na`入力部\r\n入力部\r\n");
 
 void fuzzApply(const uint8_t* data, size_t size, World& w)
@@ -75,11 +86,10 @@ void fuzzApply(const uint8_t* data, size_t size, World& w)
     m.RichEdit2->setText(p[0]);
     m.Screen.scroll().DisplayRows = rows;
     const std::string before = m.RichEdit2->Text();
-    const int lines = m.RichEdit2->lineCount();
     const std::size_t start = caption::rubySearchStart(before, rows);
     w.sub().ApplyRuby(p[1], p[2]);
     const std::string after = m.RichEdit2->Text();
-    if (m.RichEdit2->lineCount() != lines && p[1].find_first_of("\r\n") == std::string::npos &&
+    if (breaksOf(after) != breaksOf(before) && p[1].find_first_of("\r\n") == std::string::npos &&
         p[2].find_first_of("\r\n") == std::string::npos)
         fail("a ruby changed the number of display lines");
     const std::size_t kept = start >= 2 ? start - 2 : 0;
@@ -122,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const bool fromMember = (first & 2) == 0;
     const bool copyOn = (first & 0x20) != 0;
+    // In send-to-all mode the whole own network is the team.
+    const bool taken = fromMember || (first & 0x10) != 0;
     m.CheckBox42->setChecked((first & 4) != 0);
     m.CheckBox46->setChecked((first & 8) == 0);
     m.CheckBox73->setChecked((first & 0x10) != 0);
@@ -130,13 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.Screen.scroll().DisplayRows = 6;
     w.lan.clock.runUntilIdle();
     w.lan.lan.clearSent();
-    const int lines = m.RichEdit2->lineCount();
+    const std::size_t lines = breaksOf(m.RichEdit2->Text());
 
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     (fromMember ? w.member : w.stranger)->sendTo(kOwn, kRubyPort, bytes, nullptr);
     w.lan.clock.runUntilIdle();
 
-    if (m.RichEdit2->lineCount() != lines)
+    if (breaksOf(m.RichEdit2->Text()) != lines)
         fail("a received ruby changed the number of display lines");
     // The first record is the input itself; the rest is the program's.
     const std::vector<net::SentRecord>& sent = w.lan.lan.sent();
@@ -148,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (relays > 1)
         fail("one pair was relayed more than once");
-    if (relays == 1 && (!copyOn || !fromMember))
+    if (relays == 1 && (!copyOn || !taken))
         fail("a pair was relayed that was not taken");
     w.lan.lan.clearSent();
     w.services.dialogs.clear();
