@@ -13,7 +13,7 @@
 // taken): the line cleaned and shown on the own caption screen, the blank
 // to the partner's monitor and the text line to each of the three members,
 // with "vs_bare_send" over the same four datagrams sent bare.
-#include "../input-edition/fixtures.h"
+#include "input_monitor_world.h"
 #include "../platform/ui/key_events.h"
 
 #include "suite/lan/monitor_texts.h"
@@ -34,36 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const kMembers[] = {"192.168.1.21", "192.168.1.22", "192.168.1.23"};
-
-struct World {
-    mirelo::testing::Lan lan;
-    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
-    World()
-    {
-        a.start(lan.clock);
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        input::Tvesk2e& m = w();
-        m.CheckBox19->setChecked(false);
-        m.CheckBox6->setChecked(true);
-        mirelo::testing::setMemberSlots(
-            [&m](int k) -> lan::MemberSlotView& { return m.MemberSlots[static_cast<std::size_t>(k)]; },
-            {{kMembers[0], true}, {kMembers[1], true}, {kMembers[2], true}});
-        m.MemberTable.makePartner(0);
-        m.NMUDP2->setRemoteHost(kMembers[0]);
-        m.CheckBox12->setChecked(true);
-        lan.clock.runUntilIdle();
-    }
-    input::Tvesk2e& w() { return a.w(); }
-    // The datagrams handed to the network since the last clear.
-    std::size_t handed() const { return lan.lan.sent().size(); }
-    void settle()
-    {
-        lan.clock.runUntilIdle();
-        lan.lan.clearSent();
-    }
-};
+const auto& kMembers = mirelo::testing::kMonitorMembers;
+using World = mirelo::testing::InputMonitorWorld;
 
 World& world()
 {
@@ -73,15 +45,7 @@ World& world()
     return *w;
 }
 
-std::string inputOf(int bytes)
-{
-    std::string t;
-    while (static_cast<int>(t.size()) + 2 <= bytes)
-        t += text::sj("あ");
-    if (static_cast<int>(t.size()) < bytes)
-        t += 'a';
-    return t;
-}
+std::string inputOf(int bytes) { return mirelo::testing::monitorInputOf(bytes); }
 
 // The mean time of one call of `once`, the network settled between calls.
 template <typename Once>

@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/ruby_sender_window.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "suite/caption/ruby_insert.h"
+#include "suite/caption/screen_ruby.h"
 #include "suite/lan/ip_address.h"
 #include "suite/lan/ruby_pair.h"
 #include "platform/text/cp932.h"
@@ -44,23 +44,9 @@ void TF_rubi::FormCreate() { setBounds(0, 0, 300, 200); }
 void TF_rubi::Button1Click()
 {
     const std::string base = Edit1->Text(), ruby = Edit2->Text();
-    if (base.empty() || ruby.empty()) {
-        main_.warn(sj("本文かルビが空白です。"));
+    if (const std::optional<std::string> refusal = caption::rubySendRefusal(base, ruby, main_.CheckBox46->Checked())) {
+        main_.warn(*refusal);
         return;
-    }
-    if (!main_.CheckBox46->Checked()) {
-        main_.warn(sj("「補助Ｗ」ページの「ルビ送信」のチェックが入っていません"));
-        return;
-    }
-    // A comma would make every receiver apply another pair, and a
-    // backquote would break the markup: neither goes out.
-    for (const std::string* part : {&base, &ruby}) {
-        switch (lan::rubyPartFault(*part)) {
-        case lan::RubyPartFault::Comma: main_.warn(sj("●半角カンマは、使えません。")); return;
-        case lan::RubyPartFault::Backquote: main_.warn(sj("●「`」は、使えません。")); return;
-        case lan::RubyPartFault::LineBreak:
-        case lan::RubyPartFault::None: break;
-        }
     }
     ApplyRuby(base, ruby);
     SendRuby(base, ruby);
@@ -68,20 +54,7 @@ void TF_rubi::Button1Click()
 
 void TF_rubi::ApplyRuby(const std::string& base, const std::string& ruby)
 {
-    caption::CaptionScreen& screen = main_.Screen;
-    const std::string shown = main_.RichEdit2->Text();
-    const caption::RubyInsertion r = caption::insertRuby(shown, screen.scroll().DisplayRows, base, ruby);
-    // One change of the box from the first character that differs: the
-    // display's change handling takes the new rows from there. Two readings
-    // may share a first byte, and the box selects whole characters only: an
-    // edit from that second byte would lose the first one and leave the
-    // text's last line break behind the new tail, a line more.
-    if (r.firstChange != std::string::npos) {
-        const std::size_t from = text::boxCharStart(shown, r.firstChange);
-        screen.editTail(caption::TailEdit{from, r.text.substr(from)});
-    }
-    if (screen.scroll().ScreenMode == 1)
-        screen.caretToEnd();
+    caption::applyRubyToScreen(main_.Screen, main_.RichEdit2->Text(), base, ruby);
 }
 
 void TF_rubi::SendRuby(const std::string& base, const std::string& ruby)

@@ -83,11 +83,17 @@ void Tvesk2e::RichEdit1Change()
 {
     if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0)
         Timer3->setInterval(limitMs(text::strToInt(Edit16->Text())));
+    AutoCommitOnChange(InputPartTarget());
+}
+
+void Tvesk2e::AutoCommitOnChange(const InputTarget& target)
+{
+    ui::RichEdit& box = *target.box;
     if (ReadingCaptureOn())
-        ReadingCaret = RichEdit1->SelStart();
+        *target.caret = box.SelStart();
     if (CheckBox51->Checked()) {
         const long long limit = text::strToInt(Edit21->Text());
-        SetBorderColour(static_cast<long long>(RichEdit1->Text().size()) < limit ? ui::clBtnFace : ui::clRed);
+        SetBorderColour(static_cast<long long>(box.Text().size()) < limit ? ui::clBtnFace : ui::clRed);
     }
     if (AutoSendPaused)
         return;
@@ -96,31 +102,31 @@ void Tvesk2e::RichEdit1Change()
     // the box empty or holding the speaker name. A box that holds nothing
     // else is not sent: the speaker name would go on its own, be put back,
     // and go again from the change that puts it back, without end.
-    auto sendable = [this]() {
-        const Bytes now = RichEdit1->Text();
+    auto sendable = [this, &box]() {
+        const Bytes now = box.Text();
         return !now.empty() && now != Edit31->Text();
     };
     // With "カーソルより前の文を送る。" a commit takes what stands before
     // the caret: with the caret at the start (an edit there, or the rest
     // a commit left) that is nothing, and a rule would send an empty
     // caption line of its own on every such change.
-    auto committable = [this, &sendable]() { return sendable() && (!CheckBox53->Checked() || RichEdit1->SelStart() > 0); };
+    auto committable = [this, &box, &sendable]() { return sendable() && (!CheckBox53->Checked() || box.SelStart() > 0); };
     if (CheckBox54->Checked() && sendable() &&
-        static_cast<long long>(RichEdit1->Text().size()) >= text::strToInt(Edit21->Text())) {
+        static_cast<long long>(box.Text().size()) >= text::strToInt(Edit21->Text())) {
         if (!CheckBox64->Checked()) {
-            const Bytes whole = RichEdit1->Text();
-            RichEdit1->clear();
-            SendInputLine(whole);
+            const Bytes whole = box.Text();
+            box.clear();
+            SendInputLineFrom(box, whole);
         } else if (committable()) {
-            CommitOnEnter();
+            CommitOnEnter(box);
         }
     }
-    if (CheckBox61->Checked() && committable() && holdsFullWidthMark(RichEdit1->Text()))
-        CommitOnEnter();
-    if (CheckBox65->Checked() && committable() && holdsHalfWidthMark(RichEdit1->Text()))
-        CommitOnEnter();
+    if (CheckBox61->Checked() && committable() && holdsFullWidthMark(box.Text()))
+        CommitOnEnter(box);
+    if (CheckBox65->Checked() && committable() && holdsHalfWidthMark(box.Text()))
+        CommitOnEnter(box);
     if (CheckBox63->Checked() && committable() && !ErasedByKey)
-        CommitOnEnter();
+        CommitOnEnter(box);
 }
 
 namespace {

@@ -27,28 +27,35 @@ private:
     Tvesk2e& w_;
 };
 
-caption::InputFoldSwitches foldSwitches(const Tvesk2e& w)
-{
-    // The column count is read at each fold; a count that is no integer
-    // raises the conversion error before anything is shown.
-    const TForm14& sub = w.program().subInputWindow();
-    return {text::strToInt(sub.Edit20->Text()), sub.CheckBox1->Checked(), w.CheckBox8->Checked()};
-}
-
 } // namespace
+
+caption::InputFoldSwitches Tvesk2e::FoldSwitches()
+{
+    // The column count is read at each fold. A box that holds no integer is
+    // told once, as the conversion error it is, and the folds go on with
+    // the last good count until it holds one again.
+    const TForm14& sub = program_.subInputWindow();
+    const caption::FoldSwitchesRead read =
+        caption::foldSwitchesFromBox(FoldColumnsBox, sub.Edit20->Text(), sub.CheckBox1->Checked(), CheckBox8->Checked());
+    if (!read.badBoxReport.empty())
+        services_.dialogs.showMessage(read.badBoxReport);
+    return read.switches;
+}
 
 void Tvesk2e::AppendTextToDisplay(const Bytes& text)
 {
     StaticInputScope input(*this);
-    const TForm14& sub = program_.subInputWindow();
     BufferFoldDisplay display(*this);
-    caption::appendTextToDisplay(display, text, sub.Edit20->Text(), sub.CheckBox1->Checked(), CheckBox8->Checked());
+    // A text the fold drops costs no read of the box.
+    if (text.size() >= caption::kInputFoldDropBytes)
+        return;
+    caption::appendTextToDisplay(display, text, FoldSwitches());
 }
 
 void Tvesk2e::FoldLineToColumns(const Bytes& piece)
 {
     BufferFoldDisplay display(*this);
-    caption::foldLineToColumns(display, piece, foldSwitches(*this));
+    caption::foldLineToColumns(display, piece, FoldSwitches());
 }
 
 void Tvesk2e::ApplyKinsoku(caption::FoldBuffer& buffer)
@@ -56,7 +63,7 @@ void Tvesk2e::ApplyKinsoku(caption::FoldBuffer& buffer)
     BufferFoldDisplay display(*this);
     caption::applyFoldKinsoku(
         buffer, caption::CountDisplayColumns(display.lastLine(), caption::TagRule::BackquoteSparesDoubleByte),
-        foldSwitches(*this));
+        FoldSwitches());
 }
 
 } // namespace mirelo::input

@@ -134,7 +134,7 @@ void Tvesk2e::wireKeys()
 // ---------------------------------------------------------------------------
 // Key-down: the prologue every key runs, then the key map.
 
-void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
+void Tvesk2e::StartInputTimes()
 {
     // A limit that is not a number stops the key here (the conversion error
     // is shown once).
@@ -144,13 +144,18 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         InputStartTaken = true;
         InputStartTime = services_.clock().now();
     }
+}
+
+void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
+{
+    StartInputTimes();
     if (CheckBox74->Checked()) {
         grow(SkillCounters.KeyStrokeCount, 1);
         if (key == kVkBack)
             grow(SkillCounters.BackSpaceCount, 1);
     }
 
-    if (inputKeys.keyDown(key, shift.shift))
+    if (SharedKeyDown(InputPartTarget(), key, shift.shift))
         return;
     const bool readingCapture = CheckBox58->Checked() || CheckBox59->Checked();
     switch (key) {
@@ -176,6 +181,45 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
 
 void Tvesk2e::PutMemoRow(int key) { PutMemoRowInto(*RichEdit1, key); }
 
+Tvesk2e::InputTarget Tvesk2e::InputPartTarget()
+{
+    InputTarget t;
+    t.box = RichEdit1;
+    t.anchor = &ReadingAnchor;
+    t.caret = &ReadingCaret;
+    t.inputPart = true;
+    return t;
+}
+
+namespace {
+
+// The shared keys work on the target while a step runs, and on the input
+// part again after it, however the step ends.
+class KeysOn {
+public:
+    KeysOn(Tvesk2e::KeySteps& steps, const Tvesk2e::InputTarget& t) : steps_(steps) { steps_.target(&t); }
+    ~KeysOn() { steps_.target(nullptr); }
+    KeysOn(const KeysOn&) = delete;
+    KeysOn& operator=(const KeysOn&) = delete;
+
+private:
+    Tvesk2e::KeySteps& steps_;
+};
+
+} // namespace
+
+bool Tvesk2e::SharedKeyDown(const InputTarget& target, int key, bool shift)
+{
+    KeysOn on(keySteps, target);
+    return inputKeys.keyDown(key, shift);
+}
+
+void Tvesk2e::ResetInputCharSize(const InputTarget& target)
+{
+    KeysOn on(keySteps, target);
+    inputKeys.resetInputCharSize();
+}
+
 void Tvesk2e::PutMemoRowInto(ui::RichEdit& box, int key)
 {
     if (!program_.toolWindowsCreated())
@@ -192,18 +236,21 @@ void Tvesk2e::ResetReading()
     ReadingCaret = 0;
 }
 
-void Tvesk2e::EraseInputByEsc()
+void Tvesk2e::EraseInputByEsc() { EraseInputByEsc(InputPartTarget()); }
+
+void Tvesk2e::EraseInputByEsc(const InputTarget& target)
 {
+    ui::RichEdit& box = *target.box;
     AutoSendPaused = true;
-    if (CheckBox74->Checked()) {
+    if (target.inputPart && CheckBox74->Checked()) {
         grow(SkillCounters.EscCount, 1);
-        grow(SkillCounters.EscBytes, bytesOf(RichEdit1->Text()));
+        grow(SkillCounters.EscBytes, bytesOf(box.Text()));
     }
-    inputKeys.resetInputCharSize();
+    ResetInputCharSize(target);
     // The box's own cut, so that Ctrl+Z brings the input back; an empty
     // input cuts nothing and leaves the clipboard as it was.
-    RichEdit1->selectAll();
-    const Bytes cut = RichEdit1->cutSelection();
+    box.selectAll();
+    const Bytes cut = box.cutSelection();
     if (!cut.empty())
         services_.clipboard.setText(cut);
     if (CheckBox15->Checked() || CheckBox23->Checked()) {
@@ -211,19 +258,36 @@ void Tvesk2e::EraseInputByEsc()
         SetBorderColour(ui::clBtnFace);
     }
     InputStartTaken = false;
-    if (CheckBox58->Checked() || CheckBox59->Checked())
-        ResetReading();
+    if (CheckBox58->Checked() || CheckBox59->Checked()) {
+        CapturedReading.clear();
+        *target.anchor = 0;
+        *target.caret = 0;
+    }
     if (CheckBox70->Checked())
-        speakerNameIntoEmptyFirstLine(*RichEdit1, Edit31->Text());
+        speakerNameIntoEmptyFirstLine(box, Edit31->Text());
 }
 
 void Tvesk2e::DeleteOrClearByF11(bool shifted) { inputKeys.deleteOrClear(shifted); }
 
-void Tvesk2e::KeySteps::putMemoRow(int key) { w_.PutMemoRow(key); }
+void Tvesk2e::KeySteps::target(const InputTarget* t)
+{
+    target_ = t;
+    caption::forms::InputPartControls c = controls();
+    c.input = t ? t->box : w_.RichEdit1;
+    attach(c);
+}
+
+void Tvesk2e::KeySteps::putMemoRow(int key) { w_.PutMemoRowInto(target_ ? *target_->box : *w_.RichEdit1, key); }
 
 std::string Tvesk2e::KeySteps::speakerName() const { return w_.Edit31->Text(); }
 
-void Tvesk2e::KeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
+void Tvesk2e::KeySteps::undoLastInput(bool after)
+{
+    if (target_ && target_->undo)
+        target_->undo(after);
+    else
+        w_.UndoLastInput(after);
+}
 
 // In send-to-all mode without the own echo the own display shows no own
 // line, so it takes no command either; the members still do.
@@ -244,10 +308,13 @@ void Tvesk2e::KeySteps::sendEditCommand(bool clear)
     w_.SendEditCommand(lan::editCommandText(clear ? lan::EditCommandKind::Cls : lan::EditCommandKind::Del));
 }
 
-void Tvesk2e::CommitWithEmptyLineAhead()
+void Tvesk2e::CommitWithEmptyLineAhead() { CommitWithEmptyLineAhead(InputPartTarget()); }
+
+void Tvesk2e::CommitWithEmptyLineAhead(const InputTarget& target)
 {
-    const Bytes whole = RichEdit1->Text();
-    if (CheckBox74->Checked()) {
+    ui::RichEdit& box = *target.box;
+    const Bytes whole = box.Text();
+    if (target.inputPart && CheckBox74->Checked()) {
         grow(SkillCounters.EnterCount, 1);
         if (CheckBox8->Checked())
             grow(SkillCounters.EnterBytes, whole.empty() ? 4 : bytesOf(whole) + 2);
@@ -255,40 +322,46 @@ void Tvesk2e::CommitWithEmptyLineAhead()
             grow(SkillCounters.EnterBytes, bytesOf(whole) + 4);
     }
     if (CheckBox58->Checked() || CheckBox59->Checked()) {
-        ResetReading();
+        CapturedReading.clear();
+        *target.anchor = 0;
+        *target.caret = 0;
         ImeComposing = false;
     }
-    const std::size_t caret = std::min(static_cast<std::size_t>(std::max(0, RichEdit1->SelStart())), whole.size());
+    const std::size_t caret = std::min(static_cast<std::size_t>(std::max(0, box.SelStart())), whole.size());
     const Bytes ahead = whole.substr(0, caret);
     const Bytes behind = whole.substr(caret);
 
     RichEdit2->SetFocus();
-    RichEdit1->clear();
-    RichEdit1->SetFocus();
-    CommitInputPart(); // the empty line ahead
+    box.clear();
+    box.SetFocus();
+    CommitInputPart(box); // the empty line ahead
 
     // A text the commit refuses stays in the box; the empty line behind it
     // must not take its place.
-    auto commitAndTrail = [this](const Bytes& text) {
-        RichEdit1->setText(text);
-        RichEdit1->setSelStart(bytesOf(text));
-        CommitInputPart();
-        const bool refused = text.size() > caption::kMostCommitBytes && RichEdit1->Text() == text;
+    auto commitAndTrail = [this, &box](const Bytes& text) {
+        box.setText(text);
+        box.setSelStart(bytesOf(text));
+        CommitInputPart(box);
+        const bool refused = text.size() > caption::kMostCommitBytes && box.Text() == text;
         if (CheckBox13->Checked() && !refused) {
-            RichEdit1->clear();
-            CommitInputPart();
+            box.clear();
+            CommitInputPart(box);
         }
         return !refused;
     };
+    const Bytes sent = CheckBox53->Checked() ? ahead : whole;
     if (CheckBox53->Checked()) {
         if (commitAndTrail(ahead)) {
-            RichEdit1->setText(behind);
-            RichEdit1->setSelStart(0);
+            box.setText(behind);
+            box.setSelStart(0);
         }
     } else {
         commitAndTrail(whole);
     }
-    speakerNameIntoEmptyFirstLine(*RichEdit1, Edit31->Text());
+    speakerNameIntoEmptyFirstLine(box, Edit31->Text());
+    if (target.recordsF12 && CheckBox32->Checked())
+        AppendRecordLine(RecordTime() + sj(",[自分],") + sj(CheckBox13->Checked() ? "（前後空行Ｆ１２）" : "（Ｆ１２）") +
+                         sent);
 }
 
 // ---------------------------------------------------------------------------
@@ -301,7 +374,7 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     // Swallowed even when a step below stops at a conversion error: the
     // Enter never becomes a line break of the input.
     key = 0;
-    inputKeys.resetInputCharSize();
+    ResetInputCharSize(InputPartTarget());
     if (Timer1->Interval() == 0) {
         Screen.scroll().ScrollTickMs = text::strToInt(Edit11->Text());
         Timer1->setInterval(Screen.scroll().ScrollTickMs);
@@ -362,9 +435,11 @@ void Tvesk2e::RichEdit1KeyUp(int key)
     SendMonitorText(key);
 }
 
-void Tvesk2e::SendMonitorText(int key)
+void Tvesk2e::SendMonitorText(int key) { SendMonitorText(RichEdit1->Text(), key); }
+
+void Tvesk2e::SendMonitorText(const Bytes& input, int key)
 {
-    lan::sendMonitorTexts(LanStation, {Edit35->Text(), RichEdit1->Text(), key, CheckBox12->Checked()},
+    lan::sendMonitorTexts(LanStation, {Edit35->Text(), input, key, CheckBox12->Checked()},
                           lan::inputEditionEraseMark());
 }
 
@@ -486,9 +561,37 @@ void Tvesk2e::AppendRecordLine(const Bytes& line)
     Explanation->appendLine(line);
 }
 
-void Tvesk2e::CommitInputPart()
+namespace {
+
+// The box a commit takes its text from is the box it empties, whichever
+// control holds the focus meanwhile.
+class CommittingFrom {
+public:
+    CommittingFrom(ui::RichEdit*& slot, ui::RichEdit& box) : slot_(slot), saved_(slot) { slot_ = &box; }
+    ~CommittingFrom() { slot_ = saved_; }
+    CommittingFrom(const CommittingFrom&) = delete;
+    CommittingFrom& operator=(const CommittingFrom&) = delete;
+
+private:
+    ui::RichEdit*& slot_;
+    ui::RichEdit* saved_;
+};
+
+} // namespace
+
+void Tvesk2e::CommitInputPart() { CommitInputPart(*RichEdit1); }
+void Tvesk2e::CommitOnEnter() { CommitOnEnter(*RichEdit1); }
+void Tvesk2e::CommitBySentences() { CommitBySentences(*RichEdit1); }
+
+bool Tvesk2e::SendInputLineFrom(ui::RichEdit& box, const Bytes& text)
 {
-    ui::RichEdit& box = *RichEdit1;
+    CommittingFrom from(CommittingBox, box);
+    return SendInputLine(text);
+}
+
+void Tvesk2e::CommitInputPart(ui::RichEdit& box)
+{
+    CommittingFrom from(CommittingBox, box);
     if (CheckBox53->Checked() && !CheckBox64->Checked()) {
         const int caret = box.SelStart();
         box.setSelStart(0);
@@ -504,25 +607,25 @@ void Tvesk2e::CommitInputPart()
     SendInputLine(box.Text());
 }
 
-void Tvesk2e::CommitOnEnter()
+void Tvesk2e::CommitOnEnter(ui::RichEdit& box)
 {
+    CommittingFrom from(CommittingBox, box);
     if (!CheckBox64->Checked() || !CheckBox8->Checked()) {
-        CommitInputPart();
+        CommitInputPart(box);
         return;
     }
     if (!CheckBox53->Checked()) {
-        CommitBySentences();
+        CommitBySentences(box);
         return;
     }
     // The text behind the caret waits while the sentences before it go.
-    ui::RichEdit& box = *RichEdit1;
     const Bytes all = box.Text();
     const std::size_t caret = std::min(static_cast<std::size_t>(std::max(0, box.SelStart())), all.size());
     Bytes behind = all.substr(caret);
     box.setSelStart(static_cast<int>(caret));
     box.setSelLength(static_cast<int>(all.size() - caret));
     box.setSelText({});
-    CommitBySentences();
+    CommitBySentences(box);
     if (behind.starts_with("\r\n"))
         behind.erase(0, 2);
     box.setText(behind);
@@ -530,11 +633,11 @@ void Tvesk2e::CommitOnEnter()
     box.setSelLength(0);
 }
 
-void Tvesk2e::CommitBySentences()
+void Tvesk2e::CommitBySentences(ui::RichEdit& box)
 {
-    ui::RichEdit& box = *RichEdit1;
+    CommittingFrom from(CommittingBox, box);
     if (firstFullStop(box.Text()) == Bytes::npos) {
-        CommitInputPart();
+        CommitInputPart(box);
         return;
     }
     for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
@@ -546,7 +649,7 @@ void Tvesk2e::CommitBySentences()
             return;
     }
     if (!box.Text().empty())
-        CommitInputPart();
+        CommitInputPart(box);
 }
 
 void Tvesk2e::showOwnLine(const Bytes& text)
@@ -669,7 +772,9 @@ void Tvesk2e::CommitSteps::commitEnds()
 void Tvesk2e::emptyCommittingBox()
 {
     ui::RichEdit* box = RichEdit1;
-    if (program_.toolWindowsCreated()) {
+    if (CommittingBox) {
+        box = CommittingBox;
+    } else if (program_.toolWindowsCreated()) {
         TForm14& sub = program_.subInputWindow();
         if (sub.RichEdit1->Focused())
             box = sub.RichEdit1;

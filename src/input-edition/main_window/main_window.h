@@ -258,9 +258,18 @@ public:
     void CommitInputPart();
     void CommitOnEnter();
     void CommitBySentences();
+    // The same three on any input box (the sub-input window's too): the
+    // box must have the focus, since the commit empties the box that has it.
+    void CommitInputPart(ui::RichEdit& box);
+    void CommitOnEnter(ui::RichEdit& box);
+    void CommitBySentences(ui::RichEdit& box);
     // True when the text was refused (longer than a line may be); the box
     // that has the focus keeps it then.
     bool SendInputLine(const Bytes& text);
+    // The same for a text taken out of the given box, which the commit
+    // then empties whichever control has the focus.
+    bool SendInputLineFrom(ui::RichEdit& box, const Bytes& text);
+    ui::RichEdit* CommittingBox = nullptr;
     // One sentence of an input split at its "。" (the input part's and the
     // sub-input window's boxes): the sentence, then an empty line unless
     // the box goes on with a line break; true when the sentence was refused.
@@ -338,6 +347,7 @@ public:
     // The unfinished input to the partner's monitor and, while member
     // monitoring is on, to the members.
     void SendMonitorText(int key);
+    void SendMonitorText(const Bytes& input, int key);
     // What the typing-skill report reads and resets.
     using SkillCounterSet = skill::Counters;
     const SkillCounterSet& skillCounters() const { return SkillCounters; }
@@ -381,6 +391,32 @@ public:
     void EraseInputByEsc();
     void DeleteOrClearByF11(bool shifted);
     void CommitWithEmptyLineAhead();
+    // An input box the key steps work on: the input part, or a sub-input
+    // box with its own place of the latest converted word and its own undo.
+    // Only the input part's keys feed the typing-skill counters, and only a
+    // sub-input box's F12 writes a record line of its own.
+    struct InputTarget {
+        ui::RichEdit* box = nullptr;
+        int* anchor = nullptr; // where the converted word began
+        int* caret = nullptr;  // the caret after it
+        bool inputPart = false;
+        bool recordsF12 = false;
+        std::function<void(bool after)> undo; // F9; the input part's by default
+    };
+    InputTarget InputPartTarget();
+    // The start of every key-down in an input box: the input time limit and
+    // the input's start time.
+    void StartInputTimes();
+    // F7, F8, F9 and F11 on the target: true when the key was one of them.
+    bool SharedKeyDown(const InputTarget& target, int key, bool shift);
+    void PutMemoRow(const InputTarget& target, int key) { PutMemoRowInto(*target.box, key); }
+    void EraseInputByEsc(const InputTarget& target);
+    void CommitWithEmptyLineAhead(const InputTarget& target);
+    // Esc and Enter: the target box back at the input font's size.
+    void ResetInputCharSize(const InputTarget& target);
+    // The change handler's automatic commits on the target, after the
+    // reading caret and the length colour (auto_sending.cpp).
+    void AutoCommitOnChange(const InputTarget& target);
     void ResetReading();
     void SetConversionColour(bool background);
     // The keys F7, F8, F9 and F11, and the character size Esc and Enter put
@@ -396,9 +432,12 @@ public:
         void clearScreen() override;
         void displayEditedByKey(long long bytes) override;
         void sendEditCommand(bool clear) override;
+        // The box the next keys work on; the input part when none is set.
+        void target(const InputTarget* t);
 
     private:
         Tvesk2e& w_;
+        const InputTarget* target_ = nullptr;
     };
     KeySteps keySteps{*this};
     caption::InputKeys inputKeys{keySteps};
@@ -463,6 +502,8 @@ public:
     void CheckBox37Click();
     // The column fold with the sub-input window's switches (folding.cpp).
     void AppendTextToDisplay(const Bytes& text);
+    caption::InputFoldSwitches FoldSwitches();
+    caption::ColumnsBoxState FoldColumnsBox;
     void FoldLineToColumns(const Bytes& piece);
     void ApplyKinsoku(caption::FoldBuffer& buffer);
     int screenHeight() const;

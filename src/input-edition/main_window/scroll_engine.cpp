@@ -14,7 +14,7 @@ using text::sj;
 
 bool InputScreenView::accelerates() const { return w_.CheckBox5->Checked(); }
 bool InputScreenView::joinNonEmpty() const { return w_.CheckBox8->Checked(); }
-int InputScreenView::foldColumns() const { return text::strToInt(w_.program().subInputWindow().Edit20->Text()); }
+int InputScreenView::foldColumns() const { return w_.FoldSwitches().columns; }
 bool InputScreenView::framed() const { return !w_.Screen.scroll().Image2Mode; }
 ui::Image& InputScreenView::sideSurface() const { return *w_.Image2; }
 

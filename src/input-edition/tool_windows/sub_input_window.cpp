@@ -1,18 +1,32 @@
 #include "input-edition/tool_windows/sub_input_window.h"
 
-#include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
-#include "platform/ui/virtual_keys.h"
 
+#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace mirelo::input {
 
 using text::sj;
 using ui::Control;
 using ui::place;
+
+namespace {
+
+Bytes joinLines(std::initializer_list<const char*> lines)
+{
+    Bytes out;
+    for (const char* l : lines) {
+        if (!out.empty())
+            out += "\r\n";
+        out += sj(l);
+    }
+    return out;
+}
+
+} // namespace
 
 TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form14", "サブ入力ウィンド(ctrl+i)", true)
@@ -30,21 +44,47 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     Splitter2->setResized(Panel3);
     PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 6, 491, 241);
     TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("入力"));
+    TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("メモ"));
     TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("ルビ送信"));
     for (ui::TabSheet* page : PageControl1->pages())
         page->setBounds(0, 0, 487, 213);
     RichEdit1 = place<ui::RichEdit>(TabSheet1, "RichEdit1", 0, 0, 487, 106);
     RichEdit2 = place<ui::RichEdit>(TabSheet1, "RichEdit2", 0, 107, 487, 106);
-    CheckBox37 = place<ui::CheckBox>(TabSheet3, "CheckBox37", 4, 4, 260, 20, sj("表示の右端で折り返さない。"));
-    CheckBox45 = place<ui::CheckBox>(TabSheet3, "CheckBox45", 4, 28, 200, 20, sj("桁数（半角での文字数）"));
-    Edit20 = place<ui::Edit>(TabSheet3, "Edit20", 208, 26, 40, 22, sj("20"));
-    UpDown14 = place<ui::UpDown>(TabSheet3, "UpDown14", 248, 26, 16, 22, 0, 9999, 20);
-    CheckBox1 = place<ui::CheckBox>(TabSheet3, "CheckBox1", 4, 52, 200, 20, sj("「。」「、」等禁則。"));
+    for (ui::RichEdit* box : {RichEdit1, RichEdit2})
+        box->setMaxLength(kBoxBytes);
+    ui::FontSpec upper = RichEdit1->font();
+    upper.Name = sj("ＭＳ Ｐゴシック");
+    upper.Size = -15; // pixels
+    RichEdit1->setFont(upper);
+    ui::FontSpec lower = upper;
+    lower.Size = -12;
+    RichEdit2->setFont(lower);
+    RichEdit1->setText(joinLines({"・フォントの指定は、「表示１」の「モニター部、入力部」で行います。",
+                                  "・Ｅｎｔｅｒ：表示に流す、Ｃｔｒｌ＋Ｅｎｔｅｒ：入力部内で改行",
+                                  "・ESC：消去、Ctrl+Z：消去取消"}));
+    RichEdit3 = place<ui::RichEdit>(TabSheet2, "RichEdit3", 0, 0, 487, 213);
+    RichEdit3->setMaxLength(65536);
+    RichEdit3->setText(joinLines({"メモ用のページです。",
+                                  "保存する時は、範囲指定してＣｔｒｌ＋Ｃでｃｏｐｙし、メモ帳などに貼り付けてください。", "",
+                                  "Ｃｔｒｌ＋Ｔａｂで、「メモ」ページと「入力」ページと切り替えることができます。",
+                                  "「入力」ページでは、Ｔａｂで上段と下段を移動できます。",
+                                  "「ルビ送信」ページでは、Ｔａｂで「本文」枠、「ルピ」枠、「送信」ボタンと移動します。"}));
+    wireRubyPage();
     PageControl1->setActivePage(TabSheet1);
+
     Reading1.box = RichEdit1;
     Reading2.box = RichEdit2;
     main.ImeObserver.watch(*RichEdit1);
     main.ImeObserver.watch(*RichEdit2);
+    for (auto [t, marks] : {std::pair{&target1_, &Reading1}, std::pair{&target2_, &Reading2}}) {
+        t->box = marks->box;
+        t->anchor = &marks->anchor;
+        t->caret = &marks->caret;
+        t->recordsF12 = true;
+    }
+    target1_.undo = [this](bool after) { UndoIntoSubInput1(after); };
+    target2_.undo = [this](bool after) { UndoIntoSubInput2(after); };
+
     // A width set by a drag or by the settings carries the row along.
     Panel2->OnResize = [this]() { alignSlideMarkers(); };
     Panel3->OnResize = [this]() { alignSlideMarkers(); };
@@ -52,55 +92,20 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     Splitter2->OnMoved = [this]() { alignSlideMarkers(); };
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
     RichEdit2->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit2KeyDown(key, shift); };
+    RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
+    RichEdit2->OnKeyPress = [this](char& key) { RichEdit2KeyPress(key); };
+    RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
+    RichEdit2->OnKeyUp = [this](int key) { RichEdit2KeyUp(key); };
+    RichEdit1->OnChange = [this]() { RichEdit1Change(); };
+    RichEdit2->OnChange = [this]() { RichEdit2Change(); };
+    RichEdit1->OnExit = [this]() { RichEdit1Exit(); };
+    RichEdit2->OnExit = [this]() { RichEdit2Exit(); };
+    RichEdit1->OnMouseUp = [this]() { RichEdit1MouseUp(); };
+    RichEdit2->OnMouseUp = [this]() { RichEdit2MouseUp(); };
     NMUDP1 = &main.LanStation.open(PortRole::Ruby, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
 }
-
-namespace {
-
-// Where the first "。" starts, walked character by character; npos when
-// there is none.
-std::size_t firstFullStop(std::string_view t)
-{
-    static const Bytes stop = sj("。");
-    for (std::size_t i = 0; i < t.size(); i += text::charLengthAt(t, i))
-        if (t.compare(i, stop.size(), stop) == 0)
-            return i;
-    return Bytes::npos;
-}
-
-void insertReading(Tvesk2e& main, ui::Panel& strip, TForm14::ReadingPlace& place, int key)
-{
-    if (key == ui::kVkF1 && main.ReadingCaptureOn())
-        main.InsertCapturedReading(*place.box, place.anchor, place.caret, strip);
-}
-
-void commitBox(Tvesk2e& main, ui::RichEdit& box)
-{
-    if (main.CheckBox64->Checked() && main.CheckBox8->Checked()) {
-        for (std::size_t at; (at = firstFullStop(box.Text())) != Bytes::npos;) {
-            box.setSelStart(0);
-            box.setSelLength(static_cast<int>(at + sj("。").size()));
-            // A sentence refused stays, and all after it.
-            if (main.SendSentence(box.SelText(), box))
-                return;
-        }
-        if (!box.Text().empty())
-            main.SendInputLine(box.Text());
-        return;
-    }
-    if (main.CheckBox53->Checked()) {
-        const int caret = box.SelStart();
-        box.setSelStart(0);
-        box.setSelLength(caret);
-        main.SendInputLine(box.SelText());
-        return;
-    }
-    main.SendInputLine(box.Text());
-}
-
-} // namespace
 
 void TForm14::alignSlideMarkers()
 {
@@ -109,21 +114,6 @@ void TForm14::alignSlideMarkers()
     if (!Splitter2)
         return;
     ui::alignRow({Panel2, Splitter1, Panel3, Splitter2});
-}
-
-void TForm14::RichEdit1KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading1, key); }
-void TForm14::RichEdit2KeyDown(int& key, ui::ShiftState) { insertReading(main_, *Panel1, Reading2, key); }
-
-void TForm14::CommitSubInput1() { commitBox(main_, *RichEdit1); }
-void TForm14::CommitSubInput2() { commitBox(main_, *RichEdit2); }
-
-void TForm14::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
-{
-    // Ruby is sent and received only while the main window's ruby switch
-    // "表示・送受信する。" is ticked.
-    if (!main_.CheckBox46->Checked() || main_.FromThisPc(fromAddress))
-        return;
-    main_.RelayToThisPc(PortRole::Ruby, text);
 }
 
 } // namespace mirelo::input

@@ -80,7 +80,7 @@ void CommitRoad::undo(bool after)
     screen_.redrawAfterUndo();
 }
 
-void CommitRoad::undoInto(TakeBackBox& box, bool after)
+void CommitRoad::undoInto(TakeBackBox& box, bool after, bool redrawWhateverTheSwitch)
 {
     box.undoAsked();
     if (!view_.undoAllowed())
@@ -101,7 +101,7 @@ void CommitRoad::undoInto(TakeBackBox& box, bool after)
     if (view_.lanInput())
         view_.sendUndoToMembers();
     screen_.caretToEnd();
-    screen_.redrawAfterUndo(true);
+    screen_.redrawAfterUndo(redrawWhateverTheSwitch);
 }
 
 } // namespace mirelo::caption

@@ -102,8 +102,9 @@ public:
     // The same undo into another box: nothing pauses the input part's
     // automatic sending and nothing is counted; in send-to-all mode the
     // channel takes the line back whatever the local echo, and the screen
-    // is drawn anew whatever the redraw switch says.
-    void undoInto(TakeBackBox& box, bool after);
+    // is drawn anew whatever the redraw switch says, unless the box follows
+    // that switch.
+    void undoInto(TakeBackBox& box, bool after, bool redrawWhateverTheSwitch = true);
 
     // Whether own lines show on the own screen (not in send-to-all mode
     // without the local echo).

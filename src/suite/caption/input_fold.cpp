@@ -244,6 +244,23 @@ void appendTextToDisplay(FoldDisplay& display, const std::string& text, std::str
     appendTextToDisplay(display, text, InputFoldSwitches{text::strToInt(columnsBox), lineBreakRule, joinNonEmpty});
 }
 
+FoldSwitchesRead foldSwitchesFromBox(ColumnsBoxState& state, std::string_view columnsBox, bool lineBreakRule,
+                                     bool joinNonEmpty)
+{
+    FoldSwitchesRead r{{state.lastGood, lineBreakRule, joinNonEmpty}, false, {}};
+    try {
+        r.switches.columns = text::strToInt(columnsBox);
+        state.lastGood = r.switches.columns;
+        state.reported = false;
+    } catch (const text::ConvertError& e) {
+        r.badColumnsBox = true;
+        if (!state.reported)
+            r.badBoxReport = e.message();
+        state.reported = true;
+    }
+    return r;
+}
+
 void ListFoldDisplay::appendDisplayLine(const std::string& line)
 {
     appends.push_back(line);

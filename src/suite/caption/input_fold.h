@@ -44,6 +44,27 @@ struct InputFoldSwitches {
     bool joinNonEmpty = false;
 };
 
+// What the column count box held at its last good read, and whether its
+// present fault was reported.
+struct ColumnsBoxState {
+    int lastGood = 20;
+    bool reported = false;
+};
+// The switches with the count as its box holds it. A box that holds no
+// integer ("", "abc", a number past the integer range) folds with the last
+// good count rather than stopping every line at a conversion error, and is
+// reported once.
+struct FoldSwitchesRead {
+    InputFoldSwitches switches;
+    // The box held no integer: the count is the last good one. The report
+    // is the conversion error's notice (CP932) the first time only, empty
+    // after it until the box holds an integer again.
+    bool badColumnsBox = false;
+    std::string badBoxReport;
+};
+FoldSwitchesRead foldSwitchesFromBox(ColumnsBoxState& state, std::string_view columnsBox, bool lineBreakRule,
+                                     bool joinNonEmpty);
+
 // The fold's working lines and the line-start characters taken off its
 // first line for the display's last line.
 struct FoldBuffer {

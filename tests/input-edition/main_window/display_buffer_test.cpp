@@ -72,13 +72,15 @@ TEST_F(BufferFixture, ReceivedTextsAreFoldedWithTheSubInputWindowsSwitches)
     sub.CheckBox1->setChecked(false);
 
     // A column count that is no integer: the conversion error, once, and
-    // nothing of the text shown.
+    // the texts folded at the last good count.
     sub.Edit20->setText("abc");
     const int lines = w().RichEdit2->lineCount();
     a.dialogs.clear();
     p().app().runHandler([this] { w().ShowReceivedText("text"); });
+    p().app().runHandler([this] { w().ShowReceivedText("abcdef"); });
     EXPECT_EQ(conversionErrors("abc"), 1);
-    EXPECT_EQ(w().RichEdit2->lineCount(), lines);
+    EXPECT_EQ(w().RichEdit2->lineCount(), lines + 3);
+    EXPECT_EQ(lastLines(3), (std::vector<std::string>{"text", "abcd", "ef"}));
     EXPECT_EQ(settle() > 0, true);
 }
 

@@ -73,6 +73,7 @@ const std::string kRubyTicked = sj("「サブ入力」ウィンドの「表示�
                                    "「１入力を本文の指定桁数で複数行に分割」のチェックの\n"
                                    "全てを入れる必要があるので、チェックを入れました。");
 const std::string kMarksOff = sj("「表示１」ページの「入力文の表示位置の表示」のチェックを外しました。");
+const std::string kLineBreakRule = sj("「「。」「、」等禁則」のチェックは、以下の禁則をします。");
 const std::string kCorrectionTicked = sj("「サブ入力」Ｗの「ルビ送信」ページの \n");
 const std::string kCorrectionTelop = sj("訂正のテロップを自分に表示するためには \n");
 
@@ -104,7 +105,7 @@ TEST_F(SettledInput, RubyAndCorrectionSwitchesTickTheSubInputSplittingAndSaySo)
              m.CheckBox46->Click();
              EXPECT_FALSE(sub.CheckBox1->Checked());
              EXPECT_FALSE(sub.CheckBox37->Checked());
-         }, {kRubyTicked}, false},
+         }, {kRubyTicked, kLineBreakRule}, false},
         {"correction on: both notices in order", [](input::Tvesk2e& m, input::TForm14&) { m.CheckBox66->Click(); },
          {kCorrectionTicked, kCorrectionTelop}, true},
         {"correction on with splitting already on says nothing", [&](input::Tvesk2e& m, input::TForm14& sub) {

@@ -270,7 +270,9 @@ TEST_F(Reading, EachSubInputBoxKeepsItsOwnAnchor)
     convert(*sub.RichEdit1, {u"に", u"二"}, u"二");
     EXPECT_EQ(sub.RichEdit1->Text(), sj("上二"));
     EXPECT_EQ(sub.Reading1.anchor, 2);
-    EXPECT_EQ(sub.Reading1.caret, 2);
+    // The word going in is a change of the box: the end mark follows the
+    // caret behind it, as the input part's does.
+    EXPECT_EQ(sub.Reading1.caret, 4);
     EXPECT_EQ(sub.Reading2.anchor, 4);
     EXPECT_EQ(sub.Reading2.caret, 6);
     EXPECT_EQ(w().CapturedReading, sj("ﾆ"));

@@ -1,36 +1,12 @@
 // F1 in the sub-input window's boxes: the reading of the latest conversion
 // goes in as in the input part (brackets behind the word, or a ruby tag in
 // front of it at that box's own anchor), and only once.
-#include "fixtures.h"
-
-#include "../../platform/ui/key_events.h"
-
-#include "platform/text/cp932.h"
-
-#include <QApplication>
-#include <QInputMethodEvent>
+#include "sub_input_fixture.h"
 
 namespace mirelo::testing {
 namespace {
 
-struct SubInputReading : SettledInput {
-    input::TForm14* sub = nullptr;
-    void SetUp() override
-    {
-        SettledInput::SetUp();
-        w().markSettingsUnsettled(); // the switches' explanations stay away
-        sub = &p().subInputWindow();
-        sub->Show(); // the input method types into a box that shows
-    }
-    void convert(ui::RichEdit& box, const char16_t* kana, const char16_t* result)
-    {
-        QInputMethodEvent preedit(QString::fromUtf16(kana), {});
-        QApplication::sendEvent(box.widget(), &preedit);
-        QInputMethodEvent commit;
-        commit.setCommitString(QString::fromUtf16(result));
-        QApplication::sendEvent(box.widget(), &commit);
-        lan.clock.runUntilIdle();
-    }
+struct SubInputReading : SubInput {
     void f1(ui::RichEdit& box)
     {
         keyClick(box.widget(), Qt::Key_F1);
@@ -62,18 +38,20 @@ TEST_F(SubInputReading, RubyGoesInFrontOfTheWordAtTheLowerBoxsOwnAnchor)
     w().RadioButton2->setChecked(true);
     ui::RichEdit& lower = *sub->RichEdit2;
     lower.setText(sj("前後"));
-    lower.setSelStart(2);
+    moveCaret(lower, 2);
     convert(lower, u"いち", u"一");
-    lower.setSelStart(2);
+    moveCaret(lower, 2);
     convert(lower, u"かんじ", u"漢字");
     EXPECT_EQ(text::toUtf8(lower.Text()), "前漢字一後");
     EXPECT_EQ(sub->Reading2.anchor, 2);
-    lower.setSelStart(6);
+    moveCaret(lower, 6);
     sub->RichEdit1->setText("x");
     f1(lower);
     EXPECT_EQ(text::toUtf8(lower.Text()), "前`rカンジ`s漢字一後");
     EXPECT_EQ(lower.SelStart(), 6 + 6 + 4);
-    EXPECT_EQ(sub->Reading2.anchor, 2);
+    // The markup going in is a change of the box, which marks the word's
+    // end where the caret then stands; F1 makes that the next start.
+    EXPECT_EQ(sub->Reading2.anchor, 12);
     EXPECT_EQ(sub->Reading2.caret, 16);
     EXPECT_EQ(sub->RichEdit1->Text(), "x");
 }

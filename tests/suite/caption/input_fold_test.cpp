@@ -187,3 +187,33 @@ TEST(InputFold, SmallColumnCountsEndAndLoseNothing)
 
 } // namespace
 } // namespace mirelo::caption
+
+namespace mirelo::caption {
+namespace {
+
+// A column box read at every fold: a box without an integer folds at the
+// last good count and is reported once until it holds an integer again.
+TEST(ColumnsBox, NoIntegerFoldsAtTheLastGoodCountAndIsReportedOnce)
+{
+    struct Step {
+        const char* box;
+        int columns;
+        bool bad, reported;
+    };
+    const Step steps[] = {
+        {"abc", 20, true, true}, {"", 20, true, false},  {"7", 7, false, false},     {"0", 0, false, false},
+        {"x1", 0, true, true},   {"99999999999", 0, true, false}, {"12", 12, false, false}, {"", 12, true, true},
+    };
+    ColumnsBoxState state;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.box);
+        const FoldSwitchesRead r = foldSwitchesFromBox(state, s.box, true, false);
+        EXPECT_EQ(r.switches.columns, s.columns);
+        EXPECT_TRUE(r.switches.lineBreakRule);
+        EXPECT_EQ(r.badColumnsBox, s.bad);
+        EXPECT_EQ(!r.badBoxReport.empty(), s.reported);
+    }
+}
+
+} // namespace
+} // namespace mirelo::caption
