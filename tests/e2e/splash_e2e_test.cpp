@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -39,12 +40,20 @@ TEST(SplashEndToEnd, TheSplashIsCentredBorderlessOnTopAndClosesByItsButtonBefore
     const QString splash = screen.windowNamed(QStringLiteral("^splash$"));
     ASSERT_FALSE(splash.isEmpty());
 
-    // The window manager has framed it with nothing, and keeps it on top.
-    EXPECT_TRUE(waitUntil([&] { return screen.frameExtents(splash).remove(QLatin1Char(' ')) == QStringLiteral("0,0,0,0"); },
-                          2000, 100))
-        << "frame: " << screen.frameExtents(splash).toStdString();
-    EXPECT_TRUE(screen.onTop(splash));
+    // The start-up timer starts after the splash shows: whatever closes it
+    // within five seconds of its showing is the button.
+    const Clock::time_point seen = Clock::now();
+    const auto msSinceSeen = [&] {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - seen).count());
+    };
+    // The window manager has framed it with nothing, and keeps it on top;
+    // looked at for at most 3.5 s, so that the button comes before the
+    // timer even on a busy machine.
     const QRect area = screen.clientArea(splash);
+    EXPECT_TRUE(waitUntil([&] { return screen.frameExtents(splash).remove(QLatin1Char(' ')) == QStringLiteral("0,0,0,0"); },
+                          std::max(0, 3000 - msSinceSeen()), 100))
+        << "frame: " << screen.frameExtents(splash).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return screen.onTop(splash); }, std::max(0, 3500 - msSinceSeen()), 100));
     EXPECT_EQ(area.size(), QSize(287, 180));
     EXPECT_NEAR(area.center().x(), kScreenWidth / 2, 1);
     EXPECT_NEAR(area.center().y(), kScreenHeight / 2, 1);
@@ -52,8 +61,7 @@ TEST(SplashEndToEnd, TheSplashIsCentredBorderlessOnTopAndClosesByItsButtonBefore
     // "×": the button's middle, 6 pixels into its 12 by 12 square.
     screen.click(area.left() + 275 + 6, area.top() + 1 + 6);
     ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"), 3000)) << "\"×\" did not close the splash";
-    const auto closedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-    ASSERT_LT(closedAfter, 5000) << "too slow a start: the splash closed after the start-up timer was due";
+    ASSERT_LT(msSinceSeen(), 5000) << "too slow a machine: the splash closed when the start-up timer may have closed it";
 
     // Past the start-up timer the program still runs, its main window
     // shown, and no window came back.

@@ -276,20 +276,28 @@ void TForm3::Button35Click()
     RichEdit3->SetFocus();
 }
 
+std::optional<TForm3::ChosenFile> TForm3::openTextToConvert(const char* explanation)
+{
+    run_.stop();
+    warn(sj(explanation));
+    std::optional<ChosenFile> chosen = openAndRead("txt", slides::kTextFormatOpenName, kTextFormatFilter);
+    if (!chosen)
+        return std::nullopt;
+    PageControl1->setActivePage(TabShowSend);
+    if (const std::optional<std::string> notice = slides::slideFileSizeNotice(chosen->read.textBytes))
+        main_.warn(*notice);
+    return chosen;
+}
+
 void TForm3::Button34Click()
 {
     if (converting_)
         return;
-    run_.stop();
-    warn(sj(kLoadExplanation));
-    const std::optional<ChosenFile> chosen = openAndRead("txt", slides::kTextFormatOpenName, kTextFormatFilter);
+    const std::optional<ChosenFile> chosen = openTextToConvert(kLoadExplanation);
     if (!chosen)
         return;
     const std::filesystem::path& file = chosen->path;
     const slides::SlideFileRead& r = chosen->read;
-    PageControl1->setActivePage(TabShowSend);
-    if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
-        main_.warn(*notice);
     slides::SlideConversion converted;
     {
         const Busy busy(converting_);
@@ -318,16 +326,11 @@ void TForm3::Button36Click()
 {
     if (converting_)
         return;
-    run_.stop();
-    warn(sj(kRecordExplanation));
-    const std::optional<ChosenFile> chosen = openAndRead("txt", slides::kTextFormatOpenName, kTextFormatFilter);
+    const std::optional<ChosenFile> chosen = openTextToConvert(kRecordExplanation);
     if (!chosen)
         return;
     const std::filesystem::path& file = chosen->path;
     const slides::SlideFileRead& r = chosen->read;
-    PageControl1->setActivePage(TabShowSend);
-    if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
-        main_.warn(*notice);
     slides::SlideConversion converted;
     {
         const Busy busy(converting_);

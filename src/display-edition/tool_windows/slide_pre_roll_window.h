@@ -535,6 +535,10 @@ private:
         slides::SlideFileRead read;
     };
     std::optional<ChosenFile> openAndRead(const char* extension, const char* name, const char* filter);
+    // A text to convert into the pre-roll: the run stopped, the
+    // explanation told, the file chosen and read, the index's tab shown and
+    // a large file's size told.
+    std::optional<ChosenFile> openTextToConvert(const char* explanation);
     // The errors a file gives, as the application shows them.
     static ui::FileError loadError(const std::filesystem::path& file, const slides::SlideFileRead& r);
     static ui::FileError saveError(const std::filesystem::path& file, const std::string& error);

@@ -193,7 +193,9 @@ void TForm15::wire()
     UpDown2->OnClick = [this] { flow_->upDownClicked(*UpDown2, *Edit3); };
     UpDown3->OnClick = [this] { flow_->upDownClicked(*UpDown3, *Edit4); };
     const std::pair<Edit*, ui::UpDown*> placement[] = {{Edit5, UpDown4}, {Edit6, UpDown5}, {Edit7, UpDown6}, {Edit8, UpDown7}};
-    for (const auto& [box, upDown] : placement) {
+    for (const auto& pair : placement) {
+        Edit* box = pair.first;
+        ui::UpDown* upDown = pair.second;
         box->OnChange = [this, box, upDown] { PlacementChange(*box, *upDown); };
         upDown->OnClick = [this, box, upDown] { flow_->upDownClicked(*upDown, *box); };
     }
