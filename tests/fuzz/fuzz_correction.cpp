@@ -3,6 +3,7 @@
 // the notice decoder over the rest. No crash, no hang; nothing before the
 // scan's start changes; a text grows by at most the replacements' growth;
 // nothing replaced, nothing changed.
+#include "fuzz_pieces.h"
 #include "suite/caption/ruby_insert.h"
 #include "suite/correction/correction.h"
 
@@ -21,19 +22,6 @@ namespace {
 {
     std::fprintf(stderr, "fuzz_correction: %s\n", what);
     std::abort();
-}
-
-std::vector<std::string> piecesOf(std::string_view s)
-{
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) == 0xFF && out.size() < 3)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    out.resize(3);
-    return out;
 }
 
 } // namespace
@@ -56,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int position = data[1] % 8 - 1; // -1 to 6: out of range too
     const int colour = data[1] / 8 % 11 - 1;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const std::vector<std::string> p = piecesOf(rest);
+    const std::vector<std::string> p = testing::piecesOf(rest, 3);
     const correction::AppliedCorrection a = correction::applyCorrection(p[0], rows, p[1], p[2], position, colour);
     const std::size_t start = caption::rubySearchStart(p[0], rows);
     const std::string after = a.text(p[0]);

@@ -5,6 +5,7 @@
 // from a member to one display edition's ruby port, with the cipher, the
 // ruby switch and send-to-all switched by the first byte: no crash, no
 // hang, and the display box keeps its lines' count.
+#include "fuzz_pieces.h"
 #include "fuzz_application.h"
 #include "fuzz_display.h"
 
@@ -34,26 +35,12 @@ struct World : testing::FuzzDisplay {
 
 World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
-// Pieces of an input split at 0xFF bytes.
-std::vector<std::string> piecesOf(std::string_view s)
-{
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) == 0xFF && out.size() < 4)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    out.resize(4);
-    return out;
-}
-
 void fuzzInsertion(const uint8_t* data, size_t size, World& w)
 {
     // rows -8 .. 247: none, fewer than the text has, more than it has.
     const int rows = size > 1 ? static_cast<int>(data[1]) - 8 : 6;
     const std::vector<std::string> p =
-        piecesOf(std::string_view(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0));
+        testing::piecesOf(std::string_view(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0), 4);
     const std::string& displayText = p[0];
     const caption::RubyInsertion r = caption::insertRuby(displayText, rows, p[1], p[2]);
     const std::size_t start = caption::rubySearchStart(displayText, rows);

@@ -9,6 +9,7 @@
 // lines, nothing goes to the LAN, and a relay to this PC is one datagram,
 // only of a pair taken (a member's, or in send-to-all mode
 // the own network's) and only with the copy on.
+#include "fuzz_pieces.h"
 #include "fuzz_application.h"
 #include "fuzz_input_edition.h"
 
@@ -50,19 +51,6 @@ struct World : FuzzedInputEdition {
 
 World& world() { return fuzzWorld<World>(); }
 
-std::vector<std::string> piecesOf(std::string_view s)
-{
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) == 0xFF && out.size() < 3)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    out.resize(3);
-    return out;
-}
-
 // The display's paragraphs: its rows wrap at the box's width, so a longer
 // line may take more rows, never another paragraph.
 std::size_t breaksOf(const std::string& t)
@@ -79,7 +67,7 @@ void fuzzApply(const uint8_t* data, size_t size, World& w)
 {
     input::Tvesk2e& m = w.mainWindow();
     const int rows = size > 1 ? static_cast<int>(data[1] % 16) : 6;
-    std::vector<std::string> p = piecesOf(std::string_view(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0));
+    std::vector<std::string> p = piecesOf(std::string_view(reinterpret_cast<const char*>(data) + 2, size > 2 ? size - 2 : 0), 3);
     if (p[0].size() > kMostDisplay)
         p[0].resize(kMostDisplay);
     // The display box holds text as it holds it: set it and read it back.
