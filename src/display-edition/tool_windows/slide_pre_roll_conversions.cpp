@@ -194,15 +194,7 @@ void TForm3::takeConvertedPreRoll(std::vector<std::string> lines)
     PageControl1->setActivePage(TabShowSend);
     RichEdit1->clear();
     RichEdit2->setText(slides::slideFileText(lines));
-    PageStart = 0;
-    PageEnd = 0;
-    Label2->setCaption("0");
-    Edit1->setText("1");
-    ShowNextPage();
-    RenderPage();
-    BuildSlideIndex();
-    RichEdit3->SetFocus();
-    RichEdit3->selectLine(0);
+    showFromFirstPage();
 }
 
 // ---------------------------------------------------------------------------

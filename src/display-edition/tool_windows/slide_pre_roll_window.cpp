@@ -297,6 +297,11 @@ void TForm3::Button3Click()
     if (const std::optional<std::string> notice = slides::slideFileSizeNotice(r.textBytes))
         main_.warn(*notice);
     Label1->setCaption(ui::chosenFileName(file));
+    showFromFirstPage();
+}
+
+void TForm3::showFromFirstPage()
+{
     PageStart = 0;
     PageEnd = 0;
     Label2->setCaption("0");

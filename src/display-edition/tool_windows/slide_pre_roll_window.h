@@ -525,6 +525,9 @@ private:
     // A load's end: the new pre-roll in the buffer, its first page shown
     // and the index built.
     void takeConvertedPreRoll(std::vector<std::string> lines);
+    // A pre-roll just put in the buffer shown from its first page: the
+    // page, the preview, the index with its first line chosen.
+    void showFromFirstPage();
     // The per-line pass of a conversion: the message loop runs.
     slides::LinePass conversionPass();
     bool converting_ = false;
