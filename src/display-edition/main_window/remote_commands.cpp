@@ -15,6 +15,7 @@
 #include "platform/text/cp932.h"
 #include "platform/web/page_reach.h"
 #include "platform/web/web_browser.h"
+#include "suite/lan/settings_batch_send.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
@@ -91,10 +92,7 @@ void MainStationView::remoteBatch(std::vector<std::string> batch)
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
 {
     w.SettingsMemo->clear();
-    w.SendToPartnerMonitor(settings::batchHeaderLine());
-    for (const Bytes& line : setLines)
-        w.SendToPartnerMonitor(line);
-    w.SendToPartnerMonitor(Bytes(kBatchEnd));
+    lan::sendSettingsBatch(w.LanStation, setLines);
 }
 
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines)

@@ -1,6 +1,7 @@
 // The station on the simulated LAN with a view of plain fields: the flows
 // every edition runs (search, answer, pairing, caption lines, remote
 // batches, channels), without a window.
+#include "suite/lan/settings_batch_send.h"
 #include "suite/lan/station.h"
 
 #include "suite/lan/comm_cipher.h"
@@ -226,6 +227,21 @@ TEST_F(StationTest, RemoteBatchOnlyFromThePartnerAndNeverLoggedWithItsLines)
         a.station.sendToPartnerMonitor("$set$275:7:x");
     run();
     EXPECT_EQ(b.station.pendingBatch().size(), lan::kMaxBatchLines);
+}
+
+TEST_F(StationTest, SettingsBatchGoesWholeToThePartnerAndNowhereBeforePairing)
+{
+    // No partner yet: the monitor socket has no remote host, nothing goes.
+    lan::sendSettingsBatch(a.station, {"$set$275:7:x"});
+    run();
+    EXPECT_TRUE(b.view.batches.empty());
+    EXPECT_TRUE(b.station.pendingBatch().empty());
+
+    ASSERT_NO_FATAL_FAILURE(pair());
+    lan::sendSettingsBatch(a.station, {"$set$275:7:x", "$set$276:1:y"});
+    run();
+    ASSERT_EQ(b.view.batches.size(), 1u);
+    EXPECT_EQ(b.view.batches[0], (std::vector<std::string>{settings::headerLine(), "275:7:x", "276:1:y"}));
 }
 
 TEST_F(StationTest, HeaderInsideABatchStartsItAfreshAndThePageSaysHowManyLinesWent)

@@ -1,0 +1,18 @@
+#pragma once
+// A batch of remote settings to the partner's monitor port: the header
+// line, each "$set$" line as a datagram of its own, then "$end$", which the
+// partner applies as a whole. Every edition's remote buttons send through
+// it. Before the first pairing there is no partner and nothing goes out.
+
+#include "suite/lan/station.h"
+
+#include <string>
+#include <vector>
+
+namespace mirelo::lan {
+
+// setLines: whole datagrams, "$set$" included, without the header and the
+// end line, which this frames them with.
+void sendSettingsBatch(Station& station, const std::vector<std::string>& setLines);
+
+} // namespace mirelo::lan
