@@ -90,6 +90,33 @@ TEST_F(Ruby, EveryPcMarksTheOccurrencesOnTheScreen)
     EXPECT_EQ(displays(), (Texts{again, again, again}));
 }
 
+TEST_F(Ruby, TheDisplayEditionDrawsTheReadingAboveTheBase)
+{
+    // The highest row of the display's text colour on its caption screen,
+    // once the scroll has come to rest.
+    const auto inkTop = [this] {
+        display::Tvesk2e& w = d.w();
+        for (int n = 0; w.Timer1->Interval() != 0 && n < 100000; ++n)
+            lan.clock.advance(w.Screen.scroll().ScrollTickMs);
+        const ui::Canvas& cv = w.Image1->Picture().Canvas();
+        const ui::Color ink = ui::colourToRgb(w.RichEdit2->font().Color);
+        for (int y = 0; y < w.Image1->Picture().Height(); ++y)
+            for (int x = 0; x < w.Image1->Picture().Width(); ++x)
+                if (cv.Pixels(x, y) == ink)
+                    return y;
+        return -1;
+    };
+    a.w().RichEdit2->setText(lines({"入力部です"}));
+    b.w().RichEdit2->setText(lines({"入力部です"}));
+    d.w().ShowReceivedText(sj("入力部です"));
+    lan.clock.runUntilIdle();
+    const int before = inkTop();
+    ASSERT_GE(before, 0) << "the display shows no text";
+    sendRow2("入力部", "にゅうりょくぶ");
+    ASSERT_TRUE(d.w().RichEdit2->Text().ends_with(lines({"`rにゅうりょくぶ`s入力部です"})));
+    EXPECT_LT(inkTop(), before) << "no reading drawn above the row";
+}
+
 TEST_F(Ruby, ABaseOutsideTheScreenChangesNothingAnywhere)
 {
     const std::string shown = lines({"遠い", "1", "2", "3", "4", "5", "6", "7"});
