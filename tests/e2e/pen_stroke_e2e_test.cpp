@@ -4,11 +4,15 @@
 // the partner makes the screen frameless (its notice held back, so that
 // no box covers the screen) and sends a pen move and a pen line; the frameless screen shows a 4-pixel line in the display's text
 // colour. The same datagrams from a host that is not the partner draw
-// nothing.
+// nothing. Then a caption line scrolls the stage up with the text, and a
+// press and drag on the screen span the cut sheet's rubber band, the
+// pointer kept on the screen.
 #include "host_tap.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
 #include "x_screen.h"
+
+#include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace mirelo::testing {
@@ -96,6 +101,44 @@ TEST(PenStrokeEndToEnd, APartnersPenLineShowsOnTheFramelessScreenAndAStrangersDo
     EXPECT_EQ(rowsOf(drawn, client, 80, 90, 110, kText), 0) << "drawn left of its start";
     EXPECT_EQ(rowsOf(drawn, client, 320, 90, 110, kText), 0) << "drawn right of its end";
     EXPECT_EQ(rowsOf(drawn, client, 200, 190, 210, kText), 0) << "the stranger's line was drawn";
+
+    // A caption line from the partner scrolls the screen: the stage, the
+    // screen's background layer, moves up with it.
+    partner.sendTo(a, 6711, text::sj("ただいまより"));
+    QImage scrolled;
+    EXPECT_TRUE(waitUntil([&] {
+        scrolled = screen.grab();
+        return rowsOf(scrolled, client, 200, 90, 110, kText) == 0 && rowsOf(scrolled, client, 200, 0, 89, kText) >= 3;
+    })) << "the pen line did not move up with the scroll";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        screen.settled().save(QString::fromUtf8(dir) + QStringLiteral("/pen-stage-scrolled.png"));
+
+    // A press and a drag on the screen span the cut sheet's rubber band, 4
+    // pixels wide; dragged past the screen's right edge, the corner stays on
+    // the screen and the pointer is put back on it.
+    const QImage unbanded = screen.settled();
+    const auto xdo = [&](const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args); };
+    xdo({QStringLiteral("mousemove"), QString::number(client.left() + 150), QString::number(client.top() + 140)});
+    xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdo({QStringLiteral("mousemove"), QString::number(client.left() + 250), QString::number(client.top() + 200)});
+    QImage banded;
+    EXPECT_TRUE(waitUntil([&] {
+        banded = screen.grab();
+        const int top = rowsOf(banded, client, 200, 130, 150, kText) - rowsOf(unbanded, client, 200, 130, 150, kText);
+        const int bottom = rowsOf(banded, client, 200, 190, 210, kText) - rowsOf(unbanded, client, 200, 190, 210, kText);
+        return top >= 3 && top <= 6 && bottom >= 3 && bottom <= 6;
+    })) << "no 4-pixel rubber band from (150, 140) to (250, 200)";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        banded.save(QString::fromUtf8(dir) + QStringLiteral("/pen-rubber-band.png"));
+    xdo({QStringLiteral("mousemove"), QString::number(client.right() + 60), QString::number(client.top() + 200)});
+    QString at;
+    EXPECT_TRUE(waitUntil([&] {
+        at = xdo({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+        return at.contains(QStringLiteral("X=%1\n").arg(client.left() + client.width())) &&
+               at.contains(QStringLiteral("Y=%1\n").arg(client.top() + 200));
+    })) << "the pointer stayed at " << at.toStdString() << " (screen right edge " << client.left() + client.width()
+        << ")";
+    xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 } // namespace
