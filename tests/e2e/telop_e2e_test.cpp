@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ int leftmostInk(const QImage& picture, const QRect& strip)
 // The display edition in host 1 of a test LAN of hosts hosts, on an X
 // screen with or without a window manager, past its start-up.
 struct Scene {
-    Scene(bool withManager, int hosts) : screen(1280, 1024, withManager), lan(hosts)
+    Scene(bool withManager, int hosts, const std::string& startupLines = {})
+        : screen(1280, 1024, withManager), lan(hosts)
     {
         if (!screen.ok() || !lan.ok() || !folder.isValid())
+            return;
+        if (!startupLines.empty() && !writeStartupFile(folder.path().toStdString(), startupLines))
             return;
         QProcessEnvironment e = screen.programEnvironment();
         e.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), folder.path());
@@ -194,6 +198,59 @@ TEST(TelopEndToEnd, UnderAWindowManagerTheStripIsBorderlessOverTheChosenEdgeOfTh
         ASSERT_TRUE(s.screen.waitForNoWindow(kTelopTitle)) << "the stop left the strip";
     }
 
+}
+
+// "2ndモニターＷに表示する" (page "補助Ｗ") puts the strip over the
+// second-monitor window instead of the main window.
+TEST(TelopEndToEnd, WithTheSecondMonitorSwitchTheStripLiesOverTheSecondMonitorWindow)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xwininfo", "xprop"}); !why.empty())
+        GTEST_SKIP() << why;
+    Scene s(true, 2,
+            "461:true:「2ndモニター用表示」ウィンドの表示有無\r\n"
+            "459:560:「2ndモニター用表示」ウィンドの縦位置\r\n"
+            "460:300:「2ndモニター用表示」ウィンドの横位置\r\n"
+            "458:500:「2ndモニター用表示」ウィンドの幅\r\n");
+    ASSERT_EQ(s.failure(), "");
+    const QString second = QStringLiteral("^２ｎｄ");
+    ASSERT_TRUE(s.screen.waitForWindow(second)) << "no second-monitor window";
+    const QString secondWindow = s.screen.windowNamed(second);
+    QRect secondFrame;
+    ASSERT_TRUE(waitUntil([&] { return !(secondFrame = frameArea(s.screen, secondWindow)).isNull(); }));
+    const QRect secondClient = s.screen.clientArea(secondWindow);
+
+    // The switch on the main window's page "補助Ｗ", the eighth.
+    s.screen.activate(s.main);
+    ASSERT_TRUE(waitUntil([&] { return s.screen.activeWindow() == s.main; })) << s.screen.describeStacking();
+    ASSERT_TRUE(s.screen.turnPages(7)) << "the pages did not turn";
+    const QRect m = s.screen.clientArea(s.main);
+    const QImage before = s.screen.settled();
+    // The group "2ndモニター用表示ウィンド" at (4, 130) of the page, the box at
+    // (168, 38) of the group: its square.
+    s.screen.click(m.left() + 4 + 4 + 168 + 8, m.top() + 26 + 130 + 38 + 10);
+    ASSERT_FALSE(s.screen.waitForChange(before, m, 20).isNull()) << "the click changed nothing";
+    // Ticked, the switch explains the second monitor in a box: OK.
+    const QString box = QStringLiteral("^mirelo-arvo-scoreboard");
+    ASSERT_TRUE(s.screen.waitForWindow(box)) << "the switch said nothing";
+    s.screen.activate(s.screen.windowNamed(box));
+    s.screen.key(QStringLiteral("Return"));
+    ASSERT_TRUE(s.screen.waitForNoWindow(box)) << "the box stayed";
+
+    const std::string at = s.lan.address(1);
+    ScriptedPartner partner(s.lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(s.lan.address(2), at, kPatientMs));
+    sendBlock(partner, s.program->processId(), at,
+              {"999:＜番号付き表示設定ファイル２＞", "504:TEST:表示文字列", "518:true:上部", "524:false:下部",
+               "900:true:表示", "$end$"});
+    ASSERT_TRUE(s.screen.waitForWindow(kTelopTitle)) << "no telop";
+    const QString strip = s.screen.windowNamed(kTelopTitle);
+    const QRect expected(secondFrame.left(), secondFrame.top(), secondClient.width(), 54);
+    QRect area;
+    EXPECT_TRUE(waitUntil([&] { return (area = s.screen.clientArea(strip)) == expected; }))
+        << rectText(area).toStdString() << " instead of " << rectText(expected).toStdString();
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        s.screen.grab().save(QString::fromUtf8(dir) + QStringLiteral("/telop-second-monitor.png"));
 }
 
 } // namespace
