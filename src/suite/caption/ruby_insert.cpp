@@ -151,7 +151,10 @@ RubyInsertion insertRuby(std::string_view displayText, int displayRows, std::str
         }
         pos = m + markup.size() + base.size();
     }
-    const auto [a, b] = std::mismatch(t.begin(), t.end(), displayText.begin(), displayText.end());
+    // Nothing before the searched rows changes: the texts are compared
+    // from there, so that a long buffer costs no more than a short one.
+    const auto from = static_cast<std::ptrdiff_t>(std::min(start, t.size()));
+    const auto [a, b] = std::mismatch(t.begin() + from, t.end(), displayText.begin() + from, displayText.end());
     if (a != t.end() || b != displayText.end())
         r.firstChange = static_cast<std::size_t>(a - t.begin());
     return r;
