@@ -171,6 +171,25 @@ TEST_F(Corrections, AReceiverTakesOnlyWhatItsRulesLetThrough)
     EXPECT_EQ(paragraphs(b.w().RichEdit2->Text()), (Lines{sj("一入力部"), sj("二ＸＹ")}));
 }
 
+TEST_F(Corrections, AValidNoticeRightAfterAMalformedOneIsStillAppliedAndRelayed)
+{
+    RawHost member{lan, "192.168.1.99"};
+    b.w().MemberSlots[1].setAddressText("192.168.1.99");
+    b.w().CheckBox60->setChecked(true);
+    show(b, {sj("これは入力部です")});
+    b.dialogs.clear();
+    lan.lan.clearSent();
+    const std::int64_t start = lan.clock.nowMs();
+    member.send(6739, sj(",x,false,1,0"), "192.168.1.20");
+    lan.clock.advance(100);
+    member.send(6739, kNoticeBytes, "192.168.1.20");
+    lan.clock.runUntilIdle();
+    EXPECT_LT(lan.clock.nowMs() - start, 1000);
+    EXPECT_EQ(sentOn(7939), (Lines{"127.0.0.1 " + sj(",x,false,1,0"), "127.0.0.1 " + kNoticeBytes}));
+    EXPECT_EQ(paragraphs(b.w().RichEdit2->Text()), (Lines{sj("これは`1にゅうりょくぶ`0です")}));
+    EXPECT_TRUE(b.dialogs.shown.empty()) << (b.dialogs.shown.empty() ? "" : b.dialogs.shown[0].text);
+}
+
 TEST_F(Corrections, AnUndoAfterACorrectionRemovesNothing)
 {
     a.w().RichEdit1->setText(sj("入力部"));
