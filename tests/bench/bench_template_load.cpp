@@ -23,8 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct World {
-    testing::Lan lan;
-    testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
+    mirelo::testing::Lan lan;
+    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
     World()
     {
         a.start(lan.clock);
@@ -91,7 +91,7 @@ void BM_TemplateAppendLineByLine(benchmark::State& state)
     // 2 for a linear append.
     state.counters["full_vs_half"] = total / halves;
 }
-BENCHMARK(BM_TemplateAppendLineByLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TemplateAppendLineByLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The mean time of F1 with the caret on line k (no deletion: the roll
 // stays as it is, the caret is put back each time).

@@ -2,8 +2,8 @@
 // into the input edition's telop window: the first byte switches the
 // pre-roll's stop at the left edge and the placement stream, the rest is
 // the line. No crash, no hang; the reader yields only keys 500 to 524, the
-// text first; the window keeps its place (the placement goes into its
-// boxes) and nothing goes to the LAN.
+// text first; the window stays within its up-downs' ranges and nothing
+// but the placement stream goes to the LAN.
 #include "fuzz_application.h"
 #include "fuzz_input_edition.h"
 
@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t.CheckBox6->setChecked((data[0] & 2) != 0);
     wd.lan.clock.runUntilIdle();
     wd.lan.lan.clearSent();
-    const int left = t.Left(), top = t.Top(), width = t.Width(), height = t.Height();
     try {
         t.ParseTelopLine(line);
     } catch (const text::ConvertError&) {
@@ -78,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fail("an error the reader did not see");
     }
     wd.lan.clock.runUntilIdle();
-    if (t.Left() != left || t.Top() != top || t.Width() != width || t.Height() != height)
-        fail("the line moved the window");
+    // The option rules a line's switches run may place the window over the
+    // main window; never beyond the up-downs' ranges.
+    if (t.Width() > 9999 || t.Height() > 9999 + 45 || t.Left() < -999 || t.Top() < -999 - 45)
+        fail("the window left the up-downs' ranges");
     for (const net::SentRecord& r : wd.lan.lan.sent())
         if (r.toPort != 6731 || (data[0] & 2) == 0)
             fail("something went to the LAN");

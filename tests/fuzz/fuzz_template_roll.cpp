@@ -13,6 +13,8 @@
 #include "platform/values/virtual_key_codes.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -87,11 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return false;
     };
     if ((options & 2) && !loneBreak()) {
-        std::string expected = "before";
+        std::string expected = "before\r\n";
         for (const std::string& l : input::roll::fileLines(bytes))
-            expected += "\r\n" + l;
-        if (roll.Text() != expected)
+            expected += l + "\r\n";
+        if (roll.Text() != expected) {
+            if (std::getenv("MIRELO_FUZZ_DEBUG")) {
+                for (char c : bytes)
+                    std::fprintf(stderr, "%02x ", static_cast<unsigned char>(c));
+                std::fprintf(stderr, "\n");
+                for (char c : roll.Text())
+                    std::fprintf(stderr, "%02x ", static_cast<unsigned char>(c));
+                std::fprintf(stderr, "\n");
+            }
             fail("an append added more or less than the file's lines");
+        }
     }
     const std::size_t loaded = roll.Text().size();
 

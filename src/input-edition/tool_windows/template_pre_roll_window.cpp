@@ -409,6 +409,15 @@ bool TForm11::LoadRollFile(int k, const std::filesystem::path& file)
         ui::Memo* buffer = std::array{Memo1, Memo2, Memo3}[static_cast<std::size_t>(k)];
         buffer->setMaxLength(0);
         buffer->setText(read.bytes);
+        // Each line a new line after the roll's text: a last line without
+        // its line break gets it first, or an empty line of the file would
+        // only end that line.
+        r->selectAll();
+        const int end = r->SelLength();
+        if (end > 0 && r->lineAt(end) != r->lineCount()) {
+            r->setSelStart(end);
+            r->setSelText("\r\n");
+        }
         // A line at a time, letting what is pending run in between; the
         // buffer's lines are read as they stand then.
         for (int i = 0; i < buffer->lineCount(); ++i) {

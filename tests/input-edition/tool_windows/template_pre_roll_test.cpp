@@ -76,12 +76,12 @@ TEST_F(PreRoll, SaveThenLoadIsByteIdenticalWithAndWithoutAFinalBreak)
 
 TEST_F(PreRoll, AppendAddsEachLineAfterTheRollAndTheNoticeCountsTheWholeRoll)
 {
-    f().RichEdit1->setText(std::string(19995, 'a') + "\r\n");
-    a.writeFile("add.txt", "b\r\nc\r\n");
+    f().RichEdit1->setText(std::string(19995, 'a'));
+    a.writeFile("add.txt", "b\r\n\r\nc");
     f().CheckBox1->setChecked(true);
     ASSERT_TRUE(f().LoadRollFile(0, file("add.txt")));
-    EXPECT_EQ(f().RichEdit1->Text(), std::string(19995, 'a') + "\r\nb\r\nc\r\n");
-    EXPECT_EQ(a.dialogs.countContaining(sj("読み込んだ前ロールは、　19Ｋバイトです。")), 1) << "20003 bytes";
+    EXPECT_EQ(f().RichEdit1->Text(), std::string(19995, 'a') + "\r\nb\r\n\r\nc\r\n") << "the empty line kept";
+    EXPECT_EQ(a.dialogs.countContaining(sj("読み込んだ前ロールは、　19Ｋバイトです。")), 1) << "20005 bytes";
 }
 
 TEST_F(PreRoll, TheSizeNoticeStartsAt20000Bytes)
