@@ -291,57 +291,57 @@ struct PreRollBeside : ::testing::Test {
 
 TEST_F(PreRollBeside, EachButtonAndRollKindSendsItsBatchAndTheDisplayFollows)
 {
-    f().CheckBox14->setChecked(true);
-    f().Button10Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$605:true:ビットマップ表示ｏｎ／ｏｆｆ")}));
-    EXPECT_TRUE(dw().CheckBox15->Checked());
-    f().Button11Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$605:false:ビットマップ表示ｏｆｆ")}));
-    EXPECT_FALSE(dw().CheckBox15->Checked());
-    f1On(*f().RichEdit2, sj("背景.jpg"));
-    EXPECT_EQ(batch(), framed({sj("$set$602:背景.jpg:ビットマップ送信")}));
-
-    f().CheckBox15->setChecked(true);
-    f().Button12Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$272:false:デスクトップを画でカバーする"),
-                               sj("$set$272:true:デスクトップを画でカバーする")}))
-        << "four datagrams";
-    EXPECT_TRUE(dw().CheckBox31->Checked());
-    f().Button13Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$272:false:デスクトップを画でカバーしない")}));
-    EXPECT_FALSE(dw().CheckBox31->Checked());
-    f1On(*f().RichEdit3, sj("カバー.jpg"));
-    const Lines two = batch();
-    const Lines first = framed({sj("$set$271:カバー.jpg:デスクトップを画でカバーするファイル名セット")});
-    Lines both = first;
-    for (const std::string& l : framed({sj("$set$626:true:デスクトップを画で更新表示する")}))
-        both.push_back(l);
-    EXPECT_EQ(two, both) << "two batches";
-
-    f().CheckBox16->setChecked(true);
-    EXPECT_FALSE(f().CheckBox15->Checked());
-    f1On(*f().RichEdit3, "http://example.org/a.html");
-    EXPECT_EQ(batch(), framed({sj("$set$618:*example.org/a.html:urlの背景画名、*はｈｔｔｐ：／／の代わり"),
-                               sj("$set$405:true:デスクトップをhtmlでカバーする")}));
-    EXPECT_EQ(dw().Edit16->Text(), "http://example.org/a.html") << "\"*\" for \"http://\"";
-    EXPECT_TRUE(dw().CheckBox20->Checked());
-    f().Button15Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$405:false:デスクトップをhtmlでカバーしない")}));
-    EXPECT_FALSE(dw().CheckBox20->Checked());
-    f().Button14Click();
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$405:true:デスクトップをhtmlでカバーする")}));
-
-    f().Edit3->setText("7");
-    lan.clock.runUntilIdle();
-    EXPECT_EQ(batch(), framed({sj("$set$620:7:スクロール速度即変更")}));
-    EXPECT_EQ(dw().Edit9->Text(), "7");
-    EXPECT_EQ(f().UpDown2->Position(), 7);
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Lines> batches; // their "$set$" lines
+        std::function<bool()> display;
+    };
+    display::Tvesk2e& v = dw();
+    const std::vector<Row> rows{
+        {"605 on", [&] { f().CheckBox14->setChecked(true); f().Button10Click(); },
+         {{sj("$set$605:true:ビットマップ表示ｏｎ／ｏｆｆ")}}, [&] { return v.CheckBox15->Checked(); }},
+        {"605 off", [&] { f().Button11Click(); }, {{sj("$set$605:false:ビットマップ表示ｏｆｆ")}},
+         [&] { return !v.CheckBox15->Checked(); }},
+        {"F1 in roll 2", [&] { f1On(*f().RichEdit2, sj("背景.jpg")); }, {{sj("$set$602:背景.jpg:ビットマップ送信")}}, {}},
+        {"272 on: four datagrams", [&] { f().CheckBox15->setChecked(true); f().Button12Click(); },
+         {{sj("$set$272:false:デスクトップを画でカバーする"), sj("$set$272:true:デスクトップを画でカバーする")}},
+         [&] { return v.CheckBox31->Checked(); }},
+        {"272 off", [&] { f().Button13Click(); }, {{sj("$set$272:false:デスクトップを画でカバーしない")}},
+         [&] { return !v.CheckBox31->Checked(); }},
+        {"F1 in roll 3, picture: two batches", [&] { f1On(*f().RichEdit3, sj("カバー.jpg")); },
+         {{sj("$set$271:カバー.jpg:デスクトップを画でカバーするファイル名セット")},
+          {sj("$set$626:true:デスクトップを画で更新表示する")}},
+         {}},
+        {"F1 in roll 3, html: \"*\" for \"http://\"",
+         [&] {
+             f().CheckBox16->setChecked(true);
+             f1On(*f().RichEdit3, "http://example.org/a.html");
+         },
+         {{sj("$set$618:*example.org/a.html:urlの背景画名、*はｈｔｔｐ：／／の代わり"),
+           sj("$set$405:true:デスクトップをhtmlでカバーする")}},
+         [&] { return v.Edit16->Text() == "http://example.org/a.html" && v.CheckBox20->Checked(); }},
+        {"405 off", [&] { f().Button15Click(); }, {{sj("$set$405:false:デスクトップをhtmlでカバーしない")}},
+         [&] { return !v.CheckBox20->Checked(); }},
+        {"405 on", [&] { f().Button14Click(); }, {{sj("$set$405:true:デスクトップをhtmlでカバーする")}},
+         [&] { return v.CheckBox20->Checked(); }},
+        {"620", [&] { f().Edit3->setText("7"); }, {{sj("$set$620:7:スクロール速度即変更")}},
+         [&] { return v.Edit9->Text() == "7" && f().UpDown2->Position() == 7; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.act();
+        lan.clock.runUntilIdle();
+        Lines expected;
+        for (const Lines& b : r.batches)
+            for (const std::string& l : framed(b))
+                expected.push_back(l);
+        EXPECT_EQ(batch(), expected);
+        if (r.display) {
+            EXPECT_TRUE(r.display());
+        }
+    }
+    EXPECT_FALSE(f().CheckBox15->Checked()) << "\"html(URL)送信\" turned the picture cover off";
 }
 
 TEST_F(PreRollBeside, SwitchesOffSendNothingAndAnEmptiedSpeedBoxSendsOne)
@@ -388,6 +388,12 @@ TEST_F(PreRoll, PartnerSwitchesRefuseWithoutAPartnerAndNothingGoesBeforeTheStart
         EXPECT_FALSE(box->Checked());
     }
     EXPECT_EQ(a.dialogs.count(sj("パートナーが指名されていません。")), 3);
+    // A batch goes without a partner check; before any pairing the monitor
+    // socket has no host, and nothing leaves.
+    f().SendOneSetting(sj("$set$605:true:ビットマップ表示ｏｎ／ｏｆｆ"));
+    f().SendHtmlCover("http://example.org/a.html");
+    lan.clock.runUntilIdle();
+    EXPECT_TRUE(textsTo(lan, kMonitor).empty());
 
     Lan other;
     InputStation b{other, "B", {"192.168.1.11/24"}};
