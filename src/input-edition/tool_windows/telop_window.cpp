@@ -131,6 +131,9 @@ void TForm15::createSendPage()
     note->setFont(f);
     Button1 = place<Button>(TabSheet1, "Button1", 8, 162, 90, 25, sj("表示"));
     Button2 = place<Button>(TabSheet1, "Button2", 104, 162, 90, 25, sj("表示停止"));
+    auto* preRoll = place<ui::GroupBox>(TabSheet1, "GroupBox3", 4, 194, 462, 52,
+                                        sj("テンプレート前ロールに設定付きテロップ文を追記する"));
+    Button7 = place<Button>(preRoll, "Button7", 8, 20, 110, 25, sj("前ロールにする"));
 }
 
 void TForm15::createSettingsPage()
@@ -177,6 +180,7 @@ void TForm15::wire()
     Button6->OnClick = [this] { SendTelopStop(); };
     Button1->OnClick = [this] { ShowTelop(); };
     Button2->OnClick = [this] { StopTelop(); };
+    Button7->OnClick = [this] { AppendTelopToPreroll(); };
     Button3->OnClick = [this] { flow_->chooseFont(); };
     Button4->OnClick = [this] { flow_->chooseBackground(); };
     CheckBox2->OnClick = [this] { flow_->topmostClicked(); };
@@ -305,6 +309,40 @@ void TForm15::SendTelopPlacement()
     Memo5->clear();
     const std::vector<Bytes> lines = telop::buildTelopPlacement(values());
     sendLines(lines, true);
+}
+
+// ---- telop lines of the template pre-roll
+
+void TForm15::AppendTelopToPreroll()
+{
+    main_.program().templatePreRollWindow().RichEdit1->addLine(
+        input::roll::telopPreRollLine(values(), CheckBox7->Checked()));
+}
+
+void TForm15::ParseTelopLine(const Bytes& line)
+{
+    setVisible(true);
+    BringToFront();
+    Memo5->clear();
+    const input::roll::TelopLineRead read = input::roll::readTelopLine(line);
+    std::array<ui::Edit*, 4> placement{Edit5, Edit6, Edit7, Edit8};
+    for (const telop::TelopItem& item : read.items) {
+        // The placement goes into its boxes, not onto this window; the rest
+        // as a received block sets it.
+        if (item.key >= 500 && item.key <= 503)
+            placement[static_cast<std::size_t>(item.key - 500)]->setText(item.value);
+        else
+            flow_->applyItem(item);
+    }
+    if (read.bad) {
+        Memo5->clear();
+        throw text::ConvertError(*read.bad);
+    }
+    // The pre-roll's stop at the left edge wins over what the line said.
+    TForm11& rolls = main_.program().templatePreRollWindow();
+    if (rolls.CheckBox13->Checked())
+        rolls.ApplyTelopOptions();
+    Memo5->clear();
 }
 
 // ---- receiving

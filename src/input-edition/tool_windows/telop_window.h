@@ -29,6 +29,10 @@ public:
     void SendTelopLine(const Bytes& text);
     void SendTelopLineToPartner(const Bytes& text);
     void SendTelopPlacement();
+    // ---- telop lines of the template pre-roll: this window's text and
+    // settings as the last line of roll 1, and a line read back into them
+    void AppendTelopToPreroll();
+    void ParseTelopLine(const Bytes& line);
     // ---- receiving
     void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
     void ApplyReceivedTelop(const std::vector<Bytes>& block);
@@ -68,6 +72,7 @@ public:
     ui::Button* Button6 = nullptr;     // "停止送信"
     ui::Button* Button1 = nullptr;     // "表示"
     ui::Button* Button2 = nullptr;     // "表示停止"
+    ui::Button* Button7 = nullptr;     // "前ロールにする"
     ui::Button* Button3 = nullptr;     // "フォント"
     ui::Button* Button4 = nullptr;     // "背景色"
     ui::CheckBox* CheckBox12 = nullptr; // "テロップを受信しない"
