@@ -2,16 +2,18 @@
 // display edition in a host of a test LAN, used as an operator does: Ctrl+L
 // from the main window raises the slide window only while it is shown;
 // "枠無" takes the main window's frame away and leaves the slide window
-// active; closing the slide window gives the frame back.
+// active with the focus in its index; closing the slide window gives the frame back.
 #include "lan_host.h"
 #include "x_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <string>
 
 namespace mirelo::testing {
@@ -50,6 +52,9 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     ASSERT_TRUE(screen.turnPages(7));
     screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
     ASSERT_TRUE(screen.waitForWindow(kSlideWindow));
+    // Shown, the window walks its tabs for eight ticks of 300 ms, ending on
+    // "表示・送信".
+    const auto walkEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(8 * 300 + 1000);
     const QString slide = screen.windowNamed(kSlideWindow);
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
     screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slide, QStringLiteral("700"), QStringLiteral("60")});
@@ -61,10 +66,28 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
     screen.activate(slide);
     const QPoint at = screen.clientArea(slide).topLeft();
+    waitUntil([&] { return std::chrono::steady_clock::now() >= walkEnds; }, 10000, 50);
+    // The user goes to "作成・修正" and back to "表示・送信", which builds the
+    // index.
+    const QRect index(at.x() + 8, at.y() + 100 + 24 + 34 + 2, 290, 140);
+    const QImage showing = screen.settled();
+    screen.click(at.x() + 95, at.y() + 100 + 12);
+    ASSERT_FALSE(screen.waitForChange(showing, index, 200).isNull()) << "no editing tab";
+    const QImage editing = screen.settled();
+    screen.click(at.x() + 30, at.y() + 100 + 12);
+    ASSERT_FALSE(screen.waitForChange(editing, index, 200).isNull()) << "no index tab";
+    ASSERT_TRUE(waitUntil([&] { return XScreen::inkIn(screen.grab(), index) > 100; })) << "the index stayed empty";
     screen.click(at.x() + kButton17.x(), at.y() + kButton17.y());
     EXPECT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "\"枠無\" left the frame";
     EXPECT_TRUE(waitUntil([&] { return screen.activeWindow() == slide; }, kPatientMs, 200))
         << "the slide window is not active after \"枠無\"";
+    // With "表示・送信" showing, the focus is in the index: Up there selects
+    // the line above the caret, or, on its first line, Down the next one.
+    const QImage before = screen.settled();
+    screen.key(QStringLiteral("Up"));
+    if (screen.waitForChange(before, index, 20, 3000).isNull())
+        screen.key(QStringLiteral("Down"));
+    EXPECT_FALSE(screen.waitForChange(before, index, 20).isNull()) << "the arrows did not reach the index";
 
     // Shown, Ctrl+L from the main window brings it forward.
     screen.activate(main);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -436,6 +439,20 @@ TEST_F(SlideIndexWindow, ThePictureFontAndColourButtonsMarkAndCommitThePage)
     s.Button24->Click();
     EXPECT_EQ(text::splitFields(s.RichEdit2->line(0), ',').at(1), "255");
     EXPECT_TRUE(s.PageEdited);
+}
+
+TEST_F(SlideIndexWindow, FramelessButtonLeavesTheFocusInTheIndexWhileTheShowTabStands)
+{
+    f().Show();
+    f().widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f().widget(), 5000));
+    f().PageControl1->setActivePage(f().TabShowSend);
+    QApplication::processEvents();
+    QTest::mouseClick(f().Button17->widget(), Qt::LeftButton);
+    QApplication::processEvents();
+    lan.clock.runUntilIdle();
+    QApplication::processEvents();
+    EXPECT_TRUE(f().RichEdit3->Focused()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
 } // namespace
