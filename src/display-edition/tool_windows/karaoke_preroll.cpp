@@ -93,7 +93,14 @@ void TForm7::Button4Click()
 // ---------------------------------------------------------------------------
 // The player's view
 
-int TForm7::PrerollSteps::lineCount() const { return w_.RichEdit1->lineCount(); }
+int TForm7::PrerollSteps::lineCount() const
+{
+    // As the list box counts its lines: the empty line after a final line
+    // break (where the recorder appends the next one) is a line too.
+    const std::string all = w_.RichEdit1->Text();
+    const bool openLast = all.empty() || (all.size() >= 2 && all.compare(all.size() - 2, 2, "\r\n") == 0);
+    return w_.RichEdit1->lineCount() + (openLast ? 1 : 0);
+}
 
 std::string TForm7::PrerollSteps::line(int index) const { return w_.RichEdit1->line(index); }
 
