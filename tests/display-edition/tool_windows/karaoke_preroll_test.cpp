@@ -169,6 +169,33 @@ TEST_F(PrerollPartners, TheUntouchedListPlaysItsNoteAsACaptionAndShowsTwoMessage
     EXPECT_EQ(r.Edit39->Text(), "00:00:00:000");
 }
 
+TEST_F(PrerollPartners, RecordedCaptionsPlayBackWholeCommasAndNotesIncluded)
+{
+    display::TForm7& r = remoteA();
+    aStation.dialogs.answers.push_back(ui::MsgResult::Yes);
+    r.CheckBox1->setChecked(true);
+    aStation.dialogs.clear();
+    const std::string caption = sj("はい、そう,です,ね");
+    b().RichEdit1->setText(caption);
+    b().CommitInputPart();
+    lan.clock.runUntilIdle();
+    r.AppendRecordLine(sj("[自分]（Ｕｎｄｏ）"), sj("カラオケ前ロールではＵｎｄｏは不可！"));
+    ASSERT_EQ(r.RichEdit1->lineCount(), 2);
+    ASSERT_EQ(r.RichEdit1->line(0).substr(r.RichEdit1->line(0).find(',')), sj(",[192.168.1.10],") + caption);
+
+    r.Button32->Click();
+    lan.clock.advance(1000);
+    EXPECT_EQ(a().Screen.buffer().LineHistory[0], sj("カラオケ前ロールではＵｎｄｏは不可！"));
+    EXPECT_EQ(a().Screen.buffer().LineHistory[1], caption);
+    EXPECT_EQ(b().Screen.buffer().LineHistory[0], sj("カラオケ前ロールではＵｎｄｏは不可！"));
+    // The recorder's list ends with a line break: its empty last line
+    // has no time, and the playback stops there without a word.
+    EXPECT_EQ(r.Timer2->Interval(), 0);
+    EXPECT_EQ(r.Edit40->Text(), "00:00:00:000");
+    EXPECT_TRUE(aStation.dialogs.shown.empty()) << aStation.dialogs.shown.front().text;
+    EXPECT_EQ(r.RichEdit1->lineCount(), 2) << "a playback records nothing";
+}
+
 TEST_F(SettledDisplay, TheKaraokePreRollListIsSavedAndLoadedBackByteForByte)
 {
     display::TForm7& r = p().karaokeRemoteWindow();
