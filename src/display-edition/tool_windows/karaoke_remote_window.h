@@ -7,7 +7,8 @@
 // "説明" a help page.
 //
 // The window's own files: this one (creation, the recorder, the help page),
-// karaoke_line.cpp and karaoke_characters.cpp.
+// karaoke_line.cpp, karaoke_characters.cpp and karaoke_preroll.cpp (the
+// player and the list's file).
 
 #include "suite/caption/display_buffer.h"
 #include "suite/lan/karaoke_cue.h"
