@@ -214,6 +214,9 @@ void KaraokePreroll::start()
         return;
     }
     run_.RunStartPageTime = startTime.ms;
+    // Pressed during a playback: the armed step gives way to the new one,
+    // which counts from now even when its interval is the same.
+    view_.setStepInterval(0);
     if (ScheduleKaraokePreroll() != 0)
         view_.warn(sj("時間指定が間違っている。"));
 }

@@ -72,6 +72,23 @@ TEST_F(PrerollPartners, TheTwoLineListPlaysFiftyAtOnceAndTheNextLineTwoSecondsLa
     EXPECT_EQ(r.RichEdit1->Text(), list);
 }
 
+TEST_F(PrerollPartners, APressDuringThePlaybackPlaysTheNextLineAtOnceAndCountsFromIt)
+{
+    display::TForm7& r = remoteA();
+    r.RichEdit1->setText("1:0:0:0,,10\r\n1:0:2:0,,20\r\n1:0:4:0,,30\r\n1:0:6:0,,40");
+    r.Button32->Click();
+    lan.clock.advance(500);
+    r.Button32->Click();
+    EXPECT_EQ(r.TrackBar1->Position(), 20);
+    EXPECT_EQ(r.Edit39->Text(), "1:0:2:0");
+    // The old step would have come 1500 ms from here.
+    lan.clock.advance(1999);
+    EXPECT_EQ(r.TrackBar1->Position(), 20);
+    lan.clock.advance(1);
+    EXPECT_EQ(r.TrackBar1->Position(), 30);
+    EXPECT_EQ(cuesSent(), (std::vector<std::string>{"10", "20", "30"}));
+}
+
 TEST_F(PrerollPartners, TheStretchAndTheDelayMoveTheStepAndLeaveClockMode)
 {
     struct Case {
