@@ -128,13 +128,15 @@ void TForm7::createPreRollPage()
     placeKaraokeLabel(page, "Label4", 368, 4, 130, "表示を全体に遅らせる");
     Edit41 = place<ui::Edit>(page, "Edit41", 368, 20, 50, 20, "0");
     placeKaraokeLabel(page, "Label5", 420, 22, 16, "秒");
-    TrackBar3 = place<ui::TrackBar>(page, "TrackBar3", 368, 40, 150, 24, 0, 1810, 900);
+    TrackBar3 = place<ui::TrackBar>(page, "TrackBar3", 368, 40, 150, 24, 0, slides::forms::kDelaySliderPositions,
+                                    slides::forms::kDelaySliderCentre);
     placeKaraokeLabel(page, "Label7", 368, 64, 24, "-60");
     placeKaraokeLabel(page, "Label8", 438, 64, 12, "0");
     placeKaraokeLabel(page, "Label9", 494, 64, 24, "+60");
     Label42 = placeKaraokeLabel(page, "Label42", 4, 76, 130, "指定時間を伸縮させる");
     Edit42 = place<ui::Edit>(page, "Edit42", 136, 74, 50, 20, "0");
-    UpDown18 = place<ui::UpDown>(page, "UpDown18", 186, 74, 16, 20, -3240, 32400, 0);
+    UpDown18 =
+        place<ui::UpDown>(page, "UpDown18", 186, 74, 16, 20, slides::kStretchFloor, slides::kStretchCeiling, 0);
     Label43 = placeKaraokeLabel(page, "Label43", 206, 76, 110, "１時間当たりの秒数");
     GroupBox4 = place<ui::GroupBox>(page, "GroupBox4", 320, 82, 198, 40, sj("読込・保存"));
     Button4 = placeKaraokeButton(GroupBox4, "Button4", 6, 16, 44, "読込", nullptr);
@@ -142,11 +144,14 @@ void TForm7::createPreRollPage()
     Label6 = placeKaraokeLabel(GroupBox4, "Label6", 100, 20, 94, "読み込み無し");
     RichEdit1 = place<ui::RichEdit>(page, "RichEdit1", 4, 126, kPageWidth - 8, kPageHeight - 130);
     RichEdit1->setWordWrap(false);
-    RichEdit1->setMaxLength(655360);
+    RichEdit1->setMaxLength(slides::kKaraokePrerollListBytes);
     RichEdit1->addLine(sj(kListNote));
     // Every change counts, the record lines' by their known size and any
     // other (a load, an edit) by a measure at the next record line.
     RichEdit1->OnChange = [this] { recordLength_.changed(); };
+    Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
+    Timer3 = ui::Control::create<ui::Timer>(this, "Timer3", 0, true);
+    connectPreroll();
 }
 
 void TForm7::createHelpPage()

@@ -7,10 +7,13 @@
 // "説明" a help page.
 //
 // The window's own files: this one (creation, the recorder, the help page),
-// karaoke_line.cpp and karaoke_characters.cpp.
+// karaoke_line.cpp, karaoke_characters.cpp and karaoke_preroll.cpp (the
+// player and the list's file).
 
 #include "suite/caption/display_buffer.h"
 #include "suite/lan/karaoke_cue.h"
+#include "suite/slides/forms/run_timing_controls.h"
+#include "suite/slides/karaoke_preroll.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/splitter.h"
@@ -89,10 +92,10 @@ public:
     void SendNextLineCue();
     void SendPreviousLineCue();
 
-    // ---- the recorder and the pre-roll (page "ｶﾗｵｹ前ロール")
+    // ---- the recorder and the pre-roll (page "ｶﾗｵｹ前ロール"); the player
+    // and the list's file are karaoke_preroll.cpp
     ui::RichEdit* RichEdit1 = nullptr; // the list of record lines
-    // The player's controls ("自動流し", "読込・保存"); the player behind
-    // them is its own concern.
+    // The player's controls ("自動流し", "読込・保存").
     ui::GroupBox* GroupBox3 = nullptr;  // "自動流し"
     ui::Button* Button32 = nullptr;     // "始/再開"
     ui::Button* Button33 = nullptr;     // "停止"
@@ -111,6 +114,22 @@ public:
     ui::Button* Button4 = nullptr;      // "読込"
     ui::Button* Button2 = nullptr;      // "保存"
     ui::Label* Label6 = nullptr;        // the file last loaded or saved
+    ui::Timer* Timer2 = nullptr;        // the player's step, 0 = stopped
+    ui::Timer* Timer3 = nullptr;        // the countdown of "残り時間"
+    // The player: PrerollIndex, the anchors, the delay and the stretch.
+    slides::KaraokePreroll& preroll() { return preroll_; }
+    void Button32Click();
+    void Button33Click();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Edit41Change();
+    void TrackBar3Change();
+    void Edit42Change();
+    void UpDown18Click();
+    void CheckBox7Click();
     // "記録する": turned on, asks whether the list goes; the focus goes to
     // the line slider either way.
     void CheckBox1Click();
@@ -175,6 +194,7 @@ public:
 private:
     void createLinePage();
     void createPreRollPage();
+    void connectPreroll();
     void createCharacterPage();
     void createHelpPage();
     // The focus rule of the check boxes: once start-up is done, with the
@@ -207,6 +227,36 @@ private:
     // The list's length along the record lines, so that recording a line
     // never copies the whole list to learn it.
     caption::TextLength recordLength_;
+
+    // The player's view over the list, the line karaoke and the main
+    // window's input box.
+    class PrerollSteps final : public slides::KaraokePrerollView {
+    public:
+        explicit PrerollSteps(TForm7& w) : w_(w) {}
+        int lineCount() const override;
+        std::string line(int index) const override;
+        void setSliderPosition(int position) override;
+        void nextLineStep() override;
+        void previousLineStep() override;
+        void commitCaption(const std::string& text) override;
+        void stopRecording() override;
+        std::int32_t nowMs() const override;
+        bool clockMode() const override;
+        void setStepInterval(std::int32_t ms) override;
+        void setCountdownInterval(std::int32_t ms) override;
+        std::string nowText() const override;
+        std::string nextText() const override;
+        void showNow(const std::string& text) override;
+        void showNext(const std::string& text) override;
+        void showRemaining(const std::string& text) override;
+        void warn(const std::string& text) override;
+
+    private:
+        TForm7& w_;
+    };
+    slides::forms::RunTimingControls runTiming() const;
+    PrerollSteps prerollSteps_{*this};
+    slides::KaraokePreroll preroll_{prerollSteps_};
 };
 
 } // namespace mirelo::display

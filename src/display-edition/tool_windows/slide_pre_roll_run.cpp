@@ -8,6 +8,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/form_layout.h"
+#include "suite/slides/forms/run_timing_controls.h"
 #include "suite/slides/time_texts.h"
 
 #include <algorithm>
@@ -21,9 +22,11 @@ using ui::place;
 namespace {
 
 constexpr const char* kNoTime = "00:00:00:000";
-// The delay slider: 0.1 s a position, 900 = no delay.
-constexpr int kDelayCentre = 900;
-constexpr int kDelayPositions = 1810;
+
+slides::forms::RunTimingControls runTiming(TForm3& w)
+{
+    return {w.Edit41, w.TrackBar1, w.Edit42, w.UpDown18, w.CheckBox7, {w.Edit42, w.UpDown18, w.Label71, w.Label72}};
+}
 
 ui::Label* label(ui::Control* parent, const char* name, int left, int top, int width, const char* caption)
 {
@@ -79,7 +82,8 @@ void TForm3::createRunControls()
     label(g, "Label76", 8, 50, 120, "表示を全体に遅らせる");
     Edit41 = box(g, "Edit41", 130, 46, 50, "0");
     label(g, "Label77", 182, 50, 14, "秒");
-    TrackBar1 = place<ui::TrackBar>(g, "TrackBar1", 200, 44, 200, 26, 0, kDelayPositions, kDelayCentre);
+    TrackBar1 = place<ui::TrackBar>(g, "TrackBar1", 200, 44, 200, 26, 0, slides::forms::kDelaySliderPositions,
+                                     slides::forms::kDelaySliderCentre);
     label(g, "Label78", 200, 72, 24, "-60");
     label(g, "Label79", 296, 72, 12, "0");
     label(g, "Label80", 376, 72, 24, "+60");
@@ -165,32 +169,15 @@ void TForm3::Button39Click()
 
 int TForm3::WriteNextPageTime(const std::string& text) { return runSteps_.writeNextItemTime(text) ? 0 : 1; }
 
-void TForm3::Edit41Change()
-{
-    const double seconds = text::strToFloat(Edit41->Text());
-    run_.RunDelayMs = slides::delayMsFromSeconds(seconds);
-    const double position = std::trunc(seconds * 10 + kDelayCentre);
-    // Held by the slider to its range; a far number lands on an end.
-    TrackBar1->setPosition(static_cast<int>(std::clamp(position, -1.0, kDelayPositions + 1.0)));
-    CheckBox7->setChecked(false);
-}
+void TForm3::Edit41Change() { runTiming(*this).delayChanged(run_); }
 
-void TForm3::TrackBar1Change() { Edit41->setText(text::floatToStr((TrackBar1->Position() - kDelayCentre) * 0.1)); }
+void TForm3::TrackBar1Change() { runTiming(*this).delaySliderChanged(); }
 
-void TForm3::Edit42Change()
-{
-    const int secondsPerHour = text::strToInt(Edit42->Text());
-    if (secondsPerHour <= slides::kStretchFloor)
-        Edit42->setText(text::intToStr(slides::kStretchFloor));
-    run_.RunStretch = slides::stretchFromSecondsPerHour(secondsPerHour);
-    CheckBox7->setChecked(false);
-}
+void TForm3::Edit42Change() { runTiming(*this).stretchChanged(run_); }
 
 void TForm3::CheckBox7Click()
 {
-    const bool relative = !CheckBox7->Checked();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{Edit42, UpDown18, Label71, Label72})
-        c->setVisible(relative);
+    runTiming(*this).clockModeChanged();
     if (Visible())
         RichEdit3->SetFocus();
 }

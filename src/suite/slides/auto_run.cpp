@@ -119,7 +119,7 @@ void AutoRun::countdownTick()
     remaining_ = n;
     view_.showRemaining(text::intToStr(n));
     if (view_.clockMode())
-        view_.showNow(FormatTimeText(view_.nowMs()));
+        view_.showNow(view_.clockText(view_.nowMs()));
 }
 
 void AutoRun::stop() { stopTimers(); }

@@ -107,6 +107,8 @@ public:
     virtual void showRemaining(const std::string& text) = 0;
     // The next item has no time: the window resets what shows the times.
     virtual void resetTimes() = 0;
+    // The current time as the countdown shows it in clock mode.
+    virtual std::string clockText(std::int32_t now) const { return FormatTimeText(now); }
 
     // Why the run stopped (the timers are already stopped) or refused.
     struct Report {
