@@ -1,7 +1,7 @@
 // The input edition's eight-person monitor under its automatic order: every
 // member-monitor datagram sets a row's text, and a row that begins or ends
-// an input moves the rows. A settled input edition with all eight rows
-// holding text of 40 bytes.
+// an input moves the rows. A settled input edition, its monitor shown, with
+// all eight rows holding text of 40 bytes.
 //
 // - BM_RowTextUpdate: one row's text set as the receiver sets it, with the
 //   automatic order off: the cost the order comes on top of.
@@ -29,15 +29,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct World {
-    testing::Lan lan;
-    testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
+    mirelo::testing::Lan lan;
+    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
     World()
     {
         a.start(lan.clock);
         lan.clock.advance(5000);
         lan.clock.runUntilIdle();
+        // Shown, as it is while anyone watches it (on the offscreen
+        // platform): the cells' widgets take every text and move.
+        monitor().Show();
         for (input::TForm2::MonitorRow& r : monitor().Rows)
             r.text->setText(std::string(40, 'x'));
+        lan.clock.runUntilIdle();
     }
     input::TForm2& monitor() { return a.program->eightPersonMonitorWindow(); }
 };
