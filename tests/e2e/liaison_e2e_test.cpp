@@ -5,6 +5,7 @@
 // into the program folder under its date-and-time name. Two members typing
 // stand in the monitor in the order they began.
 #include "host_tap.h"
+#include "belan_on_screen.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
 #include "x_screen.h"
@@ -29,8 +30,6 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr const char* kProgram = "mirelo-belan";
-
 std::string unavailableReason() { return lanAndScreenUnavailableReason({"xwininfo"}); }
 
 std::string readFileBytes(const std::filesystem::path& p)
@@ -39,31 +38,7 @@ std::string readFileBytes(const std::filesystem::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct Program {
-    explicit Program(int hosts) : lan(hosts) {}
-    XScreen screen;
-    TestLan lan;
-    QTemporaryDir folder;
-    QProcess* process = nullptr;
-    QString main;
-
-    bool start(const std::string& settingsUtf8)
-    {
-        if (!screen.ok() || !lan.ok() || !folder.isValid() ||
-            !writeStartupFile(folder.path().toStdString(), settingsUtf8))
-            return false;
-        process = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), screen.programEnvironment()));
-        main = screen.inputEditionPastStartup();
-        return process->state() == QProcess::Running && !main.isEmpty();
-    }
-    std::string output() const { return process ? process->readAll().toStdString() : std::string(); }
-    void stop() const
-    {
-        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        ASSERT_TRUE(process->waitForFinished(kPatientMs));
-        EXPECT_EQ(process->exitCode(), 0) << output();
-    }
-};
+using Program = BelanOnScreen;
 
 // Pixels near pure red (the flash colour) inside an area.
 int redIn(const QImage& picture, const QRect& area)
