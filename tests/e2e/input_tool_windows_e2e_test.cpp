@@ -7,6 +7,7 @@
 // which window came forward; a picture of the screen shows what the user
 // sees.
 #include "host_tap.h"
+#include "belan_on_screen.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
 #include "x_screen.h"
@@ -30,8 +31,6 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr const char* kProgram = "mirelo-belan";
-
 // Title patterns (xdotool takes them as regular expressions).
 const QString kLiaison = QStringLiteral("^連絡");
 const QString kKaraoke = QStringLiteral("カラオケ・送信リモコン");
@@ -41,35 +40,7 @@ const QString kPalette = QStringLiteral("パレット");
 
 std::string unavailableReason() { return lanAndScreenUnavailableReason({"xprop", "xwininfo"}); }
 
-// An X screen, a LAN of one host and the program on it with a program
-// folder whose start-up file holds these settings lines; start is false
-// when any of them failed or the program never came past its start-up.
-struct Program {
-    explicit Program(int hosts = 1) : lan(hosts) {}
-    XScreen screen;
-    TestLan lan;
-    QTemporaryDir folder;
-    QProcess* process = nullptr;
-    QString main;
-
-    bool start(const std::string& settingsUtf8)
-    {
-        if (!screen.ok() || !lan.ok() || !folder.isValid() ||
-            !writeStartupFile(folder.path().toStdString(), settingsUtf8))
-            return false;
-        process = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), screen.programEnvironment()));
-        main = screen.inputEditionPastStartup();
-        return process->state() == QProcess::Running && !main.isEmpty();
-    }
-    std::string output() const { return process ? process->readAll().toStdString() : std::string(); }
-    // SIGTERM, and the program ends cleanly.
-    void stop() const
-    {
-        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        ASSERT_TRUE(process->waitForFinished(kPatientMs));
-        EXPECT_EQ(process->exitCode(), 0) << output();
-    }
-};
+using Program = BelanOnScreen;
 
 // Waits until a window of that title is mapped; its id, or empty.
 QString shownWindow(const XScreen& screen, const QString& title)

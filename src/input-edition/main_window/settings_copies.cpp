@@ -100,6 +100,9 @@ void Tvesk2e::SettingsEffects::copyInToolWindows(const KeySpec& k)
     if (k.window == "TForm6" && k.control == "RichEdit1") {
         TForm6& liaison = p.liaisonWindow();
         followFirstBox(k, *liaison.RichEdit1, {liaison.RichEdit2}, false);
+        // The colour a flash ends in.
+        if (k.property == Property::Colour)
+            liaison.ColorDialog2.Color = liaison.RichEdit1->color();
     } else if (k.window == "TForm11" && k.control == "RichEdit1") {
         TForm11& rolls = p.templatePreRollWindow();
         followFirstBox(k, *rolls.RichEdit1, {rolls.RichEdit2, rolls.RichEdit3}, true);

@@ -717,6 +717,8 @@ public:
     std::function<void(char& key)> OnKeyPress;
     // A press of any mouse button in the box, before the box handles it.
     std::function<void()> OnMouseDown;
+    // The same press with its button, after OnMouseDown.
+    std::function<void(MouseButton button)> OnMouseButtonDown;
     // A mouse button let go over the box (the caret stands where the
     // press put it).
     std::function<void()> OnMouseUp;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -98,14 +99,14 @@ namespace {
 // The box's text area receives its mouse presses, not the box itself.
 class PressWatcher final : public QObject {
 public:
-    PressWatcher(QObject* owner, std::function<void()> pressed, std::function<void()> released)
+    PressWatcher(QObject* owner, std::function<void(Qt::MouseButton)> pressed, std::function<void()> released)
         : QObject(owner), pressed_(std::move(pressed)), released_(std::move(released))
     {
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-            pressed_();
+            pressed_(static_cast<QMouseEvent*>(e)->button());
         // The press has put the caret where the click is by now.
         if (e->type() == QEvent::MouseButtonRelease)
             released_();
@@ -113,7 +114,7 @@ public:
     }
 
 private:
-    std::function<void()> pressed_;
+    std::function<void(Qt::MouseButton)> pressed_;
     std::function<void()> released_;
 };
 
@@ -129,7 +130,15 @@ Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name),
     // Undo is ours (Ctrl+Z, see undo()): the widget's own would undo our
     // mirroring too, and would keep every line a display box ever showed.
     te->setUndoRedoEnabled(false);
-    te->viewport()->installEventFilter(new PressWatcher(hook(), [this] { fire(OnMouseDown); }, [this] { fire(OnMouseUp); }));
+    const auto pressed = [this](Qt::MouseButton qb) {
+        fire(OnMouseDown);
+        MouseButton b;
+        if (OnMouseButtonDown && mouseButtonOf(qb, b)) {
+            const auto h = OnMouseButtonDown;
+            fire([h, b] { h(b); });
+        }
+    };
+    te->viewport()->installEventFilter(new PressWatcher(hook(), pressed, [this] { fire(OnMouseUp); }));
     // textChanged follows every edit; our own mirroring runs under syncing_.
     QObject::connect(te, &QPlainTextEdit::textChanged, hook(), [this] {
         if (!syncing_)

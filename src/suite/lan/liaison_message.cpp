@@ -29,6 +29,16 @@ std::string liaisonHistoryLine(std::string_view received)
     return line;
 }
 
+std::size_t liaisonHistoryCut(std::string_view history, std::size_t lineBytes)
+{
+    std::size_t cut = 0;
+    while (cut < history.size() && history.size() - cut + lineBytes + 2 > kLiaisonHistoryLimit) {
+        const std::size_t lf = history.find('\n', cut);
+        cut = lf == std::string_view::npos ? history.size() : lf + 1;
+    }
+    return cut;
+}
+
 bool liaisonSenderIgnored(bool sendToAll, std::string_view fromAddress)
 {
     return sendToAll && IsUnicastAddress(fromAddress) == 0;

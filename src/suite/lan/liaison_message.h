@@ -32,4 +32,12 @@ bool liaisonSenderIgnored(bool sendToAll, std::string_view fromAddress);
 // The most bytes a history holds; older lines give way to newer ones.
 inline constexpr std::size_t kLiaisonHistoryLimit = 655360;
 
+// How many bytes at the front of a history (paragraphs joined by CR LF)
+// give way so that a line of lineBytes fits within the limit: whole
+// paragraphs, the oldest first; 0 when it fits as it is.
+std::size_t liaisonHistoryCut(std::string_view history, std::size_t lineBytes);
+
+// A datagram of this many bytes or more is dropped by every receiver.
+inline constexpr std::size_t kLiaisonDropBytes = 1024;
+
 } // namespace mirelo::lan

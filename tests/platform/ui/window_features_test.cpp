@@ -188,13 +188,16 @@ TEST_F(Window, AMemoTellsOfAnyMousePressInIt)
     auto* memo = Control::create<Memo>(&form, "Memo1");
     memo->setBounds(0, 0, 200, 100);
     int presses = 0;
+    std::vector<MouseButton> buttons;
     memo->OnMouseDown = [&presses]() { ++presses; };
+    memo->OnMouseButtonDown = [&buttons](MouseButton b) { buttons.push_back(b); };
     form.Show();
     QApplication::processEvents();
     QWidget* area = static_cast<QPlainTextEdit*>(memo->widget())->viewport();
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(presses, 2);
+    EXPECT_EQ(buttons, (std::vector<MouseButton>{MouseButton::Left, MouseButton::Right})) << "and with which button";
 }
 
 TEST_F(Window, AShowHandlerRunsWhenAHiddenFormComesUpAndNotWhenItIsRaised)

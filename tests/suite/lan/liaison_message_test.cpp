@@ -38,5 +38,16 @@ TEST(LiaisonMessage, ABroadcastSenderIsIgnoredOnlyInSendToAllMode)
     EXPECT_FALSE(liaisonSenderIgnored(false, "192.168.1.255"));
 }
 
+TEST(LiaisonMessage, AFullHistoryGivesUpWholeOldestParagraphsForANewLine)
+{
+    const std::string old(100, 'o'), newer(200, 'n');
+    const std::string history = old + "\r\n" + newer + "\r\n";
+    EXPECT_EQ(liaisonHistoryCut(history, kLiaisonHistoryLimit - history.size() - 2), 0u) << "it fits";
+    EXPECT_EQ(liaisonHistoryCut(history, kLiaisonHistoryLimit - history.size() - 1), old.size() + 2);
+    EXPECT_EQ(liaisonHistoryCut(history, kLiaisonHistoryLimit - newer.size() - 4), old.size() + 2);
+    EXPECT_EQ(liaisonHistoryCut(history, kLiaisonHistoryLimit - newer.size() - 3), history.size());
+    EXPECT_EQ(liaisonHistoryCut("no break", kLiaisonHistoryLimit), 8u) << "a history without a break goes whole";
+}
+
 } // namespace
 } // namespace mirelo::lan
