@@ -412,6 +412,13 @@ int TF_slide_mae::FocusSlideRoll()
     return 0;
 }
 
+void TF_slide_mae::RestoreStartState()
+{
+    RadioButton1->setChecked(true);
+    showRollsAlone(0);
+    becomeCurrent(0);
+}
+
 void TF_slide_mae::RichEdit3Enter() { becomeCurrent(0); }
 
 void TF_slide_mae::RichEdit4Enter() { becomeCurrent(1); }

@@ -137,6 +137,10 @@ public:
     // A slide datagram, deciphered: on to the display edition on this PC.
     void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
 
+    // The reset to defaults: "Ａ" checked, pane A alone, roll A current in
+    // the current-list colour.
+    void RestoreStartState();
+
     // The letter of the current roll: 0 for A, 1 for B, 2 for C.
     int currentRoll() const { return current_; }
 

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 
 #include "../../display-edition/station.h"
+#include "../../fixtures/same_pixels.h"
 
 #include "suite/lan/comm_cipher.h"
 #include "platform/values/virtual_key_codes.h"
@@ -372,20 +373,6 @@ TEST_F(SlideSender, TheCurrentRollFollowsTheFocusAndTheColoursFollowIt)
     s().Button4->Click();
     for (ui::RichEdit* list : {s().RichEdit3, s().RichEdit4, s().RichEdit7})
         EXPECT_EQ(list->font().Size, 14);
-}
-
-// Whether two display images hold the same pixels.
-bool samePixels(const ui::Image& one, const ui::Image& other)
-{
-    const ui::Canvas& p = one.Picture().Canvas();
-    const ui::Canvas& q = other.Picture().Canvas();
-    if (one.Picture().Width() != other.Picture().Width() || one.Picture().Height() != other.Picture().Height())
-        return false;
-    for (int y = 0; y < one.Picture().Height(); ++y)
-        for (int x = 0; x < one.Picture().Width(); ++x)
-            if (p.Pixels(x, y) != q.Pixels(x, y))
-                return false;
-    return true;
 }
 
 // The input edition A sends page 2 of a file to display edition D; display
