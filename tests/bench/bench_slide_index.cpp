@@ -38,9 +38,9 @@ std::vector<std::string> rollOf(int pages)
     return lines;
 }
 
-testing::InputMonitorWorld& world()
+mirelo::testing::InputMonitorWorld& world()
 {
-    static auto* w = new testing::InputMonitorWorld();
+    static auto* w = new mirelo::testing::InputMonitorWorld();
     return *w;
 }
 
@@ -48,7 +48,7 @@ input::TF_slide_mae& sender() { return world().w().program().slidePreRollSenderW
 
 void loadRoll(const std::vector<std::string>& lines, const std::string& name)
 {
-    testing::InputMonitorWorld& w = world();
+    mirelo::testing::InputMonitorWorld& w = world();
     w.a.writeFile(name, slides::slideFileText(lines));
     w.a.dialogs.fileAnswers = {w.a.folderPath() / name};
     sender().CheckBox2->setChecked(false);
@@ -85,7 +85,7 @@ void BM_SendPage2(benchmark::State& state)
 {
     const int pages = static_cast<int>(state.range(0));
     loadRoll(rollOf(pages), "send" + std::to_string(pages) + ".sl1");
-    testing::InputMonitorWorld& w = world();
+    mirelo::testing::InputMonitorWorld& w = world();
     for (auto _ : state) {
         sender().RichEdit3->selectLine(1);
         int key = ui::kVkF1;
