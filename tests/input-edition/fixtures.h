@@ -73,6 +73,7 @@ struct InputStation : FakeHost, FakeServices {
     {
         app::Services services{clock, *network, host, lock, dialogs, shell, clipboard, screens, folderPath()};
         services.http = &http;
+        services.beeper = &beeper;
         program = std::make_unique<input::InputEditionProgram>(services);
         return program->start();
     }

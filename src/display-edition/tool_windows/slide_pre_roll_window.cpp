@@ -18,10 +18,7 @@ bool nameHoldsComma(const std::string& cp932Name) { return cp932Name.find(',') !
 
 ui::FileError TForm3::loadError(const std::filesystem::path& file, const slides::SlideFileRead& r)
 {
-    const char* why = r.outcome == sys::FileRead::Outcome::Missing    ? " を開けません"
-                      : r.outcome == sys::FileRead::Outcome::TooLarge ? " は大きすぎて読み込めません"
-                                                                       : " を読み込めません";
-    return ui::FileError(sj("ファイル ") + sj(file.string()) + sj(why));
+    return ui::FileError(slides::slideFileReadError(file, r));
 }
 
 ui::FileError TForm3::saveError(const std::filesystem::path& file, const std::string& error)

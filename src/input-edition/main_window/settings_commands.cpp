@@ -40,18 +40,10 @@ private:
     Tvesk2e& w_;
 };
 
-// Roll "A" chosen, in the colour of the chosen roll; the other two in the
-// rolls' background.
-void restoreSlideRolls(TF_slide_mae& slides)
-{
-    constexpr ui::Color kChosenRoll = 16777215;
-    constexpr ui::Color kOtherRolls = 12632256;
-    slides.RadioButton1->setChecked(true);
-    slides.Label4->setCaption("A");
-    slides.RichEdit3->setColor(kChosenRoll);
-    slides.RichEdit4->setColor(kOtherRolls);
-    slides.RichEdit7->setColor(kOtherRolls);
-}
+// Roll "A" chosen and current, in the colour of the current roll (the
+// key table has set both colours back); the other two in the rolls'
+// background.
+void restoreSlideRolls(TF_slide_mae& slides) { slides.RestoreStartState(); }
 
 } // namespace
 

@@ -166,7 +166,9 @@ inline constexpr std::array<PortSpec, 26> kInputPortPlan{{
     {PortRole::Palette, 6730, true, 1024, 1024, true},
     {PortRole::Telop, 6731, true, 1024, 1024, true},
     {PortRole::PaletteMonitor, 6732, true, 1024, 1024, true},
-    {PortRole::Slide, 6733, true, 2048, 1024, true},
+    // Read whole below the drop limit, as the display plan reads it: the
+    // sender relays every datagram it takes on to the display edition here.
+    {PortRole::Slide, 6733, true, 2048, 2047, true},
     {PortRole::PreRollMonitorLower, 6734, true, 1024, 1024, true},
     {PortRole::PreRollMonitorUpper, 6735, true, 1024, 1024, true},
     {PortRole::Ruby, 6736, true, 1024, 1024, true},

@@ -16,9 +16,12 @@ std::string colourLine(const char* key, int colour, const char* utf8Comment)
 
 } // namespace
 
-std::vector<std::string> karaokeColourBatch(int colour)
+constexpr const char* kCharKaraokeColourComment = "「文字カラオケ」ウインドの変化色";
+
+std::vector<std::string> karaokeColourBatch(int colour, ColourComment comment)
 {
-    return {colourLine("184", colour, "「カラオケ」ウインドの変化色"), line("619:true:再描画")};
+    const char* said = comment == ColourComment::Own ? "「カラオケ」ウインドの変化色" : kCharKaraokeColourComment;
+    return {colourLine("184", colour, said), line("619:true:再描画")};
 }
 
 std::vector<std::string> karaokeOnBatch()
@@ -33,7 +36,7 @@ std::vector<std::string> karaokeOffBatch()
 
 std::vector<std::string> charKaraokeColourBatch(int colour)
 {
-    return {colourLine("450", colour, "「文字カラオケ」ウインドの変化色"), line("619:true:再描画")};
+    return {colourLine("450", colour, kCharKaraokeColourComment), line("619:true:再描画")};
 }
 
 std::vector<std::string> charKaraokeOnBatch()

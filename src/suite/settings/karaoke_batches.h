@@ -9,8 +9,12 @@
 
 namespace mirelo::settings {
 
+// The comment a colour line carries: its own window's, or, as the input
+// edition's remote writes key 184 too, the character karaoke window's.
+enum class ColourComment { Own, CharKaraoke };
+
 // Line karaoke's colour (key 184) and the redraw (619).
-std::vector<std::string> karaokeColourBatch(int colour);
+std::vector<std::string> karaokeColourBatch(int colour, ColourComment comment = ColourComment::Own);
 // Line karaoke on or off on the partner's display: its "自分に表示" (174)
 // and its "受信する" (176).
 std::vector<std::string> karaokeOnBatch();

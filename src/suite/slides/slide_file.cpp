@@ -53,11 +53,19 @@ bool writeSlideFile(const std::filesystem::path& file, const std::vector<std::st
     return sys::writeFileAtomically(file, slideFileText(lines), error);
 }
 
-std::optional<std::string> slideFileSizeNotice(std::size_t textBytes)
+std::string slideFileReadError(const std::filesystem::path& file, const SlideFileRead& read)
+{
+    const char* why = read.outcome == sys::FileRead::Outcome::Missing    ? " を開けません"
+                      : read.outcome == sys::FileRead::Outcome::TooLarge ? " は大きすぎて読み込めません"
+                                                                          : " を読み込めません";
+    return text::sj("ファイル ") + text::sj(file.string()) + text::sj(why);
+}
+
+std::optional<std::string> slideFileSizeNotice(std::size_t textBytes, std::string_view utf8Lead)
 {
     if (textBytes < kSlideFileNoticeBytes)
         return std::nullopt;
-    return text::sj("読み込んだ前ロールは") + text::intToStr(static_cast<long long>(textBytes / 1024)) +
+    return text::sj(utf8Lead) + text::intToStr(static_cast<long long>(textBytes / 1024)) +
            text::sj("Ｋバイトです。\n\n"
                     "正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。\n"
                     "もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。 \n\n"

@@ -49,8 +49,15 @@ SlideFileRead readSlideFile(const std::filesystem::path& file, std::size_t limit
 bool writeSlideFile(const std::filesystem::path& file, const std::vector<std::string>& lines,
                     std::string* error = nullptr);
 
+// Why a read failed, for the user (CP932): the file's name and what the
+// outcome says.
+std::string slideFileReadError(const std::filesystem::path& file, const SlideFileRead& read);
+
 // The advice a load of textBytes gives (CP932), nothing below the notice
-// size. It names the size in whole KB.
-std::optional<std::string> slideFileSizeNotice(std::size_t textBytes);
+// size. It names the size in whole KB after its lead (UTF-8 here): the
+// slide window's, or the sender's "読み込んだ前ロールは、　".
+inline constexpr std::string_view kSlideSizeNoticeLead = "読み込んだ前ロールは";
+inline constexpr std::string_view kSenderSizeNoticeLead = "読み込んだ前ロールは、　";
+std::optional<std::string> slideFileSizeNotice(std::size_t textBytes, std::string_view utf8Lead = kSlideSizeNoticeLead);
 
 } // namespace mirelo::slides

@@ -32,9 +32,12 @@ std::string_view fieldAt(std::string_view line, std::size_t from)
 
 } // namespace
 
-std::string slideIndexLine(int bufferLine, int pageNumber, std::string_view pageLine, bool wholePageLine)
+std::string slideIndexLine(int bufferLine, int pageNumber, std::string_view pageLine, bool wholePageLine,
+                           std::size_t maxTitleBytes)
 {
-    const std::string_view title = wholePageLine ? pageLine : fieldAt(pageLine, 0);
+    std::string_view title = wholePageLine ? pageLine : fieldAt(pageLine, 0);
+    if (maxTitleBytes > 0 && title.size() > maxTitleBytes)
+        title = title.substr(0, text::safeCut(title, maxTitleBytes));
     std::string line = std::to_string(bufferLine) + kFieldSeparator + std::to_string(pageNumber) + kFieldSeparator;
     line += title;
     return line;
@@ -113,7 +116,7 @@ bool SlideIndexBuild::step(const SlideLines& buffer, bool wholePageLines)
     if (next_ < count) {
         std::string line = buffer.line(next_);
         if (IsPageLine(line))
-            view_.addIndexLine(slideIndexLine(next_, ++pageNumber_, line, wholePageLines));
+            view_.addIndexLine(slideIndexLine(next_, ++pageNumber_, line, wholePageLines, maxTitleBytes_));
         reading_.push_back(std::move(line));
         ++next_;
         if (next_ < count)

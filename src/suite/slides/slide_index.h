@@ -12,6 +12,7 @@
 
 #include "suite/slides/slide_pages.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ namespace mirelo::slides {
 inline constexpr const char* kSlideIndexEnd = "●前ロール最後●";
 
 // The line of the page whose page line stands at bufferLine: "i,n," and the
-// page line's first field (its title with the "-"), or the whole page line.
-std::string slideIndexLine(int bufferLine, int pageNumber, std::string_view pageLine, bool wholePageLine);
+// page line's first field (its title with the "-"), or the whole page line;
+// with a title limit, at most that many bytes of it, cut between characters.
+std::string slideIndexLine(int bufferLine, int pageNumber, std::string_view pageLine, bool wholePageLine,
+                           std::size_t maxTitleBytes = 0);
 // "N,●前ロール最後●" for a buffer of N lines.
 std::string slideIndexClosingLine(int lineCount);
 
@@ -64,7 +67,11 @@ public:
 // stands.
 class SlideIndexBuild {
 public:
-    explicit SlideIndexBuild(SlideIndexView& view) : view_(view) {}
+    // A title limit of 0 keeps whole titles.
+    explicit SlideIndexBuild(SlideIndexView& view, std::size_t maxTitleBytes = 0)
+        : view_(view), maxTitleBytes_(maxTitleBytes)
+    {
+    }
 
     // True when no build was running: this one begins (the index is
     // cleared) and the caller steps it to its end. False when one runs: it
@@ -87,6 +94,7 @@ private:
     void begin();
 
     SlideIndexView& view_;
+    std::size_t maxTitleBytes_;
     bool running_ = false;
     bool again_ = false;
     int next_ = 0;

@@ -41,20 +41,22 @@ std::vector<std::string> SlidePage::datagrams() const
 int SlidePageSender::sendLine(const std::string& text)
 {
     const std::string datagram = station_.encipherIfOn(text);
-    if (datagram.size() > kMaxSlideDatagramBytes)
+    if (datagram.size() > maxDatagramBytes_)
         return 1;
     // A datagram is never empty (an empty page line has nothing to send).
     if (datagram.empty())
         return 0;
     station_.sendToMembers(lan::PortRole::Slide, datagram);
+    view_.copyToThisPc(datagram);
     return 0;
 }
 
 std::string leftOutLinesTag() { return sj("スライド送信："); }
 
-std::string leftOutLinesText(int count)
+std::string leftOutLinesText(int count, std::size_t bound)
 {
-    return sj("1500バイトを超える行を送信しませんでした（") + text::intToStr(count) + sj("行）。");
+    return text::intToStr(static_cast<long long>(bound)) + sj("バイトを超える行を送信しませんでした（") +
+           text::intToStr(count) + sj("行）。");
 }
 
 int SlidePageSender::sendPage(const SlidePage& page)
@@ -63,7 +65,7 @@ int SlidePageSender::sendPage(const SlidePage& page)
     for (const std::string& datagram : page.datagrams())
         leftOut += sendLine(datagram);
     if (leftOut > 0) {
-        const std::string told = leftOutLinesText(leftOut);
+        const std::string told = leftOutLinesText(leftOut, maxDatagramBytes_);
         view_.logLine(leftOutLinesTag(), told);
         if (view_.warningsOn())
             view_.showMessage(told);

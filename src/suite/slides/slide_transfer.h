@@ -25,8 +25,10 @@ namespace mirelo::slides {
 inline constexpr std::string_view kPageEndMark = "$set$";
 // What an empty line record is sent as: "　".
 inline constexpr std::string_view kEmptyRecordText = "\x81\x40";
-// The most bytes a slide datagram may have as it goes out, enciphered.
+// The most bytes a slide datagram may have as it goes out, enciphered: the
+// display editions' bound, and the input edition's sender's.
 inline constexpr std::size_t kMaxSlideDatagramBytes = 1500;
+inline constexpr std::size_t kMaxSentSlideDatagramBytes = 1000;
 // The most a received page holds: its page line and its records, each
 // counted with a line break as the window's holders would keep it. Records
 // beyond it are not kept.
@@ -53,16 +55,23 @@ public:
     virtual void showMessage(const std::string& cp932) = 0;
     // A line of the explanation page.
     virtual void logLine(const std::string& tag, const std::string& text) = 0;
+    // Each datagram as it went to the members, after them: a window that
+    // copies to the display edition on this PC passes it on there.
+    virtual void copyToThisPc(const std::string& /*datagram*/) {}
 };
 
 class SlidePageSender {
 public:
-    SlidePageSender(lan::Station& station, SlideSenderView& view) : station_(station), view_(view) {}
+    SlidePageSender(lan::Station& station, SlideSenderView& view,
+                    std::size_t maxDatagramBytes = kMaxSlideDatagramBytes)
+        : station_(station), view_(view), maxDatagramBytes_(maxDatagramBytes)
+    {
+    }
 
-    // One datagram to every checked member in slot order (SendSlideLine):
-    // 1 when, enciphered, it is longer than kMaxSlideDatagramBytes and
-    // nothing was sent, else 0 (an empty text sends nothing). Nothing is
-    // shown here.
+    // One datagram to every checked member in slot order (SendSlideLine),
+    // then to the view's copy: 1 when, enciphered, it is longer than the
+    // sender's bound and nothing was sent, else 0 (an empty text sends
+    // nothing). Nothing is shown here.
     int sendLine(const std::string& text);
     // The whole page. The lines left out for their length are told once
     // for the page: a line of the explanation page, and a message while
@@ -72,10 +81,12 @@ public:
 private:
     lan::Station& station_;
     SlideSenderView& view_;
+    std::size_t maxDatagramBytes_;
 };
 
-// What the sender tells of the lines it left out of a page.
-std::string leftOutLinesText(int count);
+// What the sender tells of the lines it left out of a page, longer than
+// bound bytes.
+std::string leftOutLinesText(int count, std::size_t bound = kMaxSlideDatagramBytes);
 std::string leftOutLinesTag();
 
 // ---- receiving

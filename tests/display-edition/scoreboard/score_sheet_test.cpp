@@ -2,6 +2,7 @@
 // operations, the store's file, and the sheet shown here and sent to the
 // members on the simulated LAN.
 #include "../fixtures.h"
+#include "../../fixtures/same_pixels.h"
 #include "score_fixtures.h"
 
 #include "display-edition/scoreboard/score_page.h"
@@ -300,19 +301,6 @@ struct SheetOnTheLan : MembersByHand, ::testing::Test {
         lan.clock.runUntilIdle();
     }
 };
-
-bool samePixels(const ui::Image& one, const ui::Image& other)
-{
-    const ui::Bitmap& p = one.Picture();
-    const ui::Bitmap& q = other.Picture();
-    if (p.Width() != q.Width() || p.Height() != q.Height())
-        return false;
-    for (int y = 0; y < p.Height(); ++y)
-        for (int x = 0; x < p.Width(); ++x)
-            if (p.Canvas().Pixels(x, y) != q.Canvas().Pixels(x, y))
-                return false;
-    return true;
-}
 
 TEST_F(SheetOnTheLan, SendAndShowGivesTheMemberThePageAndTheSameImage)
 {

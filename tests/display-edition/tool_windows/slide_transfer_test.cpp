@@ -3,6 +3,7 @@
 // switch from live captions, and the pre-roll a received page never
 // touches.
 #include "fixtures.h"
+#include "../../fixtures/same_pixels.h"
 
 #include "suite/slides/slide_file.h"
 #include "suite/slides/slide_records.h"
@@ -70,20 +71,6 @@ struct SlideTransfer : MembersByHand {
         return n;
     }
 };
-
-// Whether two display images hold the same pixels.
-bool samePixels(const ui::Image& one, const ui::Image& other)
-{
-    const ui::Canvas& p = one.Picture().Canvas();
-    const ui::Canvas& q = other.Picture().Canvas();
-    if (one.Picture().Width() != other.Picture().Width() || one.Picture().Height() != other.Picture().Height())
-        return false;
-    for (int y = 0; y < one.Picture().Height(); ++y)
-        for (int x = 0; x < one.Picture().Width(); ++x)
-            if (p.Pixels(x, y) != q.Pixels(x, y))
-                return false;
-    return true;
-}
 
 TEST(SlideTransferTest, PageReachesTheCheckedMembersInSlotOrderAndShowsThereAsHere)
 {

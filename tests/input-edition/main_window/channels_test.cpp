@@ -100,12 +100,14 @@ TEST_F(Channels, TheKaraokeSocketTakesThePortOfItsModeAndStaysWithNone)
     const Case cases[] = {
         {"character karaoke on 3ch", true, false, 2, 6916},
         {"karaoke on 3ch", false, true, 2, 6928},
-        {"both on 4ch", true, true, 3, 7028},
+        {"karaoke after character karaoke on 4ch", true, true, 3, 7028},
         {"neither on 6ch: stays", false, false, 5, 7028},
         {"character karaoke on 1ch", true, false, 0, 6716},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The modes turn on only with a partner, whom a channel change leaves.
+        w().MemberTable.HasPartner = true;
         k.CheckBox59->setChecked(c.charMode);
         k.CheckBox1->setChecked(c.karaokeMode);
         w().ComboBox2->chooseItem(c.channel);
@@ -118,12 +120,14 @@ TEST_F(Channels, TheKaraokeSocketTakesThePortOfItsModeAndStaysWithNone)
     k.CheckBox59->setChecked(false);
     k.CheckBox1->setChecked(false);
     w().ComboBox2->chooseItem(2);
+    w().MemberTable.HasPartner = true;
     k.CheckBox59->setChecked(true);
     EXPECT_EQ(karaoke().LocalPort(), 6916);
     k.CheckBox1->setChecked(true);
     EXPECT_EQ(karaoke().LocalPort(), 6928);
+    EXPECT_FALSE(k.CheckBox59->Checked()) << "one mode at a time";
     k.CheckBox1->setChecked(false);
-    EXPECT_EQ(karaoke().LocalPort(), 6916);
+    EXPECT_EQ(karaoke().LocalPort(), 6928) << "no mode: it stays";
 }
 
 TEST_F(Channels, EveryChangeSaysGoodbyeOnTheOldPortsThenEmptiesTheTableAndSearchesOnTheNew)

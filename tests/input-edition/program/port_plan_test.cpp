@@ -90,5 +90,15 @@ TEST(InputPortPlanTest, CopiesGoToTheDualStartPortsWhateverTheChannel)
     }
 }
 
+TEST(InputPortPlanTest, TheSlidePortReadsWholeWhatItRelays)
+{
+    // The sender relays every slide datagram below 2048 bytes whole: one
+    // read shorter would cut a long page line before the relay.
+    const lan::PortSpec* slide = lan::kInputEditionPortPlan.find(lan::PortRole::Slide);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->dropAt, 2048);
+    EXPECT_EQ(slide->readSize, 2047);
+}
+
 } // namespace
 } // namespace mirelo::testing

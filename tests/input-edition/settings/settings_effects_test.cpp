@@ -242,7 +242,8 @@ TEST_F(SettingsEffects, TheDefaultsPutTheTelopSwitchesAndTheSlideRollsBack)
     telop.CheckBox6->setChecked(true);
     telop.CheckBox7->setChecked(false);
     slides.RadioButton3->setChecked(true);
-    slides.Label4->setCaption("C");
+    slides.RichEdit7Enter();
+    ASSERT_EQ(slides.Label4->Caption(), "C");
     for (ui::RichEdit* box : {slides.RichEdit3, slides.RichEdit4, slides.RichEdit7})
         box->setColor(255);
     w().Button67Click();
@@ -253,6 +254,10 @@ TEST_F(SettingsEffects, TheDefaultsPutTheTelopSwitchesAndTheSlideRollsBack)
     EXPECT_EQ(slides.RichEdit3->color(), 16777215);
     EXPECT_EQ(slides.RichEdit4->color(), 12632256);
     EXPECT_EQ(slides.RichEdit7->color(), 12632256);
+    EXPECT_EQ(slides.currentRoll(), 0);
+    EXPECT_TRUE(slides.Panel10->Visible());
+    EXPECT_FALSE(slides.Panel18->Visible());
+    EXPECT_FALSE(slides.Visible()) << "hidden";
 }
 
 } // namespace

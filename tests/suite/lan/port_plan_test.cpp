@@ -82,4 +82,12 @@ TEST(PortPlanTest, DualStartPortsAreTheBasePlus1200)
     EXPECT_EQ(portFor(PortRole::Text, kDualStartChannel), dualStartPort(PortRole::Text));
 }
 
+TEST(PortPlanTest, TheDisplayPlanReadsASlideDatagramWholeBelowItsDropLimit)
+{
+    const PortSpec* slide = kDisplayPortPlan.find(PortRole::Slide);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->dropAt, 2048);
+    EXPECT_EQ(slide->readSize, 2047);
+}
+
 } // namespace

@@ -26,6 +26,9 @@ TEST(KaraokeBatches, AreTheKeysOfTheKaraokeRemotesWithTheirComments)
               (Lines{sj("$set$450:65280:「文字カラオケ」ウインドの変化色"), sj("$set$619:true:再描画")}));
     EXPECT_EQ(charKaraokeOnBatch(), (Lines{sj("$set$441:true:「文字カラオケ」ウインドの「自分の色を変える」のチェック"),
                                            sj("$set$443:true:「文字カラオケ」ウインドの「受信する」のチェック")}));
+    // The input edition's remote writes key 184 with the character window's comment.
+    EXPECT_EQ(karaokeColourBatch(255, ColourComment::CharKaraoke),
+              (Lines{sj("$set$184:255:「文字カラオケ」ウインドの変化色"), sj("$set$619:true:再描画")}));
     EXPECT_EQ(charKaraokeOffBatch(), (Lines{sj("$set$441:false:「文字カラオケ」ウインドの「自分の色を変える」のチェック"),
                                             sj("$set$443:false:「文字カラオケ」ウインドの「受信する」のチェック")}));
 }

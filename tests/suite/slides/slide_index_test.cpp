@@ -206,6 +206,12 @@ TEST(SlideIndex, IndexLinesReadTheirFirstTwoFieldsOnly)
     }
     EXPECT_EQ(slideIndexLine(4, 2, "-t,stay,,,,,,,,,,,,,,,", false), "4,2,-t");
     EXPECT_EQ(slideIndexClosingLine(0), closing(0));
+    // A title limit cuts between characters: a double-byte character that
+    // would straddle the limit goes whole.
+    const std::string title = "-ab" + text::sj("あ");
+    EXPECT_EQ(slideIndexLine(0, 1, title + ",x", false, 4), "0,1,-ab");
+    EXPECT_EQ(slideIndexLine(0, 1, title + ",x", false, 5), "0,1," + title);
+    EXPECT_EQ(slideIndexLine(0, 1, title, true, 0), "0,1," + title) << "0: no limit";
 }
 
 } // namespace

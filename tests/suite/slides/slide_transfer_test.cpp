@@ -27,7 +27,8 @@ const std::string kBlank = "\x81\x40"; // "　"
 
 struct SenderSide final : slides::SlideSenderView {
     bool warnings = true;
-    Lines messages, log;
+    Lines messages, log, copies;
+    void copyToThisPc(const std::string& datagram) override { copies.push_back(datagram); }
     bool warningsOn() const override { return warnings; }
     void showMessage(const std::string& m) override { messages.push_back(m); }
     void logLine(const std::string& tag, const std::string& text) override { log.push_back(tag + text); }
@@ -169,6 +170,22 @@ TEST_F(SlideTransfer, LineTooLongOnceEncipheredIsLeftOutAndToldOncePerPage)
         EXPECT_EQ(a.senderSide.log, (Lines{slides::leftOutLinesTag() + slides::leftOutLinesText(2)}));
         EXPECT_EQ(a.senderSide.messages.size(), warnings ? 1u : 0u);
     }
+}
+
+TEST_F(SlideTransfer, ASenderWithItsOwnBoundCopiesWhatWentToTheMembers)
+{
+    // The input edition's sender: 1000 bytes as they go out, each datagram
+    // handed to the view after the members have it.
+    slides::SlidePageSender sender{a.station, a.senderSide, slides::kMaxSentSlideDatagramBytes};
+    a.members({{"192.168.1.11", true}});
+    EXPECT_EQ(sender.sendLine(std::string(1000, 'x')), 0);
+    EXPECT_EQ(sender.sendLine(std::string(1001, 'x')), 1);
+    EXPECT_EQ(a.senderSide.copies, Lines{std::string(1000, 'x')});
+    a.senderSide.copies.clear();
+    EXPECT_EQ(sender.sendPage({"-p", {"", std::string(1001, 'y')}}), 1);
+    EXPECT_EQ(a.senderSide.copies, (Lines{"-p", kBlank, "$set$"}));
+    EXPECT_EQ(a.senderSide.log.back(), slides::leftOutLinesTag() + slides::leftOutLinesText(1, 1000));
+    EXPECT_NE(a.senderSide.log.back().find("1000"), std::string::npos);
 }
 
 TEST_F(SlideTransfer, OnlySendersTheWindowRuleTakesReachTheReceiver)
