@@ -6,6 +6,7 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
+#include "display-edition/scoreboard/scoreboard_build.h"
 #include "display-edition/scoreboard/score_format_window.h"
 #include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
@@ -44,7 +45,7 @@ using text::sj;
 
 struct Station : FakeHost, FakeServices {
     QTemporaryDir folder;
-    std::unique_ptr<display::DisplayEditionProgram> program;
+    std::unique_ptr<display::ScoreboardProgram> program;
 
     // A host named name with the given addresses ("192.168.1.10/24"); the
     // host info reports the addresses without their prefix, loopback last.
@@ -69,7 +70,7 @@ struct Station : FakeHost, FakeServices {
         app::Services services{clock,     *network, host,    lock, dialogs,
                                shell,     clipboard, screens, std::filesystem::path(folder.path().toStdString())};
         services.beeper = &beeper;
-        program = std::make_unique<display::DisplayEditionProgram>(services);
+        program = std::make_unique<display::ScoreboardProgram>(services);
         return program->start();
     }
 

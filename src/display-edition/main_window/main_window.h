@@ -793,8 +793,6 @@ public:
     void hkeyterop1Click();
     void hkeysettei1Click();
     void hkeyslide1Click();
-    void hkeytaikai1Click();
-    void hkeykaikaiF1Click();
     void Button45Click();
     void CheckBox14Click();
     void Button52Click();
@@ -808,8 +806,6 @@ public:
     void CheckBox48Click();
     void Button11Click();
     void Button74Click();
-    void Button75Click();
-    void CheckBox57Click();
     void RichEdit27MouseDown();
     // The borderless slide display the slide window opens on.
     void EnterSlideDisplayMode();
@@ -828,8 +824,10 @@ public:
     ui::Button* Button11 = nullptr;      // "設定送信Ｗ"
     ui::Button* Button74 = nullptr;      // "手書き"
     ui::TabSheet* TabNorvi = nullptr;    // "★Ｎｏｒｖｉ用"
-    ui::Button* Button75 = nullptr;      // "卓球（３０入力枠）"
-    ui::CheckBox* CheckBox57 = nullptr;  // "常に前面にする。" (the result sheet's windows)
+    // The group of the build's own windows makes these two and gives them
+    // their meaning (the result sheet's, or the correction window's).
+    ui::Button* Button75 = nullptr;
+    ui::CheckBox* CheckBox57 = nullptr;
     ui::MenuItem* hkey_main = nullptr;
     ui::MenuItem* hkey_fkeymemo = nullptr;
     ui::MenuItem* hkeyrenraku1 = nullptr;
@@ -838,8 +836,6 @@ public:
     ui::MenuItem* hkeyterop1 = nullptr;
     ui::MenuItem* hkeysettei1 = nullptr;
     ui::MenuItem* hkeyslide1 = nullptr;
-    ui::MenuItem* hkeytaikai1 = nullptr;
-    ui::MenuItem* hkeykaikaiF1 = nullptr;
 
     // ---- settings (settings.cpp)
     void ApplySettingsFromMemo();
@@ -1214,9 +1210,16 @@ const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i);
 bool karaokeLineModeShowing(const Tvesk2e& w);
 bool karaokeCharModeShowing(const Tvesk2e& w);
 
-// The hidden menus: the main window's ten items, and the first eight on
+// The hidden menus: the main window's eight items (and its build's own), and the first eight on
 // each tool window that carries them (once all tool windows exist).
 void addHiddenMenusToToolWindows(Tvesk2e& w);
+// One more item of a window's hidden menu, chosen by Ctrl and key.
+ui::MenuItem* addHiddenMenuItem(ui::Form& window, const char* name, const char* caption, char key,
+                                std::function<void()> onClick);
+// A tool window that is open comes to the front; a hidden one stays hidden.
+void raiseIfVisible(ui::Form& w);
+// The form style of a "常に前面にする" switch.
+ui::Form::Style frontStyle(bool onTop);
 
 // The controls of the main window's concerns with their handlers wired,
 // created like a form resource in the order the constructor calls them

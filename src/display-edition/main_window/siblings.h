@@ -21,8 +21,6 @@ class TForm4;
 class TFsub_disp;
 class TF_rubi;
 class TFpad_input;
-class TFtabletennis1;
-class TFtabletennis2;
 
 class Siblings : public app::SiblingWindows<ToolWindow> {
 public:
@@ -42,8 +40,6 @@ public:
     virtual TFsub_disp* secondMonitorWindowIfMade() const = 0;
     virtual TF_rubi& rubySenderWindow() const = 0;
     virtual TFpad_input& handwritingPadWindow() const = 0;
-    virtual TFtabletennis1& scoreSheetWindow() const = 0;
-    virtual TFtabletennis2& scoreFormatWindow() const = 0;
 
 protected:
     ~Siblings() = default;
