@@ -46,8 +46,9 @@ public:
     TF_rubi& rubySenderWindow() const override { return *ruby_; }
     TFpad_input& handwritingPadWindow() const override { return *pad_; }
 
+    const DisplayBuild& build() const override { return build_; }
     // The build's own windows, as its hook made them; null before.
-    BuildWindows* buildWindows() const { return buildWindows_.get(); }
+    BuildWindows* buildWindows() const override { return buildWindows_.get(); }
 
 private:
     // The entry's steps of this edition.

@@ -9,6 +9,7 @@
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/station.h"
 #include "suite/lan/delay_measurement.h"
+#include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
@@ -98,6 +99,8 @@ public:
     bool lineBreakRule() const override;
     bool foldsAtColumns() const override;
     int foldColumns() const override;
+    std::string foldColumnsText() const override;
+    void reportFoldColumnsText(const std::string& cp932Report) override;
     bool background() const override;
     bool framed() const override;
     bool secondMonitor() const override;
@@ -137,6 +140,11 @@ public:
     Tvesk2e(ui::Application& app, Services& services, Siblings& program);
     ~Tvesk2e() override;
 
+    // The build this window belongs to (first, for the members made from it).
+    const DisplayBuild& Build;
+    // The key table of this build.
+    const settings::KeyTable& keyTable() const { return displayKeys(Build.keys); }
+
     // The windows beside this one, as the program hands them in.
     Siblings& program() const { return program_; }
     Services& services() const { return services_; }
@@ -172,6 +180,12 @@ public:
     bool settingsSettled() const { return SettingsSettled; }
     // As before the start-up timer settled the settings.
     void markSettingsUnsettled() { SettingsSettled = false; }
+    // Runs put as while settings are applied: switches raise no notices.
+    void whileUnsettled(const std::function<void()>& put)
+    {
+        const HeldFlag unsettled(SettingsSettled, false);
+        put();
+    }
 
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
@@ -934,13 +948,13 @@ public:
     };
     SettingsForms settingsWindows{*this};
     // A key's value read off its control and set on it as the user would.
-    settings::FormBinding settingsBinding{displayKeys(), settingsWindows};
+    settings::FormBinding settingsBinding{keyTable(), settingsWindows};
     SettingsEffects settingsEffects{*this};
     KeyReactionSteps keyReactionSteps{*this};
     // The application of the settings memo, and the remote batches waiting
     // while one is under way: a whole batch that passed the partner rule,
     // header first, goes to its applyBatch.
-    settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, keyReactionSteps, kHighestAppliedKey};
+    settings::SettingsApplier settingsApplier{keyTable(), settingsEffects, keyReactionSteps, Build.highestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
     // The remote commands as this window carries them out, for the suite's
@@ -975,6 +989,8 @@ public:
         void penColourFromPartner(int colour) override;
         void holdScroll() override;
         void releaseScroll() override;
+        void repaintScreensWhileIdle() override;
+        void refreshCoverPicture() override;
 
     private:
         Tvesk2e& w_;
@@ -1343,7 +1359,7 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 // table of the commands 600 to 625 this window runs.
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines);
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines);
-const settings::RemoteCommandTable& displayCommands();
+const settings::RemoteCommandTable& displayCommands(RemoteCommandVariant variant);
 // A picture file into `into` by its kind. One beyond the picture bounds
 // loads nothing and leaves a line on the explanation page; the caller then
 // takes it for its missing file. Raises FileError as ui::loadPictureFile

@@ -9,6 +9,8 @@
 namespace mirelo::display {
 
 class ToolWindow;
+class BuildWindows;
+struct DisplayBuild;
 class TForm6;
 class TForm7;
 class TForm9;
@@ -24,6 +26,9 @@ class TFpad_input;
 
 class Siblings : public app::SiblingWindows<ToolWindow> {
 public:
+    // What this build is, and its own windows (null until made).
+    virtual const DisplayBuild& build() const = 0;
+    virtual BuildWindows* buildWindows() const = 0;
     virtual TForm6& liaisonWindow() const = 0;
     virtual TForm7& karaokeRemoteWindow() const = 0;
     // The karaoke remote while its recorder ("記録する") is on, else none.

@@ -3,6 +3,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/scoreboard/score_format_window.h"
 #include "display-edition/scoreboard/score_sheet_window.h"
+#include "display-edition/settings/display_keys.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -72,6 +73,20 @@ private:
 const DisplayBuild& scoreboardBuild()
 {
     static const DisplayBuild build{
+        .program = "mirelo-arvo-scoreboard",
+        .portPlan = &lan::kDisplayPortPlan,
+        .keys = settings::KeyVariant::Standard,
+        .highestAppliedKey = kHighestAppliedKey,
+        .resultSheet = true,
+        .correctionWindow = false,
+        .fold = FoldRoad::ScreenFold,
+        .penColours = 7,
+        .commands = RemoteCommandVariant::Display,
+        .coverSendShows = false,
+        .slideShowKeys = SlideShowKeys::F1,
+        .slideFocusReturn = false,
+        .padFocusReturn = false,
+        .slideClearsToWhitePage = false,
         .makeOwnWindows = [](BuildWindowMaker& maker) -> std::unique_ptr<BuildWindows> {
             return std::make_unique<ScoreWindows>(maker);
         },
