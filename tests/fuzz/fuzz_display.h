@@ -77,7 +77,9 @@ private:
     const char* target_;
     int inputs_ = 0;
 };
-using FuzzDisplay = FuzzDisplayOf<Station>;
+struct FuzzDisplay : FuzzDisplayOf<Station> {
+    using FuzzDisplayOf::FuzzDisplayOf;
+};
 
 // The datagrams of an input after its first byte: each a two-byte length
 // (taken modulo lengthModulo, so that both sides of a receiver's drop are

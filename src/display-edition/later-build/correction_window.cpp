@@ -101,6 +101,7 @@ void TF_teisei::Steps::showTelop(const Bytes& text)
 {
     TForm15& telop = w_.main_.program().telopWindow();
     telop.Edit1->setText(text);
+    telop.Show();
     telop.ShowTelop();
 }
 

@@ -43,6 +43,12 @@ TEST_F(LaterCorrections, OnTheFirstChannelTheWindowTakesAMembersNoticeOn6739)
     member.send(6739, fix(), "192.168.1.10");
     EXPECT_EQ(shown(), Lines{sj("これはにゅうりょくぶです")});
     EXPECT_TRUE(a.dialogs.shown.empty());
+    // With its telop, while the telop window takes telops.
+    member.send(6739, sj("にゅうりょくぶ,入力部,true,1,8"), "192.168.1.10");
+    display::TForm15& telop = p().telopWindow();
+    EXPECT_TRUE(telop.Visible());
+    EXPECT_NE(telop.Timer1->Interval(), 0);
+    EXPECT_NE(telop.Edit1->Text().find(sj("入力部")), std::string::npos);
 }
 
 TEST_F(LaterCorrections, OnTheSecondChannelItListensOn6839AndNotOn6739)
