@@ -2,8 +2,6 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/tool_windows/splash_window.h"
-#include "display-edition/scoreboard/score_format_window.h"
-#include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
@@ -35,11 +33,15 @@ app::EntryTexts entryTexts()
 
 } // namespace
 
-DisplayEditionProgram::DisplayEditionProgram(Services services) : ShellProgram(std::move(services), entryTexts()) {}
+DisplayEditionProgram::DisplayEditionProgram(Services services, const DisplayBuild& build)
+    : ShellProgram(std::move(services), entryTexts()), build_(build)
+{
+}
 
 DisplayEditionProgram::~DisplayEditionProgram()
 {
     // While this program can still answer its windows as their siblings.
+    toolWindowsCreated_ = false;
     shell().closeWindows();
 }
 
@@ -51,8 +53,13 @@ void DisplayEditionProgram::createWindows()
     shell().makeToolWindows(main, liaison_, karaoke_, desktopCover_, telop_, monitor_, fkeyMemo_, slide_,
                             remoteSettings_);
     main.adoptRemoteSettingsWindow(remoteSettings_);
-    shell().makeToolWindows(main, webCover_, secondMonitor_, ruby_, pad_, scoreSheet_, scoreFormat_);
+    shell().makeToolWindows(main, webCover_, secondMonitor_, ruby_, pad_);
+    if (build_.makeOwnWindows) {
+        BuildWindowMaker maker(shell(), main);
+        buildWindows_ = build_.makeOwnWindows(maker);
+    }
     addHiddenMenusToToolWindows(main);
+    toolWindowsCreated_ = true;
 }
 
 TForm7* DisplayEditionProgram::runningKaraokeRecorder() const

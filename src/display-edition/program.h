@@ -3,10 +3,12 @@
 // order, on the suite's program shell. Tests make several on one simulated
 // LAN.
 
+#include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
 #include "platform/app/program_shell.h"
 #include "platform/app/services.h"
 
+#include <memory>
 #include <vector>
 
 namespace mirelo::display {
@@ -15,16 +17,17 @@ using app::Services;
 
 class Tvesk2e;
 
-class DisplayEditionProgram final : public app::ShellProgram, public Siblings {
+class DisplayEditionProgram : public app::ShellProgram, public Siblings {
 public:
-    explicit DisplayEditionProgram(Services services);
+    // build lives as long as the program (a build's value is static).
+    DisplayEditionProgram(Services services, const DisplayBuild& build);
     ~DisplayEditionProgram() override;
 
     Tvesk2e& mainWindow() const { return *main_; }
 
     // ---- the windows beside the main window
     app::SplashWindow* splash() const override { return shell().splash(); }
-    bool toolWindowsCreated() const override { return scoreFormat_ != nullptr; }
+    bool toolWindowsCreated() const override { return toolWindowsCreated_; }
     std::vector<ToolWindow*> toolWindows() const override;
 
     // ---- each by its name
@@ -42,8 +45,10 @@ public:
     TFsub_disp* secondMonitorWindowIfMade() const override { return secondMonitor_; }
     TF_rubi& rubySenderWindow() const override { return *ruby_; }
     TFpad_input& handwritingPadWindow() const override { return *pad_; }
-    TFtabletennis1& scoreSheetWindow() const override { return *scoreSheet_; }
-    TFtabletennis2& scoreFormatWindow() const override { return *scoreFormat_; }
+
+    const DisplayBuild& build() const override { return build_; }
+    // The build's own windows, as its hook made them; null before.
+    BuildWindows* buildWindows() const override { return buildWindows_.get(); }
 
 private:
     // The entry's steps of this edition.
@@ -63,8 +68,10 @@ private:
     TFsub_disp* secondMonitor_ = nullptr;
     TF_rubi* ruby_ = nullptr;
     TFpad_input* pad_ = nullptr;
-    TFtabletennis1* scoreSheet_ = nullptr;
-    TFtabletennis2* scoreFormat_ = nullptr;
+    const DisplayBuild& build_;
+    // Kept past the windows' close, which empties the slots it holds.
+    std::unique_ptr<BuildWindows> buildWindows_;
+    bool toolWindowsCreated_ = false;
 };
 
 } // namespace mirelo::display

@@ -12,11 +12,13 @@
 //                        framed screen and composed over a background
 //                        picture;
 //   BM_MainWindowRepaint the same through a display edition's main window
-//                        (its own screen size and options).
+//                        (its own screen size and options), in both
+//                        display builds ("later").
 //
 // Each reports "vs_fill_copy" and "cpu_vs_fill_copy": its time per frame
 // over one fill and one copy of a bitmap of the screen's size measured in
 // the same run (frame_timing.h).
+#include "../display-edition/later-build/later_station.h"
 #include "../display-edition/station.h"
 #include "../fixtures/fake_screen_view.h"
 
@@ -201,13 +203,17 @@ BENCHMARK(BM_ScreenRepaint)
     ->Unit(benchmark::kMicrosecond);
 
 // The main window's repaint of its screen at rest (RedrawScreen1), with the
-// outline on, and with tags too.
+// outline on, and with tags too; in the result sheet's build and in the
+// later build, whose rows draw the same.
+template <class Station>
 struct WindowWorld {
-    testing::Group g;
+    testing::Lan lan;
+    Station station{lan, "A", {"192.168.1.10/24"}};
     WindowWorld()
     {
-        g.add("A");
-        g.settle();
+        station.start(lan.clock);
+        lan.clock.advance(5000);
+        lan.clock.runUntilIdle();
         // Notices would pile up in the scripted dialogs.
         w().CheckBox23->setChecked(false);
         w().CheckBox9->setChecked(true);
@@ -215,24 +221,24 @@ struct WindowWorld {
         for (int i = 0; i < 40; ++i)
             all += hdTaggedLine(i) + "\r\n";
         w().RichEdit2->setText(all);
-        g.lan.clock.advance(60000);
+        lan.clock.advance(60000);
         w().Screen.scroll().restAt(w().RichEdit2->lineCount());
     }
-    display::Tvesk2e& w() { return g.w(0); }
+    display::Tvesk2e& w() { return station.w(); }
 };
 
-WindowWorld& windowWorld()
+template <class Station>
+display::Tvesk2e& windowOf()
 {
     // Made once and never destroyed: its widgets must not outlive the
     // application object at exit.
-    static WindowWorld* w = new WindowWorld();
-    return *w;
+    static WindowWorld<Station>* w = new WindowWorld<Station>();
+    return w->w();
 }
 
 void BM_MainWindowRepaint(benchmark::State& state)
 {
-    WindowWorld& world = windowWorld();
-    display::Tvesk2e& w = world.w();
+    display::Tvesk2e& w = state.range(1) != 0 ? windowOf<testing::LaterStation>() : windowOf<testing::Station>();
     w.CheckBox32->setChecked(state.range(0) != 0);
     w.RedrawScreen1();
     testing::FrameTime total;
@@ -246,7 +252,13 @@ void BM_MainWindowRepaint(benchmark::State& state)
     state.counters["width"] = screen.Width();
     state.counters["height"] = screen.Height();
 }
-BENCHMARK(BM_MainWindowRepaint)->Arg(0)->Arg(1)->ArgName("tagged")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainWindowRepaint)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->ArgNames({"tagged", "later"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -28,7 +28,7 @@ struct SettledDisplay : ::testing::Test {
         a.dialogs.clear();
     }
     display::Tvesk2e& w() { return a.w(); }
-    display::DisplayEditionProgram& p() { return *a.program; }
+    display::ScoreboardProgram& p() { return *a.program; }
 };
 
 // B (192.168.1.10) settled alone, then A (192.168.1.11) started: A finds B

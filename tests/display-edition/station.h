@@ -6,6 +6,7 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/program.h"
+#include "display-edition/scoreboard/scoreboard_build.h"
 #include "display-edition/scoreboard/score_format_window.h"
 #include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/desktop_cover_window.h"
@@ -42,19 +43,22 @@ namespace mirelo::testing {
 
 using text::sj;
 
-struct Station : FakeHost, FakeServices {
+// A station of one display build: the result sheet's (Station) or the
+// later build's (LaterStation, later_station.h).
+template <class Program>
+struct StationOf : FakeHost, FakeServices {
     QTemporaryDir folder;
-    std::unique_ptr<display::DisplayEditionProgram> program;
+    std::unique_ptr<Program> program;
 
     // A host named name with the given addresses ("192.168.1.10/24"); the
     // host info reports the addresses without their prefix, loopback last.
-    Station(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false)
+    StationOf(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false)
         : FakeHost(lan, name, cidrs, withLoopback)
     {
     }
     // A second program on the PC of another station (its own folder).
     struct SamePc {};
-    Station(SamePc, const Station& other) : FakeHost(other) {}
+    StationOf(SamePc, const FakeHost& other) : FakeHost(other) {}
 
     // Writes a file of the program folder (CP932 name, raw bytes).
     void writeFile(const std::string& cp932Name, const std::string& bytes) const
@@ -69,19 +73,25 @@ struct Station : FakeHost, FakeServices {
         app::Services services{clock,     *network, host,    lock, dialogs,
                                shell,     clipboard, screens, std::filesystem::path(folder.path().toStdString())};
         services.beeper = &beeper;
-        program = std::make_unique<display::DisplayEditionProgram>(services);
+        program = std::make_unique<Program>(services);
         return program->start();
     }
 
     display::Tvesk2e& w() const { return program->mainWindow(); }
 };
+using Station = StationOf<display::ScoreboardProgram>;
 
 // The station's program folder.
-inline std::filesystem::path folderOf(const Station& s) { return s.folder.path().toStdString(); }
+template <class Program>
+std::filesystem::path folderOf(const StationOf<Program>& s)
+{
+    return s.folder.path().toStdString();
+}
 
 // Fixes a station's member table by hand: these addresses in slots 1.., the
 // given ones checked, and the table held against the search.
-inline void setMembers(Station& s, const std::vector<std::pair<std::string, bool>>& slots)
+template <class Program>
+void setMembers(StationOf<Program>& s, const std::vector<std::pair<std::string, bool>>& slots)
 {
     auto& w = s.w();
     w.CheckBox6->setChecked(true);

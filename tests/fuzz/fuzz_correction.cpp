@@ -2,8 +2,13 @@
 // input (the pieces split at 0xFF: display text, old text, new text), and
 // the notice decoder over the rest. No crash, no hang; nothing before the
 // scan's start changes; a text grows by at most the replacements' growth;
-// nothing replaced, nothing changed.
+// nothing replaced, nothing changed. And the same bytes as a datagram from
+// a member to the later display build's correction window: no crash, no
+// box on the audience's screen.
+#include "fuzz_application.h"
+#include "fuzz_display.h"
 #include "fuzz_pieces.h"
+#include "../display-edition/later-build/later_station.h"
 #include "suite/caption/ruby_insert.h"
 #include "suite/correction/correction.h"
 
@@ -23,6 +28,17 @@ namespace {
     std::fprintf(stderr, "fuzz_correction: %s\n", what);
     std::abort();
 }
+
+struct LaterWorld : testing::FuzzDisplayOf<testing::LaterStation> {
+    LaterWorld() : FuzzDisplayOf("fuzz_correction")
+    {
+        display::Tvesk2e& w = display.w();
+        testing::setMembers(display, {{kSenderAddress, true}});
+        w.whileUnsettled([&w] { w.CheckBox57->setChecked(true); });
+        lan.clock.runUntilIdle();
+        forget();
+    }
+};
 
 } // namespace
 
@@ -63,6 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (position != correction::kEveryOccurrence && a.replaced != 1)
             fail("one position replaced more than once");
     }
+    LaterWorld& w = testing::fuzzWorld<LaterWorld>();
+    w.clearNowAndThen();
+    w.display.w().RichEdit2->addLine(p[0].substr(0, 200));
+    if (!rest.empty())
+        w.send(6739, std::string(rest));
+    w.lan.clock.runUntilIdle();
+    if (!w.display.dialogs.shown.empty())
+        fail("a received notice raised a box on the display");
+    w.forget();
     const correction::ReceivedCorrection n = correction::decodeCorrectionNotice(rest);
     if (n.dropped == correction::DropReason::None) {
         if (n.notice.position < 0 || n.notice.position >= correction::kPositionCount || n.notice.colour < 0 ||

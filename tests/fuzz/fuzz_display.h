@@ -21,15 +21,18 @@
 
 namespace mirelo::testing {
 
-struct FuzzDisplay {
+// Of one display build: the result sheet's (FuzzDisplay) or the later
+// build's.
+template <class StationT>
+struct FuzzDisplayOf {
     static constexpr const char* kDisplayAddress = "192.168.1.10";
     static constexpr const char* kSenderAddress = "192.168.1.99";
 
     Lan lan;
-    Station display{lan, "A", {std::string(kDisplayAddress) + "/24"}};
+    StationT display{lan, "A", {std::string(kDisplayAddress) + "/24"}};
     std::unique_ptr<net::PortBinding> sender;
 
-    explicit FuzzDisplay(const char* target) : target_(target)
+    explicit FuzzDisplayOf(const char* target) : target_(target)
     {
         if (!display.start(lan.clock))
             fail("the display edition did not start");
@@ -73,6 +76,9 @@ struct FuzzDisplay {
 private:
     const char* target_;
     int inputs_ = 0;
+};
+struct FuzzDisplay : FuzzDisplayOf<Station> {
+    using FuzzDisplayOf::FuzzDisplayOf;
 };
 
 // The datagrams of an input after its first byte: each a two-byte length

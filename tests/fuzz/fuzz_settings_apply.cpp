@@ -1,10 +1,12 @@
 // The applier takes whatever a settings file or a partner's batch holds:
-// one display edition applies every input as a whole settings memo, under
-// the header or not (chosen by the first byte), and now and then takes its
-// own saved settings back. No crash, no hang, and the program stays settled
-// and its memo writable afterwards.
+// a display of either build (the later one with its own key table) applies
+// every input as a whole settings memo, under the header or not (chosen by
+// the first byte), and now and then takes its own saved settings back. No
+// crash, no hang, and the program stays settled and its memo writable
+// afterwards.
 #include "fuzz_display.h"
 #include "fuzz_application.h"
+#include "../display-edition/later-build/later_station.h"
 
 #include "suite/settings/settings_file.h"
 
@@ -16,24 +18,28 @@ using namespace mirelo;
 
 namespace {
 
-struct World : testing::FuzzDisplay {
-    World() : FuzzDisplay("fuzz_settings_apply")
+template <class StationT>
+struct WorldOf : testing::FuzzDisplayOf<StationT> {
+    WorldOf() : testing::FuzzDisplayOf<StationT>("fuzz_settings_apply")
     {
-        display::Tvesk2e& w = display.w();
+        display::Tvesk2e& w = this->display.w();
         w.SettingsMemo->clear();
         w.SaveSettingsToMemo();
+        savedLines = w.SettingsMemo->lineCount();
         AppendSavedFileLines(w, true);
         startValues = w.SettingsMemo->lines();
     }
     std::vector<std::string> startValues;
+    int savedLines = 0;
 };
-
-World& world() { return mirelo::testing::fuzzWorld<World>(); }
+using World = WorldOf<testing::Station>;
+using LaterWorld = WorldOf<testing::LaterStation>;
 
 } // namespace
 
 // The first byte: bit 0 puts the header in front of the input's lines, bit
-// 1 applies the start values afterwards.
+// 1 applies the start values afterwards, bit 2 applies them in the later
+// build.
 std::vector<std::string> mireloFuzzSeeds()
 {
     using text::sj;
@@ -48,15 +54,18 @@ std::vector<std::string> mireloFuzzSeeds()
         "\x01" "409:abc:x\r\n417:x.jpg:x\r\n404:*:x\r\n",
         "\x00" "004:9:x\r\n",
         "\x01" "004\r\n:::\r\n999:x\r\n",
+        "\x05" "472:abc:x\r\n816:9:x\r\n817:-1:x\r\n818:true:x\r\n822:0:x\r\n",
+        "\x07" "810:true:x\r\n821:false:x\r\n822::x\r\n626:true:x\r\n623:8:x\r\n602:x.bmp:x\r\n",
+        "\x05" "819:on:x\r\n476:ON:x\r\n811:99999:x\r\n814:-99999:x\r\n",
     };
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+template <class W>
+int applyTo(W& w, const uint8_t* data, size_t size, int expectedLines)
 {
-    World& w = world();
     display::Tvesk2e& main = w.display.w();
-    if (size < 1)
-        return 0;
     const unsigned char first = data[0];
     // A partner's command may write files: none with a name from here.
     const std::vector<std::string> lines = testing::memoLinesOf(data, size, [](const settings::LineFields& f) {
@@ -75,8 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         w.fail("the program was left unsettled");
     main.SettingsMemo->clear();
     main.SaveSettingsToMemo();
-    if (main.SettingsMemo->lineCount() != 247)
-        w.fail("the whole set no longer writes 247 lines");
+    if (main.SettingsMemo->lineCount() != expectedLines)
+        w.fail("the whole set no longer writes all its lines");
     w.forget();
     return 0;
+}
+
+} // namespace
+
+// Bit 2 of the first byte: the later build.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    if ((data[0] & 0x04) != 0)
+        return applyTo(mirelo::testing::fuzzWorld<LaterWorld>(), data, size, 265);
+    return applyTo(mirelo::testing::fuzzWorld<World>(), data, size, 247);
 }

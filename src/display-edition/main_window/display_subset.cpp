@@ -49,7 +49,7 @@ void Steps::setMemoText(const std::string& text) { w_.SettingsMemo->setText(text
 std::vector<std::string> Steps::memoLines() const { return w_.SettingsMemo->lines(); }
 void Steps::saveSettingsToMemo() { w_.SaveSettingsToMemo(); }
 void Steps::applySettingsFromMemo() { w_.ApplySettingsFromMemo(); }
-const settings::KeyTable& Steps::keys() const { return displayKeys(); }
+const settings::KeyTable& Steps::keys() const { return w_.keyTable(); }
 const settings::KeyValues& Steps::values() const { return w_.settingsBinding; }
 settings::ScreenArea Steps::screenArea() const { return w_.settingsEffects.screenArea(); }
 

@@ -24,9 +24,9 @@ void createSockets(Tvesk2e& w)
 } // namespace
 
 Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
-    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)),
+    : ui::Form(app, "vesk2e", sj(kMainWindowCaption)), Build(program.build()),
       stationView_(std::make_unique<MainStationView>(*this)),
-      LanStation(services.network, services.host, kDisplayPortPlan, *stationView_, *stationView_),
+      LanStation(services.network, services.host, *Build.portPlan, *stationView_, *stationView_),
       MemberTable(LanStation.members()), Membership(LanStation, *stationView_), services_(services), program_(program)
 {
     setVisible(false);
@@ -39,6 +39,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     createCaptionControls(*this);
     createDisplayControls(*this);
     Screen.attach({RichEdit2, Timer1, Image1, Image2}, screenView_);
+    Screen.options().inputFold = Build.fold == FoldRoad::InputFold;
     createBackgroundControls(*this);
     createInputControls(*this);
     createMonitorControls(*this);
@@ -104,7 +105,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     stationView_->attach({Edit35, Edit30, CheckBox7, CheckBox6, CheckBox22, CheckBox73, CheckBox42, CheckBox24, CheckBox12,
                           CheckBox71, CheckBox72, CheckBox23, {Edit98, Edit99, Edit100}, ComboBox2, &MemberSlots});
     attachSettingsViews(*this);
-    remoteCommandSteps.attach({&LanStation, &displayKeys(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1,
+    remoteCommandSteps.attach({&LanStation, &keyTable(), &settingsBinding, Edit12, SettingsMemo, PageControl1, TabSheet1,
                                &displayLayout, &framelessToggle});
     createSockets(*this);
 }

@@ -9,6 +9,7 @@
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/station.h"
 #include "suite/lan/delay_measurement.h"
+#include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
@@ -98,6 +99,8 @@ public:
     bool lineBreakRule() const override;
     bool foldsAtColumns() const override;
     int foldColumns() const override;
+    std::string foldColumnsText() const override;
+    void reportFoldColumnsText(const std::string& cp932Report) override;
     bool background() const override;
     bool framed() const override;
     bool secondMonitor() const override;
@@ -137,6 +140,11 @@ public:
     Tvesk2e(ui::Application& app, Services& services, Siblings& program);
     ~Tvesk2e() override;
 
+    // The build this window belongs to (first, for the members made from it).
+    const DisplayBuild& Build;
+    // The key table of this build.
+    const settings::KeyTable& keyTable() const { return displayKeys(Build.keys); }
+
     // The windows beside this one, as the program hands them in.
     Siblings& program() const { return program_; }
     Services& services() const { return services_; }
@@ -172,6 +180,12 @@ public:
     bool settingsSettled() const { return SettingsSettled; }
     // As before the start-up timer settled the settings.
     void markSettingsUnsettled() { SettingsSettled = false; }
+    // Runs put as while settings are applied: switches raise no notices.
+    void whileUnsettled(const std::function<void()>& put)
+    {
+        const HeldFlag unsettled(SettingsSettled, false);
+        put();
+    }
 
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
@@ -793,8 +807,6 @@ public:
     void hkeyterop1Click();
     void hkeysettei1Click();
     void hkeyslide1Click();
-    void hkeytaikai1Click();
-    void hkeykaikaiF1Click();
     void Button45Click();
     void CheckBox14Click();
     void Button52Click();
@@ -808,8 +820,6 @@ public:
     void CheckBox48Click();
     void Button11Click();
     void Button74Click();
-    void Button75Click();
-    void CheckBox57Click();
     void RichEdit27MouseDown();
     // The borderless slide display the slide window opens on.
     void EnterSlideDisplayMode();
@@ -828,8 +838,10 @@ public:
     ui::Button* Button11 = nullptr;      // "設定送信Ｗ"
     ui::Button* Button74 = nullptr;      // "手書き"
     ui::TabSheet* TabNorvi = nullptr;    // "★Ｎｏｒｖｉ用"
-    ui::Button* Button75 = nullptr;      // "卓球（３０入力枠）"
-    ui::CheckBox* CheckBox57 = nullptr;  // "常に前面にする。" (the result sheet's windows)
+    // The group of the build's own windows makes these two and gives them
+    // their meaning (the result sheet's, or the correction window's).
+    ui::Button* Button75 = nullptr;
+    ui::CheckBox* CheckBox57 = nullptr;
     ui::MenuItem* hkey_main = nullptr;
     ui::MenuItem* hkey_fkeymemo = nullptr;
     ui::MenuItem* hkeyrenraku1 = nullptr;
@@ -838,8 +850,6 @@ public:
     ui::MenuItem* hkeyterop1 = nullptr;
     ui::MenuItem* hkeysettei1 = nullptr;
     ui::MenuItem* hkeyslide1 = nullptr;
-    ui::MenuItem* hkeytaikai1 = nullptr;
-    ui::MenuItem* hkeykaikaiF1 = nullptr;
 
     // ---- settings (settings.cpp)
     void ApplySettingsFromMemo();
@@ -938,13 +948,13 @@ public:
     };
     SettingsForms settingsWindows{*this};
     // A key's value read off its control and set on it as the user would.
-    settings::FormBinding settingsBinding{displayKeys(), settingsWindows};
+    settings::FormBinding settingsBinding{keyTable(), settingsWindows};
     SettingsEffects settingsEffects{*this};
     KeyReactionSteps keyReactionSteps{*this};
     // The application of the settings memo, and the remote batches waiting
     // while one is under way: a whole batch that passed the partner rule,
     // header first, goes to its applyBatch.
-    settings::SettingsApplier settingsApplier{displayKeys(), settingsEffects, keyReactionSteps, kHighestAppliedKey};
+    settings::SettingsApplier settingsApplier{keyTable(), settingsEffects, keyReactionSteps, Build.highestAppliedKey};
 
     // ---- remote settings and commands (remote_commands.cpp)
     // The remote commands as this window carries them out, for the suite's
@@ -979,6 +989,8 @@ public:
         void penColourFromPartner(int colour) override;
         void holdScroll() override;
         void releaseScroll() override;
+        void repaintScreensWhileIdle() override;
+        void refreshCoverPicture() override;
 
     private:
         Tvesk2e& w_;
@@ -1214,9 +1226,16 @@ const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i);
 bool karaokeLineModeShowing(const Tvesk2e& w);
 bool karaokeCharModeShowing(const Tvesk2e& w);
 
-// The hidden menus: the main window's ten items, and the first eight on
+// The hidden menus: the main window's eight items (and its build's own), and the first eight on
 // each tool window that carries them (once all tool windows exist).
 void addHiddenMenusToToolWindows(Tvesk2e& w);
+// One more item of a window's hidden menu, chosen by Ctrl and key.
+ui::MenuItem* addHiddenMenuItem(ui::Form& window, const char* name, const char* caption, char key,
+                                std::function<void()> onClick);
+// A tool window that is open comes to the front; a hidden one stays hidden.
+void raiseIfVisible(ui::Form& w);
+// The form style of a "常に前面にする" switch.
+ui::Form::Style frontStyle(bool onTop);
 
 // The controls of the main window's concerns with their handlers wired,
 // created like a form resource in the order the constructor calls them
@@ -1340,7 +1359,7 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 // table of the commands 600 to 625 this window runs.
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines);
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines);
-const settings::RemoteCommandTable& displayCommands();
+const settings::RemoteCommandTable& displayCommands(RemoteCommandVariant variant);
 // A picture file into `into` by its kind. One beyond the picture bounds
 // loads nothing and leaves a line on the explanation page; the caller then
 // takes it for its missing file. Raises FileError as ui::loadPictureFile

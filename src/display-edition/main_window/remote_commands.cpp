@@ -120,11 +120,14 @@ ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem:
     return loaded;
 }
 
-const settings::RemoteCommandTable& displayCommands()
+const settings::RemoteCommandTable& displayCommands(RemoteCommandVariant variant)
 {
     static const settings::RemoteCommandTable table{settings::sharedRemoteCommands(),
                                                     settings::displayRemoteCommands()};
-    return table;
+    static const settings::RemoteCommandTable later{
+        {settings::sharedRemoteCommands(), settings::displayRemoteCommands(), settings::laterDisplayRemoteCommands()},
+        settings::kLaterLastRemoteCommand};
+    return variant == RemoteCommandVariant::LaterBuild ? later : table;
 }
 
 // ---------------------------------------------------------------------------
@@ -312,6 +315,24 @@ void Tvesk2e::RemoteCommandSteps::holdScroll()
 }
 
 void Tvesk2e::RemoteCommandSteps::releaseScroll() { w_.Screen.releaseScroll(); }
+
+void Tvesk2e::RemoteCommandSteps::repaintScreensWhileIdle()
+{
+    if (w_.Timer1->Interval() == 0)
+        redrawScreens();
+}
+
+void Tvesk2e::RemoteCommandSteps::refreshCoverPicture()
+{
+    Tvesk2e& w = w_;
+    // Only over a picture cover that is on, and only with a picture: an
+    // empty preview leaves the cover as it is.
+    if (!w.CheckBox31->Checked() || !w.program().toolWindowsCreated() || w.Image7->Picture().Empty())
+        return;
+    ui::Image& shown = *w.program().desktopCoverWindow().Image1;
+    shown.Picture().Canvas().StretchDraw(ui::Rect{0, 0, shown.Width(), shown.Height()}, w.Image7->Picture());
+    shown.Invalidate();
+}
 
 void Tvesk2e::Button18Click()
 {

@@ -30,6 +30,11 @@ bool DisplayScreenView::tags() const { return w_.CheckBox32->Checked(); }
 bool DisplayScreenView::lineBreakRule() const { return w_.CheckBox51->Checked(); }
 bool DisplayScreenView::foldsAtColumns() const { return w_.CheckBox45->Checked(); }
 int DisplayScreenView::foldColumns() const { return text::strToInt(w_.Edit20->Text()); }
+std::string DisplayScreenView::foldColumnsText() const { return w_.Edit20->Text(); }
+void DisplayScreenView::reportFoldColumnsText(const std::string& cp932Report)
+{
+    w_.services().dialogs.showMessage(cp932Report);
+}
 bool DisplayScreenView::background() const { return w_.CheckBox15->Checked(); }
 bool DisplayScreenView::framed() const { return display::framed(w_); }
 bool DisplayScreenView::secondMonitor() const { return w_.CheckBox38->Checked(); }

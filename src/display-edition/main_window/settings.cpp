@@ -98,7 +98,7 @@ void Tvesk2e::ApplySettingsFromMemo() { settingsApplier.applyMemo(); }
 
 Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::command(int key, const std::string& value)
 {
-    return displayCommands().run(w_.remoteCommandSteps, key, value);
+    return displayCommands(w_.Build.commands).run(w_.remoteCommandSteps, key, value);
 }
 
 void Tvesk2e::SettingsEffects::batchDropped()

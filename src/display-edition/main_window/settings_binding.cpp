@@ -45,6 +45,9 @@ ui::Form* Tvesk2e::SettingsForms::form(std::string_view window) const
         return &program.telopWindow();
     if (window == "TF_rubi")
         return &program.rubySenderWindow();
+    // A window of the build's own.
+    if (const BuildWindows* own = program.buildWindows())
+        return own->settingsForm(window);
     return nullptr;
 }
 
@@ -82,6 +85,8 @@ std::optional<int> Tvesk2e::SettingsForms::member(const KeySpec& k) const
         return program.karaokeRemoteWindow().ColorDialog2.Color;
     if (k.window == "TForm15" && m == "ColorDialog1")
         return program.telopWindow().ColorDialog1.Color;
+    if (const BuildWindows* own = program.buildWindows())
+        return own->member(k);
     return std::nullopt;
 }
 
@@ -114,6 +119,8 @@ void Tvesk2e::SettingsForms::setMember(const KeySpec& k, int v)
         program.karaokeRemoteWindow().ColorDialog2.Color = v;
     else if (k.window == "TForm15" && m == "ColorDialog1")
         program.telopWindow().ColorDialog1.Color = v;
+    else if (BuildWindows* own = program.buildWindows())
+        own->setMember(k, v);
 }
 
 } // namespace mirelo::display

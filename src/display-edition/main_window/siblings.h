@@ -9,6 +9,8 @@
 namespace mirelo::display {
 
 class ToolWindow;
+class BuildWindows;
+struct DisplayBuild;
 class TForm6;
 class TForm7;
 class TForm9;
@@ -21,11 +23,12 @@ class TForm4;
 class TFsub_disp;
 class TF_rubi;
 class TFpad_input;
-class TFtabletennis1;
-class TFtabletennis2;
 
 class Siblings : public app::SiblingWindows<ToolWindow> {
 public:
+    // What this build is, and its own windows (null until made).
+    virtual const DisplayBuild& build() const = 0;
+    virtual BuildWindows* buildWindows() const = 0;
     virtual TForm6& liaisonWindow() const = 0;
     virtual TForm7& karaokeRemoteWindow() const = 0;
     // The karaoke remote while its recorder ("記録する") is on, else none.
@@ -42,8 +45,6 @@ public:
     virtual TFsub_disp* secondMonitorWindowIfMade() const = 0;
     virtual TF_rubi& rubySenderWindow() const = 0;
     virtual TFpad_input& handwritingPadWindow() const = 0;
-    virtual TFtabletennis1& scoreSheetWindow() const = 0;
-    virtual TFtabletennis2& scoreFormatWindow() const = 0;
 
 protected:
     ~Siblings() = default;

@@ -6,8 +6,6 @@
 // pad's stage laid under the captions, and the end of a placement of its
 // cut sheet on the frameless screen.
 #include "display-edition/main_window/main_window.h"
-#include "display-edition/scoreboard/score_format_window.h"
-#include "display-edition/scoreboard/score_sheet_window.h"
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 #include "display-edition/tool_windows/function_key_memo_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
@@ -23,9 +21,6 @@ namespace mirelo::display {
 
 using text::sj;
 
-namespace {
-
-// A window that is open comes to the front; a hidden one stays hidden.
 void raiseIfVisible(ui::Form& w)
 {
     if (w.Visible())
@@ -34,8 +29,19 @@ void raiseIfVisible(ui::Form& w)
 
 ui::Form::Style frontStyle(bool onTop) { return onTop ? ui::Form::Style::StayOnTop : ui::Form::Style::Normal; }
 
+ui::MenuItem* addHiddenMenuItem(ui::Form& window, const char* name, const char* caption, char key,
+                                std::function<void()> onClick)
+{
+    auto* m = ui::Control::create<ui::MenuItem>(&window, name, Bytes(caption), key);
+    m->OnClick = std::move(onClick);
+    return m;
+}
+
+namespace {
+
 // The items every window with the hidden menu carries, in menu order: name,
-// caption, Ctrl key and handler. The main window adds the two score items.
+// caption, Ctrl key and handler. A build may add items of its own to the
+// main window's menu.
 struct HiddenItem {
     const char* name;
     const char* caption;
@@ -52,16 +58,11 @@ constexpr HiddenItem kSharedItems[] = {
     {"hkeysettei1", "hkey_settei", 'I', &Tvesk2e::hkeysettei1Click},
     {"hkeyslide1", "hkey_slide", 'L', &Tvesk2e::hkeyslide1Click},
 };
-constexpr HiddenItem kScoreItems[] = {
-    {"hkeytaikai1", "hkey_taikai", 'T', &Tvesk2e::hkeytaikai1Click},
-    {"hkeykaikaiF1", "hkey_kaikaiF", 'U', &Tvesk2e::hkeykaikaiF1Click},
-};
 
 ui::MenuItem* addItem(ui::Form& window, Tvesk2e& main, const HiddenItem& item)
 {
-    auto* m = ui::Control::create<ui::MenuItem>(&window, item.name, Bytes(item.caption), item.key);
-    m->OnClick = [&main, handler = item.handler]() { (main.*handler)(); };
-    return m;
+    return addHiddenMenuItem(window, item.name, item.caption, item.key,
+                             [&main, handler = item.handler]() { (main.*handler)(); });
 }
 
 } // namespace
@@ -73,8 +74,6 @@ void createWindowSwitchingControls(Tvesk2e& w)
                             &w.hkeyterop1,  &w.hkeysettei1,   &w.hkeyslide1};
     for (std::size_t i = 0; i < std::size(kSharedItems); ++i)
         *own[i] = addItem(w, w, kSharedItems[i]);
-    w.hkeytaikai1 = addItem(w, w, kScoreItems[0]);
-    w.hkeykaikaiF1 = addItem(w, w, kScoreItems[1]);
 
     // ---- page "補助Ｗ", below the liaison window's group: one group for
     // each tool window that a button opens.
@@ -95,11 +94,6 @@ void createWindowSwitchingControls(Tvesk2e& w)
     auto* memo = place<ui::GroupBox>(w.TabInput1, "GroupBox52", 416, 214, 220, 50, sj("Ｆキーで発言者名を入力する"));
     w.Button52 = place<ui::Button>(memo, "Button52", 8, 18, 130, 24, sj("Ｆキー・メモ表示"));
 
-    // ---- page "★Ｎｏｒｖｉ用": the table-tennis result sheet.
-    auto* score = place<ui::GroupBox>(w.TabNorvi, "GroupBox54", 4, 4, 320, 50, sj("試合結果表示"));
-    w.Button75 = place<ui::Button>(score, "Button75", 8, 18, 150, 24, sj("卓球（３０入力枠）"));
-    w.CheckBox57 = place<ui::CheckBox>(score, "CheckBox57", 166, 20, 146, 20, sj("常に前面にする。"), true);
-
     w.Button45->OnClick = [&w]() { w.Button45Click(); };
     w.CheckBox14->OnClick = [&w]() { w.CheckBox14Click(); };
     w.Button52->OnClick = [&w]() { w.Button52Click(); };
@@ -113,15 +107,13 @@ void createWindowSwitchingControls(Tvesk2e& w)
     w.CheckBox48->OnClick = [&w]() { w.CheckBox48Click(); };
     w.Button11->OnClick = [&w]() { w.Button11Click(); };
     w.Button74->OnClick = [&w]() { w.Button74Click(); };
-    w.Button75->OnClick = [&w]() { w.Button75Click(); };
-    w.CheckBox57->OnClick = [&w]() { w.CheckBox57Click(); };
     w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
 }
 
 void addHiddenMenusToToolWindows(Tvesk2e& w)
 {
-    // The score items are this window's only: the tool windows carry the
-    // first eight.
+    // A build's own items are the main window's only: the tool windows
+    // carry these eight.
     for (ui::Form* tool : std::initializer_list<ui::Form*>{
              &w.program().eightPersonMonitorWindow(), &w.program().slidePreRollWindow(), &w.program().functionKeyMemoWindow(),
              &w.program().liaisonWindow(), &w.program().karaokeRemoteWindow(), &w.program().remoteSettingsWindow(),
@@ -140,8 +132,6 @@ void Tvesk2e::hkey8nin1Click() { raiseIfVisible(program_.eightPersonMonitorWindo
 void Tvesk2e::hkeyterop1Click() { raiseIfVisible(program_.telopWindow()); }
 void Tvesk2e::hkeysettei1Click() { raiseIfVisible(program_.remoteSettingsWindow()); }
 void Tvesk2e::hkeyslide1Click() { raiseIfVisible(program_.slidePreRollWindow()); }
-void Tvesk2e::hkeytaikai1Click() { raiseIfVisible(program_.scoreSheetWindow()); }
-void Tvesk2e::hkeykaikaiF1Click() { raiseIfVisible(program_.scoreFormatWindow()); }
 
 // ---- the tool-window buttons
 
@@ -236,25 +226,6 @@ void Tvesk2e::Button74Click()
     pad.Image1->setWidth(Image1->Width());
     pad.Image1->setHeight(Image1->Height());
     pad.Image1->Picture().setSize(Image1->Width(), Image1->Height());
-}
-
-void Tvesk2e::Button75Click()
-{
-    TFtabletennis1& sheet = program_.scoreSheetWindow();
-    TFtabletennis2& format = program_.scoreFormatWindow();
-    sheet.Show();
-    format.Show();
-    format.ReadScoreFormat();
-    sheet.InitScoreSheet();
-}
-
-void Tvesk2e::CheckBox57Click()
-{
-    if (!program_.toolWindowsCreated())
-        return;
-    const ui::Form::Style style = frontStyle(CheckBox57->Checked());
-    program_.scoreSheetWindow().setFormStyle(style);
-    program_.scoreFormatWindow().setFormStyle(style);
 }
 
 void Tvesk2e::RichEdit27MouseDown() { RichEdit1->SetFocus(); }

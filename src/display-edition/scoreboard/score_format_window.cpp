@@ -92,16 +92,12 @@ const char* const kHelp[] = {
 
 } // namespace
 
-TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main)
-    : ToolWindow(app, s, main, "Ftabletennis2", "試合結果フォーマット指定(crtl+u)")
+TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main, TFtabletennis1& sheet)
+    : ToolWindow(app, s, main, "Ftabletennis2", "試合結果フォーマット指定(crtl+u)"), sheet_(sheet)
 {
     createControls();
     FormCreate();
 }
-
-TFtabletennis1& TFtabletennis2::sheet() const { return main_.program().scoreSheetWindow(); }
-
-
 
 void TFtabletennis2::FormCreate()
 {

@@ -26,7 +26,7 @@ struct ScoreFieldBoxes {
 
 class TFtabletennis2 final : public ToolWindow { // ScoreFormatWindow
 public:
-    TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main);
+    TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main, TFtabletennis1& sheet);
 
     ui::PageControl* PageControl1 = nullptr;
     ui::TabSheet* TabSheet1 = nullptr; // "全体設定"
@@ -87,7 +87,9 @@ public:
     void showPageLayout(const scoreboard::ScoreLayout& layout);
 
 private:
-    TFtabletennis1& sheet() const;
+    TFtabletennis1& sheet() const { return sheet_; }
+    // The sheet it formats, made just before it.
+    TFtabletennis1& sheet_;
     void createControls();
     void createGeneralTab();
     void createFieldTab(ui::TabSheet* tab, const char* group, int firstField);

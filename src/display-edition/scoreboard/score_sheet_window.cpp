@@ -60,10 +60,6 @@ TFtabletennis1::TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main)
     placeBackdropFile();
 }
 
-TFtabletennis2& TFtabletennis1::format() const { return main_.program().scoreFormatWindow(); }
-
-
-
 void TFtabletennis1::createControls()
 {
     Panel1 = ui::place<ui::Panel>(this, "Panel1", 0, 0, 650, 113);

@@ -117,8 +117,12 @@ public:
     // block, 640 x 480.
     static ui::Bitmap defaultBackdrop();
 
+    // The format window beside it, made right after it.
+    void attachFormat(TFtabletennis2& format) { format_ = &format; }
+
 private:
-    TFtabletennis2& format() const;
+    TFtabletennis2& format() const { return *format_; }
+    TFtabletennis2* format_ = nullptr;
     void createControls();
     void createFields();
     // The store's and the buffers' lines.

@@ -461,7 +461,12 @@ constexpr Row kRows[] = {
     box(820, kMain, "CheckBox45", kTrueFalse, "１行の桁数指定").as(Written::LaterBuild),
     // The same check box as 810.
     box(821, kMain, "CheckBox51", kTrueFalse, "禁則の指定").as(Written::LaterBuild),
-    numberBox(822, kMain, "Edit20", "１行の桁数", "20").as(Written::LaterBuild).counting(caption::kMaxScreenColumns),
+    // Taken as it comes, a number or not: the fold reads the box at each
+    // line and folds with the last good count while it holds no integer.
+    Row{822, kMain, "Edit20", P::Text, F::Text, "１行の桁数"}
+        .starts("20")
+        .as(Written::LaterBuild)
+        .counting(caption::kMaxScreenColumns),
 
     // Read but never written.
     Row{64, kMain, "CheckBox22", P::Checked, F::Switch, {}, {}, kOnOff}.checked().as(Written::Never),
@@ -476,10 +481,11 @@ constexpr Row kRows[] = {
 
 } // namespace
 
-const KeyTable& displayKeys()
+const KeyTable& displayKeys(settings::KeyVariant variant)
 {
     static const KeyTable keys = keyTableOf(kRows);
-    return keys;
+    static const KeyTable later = keyTableOf(kRows, settings::KeyVariant::LaterBuild);
+    return variant == settings::KeyVariant::LaterBuild ? later : keys;
 }
 
 } // namespace mirelo::display

@@ -28,13 +28,17 @@ enum class FactoryStep : int {
 };
 
 // The keys the applier knows lie between 0 and this; anything else is
-// ignored (the header 999 among them).
+// ignored (the header 999 among them). The later build knows its keys 810
+// to 822 too.
 inline constexpr int kHighestAppliedKey = 809;
+inline constexpr int kLaterHighestAppliedKey = 822;
 
 inline FactoryStep factoryStepOf(const settings::KeySpec& k) { return static_cast<FactoryStep>(k.factoryStep); }
 
 // The display edition's keys in the writer's order, the appended and
-// never-written keys (064, 801, 802, 166) after them. Built once.
-const settings::KeyTable& displayKeys();
+// never-written keys (064, 801, 802, 166) after them; the later build's
+// table reads and writes its keys 472 to 476 and 810 to 822 at their
+// places. Each built once.
+const settings::KeyTable& displayKeys(settings::KeyVariant variant = settings::KeyVariant::Standard);
 
 } // namespace mirelo::display

@@ -77,12 +77,13 @@ TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
     // The pen's colours and widths below the switches, in the command
     // order, four buttons a row.
     auto* colourGroup = place<ui::GroupBox>(Panel1, "GroupBox1", 4, 58, 230, 46, sj("ペンの色"));
-    static const char* const colours[7] = {"文字", "背景", "赤", "青", "黄", "黒", "白"};
-    static const int colourNames[7] = {1, 2, 3, 4, 5, 14, 15};
-    for (int i = 0; i < 7; ++i)
-        PenColourButtons[static_cast<std::size_t>(i)] =
-            place<ui::RadioButton>(colourGroup, ("RadioButton" + std::to_string(colourNames[i])).c_str(), 4 + (i % 4) * 56,
-                                   14 + (i / 4) * 15, 54, 15, sj(colours[i]));
+    static const char* const colours[8] = {"文字", "背景", "赤", "青", "黄", "黒", "白", "緑"};
+    static const int colourNames[8] = {1, 2, 3, 4, 5, 14, 15, 16};
+    const int colourCount = main_.Build.penColours;
+    for (int i = 0; i < colourCount; ++i)
+        PenColourButtons.push_back(place<ui::RadioButton>(colourGroup,
+                                                          ("RadioButton" + std::to_string(colourNames[i])).c_str(),
+                                                          4 + (i % 4) * 56, 14 + (i / 4) * 15, 54, 15, sj(colours[i])));
     auto* widthGroup = place<ui::GroupBox>(Panel1, "GroupBox2", 236, 58, 230, 46, sj("ペンの太さ"));
     static const char* const widths[8] = {"１", "２", "４", "８", "16", "32", "64", "128"};
     for (int i = 0; i < 8; ++i)
@@ -92,10 +93,18 @@ TFpad_input::TFpad_input(ui::Application& app, Services& s, Tvesk2e& main)
     // The defaults before the handlers: the start sends nothing.
     PenColourButtons[0]->setChecked(true);
     PenWidthButtons[2]->setChecked(true);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < colourCount; ++i)
         PenColourButtons[static_cast<std::size_t>(i)]->OnClick = [this, i]() { penColourClick(i + 1); };
     for (int i = 0; i < 8; ++i)
         PenWidthButtons[static_cast<std::size_t>(i)]->OnClick = [this, i]() { penWidthClick(1 << i); };
+    // A pen chosen with the mouse leaves the keys to "ｽﾃｰｼﾞ･ｸﾘｱ", checked
+    // before or not.
+    if (main_.Build.padFocusReturn) {
+        for (ui::RadioButton* b : PenColourButtons)
+            b->OnMouseUp = [this]() { Button1->SetFocus(); };
+        for (ui::RadioButton* b : PenWidthButtons)
+            b->OnMouseUp = [this]() { Button1->SetFocus(); };
+    }
 
     Splitter1 = place<ui::Splitter>(this, "Splitter1", 0, kTopPanelHeight, 470, 3);
     Splitter1->setAlign(ui::Control::Align::Top);
@@ -157,7 +166,7 @@ void TFpad_input::checkPenWidth(int width)
 
 void TFpad_input::checkPenColour(int colour)
 {
-    if (colour >= 1 && colour <= 7)
+    if (colour >= 1 && colour <= static_cast<int>(PenColourButtons.size()))
         PenColourButtons[static_cast<std::size_t>(colour - 1)]->setChecked(true);
 }
 
@@ -171,9 +180,9 @@ int TFpad_input::selectedPenWidth() const
 
 int TFpad_input::selectedPenColour() const
 {
-    for (int i = 0; i < 7; ++i)
-        if (PenColourButtons[static_cast<std::size_t>(i)]->Checked())
-            return i + 1;
+    for (std::size_t i = 0; i < PenColourButtons.size(); ++i)
+        if (PenColourButtons[i]->Checked())
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -320,7 +329,7 @@ void TFpad_input::penWidthClick(int width)
 void TFpad_input::penColourClick(int index)
 {
     // "文字" and "背景" are the caption screen's own colours.
-    static const ui::Color fixed[5] = {0x0000FF, 0xFF0000, 0x00FFFF, 0x000000, 0xFFFFFF};
+    static const ui::Color fixed[6] = {0x0000FF, 0xFF0000, 0x00FFFF, 0x000000, 0xFFFFFF, 0x008000};
     const ui::Color c = index == 1   ? main_.RichEdit2->font().Color
                         : index == 2 ? main_.RichEdit2->color()
                                      : fixed[index - 3];

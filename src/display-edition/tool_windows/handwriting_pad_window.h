@@ -39,13 +39,13 @@ public:
     ui::Image* Image2 = nullptr;
     // Pen widths "１" to "128" (RadioButton6 .. RadioButton13) and pen
     // colours "文字", "背景", "赤", "青", "黄", "黒", "白" (RadioButton1 ..
-    // RadioButton5, RadioButton14, RadioButton15), in the partner's command
-    // order.
+    // RadioButton5, RadioButton14, RadioButton15), and in a build with the
+    // eighth colour "緑" (RadioButton16), in the partner's command order.
     std::array<ui::RadioButton*, 8> PenWidthButtons{};
-    std::array<ui::RadioButton*, 7> PenColourButtons{};
+    std::vector<ui::RadioButton*> PenColourButtons;
     const std::array<ui::RadioButton*, 8>& penWidthButtons() const { return PenWidthButtons; }
     // The partner's pen commands: the button of that width (1, 2, 4 .. 128)
-    // or colour (1 to 7) is checked; any other number checks none.
+    // or colour (1 to 7, 8 with "緑") is checked; any other number checks none.
     void checkPenWidth(int width);
     void checkPenColour(int colour);
     // The width and colour codes selected; 0 for none.

@@ -207,10 +207,19 @@ void TForm14::createSendPage2()
     Button16 = button(picture, "Button16", 152, 46, 100, "ファイル名指定", [this]() {
         chooseFileInto(*Edit6, "bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
     });
-    Button17 = button(picture, "Button17", 8, 74, 100, "ファイル名送信", [this]() {
-        SendOneSetting(batchLine("271", Edit6->Text(), "デスクトップを画でカバーするファイル名セット"));
-        Label29->setCaption(sj("ファイル名送信"));
-    });
+    // A build whose display shows a new cover picture at once sends the
+    // command for it with the name.
+    if (main_.Build.coverSendShows)
+        Button17 = button(picture, "Button17", 8, 74, 120, "ファイル名送信＆表示", [this]() {
+            sendBatch({batchLine("271", Edit6->Text(), "デスクトップを画でカバーするファイル名セット"),
+                       batchLine("626:true:カバー画の更新表示")});
+            Label29->setCaption(sj("差替え表示の送信"));
+        });
+    else
+        Button17 = button(picture, "Button17", 8, 74, 100, "ファイル名送信", [this]() {
+            SendOneSetting(batchLine("271", Edit6->Text(), "デスクトップを画でカバーするファイル名セット"));
+            Label29->setCaption(sj("ファイル名送信"));
+        });
     Label29 = place<ui::Label>(picture, "Label29", 8, 104, 240, 14, sj("送信なし"));
 
     auto* colour = group(cover, "GroupBox7", 276, 18, 260, 80, "単一色カバー");

@@ -224,8 +224,11 @@ void TForm3::Button20Click()
     Label1->setCaption(sj("消去"));
     PageStart = 0;
     PageEnd = 0;
-    RichEdit2->setText(slides::slideFileText(
-        {sj("-----1ページ：") + Edit22->Text(), slides::firstLineFromDefault(Edit23->Text())}));
+    // The later build begins with a page that erases with white, whatever
+    // new-page default is stored; the new-line default goes on in both.
+    const Bytes firstPage = main_.Build.slideClearsToWhitePage ? sj("-----1ページ：,clWhite,,,,,,,,,,0,0,,,,")
+                                                               : sj("-----1ページ：") + Edit22->Text();
+    RichEdit2->setText(slides::slideFileText({firstPage, slides::firstLineFromDefault(Edit23->Text())}));
     Label2->setCaption("0");
     Edit1->setText("1");
     ShowNextPage();

@@ -39,6 +39,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     createDefaultsControls();
     createRunControls();
     createConversionControls();
+    wireRadioFocusReturn();
     slides::forms::SlideFieldControls c;
     c.Edit7 = Edit7;
     c.RichEdit1 = RichEdit1;

@@ -489,6 +489,9 @@ private:
 
     void createRunControls();
     void createConversionControls();
+    // The later build's focus return of the radio buttons on a mouse
+    // release (slide_radio_focus.cpp).
+    void wireRadioFocusReturn();
     // The run asks the window for its page times, steps and displays.
     class RunSteps final : public slides::AutoRunView {
     public:

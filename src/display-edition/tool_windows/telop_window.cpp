@@ -129,7 +129,7 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
 
     flow_ = std::make_unique<telop::TelopFlow>(telop::telopControlsOf(*this), steps_);
     receiver_ = std::make_unique<telop::TelopReceiver>(main_.LanStation, *flow_, telop::telopReceiveSwitchesOf(*this),
-                                                       displayKeys(), telop::desktopOf(services_.screens));
+                                                       main_.keyTable(), telop::desktopOf(services_.screens));
 
     Button5->OnClick = [this] { Button5Click(); };
     Button6->OnClick = [this] { Button6Click(); };

@@ -879,7 +879,14 @@ RadioButton::RadioButton(Control* parent, std::string name, Bytes caption, bool 
         }
         setChecked(true);
     });
-    QObject::connect(b, &QRadioButton::released, hook(), [this] { fire(OnMouseUp); });
+}
+
+bool RadioButton::handleEvent(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && OnMouseUp &&
+        widget()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        fire(OnMouseUp);
+    return Control::handleEvent(e);
 }
 
 void RadioButton::syncWidget()

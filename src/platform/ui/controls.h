@@ -411,7 +411,8 @@ public:
     // value it has runs nothing.
     void setChecked(bool c);
     std::function<void()> OnClick;
-    // The mouse let go over the button (just before the click it makes).
+    // A mouse button, any of them, let go over the button (just before the
+    // click it makes); a choice made with the keyboard lets no mouse go.
     std::function<void()> OnMouseUp;
     // The user's click: checks it (nothing when already checked).
     void Click();
@@ -422,6 +423,7 @@ public:
 protected:
     friend class Control;
     RadioButton(Control* parent, std::string name, Bytes caption, bool checked = false);
+    bool handleEvent(QEvent* e) override;
 
 private:
     void syncWidget();

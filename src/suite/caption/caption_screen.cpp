@@ -311,6 +311,10 @@ void CaptionScreen::appendLine(const std::string& piece)
 
 void CaptionScreen::foldToColumns(const std::string& text)
 {
+    if (options_.inputFold) {
+        foldThroughInputFold(text);
+        return;
+    }
     // Read with each fold; a count that is not a number stops the commit
     // with the conversion error before anything is shown.
     const int n = view_->foldColumns();
@@ -318,6 +322,43 @@ void CaptionScreen::foldToColumns(const std::string& text)
     const std::string last = lines > 0 ? box_->line(lines - 1) : std::string();
     for (const std::string& piece : foldPieces(last, text, n, view_->joinNonEmpty()))
         appendLine(piece);
+}
+
+namespace {
+
+// The display box as the input edition's fold sees it: its last line, and
+// the screen's append of one line.
+class ScreenFoldDisplay final : public FoldDisplay {
+public:
+    ScreenFoldDisplay(ui::Memo& box, std::function<void(const std::string&)> append)
+        : box_(box), append_(std::move(append))
+    {
+    }
+    std::string lastLine() const override
+    {
+        const int n = box_.lineCount();
+        return n > 0 ? box_.line(n - 1) : std::string();
+    }
+    void appendDisplayLine(const std::string& line) override { append_(line); }
+
+private:
+    ui::Memo& box_;
+    std::function<void(const std::string&)> append_;
+};
+
+} // namespace
+
+void CaptionScreen::foldThroughInputFold(const std::string& text)
+{
+    // A text the fold drops costs no read of the box.
+    if (text.size() >= kInputFoldDropBytes)
+        return;
+    const FoldSwitchesRead read =
+        foldSwitchesFromBox(foldColumnsBox_, view_->foldColumnsText(), view_->lineBreakRule(), view_->joinNonEmpty());
+    if (!read.badBoxReport.empty())
+        view_->reportFoldColumnsText(read.badBoxReport);
+    ScreenFoldDisplay display(*box_, [this](const std::string& line) { appendLine(line); });
+    appendTextToDisplay(display, text, read.switches);
 }
 
 void CaptionScreen::applyLineBreakRule()

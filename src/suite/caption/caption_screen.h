@@ -16,6 +16,7 @@
 
 #include "suite/caption/display_buffer.h"
 #include "suite/caption/frame_cache.h"
+#include "suite/caption/input_fold.h"
 #include "suite/caption/scroll_state.h"
 #include "suite/caption/tagged_frame_cache.h"
 #include "suite/caption/tagged_rows.h"
@@ -59,6 +60,10 @@ public:
     // (which may raise the conversion error of a count that is no number).
     virtual bool foldsAtColumns() const = 0;
     virtual int foldColumns() const = 0;
+    // For the input edition's fold: the column box's text as it stands,
+    // and the one report of a box that holds no integer.
+    virtual std::string foldColumnsText() const { return {}; }
+    virtual void reportFoldColumnsText(const std::string& /*cp932Report*/) {}
     // The background picture shows on the composed screens.
     virtual bool background() const = 0;
     virtual bool framed() const = 0;
@@ -115,6 +120,11 @@ struct ScreenOptions {
     // With the marks on, a received text first puts back a final line
     // break the buffer has lost.
     bool restoreFinalBreak = false;
+    // Folding at a column count goes through the input edition's fold
+    // (input_fold.h: split at CR LF, the line-break rule inside the fold,
+    // a column box that holds no integer told once) rather than the
+    // screen's own.
+    bool inputFold = false;
 };
 
 class CaptionScreen {
@@ -235,6 +245,9 @@ public:
     void measureTagCells(const ui::Image& target);
 
 private:
+    void foldThroughInputFold(const std::string& text);
+    // The column box's last good count, for the input edition's fold.
+    ColumnsBoxState foldColumnsBox_;
     // The box's text from a character boundary at most a character more
     // than n bytes before its end; from says where.
     std::string boxTail(std::size_t n, std::size_t& from);

@@ -141,6 +141,30 @@ inline constexpr int kDualStartChannel = 12;
 inline constexpr PortPlan kDisplayPortPlan{kPortPlan, kChannelCount, kDualStartChannel,
                                            MonitorSendToken::SettingsRequest};
 
+// ---- the later display build
+
+// The display edition's ports as they stand, with the pen port moving with
+// the channel and the correction port after them, moving too: an input
+// edition reaches it on the first channel and, through its copies to this
+// PC, on the dual-start channel.
+inline constexpr PortSpec kLaterCorrectionPort{PortRole::Correction, 6739, true, 1024, 1024, true};
+
+constexpr std::array<PortSpec, kPortPlan.size() + 1> laterDisplayPorts()
+{
+    std::array<PortSpec, kPortPlan.size() + 1> out{};
+    for (std::size_t i = 0; i < kPortPlan.size(); ++i) {
+        out[i] = kPortPlan[i];
+        if (out[i].role == PortRole::Pen)
+            out[i].moves = true;
+    }
+    out[kPortPlan.size()] = kLaterCorrectionPort;
+    return out;
+}
+inline constexpr std::array<PortSpec, kPortPlan.size() + 1> kLaterPortPlan = laterDisplayPorts();
+
+inline constexpr PortPlan kLaterDisplayPortPlan{kLaterPortPlan, kChannelCount, kDualStartChannel,
+                                                MonitorSendToken::SettingsRequest};
+
 // ---- the input edition
 
 // Twelve channels and no dual-start channel of its own; the probe and echo

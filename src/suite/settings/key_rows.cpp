@@ -67,13 +67,13 @@ KeySpec toKeySpec(const KeyRow& row)
     return out;
 }
 
-KeyTable keyTableOf(std::span<const KeyRow> rows)
+KeyTable keyTableOf(std::span<const KeyRow> rows, KeyVariant variant)
 {
     std::vector<KeySpec> out;
     out.reserve(rows.size());
     for (const KeyRow& row : rows)
         out.push_back(toKeySpec(row));
-    return KeyTable(std::move(out));
+    return KeyTable(std::move(out), variant);
 }
 
 } // namespace mirelo::settings

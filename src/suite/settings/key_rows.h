@@ -128,7 +128,7 @@ struct KeyRow {
 };
 
 KeySpec toKeySpec(const KeyRow& row);
-// The table of the rows, in their order.
-KeyTable keyTableOf(std::span<const KeyRow> rows);
+// The table of the rows, in their order, for one build.
+KeyTable keyTableOf(std::span<const KeyRow> rows, KeyVariant variant = KeyVariant::Standard);
 
 } // namespace mirelo::settings

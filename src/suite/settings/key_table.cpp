@@ -84,11 +84,12 @@ std::string valueCutText(int key, std::string_view value, std::string_view cut)
            std::string(cut) + text::sj("」にしました。");
 }
 
-KeyTable::KeyTable(std::vector<KeySpec> keys) : keys_(std::move(keys))
+KeyTable::KeyTable(std::vector<KeySpec> keys, KeyVariant variant) : keys_(std::move(keys)), variant_(variant)
 {
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const KeySpec& k = keys_[i];
-        if (k.form != ValueForm::Unused && k.written != Written::LaterBuild && k.aliasOf < 0)
+        const bool otherBuild = k.written == Written::LaterBuild && variant_ != KeyVariant::LaterBuild;
+        if (k.form != ValueForm::Unused && !otherBuild && k.aliasOf < 0)
             readable_.emplace_back(k.key, i);
     }
     // An alias reads as the first entry of the key it stands for; one that

@@ -169,17 +169,30 @@ std::optional<std::string> cutToBound(const KeySpec& spec, std::string_view valu
 // The explanation page's line for a value cut to its key's bound.
 std::string valueCutText(int key, std::string_view value, std::string_view cut);
 
+// Which build of an edition a table serves: the later display build reads
+// and writes the rows marked Written::LaterBuild at their places, the
+// others pass over them.
+enum class KeyVariant { Standard, LaterBuild };
+
 // An edition's keys in the writer's order, the appended and never-written
 // keys after them.
 class KeyTable {
 public:
     KeyTable() = default;
-    explicit KeyTable(std::vector<KeySpec> keys);
+    explicit KeyTable(std::vector<KeySpec> keys, KeyVariant variant = KeyVariant::Standard);
+
+    KeyVariant variant() const { return variant_; }
+    // Whether the writer puts the key down in table order.
+    bool writes(const KeySpec& k) const
+    {
+        return k.written == Written::Always || (k.written == Written::LaterBuild && variant_ == KeyVariant::LaterBuild);
+    }
 
     std::span<const KeySpec> keys() const { return keys_; }
     // The entry of a key the edition reads; null for any other number. A
-    // placeholder (030) and the later build's keys are in the table for the
-    // writer's order only and come back as null too. An alias gives the
+    // placeholder (030), and the later build's keys in a table of another
+    // build, are in the table for the writer's order only and come back as
+    // null too. An alias gives the
     // entry of the key it stands for.
     const KeySpec* find(int key) const;
     // The keys the factory defaults reset, in the order they reset them:
@@ -188,6 +201,7 @@ public:
 
 private:
     std::vector<KeySpec> keys_;
+    KeyVariant variant_ = KeyVariant::Standard;
     // Indexes into keys_ of the keys find() gives, sorted by key.
     std::vector<std::pair<int, std::size_t>> readable_;
 };

@@ -85,16 +85,34 @@ constexpr RemoteCommandRow kShared[] = {
      }},
 };
 
+// Background picture 1 cleared ("消去") or loaded; the later build repaints
+// after a load.
+ApplyStep backgroundCommand(V& v, S value, bool repaintAfterLoad)
+{
+    if (value == text::sj("消去")) {
+        v.clearBackgroundPicture();
+        return kNext;
+    }
+    if (!v.loadBackgroundPicture(value))
+        return fileMissing(v);
+    if (repaintAfterLoad)
+        v.repaintScreensWhileIdle();
+    return kNext;
+}
+
+// A pen colour code the partner may set: 1 to 7, and 8 where the pad has
+// the eighth colour.
+ApplyStep penColourCommand(V& v, S value, int highestColour)
+{
+    const int colour = integerValue(value);
+    if (colour >= 1 && colour <= highestColour && colour != v.padPenColour())
+        v.penColourFromPartner(colour);
+    return kNext;
+}
+
 constexpr RemoteCommandRow kDisplay[] = {
     {601, AnyValue, [](V& v, S value) { v.coverStaysOnTop(isTrue(value)); return kNext; }},
-    {602, AnyValue,
-     [](V& v, S value) {
-         if (value == text::sj("消去")) {
-             v.clearBackgroundPicture();
-             return kNext;
-         }
-         return v.loadBackgroundPicture(value) ? kNext : fileMissing(v);
-     }},
+    {602, AnyValue, [](V& v, S value) { return backgroundCommand(v, value, false); }},
     {604, AnyValue, [](V& v, S) { v.toggleBackground(); return kNext; }},
     {605, AnyValue, [](V& v, S value) { v.showBackground(isTrue(value)); return kNext; }},
     {606, AnyValue, [](V& v, S value) { v.keepScreenAndTelopInFront(isTrue(value)); return kNext; }},
@@ -137,15 +155,15 @@ constexpr RemoteCommandRow kDisplay[] = {
              v.penWidthFromPartner(width);
          return kNext;
      }},
-    {623, AnyValue,
-     [](V& v, S value) {
-         const int colour = integerValue(value);
-         if (colour >= 1 && colour <= 7 && colour != v.padPenColour())
-             v.penColourFromPartner(colour);
-         return kNext;
-     }},
+    {623, AnyValue, [](V& v, S value) { return penColourCommand(v, value, 7); }},
     {624, True, [](V& v, S) { v.holdScroll(); return kNext; }},
     {625, True, [](V& v, S) { v.releaseScroll(); return kNext; }},
+};
+
+constexpr RemoteCommandRow kLaterDisplay[] = {
+    {602, AnyValue, [](V& v, S value) { return backgroundCommand(v, value, true); }},
+    {623, AnyValue, [](V& v, S value) { return penColourCommand(v, value, 8); }},
+    {626, True, [](V& v, S) { v.refreshCoverPicture(); return kNext; }},
 };
 
 } // namespace
@@ -153,6 +171,8 @@ constexpr RemoteCommandRow kDisplay[] = {
 std::span<const RemoteCommandRow> sharedRemoteCommands() { return kShared; }
 
 std::span<const RemoteCommandRow> displayRemoteCommands() { return kDisplay; }
+
+std::span<const RemoteCommandRow> laterDisplayRemoteCommands() { return kLaterDisplay; }
 
 RemoteCommandTable::RemoteCommandTable(std::initializer_list<std::span<const RemoteCommandRow>> parts,
                                        int lastCommand)

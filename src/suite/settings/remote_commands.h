@@ -22,8 +22,10 @@
 namespace mirelo::settings {
 
 inline constexpr int kFirstRemoteCommand = 600;
-// The last number of the command range of the programs built so far.
+// The last number of the command range of the programs built so far; the
+// later display build's range goes one further.
 inline constexpr int kLastRemoteCommand = 625;
+inline constexpr int kLaterLastRemoteCommand = 626;
 
 // What a program's windows do for the commands. The first group every
 // program with a table implements; the display's own acts do nothing
@@ -71,6 +73,9 @@ public:
     // (false when the file is missing or too large).
     virtual void clearBackgroundPicture() {}
     virtual bool loadBackgroundPicture(const std::string& /*name*/) { return true; }
+    // The later build's 602: both screens repainted after a loaded picture,
+    // only while no line scrolls.
+    virtual void repaintScreensWhileIdle() {}
     // 604, 605: the background shown or hidden.
     virtual void toggleBackground() {}
     virtual void showBackground(bool /*on*/) {}
@@ -105,6 +110,9 @@ public:
     // 624, 625: the scroll held and released.
     virtual void holdScroll() {}
     virtual void releaseScroll() {}
+    // 626 (the later build): the desktop cover shows the cover picture
+    // anew, while the picture cover is on.
+    virtual void refreshCoverPicture() {}
 
 protected:
     ~RemoteCommandView() = default;
@@ -127,6 +135,10 @@ std::span<const RemoteCommandRow> sharedRemoteCommands();
 // What a caption display runs beyond them: 601, 602, 604 to 606, 611, 615
 // to 619 and 621 to 625.
 std::span<const RemoteCommandRow> displayRemoteCommands();
+// The later display build's rows over them: 602 repainting after a loaded
+// picture while the scroll is idle, 623 with the eighth pen colour (8,
+// green), and 626.
+std::span<const RemoteCommandRow> laterDisplayRemoteCommands();
 
 class RemoteCommandTable {
 public:

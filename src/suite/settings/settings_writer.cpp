@@ -8,7 +8,7 @@ std::string writtenKeyLines(const KeyTable& keys, const KeyValues& values)
 {
     std::string text;
     for (const KeySpec& k : keys.keys()) {
-        if (k.written != Written::Always)
+        if (!keys.writes(k))
             continue;
         text += formatKeyLine(k, values.valueOf(k).value_or(std::string{}));
         text += kLineEnd;

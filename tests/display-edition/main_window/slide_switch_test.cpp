@@ -57,7 +57,7 @@ struct SlideStorm {
 
     SlideStorm()
     {
-        a.program = std::make_unique<display::DisplayEditionProgram>(app::Services{
+        a.program = std::make_unique<display::ScoreboardProgram>(app::Services{
             lan.clock, *a.network, a.host, a.lock, boxes, a.shell, a.clipboard, a.screens, folder});
         EXPECT_TRUE(a.program->start());
         lan.clock.advance(5000);

@@ -36,7 +36,7 @@ const ui::MenuItem* itemWithKey(const ui::Form& w, char key)
 
 TEST_F(Switching, EachShortcutRaisesItsWindowOnlyWhileItIsOpenAndCtrlDAlwaysShowsTheMainWindow)
 {
-    display::DisplayEditionProgram& prog = p();
+    display::ScoreboardProgram& prog = p();
     struct Case {
         char key;
         ui::Form* window;
@@ -116,7 +116,7 @@ TEST_F(Switching, CtrlRTypedInAToolWindowBringsTheOpenLiaisonWindowToTheFront)
 
 TEST_F(Switching, TheButtonsOpenTheirWindowsAndSetWhatTheySet)
 {
-    display::DisplayEditionProgram& prog = p();
+    display::ScoreboardProgram& prog = p();
     w().Show();
     w().setBounds(50, 60, 640, 480);
 
@@ -160,7 +160,7 @@ TEST_F(Switching, TheButtonsOpenTheirWindowsAndSetWhatTheySet)
 
 TEST_F(Switching, TheFrontSwitchesMakeTheirWindowsStayOnTopOrNormal)
 {
-    display::DisplayEditionProgram& prog = p();
+    display::ScoreboardProgram& prog = p();
     struct Case {
         ui::CheckBox* box;
         std::vector<const ui::Form*> windows;

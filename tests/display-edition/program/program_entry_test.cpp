@@ -33,7 +33,7 @@ TEST(ProgramEntry, ExceptionEscapingCreationIsShownAndEndsTheProgram)
     Lan lan;
     Station a(lan, "A", {"192.168.1.10/24"});
     BrokenHost host;
-    a.program = std::make_unique<display::DisplayEditionProgram>(app::Services{
+    a.program = std::make_unique<display::ScoreboardProgram>(app::Services{
         lan.clock, *a.network, host, a.lock, a.dialogs, a.shell, a.clipboard, a.screens,
         std::filesystem::path(a.folder.path().toStdString())});
     EXPECT_FALSE(a.program->start());

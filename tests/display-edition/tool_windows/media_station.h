@@ -11,7 +11,7 @@ inline bool startWithPlayer(Station& s, sys::Scheduler& clock, media::MediaPlaye
     app::Services services{clock,     *s.network, s.host,      s.lock,    s.dialogs,
                            s.shell,   s.clipboard, s.screens, folderOf(s)};
     services.player = &player;
-    s.program = std::make_unique<display::DisplayEditionProgram>(services);
+    s.program = std::make_unique<display::ScoreboardProgram>(services);
     return s.program->start();
 }
 
