@@ -1,12 +1,13 @@
 // A ten-minute session on one LAN, in virtual time: two partners type with
 // their sub-input windows, a checker pushes palette lines, a pre-roll
-// operator sends from roll 1 (lines, a slide-style batch, a telop), the
+// operator sends from roll 1 (a slide-style batch, a line, a telop), the
 // inputters correct and write to the liaison windows, and the operator
 // sends a slide page. Two display editions follow all of it: at the end
 // both show the same caption text, every committed line once.
 #include "fixtures.h"
 
 #include "../../display-edition/station.h"
+#include "../../fixtures/same_pixels.h"
 #include "../../platform/ui/key_events.h"
 
 #include <QApplication>
@@ -135,6 +136,18 @@ TEST_F(Session, TenMinutesOfEveryRoleEndWithTheSameCaptionTextOnBothDisplays)
         pass(40000);
     };
 
+    // Minute 0: the operator's slide-style batch from roll 1 opens the
+    // screens with the order of the day.
+    input::TForm11& rolls = op.program->templatePreRollWindow();
+    rolls.CheckBox17->setChecked(true);
+    fromRollOne(sj("本日の式次第\r\n`@"));
+    rolls.CheckBox17->setChecked(false);
+    pass(10000);
+    for (const Station* d : {&x, &y}) {
+        const Lines shown = shownAt(*d);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), sj("本日の式次第")), shown.end()) << "no batch on a display";
+    }
+
     // Minutes 0 to 2: the partners take turns.
     typed(a, "ただいまより定例会を始めます。");
     typed(b, "本日の議題は三つです。");
@@ -160,8 +173,44 @@ TEST_F(Session, TenMinutesOfEveryRoleEndWithTheSameCaptionTextOnBothDisplays)
     b.program->correctionSenderWindow().SendCorrection(sj("予算"), sj("本年度予算"));
     pass(20000);
 
+    // Partner A asks for a change-over on the liaison windows.
+    input::TForm6& liaison = a.program->liaisonWindow();
+    liaison.Edit1->setText(sj("Ａ"));
+    liaison.RichEdit1->setText(sj("次で交代します"));
+    liaison.SendLiaisonMessage(true);
+    pass(10000);
+    const auto holds = [](const std::string& history, const char* utf8) {
+        return history.find(sj(utf8)) != std::string::npos;
+    };
+    EXPECT_TRUE(holds(b.program->liaisonWindow().RichEdit2->Text(), "次で交代します")) << "B's liaison window";
+    for (const Station* d : {&x, &y})
+        EXPECT_TRUE(holds(d->program->liaisonWindow().RichEdit2->Text(), "次で交代します")) << "a display's liaison window";
+
+    // The operator shows a slide page from roll A of the slide sender: both
+    // displays leave the live captions for the same page, and the next
+    // line brings them back.
+    const Lines slideFile = {sj("-----１枚目,clWhite,,,,,,,,0,0,0,0,,,,"), sj("休憩のご案内,40,40,24,clRed,,,,,,")};
+    std::string slideBytes;
+    for (const std::string& l : slideFile)
+        slideBytes += l + "\r\n";
+    op.writeFile("p.sl1", slideBytes);
+    input::TF_slide_mae& slides = op.program->slidePreRollSenderWindow();
+    slides.Show();
+    op.dialogs.fileAnswers = {op.folderPath() / "p.sl1"};
+    slides.Button3->Click();
+    lan.clock.runUntilIdle();
+    slides.RichEdit3->selectLine(0);
+    int f1 = ui::kVkF1;
+    slides.RichEdit3KeyDown(f1, {});
+    pass(30000);
+    for (const Station* d : {&x, &y})
+        EXPECT_FALSE(d->w().realTimeDisplay()) << "the page took no display";
+    EXPECT_TRUE(samePixels(*x.w().Image2, *y.w().Image2)) << "the displays show the page differently";
+
     // Minutes 5 to 9: the partners go on, a palette line among them.
     typed(a, "予算案が示されました。");
+    for (const Station* d : {&x, &y})
+        EXPECT_TRUE(d->w().realTimeDisplay()) << "a display stayed on the page";
     typed(b, "質問はありませんか。");
     committed.push_back(sj("特にありません。"));
     throughThePalette(b, committed.back());
