@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +94,104 @@ TEST(LaterBuildEndToEnd, AMembersCorrectionShowsItsTelopAndAStrangersShowsNothin
 
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     ASSERT_TRUE(p->waitForFinished(kPatientMs));
+}
+
+// A visible window of the process whose title matches, or empty.
+QString windowOf(const XScreen& screen, qint64 pid, const QString& title)
+{
+    QString id;
+    waitUntil(
+        [&] {
+            id = screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                        QString::number(pid), QStringLiteral("--name"), title})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+            return !id.isEmpty();
+        },
+        kPatientMs, 200);
+    return id;
+}
+
+// mirelo-arvo on the dual-start channel and mirelo-belan with "Ａｒｖｏに表示"
+// on one PC, under a window manager: a member's caption line reaches arvo
+// through belan, and a correction typed into belan's correction window
+// reaches arvo's caption screen.
+TEST(LaterBuildEndToEnd, ACorrectionTypedAtTheInputEditionReachesArvoOnTheSamePc)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xwininfo", "xprop"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1400, 1060);
+    TestLan lan(2);
+    QTemporaryDir arvoFolder, belanFolder;
+    ASSERT_TRUE(screen.ok() && lan.ok() && arvoFolder.isValid() && belanFolder.isValid());
+    writeStartupFile(arvoFolder, text::sj("801:12:チャンネル\r\n818:true:訂正送信を送受信する\r\n"));
+    QProcessEnvironment ea = screen.programEnvironment();
+    ea.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), arvoFolder.path());
+    QProcess* arvo = lan.start(1, TestLan::binary("mirelo-arvo"), ea);
+    ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":7939 ")}))
+        << arvo->readAll().toStdString();
+    ASSERT_TRUE(screen.waitPastStartup()) << arvo->readAll().toStdString();
+
+    writeStartupFile(belanFolder, text::sj("003:700:メインウィンドの横位置\r\n869:true:Ａｒｖｏに表示\r\n"
+                                           "818:true:訂正送信を送受信する\r\n815:true:訂正送信でテロップ\r\n"
+                                           "819:on:訂正送信ウィンド表示\r\n814:700:訂正送信Ｗのウィンドの横位置\r\n"
+                                           "813:560:訂正送信Ｗのウィンドの縦位置\r\n"));
+    QProcessEnvironment eb = screen.programEnvironment();
+    eb.insert(QStringLiteral("MIRELO_PROGRAM_FOLDER"), belanFolder.path());
+    QProcess* belan = lan.start(1, TestLan::binary("mirelo-belan"), eb);
+    ASSERT_EQ(belan->state(), QProcess::Running);
+    // The second start on this PC is asked about: "いいえ", then its notice.
+    const QString question = windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan"));
+    ASSERT_FALSE(question.isEmpty()) << "the second start was not asked about";
+    screen.activate(question);
+    screen.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan")) != question; }))
+        << "the question did not go";
+    const QString notice = windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan"));
+    screen.activate(notice);
+    screen.key(QStringLiteral("Return"));
+    const QString correction = windowOf(screen, belan->processId(), QStringLiteral("^訂正送信"));
+    ASSERT_FALSE(correction.isEmpty()) << "belan's correction window never showed " << belan->readAll().toStdString();
+
+    // The member's line, shown by belan and copied to arvo.
+    const std::string at = lan.address(1);
+    ScriptedPartner member(lan.namespacePath(2));
+    ASSERT_TRUE(member.ok());
+    ASSERT_TRUE(member.becomePartner(lan.address(2), at, kPatientMs));
+    const QString arvoMain = windowOf(screen, arvo->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
+    ASSERT_FALSE(arvoMain.isEmpty());
+    const QRect shown = screen.clientArea(arvoMain);
+    const QRect captionScreen(shown.left() + 4, shown.top() + 30, shown.width() - 8, shown.height() - 100);
+    const QImage before = screen.settled();
+    waitUntilTaken(belan->processId(), 6711);
+    member.sendTo(at, 6711, "Welcome to the input part");
+    const QImage withLine = screen.waitForChange(before, captionScreen, 200);
+    ASSERT_FALSE(withLine.isNull()) << "the line never reached arvo's screen";
+
+    // The correction, typed into belan's correction window and sent.
+    screen.activate(correction);
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() == correction; })) << screen.describeStacking();
+    const QRect c = screen.clientArea(correction);
+    const auto typeInto = [&](int y, const QString& text) {
+        screen.click(c.left() + 48 + 100, c.top() + y);
+        screen.key(QStringLiteral("ctrl+a"));
+        screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+    };
+    typeInto(4 + 11, QStringLiteral("input"));
+    typeInto(30 + 11, QStringLiteral("INPUT"));
+    const QImage lineShown = screen.settled();
+    screen.click(c.left() + 256 + 43, c.top() + 4 + 24);
+    const QImage corrected = screen.waitForChange(lineShown, captionScreen, 200);
+    EXPECT_FALSE(corrected.isNull()) << "the correction never reached arvo's screen";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        screen.grab().save(QString::fromUtf8(dir) + QStringLiteral("/arvo-correction.png"));
+
+    for (QProcess* p : {belan, arvo}) {
+        ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        ASSERT_TRUE(p->waitForFinished(kPatientMs));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
 }
 
 } // namespace
