@@ -28,32 +28,7 @@ constexpr int kCorrectionPort = 6739;
 const QString kTelop = QStringLiteral("^お知らせ");
 const QString kCorrectionWindow = QStringLiteral("^訂正送信");
 
-// A visible window of the process whose title matches, or empty.
-QString windowOf(const XScreen& screen, qint64 pid, const QString& title)
-{
-    QString id;
-    waitUntil(
-        [&] {
-            id = screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                        QString::number(pid), QStringLiteral("--name"), title})
-                     .section(QLatin1Char('\n'), 0, 0)
-                     .trimmed();
-            return !id.isEmpty();
-        },
-        kPatientMs, 200);
-    return id;
-}
 
-bool shows(const XScreen& screen, qint64 pid, const QString& title)
-{
-    return !screen
-                .run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                 QString::number(pid), QStringLiteral("--name"), title})
-                .trimmed()
-                .isEmpty();
-}
 
 void stop(QProcess* p)
 {
@@ -89,14 +64,14 @@ TEST(InputCorrectionEndToEnd, ACorrectionFromAMemberShowsTheNoticeStripAndAStran
     ASSERT_EQ(pc1->state(), QProcess::Running);
 
     // Both past their start-up: PC 1's correction window is shown.
-    const QString correction = windowOf(screen, pc1->processId(), kCorrectionWindow);
+    const QString correction = screen.windowOfProcess(pc1->processId(), kCorrectionWindow);
     ASSERT_FALSE(correction.isEmpty()) << "PC 1's correction window never showed " << pc1->readAll().toStdString();
-    const QString main1 = windowOf(screen, pc1->processId(), QStringLiteral("mirelo-belan\\(ctrl"));
+    const QString main1 = screen.windowOfProcess(pc1->processId(), QStringLiteral("mirelo-belan\\(ctrl"));
     ASSERT_FALSE(main1.isEmpty()) << pc1->readAll().toStdString();
-    ASSERT_FALSE(windowOf(screen, pc2->processId(), QStringLiteral("mirelo-belan\\(ctrl")).isEmpty())
+    ASSERT_FALSE(screen.windowOfProcess(pc2->processId(), QStringLiteral("mirelo-belan\\(ctrl")).isEmpty())
         << pc2->readAll().toStdString();
     ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "a splash stayed";
-    ASSERT_FALSE(shows(screen, pc2->processId(), kTelop)) << "a notice before anything was sent";
+    ASSERT_FALSE(!screen.processWindowNow(pc2->processId(), kTelop).isEmpty()) << "a notice before anything was sent";
 
     // PC 1 types the caption line into its input part and commits it.
     screen.activate(main1);
@@ -115,7 +90,7 @@ TEST(InputCorrectionEndToEnd, ACorrectionFromAMemberShowsTheNoticeStripAndAStran
     ASSERT_TRUE(stranger.ok());
     stranger.sendTo(lan.address(2), kCorrectionPort, text::sj("入力部,にゅうりょくぶ,true,1,0"));
     ASSERT_TRUE(waitUntilTaken(pc2->processId(), kCorrectionPort));
-    EXPECT_TRUE(keepsHolding([&] { return !shows(screen, pc2->processId(), kTelop); }, 2000))
+    EXPECT_TRUE(keepsHolding([&] { return !!screen.processWindowNow(pc2->processId(), kTelop).isEmpty(); }, 2000))
         << "a stranger's correction showed a notice";
 
     // PC 1 presses "訂正（送信）" (its boxes hold "入力部" and "にゅうりょくぶ").
@@ -123,11 +98,11 @@ TEST(InputCorrectionEndToEnd, ACorrectionFromAMemberShowsTheNoticeStripAndAStran
     ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() == correction; })) << screen.describeStacking();
     const QRect c = screen.clientArea(correction);
     screen.click(c.left() + 256 + 43, c.top() + 4 + 24);
-    const QString strip = windowOf(screen, pc2->processId(), kTelop);
+    const QString strip = screen.windowOfProcess(pc2->processId(), kTelop);
     ASSERT_FALSE(strip.isEmpty()) << "PC 2 showed no notice " << pc2->readAll().toStdString();
     const QRect area = screen.clientArea(strip);
     // A strip over the top edge of PC 2's main window, its text coming in.
-    const QRect main2 = screen.clientArea(windowOf(screen, pc2->processId(), QStringLiteral("mirelo-belan\\(ctrl")));
+    const QRect main2 = screen.clientArea(screen.windowOfProcess(pc2->processId(), QStringLiteral("mirelo-belan\\(ctrl")));
     // (at the left of the frame, which the window manager draws 1 px wide)
     EXPECT_LE(std::abs(area.left() - main2.left()), 2) << area.left() << " / " << main2.left();
     EXPECT_EQ(area.width(), main2.width());

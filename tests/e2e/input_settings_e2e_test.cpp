@@ -113,21 +113,6 @@ TEST(InputSettingsEndToEnd, TheChannelOfTheStartupFileMovesThePortsAndTheMembers
     stop(peer);
 }
 
-QString visibleWindowOf(const XScreen& screen, qint64 pid, const QString& title)
-{
-    QString id;
-    waitUntil(
-        [&] {
-            id = screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                        QString::number(pid), QStringLiteral("--name"), title})
-                     .section(QLatin1Char('\n'), 0, 0)
-                     .trimmed();
-            return !id.isEmpty();
-        },
-        kPatientMs, 200);
-    return id;
-}
 
 TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayEditionOfItsPc)
 {
@@ -158,7 +143,7 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
         lan.start(1, TestLan::binary(kInput),
                   startupFileIn(inputFolder, "003:660:メインウィンドの横位置\r\n869:true:Ａｒｖｏに表示\r\n", x));
     ASSERT_EQ(input->state(), QProcess::Running);
-    const QString question = visibleWindowOf(screen, input->processId(), QString::fromUtf8(kInput));
+    const QString question = screen.windowOfProcess(input->processId(), QString::fromUtf8(kInput));
     ASSERT_FALSE(question.isEmpty()) << "the second start was not asked about";
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), question});
     // The question's "No" is its escape button.
@@ -169,17 +154,17 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
                    .trimmed() != question;
     })) << "the question did not go";
     ASSERT_EQ(input->state(), QProcess::Running) << "the second start stopped: the answer was not No";
-    const QString notice = visibleWindowOf(screen, input->processId(), QString::fromUtf8(kInput));
+    const QString notice = screen.windowOfProcess(input->processId(), QString::fromUtf8(kInput));
     ASSERT_FALSE(notice.isEmpty());
     screen.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), notice});
     screen.key(QStringLiteral("Return"));
     ASSERT_TRUE(lan.waitForOutput(1, {QStringLiteral("ss"), QStringLiteral("-uln")}, {QStringLiteral(":6711 ")}))
         << input->readAll().toStdString();
 
-    const QString displayWindow = visibleWindowOf(screen, display->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
+    const QString displayWindow = screen.windowOfProcess(display->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
     ASSERT_FALSE(displayWindow.isEmpty());
     // Past the input edition's start-up timer: its window has moved away.
-    const QString inputWindow = visibleWindowOf(screen, input->processId(), QStringLiteral("mirelo-belan\\(ctrl"));
+    const QString inputWindow = screen.windowOfProcess(input->processId(), QStringLiteral("mirelo-belan\\(ctrl"));
     ASSERT_FALSE(inputWindow.isEmpty());
     QRect displayArea, inputArea;
     ASSERT_TRUE(waitUntil([&] {

@@ -96,22 +96,6 @@ TEST(LaterBuildEndToEnd, AMembersCorrectionShowsItsTelopAndAStrangersShowsNothin
     ASSERT_TRUE(p->waitForFinished(kPatientMs));
 }
 
-// A visible window of the process whose title matches, or empty.
-QString windowOf(const XScreen& screen, qint64 pid, const QString& title)
-{
-    QString id;
-    waitUntil(
-        [&] {
-            id = screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                        QString::number(pid), QStringLiteral("--name"), title})
-                     .section(QLatin1Char('\n'), 0, 0)
-                     .trimmed();
-            return !id.isEmpty();
-        },
-        kPatientMs, 200);
-    return id;
-}
 
 // mirelo-arvo on the dual-start channel and mirelo-belan with "Ａｒｖｏに表示"
 // on one PC, under a window manager: a member's caption line reaches arvo
@@ -142,16 +126,16 @@ TEST(LaterBuildEndToEnd, ACorrectionTypedAtTheInputEditionReachesArvoOnTheSamePc
     QProcess* belan = lan.start(1, TestLan::binary("mirelo-belan"), eb);
     ASSERT_EQ(belan->state(), QProcess::Running);
     // The second start on this PC is asked about: "いいえ", then its notice.
-    const QString question = windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan"));
+    const QString question = screen.windowOfProcess(belan->processId(), QStringLiteral("mirelo-belan"));
     ASSERT_FALSE(question.isEmpty()) << "the second start was not asked about";
     screen.activate(question);
     screen.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitUntil([&] { return windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan")) != question; }))
+    ASSERT_TRUE(waitUntil([&] { return screen.windowOfProcess(belan->processId(), QStringLiteral("mirelo-belan")) != question; }))
         << "the question did not go";
-    const QString notice = windowOf(screen, belan->processId(), QStringLiteral("mirelo-belan"));
+    const QString notice = screen.windowOfProcess(belan->processId(), QStringLiteral("mirelo-belan"));
     screen.activate(notice);
     screen.key(QStringLiteral("Return"));
-    const QString correction = windowOf(screen, belan->processId(), QStringLiteral("^訂正送信"));
+    const QString correction = screen.windowOfProcess(belan->processId(), QStringLiteral("^訂正送信"));
     ASSERT_FALSE(correction.isEmpty()) << "belan's correction window never showed " << belan->readAll().toStdString();
 
     // The member's line, shown by belan and copied to arvo.
@@ -159,7 +143,7 @@ TEST(LaterBuildEndToEnd, ACorrectionTypedAtTheInputEditionReachesArvoOnTheSamePc
     ScriptedPartner member(lan.namespacePath(2));
     ASSERT_TRUE(member.ok());
     ASSERT_TRUE(member.becomePartner(lan.address(2), at, kPatientMs));
-    const QString arvoMain = windowOf(screen, arvo->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
+    const QString arvoMain = screen.windowOfProcess(arvo->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
     ASSERT_FALSE(arvoMain.isEmpty());
     const QRect shown = screen.clientArea(arvoMain);
     const QRect captionScreen(shown.left() + 4, shown.top() + 30, shown.width() - 8, shown.height() - 100);

@@ -22,21 +22,6 @@ namespace {
 constexpr const char* kProgram = "mirelo-belan";
 const QString kMainTitle = QStringLiteral("mirelo-belan\\(ctrl");
 
-QString windowOf(const XScreen& screen, qint64 pid, const QString& title)
-{
-    QString id;
-    waitUntil(
-        [&] {
-            id = screen.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                        QString::number(pid), QStringLiteral("--name"), title})
-                     .section(QLatin1Char('\n'), 0, 0)
-                     .trimmed();
-            return !id.isEmpty();
-        },
-        kPatientMs, 200);
-    return id;
-}
 
 void stop(QProcess* p)
 {
@@ -66,9 +51,9 @@ TEST(SubInputEndToEnd, TheUpperBoxFeedsThePartnersMonitorCommitsToItsScreenAndSh
     QProcess* pc1 = lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder1.path(), x));
     ASSERT_EQ(pc1->state(), QProcess::Running);
 
-    const QString sub = windowOf(screen, pc1->processId(), QStringLiteral("^サブ入力"));
+    const QString sub = screen.windowOfProcess(pc1->processId(), QStringLiteral("^サブ入力"));
     ASSERT_FALSE(sub.isEmpty()) << "PC 1's sub-input window never showed " << pc1->readAll().toStdString();
-    const QString main2 = windowOf(screen, pc2->processId(), kMainTitle);
+    const QString main2 = screen.windowOfProcess(pc2->processId(), kMainTitle);
     ASSERT_FALSE(main2.isEmpty()) << pc2->readAll().toStdString();
     ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^splash$"))) << "a splash stayed";
     // Paired: PC 2's title names PC 1.

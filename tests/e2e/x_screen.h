@@ -156,6 +156,28 @@ public:
             .section(QLatin1Char('\n'), 0, 0);
     }
 
+    // The first mapped window of process pid whose title contains text (a
+    // pattern), waited for up to timeoutMs; empty when none came.
+    QString windowOfProcess(qint64 pid, const QString& title, int timeoutMs = kPatientMs) const
+    {
+        QString id;
+        waitUntil(
+            [&] {
+                id = processWindowNow(pid, title);
+                return !id.isEmpty();
+            },
+            timeoutMs, 200);
+        return id;
+    }
+    // The same without waiting.
+    QString processWindowNow(qint64 pid, const QString& title) const
+    {
+        return xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), title})
+            .section(QLatin1Char('\n'), 0, 0)
+            .trimmed();
+    }
+
     // Gives a window the focus and brings it to the front, as a click on it
     // would.
     void activate(const QString& window) const
