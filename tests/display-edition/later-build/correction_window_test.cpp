@@ -193,6 +193,7 @@ TEST(LaterDualStart, TheInputEditionsCopyOn7939IsApplied)
     sender.Edit1->setText(sj("入力部"));
     sender.Edit2->setText(sj("にゅうりょくぶ"));
     sender.ColourButtons.back()->setChecked(true);
+    sender.CheckBox1->setChecked(true);
     sender.Button1->Click();
     lan.clock.runUntilIdle();
     bool copied = false;
@@ -200,6 +201,7 @@ TEST(LaterDualStart, TheInputEditionsCopyOn7939IsApplied)
         copied |= r.toAddress == "127.0.0.1" && r.toPort == 7939;
     EXPECT_TRUE(copied);
     EXPECT_EQ(paragraphs(d.w().RichEdit2->Text()), Lines{sj("これはにゅうりょくぶです")});
+    EXPECT_TRUE(d.program->telopWindow().Visible()) << "the correction's telop";
 }
 
 } // namespace
