@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <string>
 
 namespace mirelo::testing {
@@ -52,9 +51,6 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     ASSERT_TRUE(screen.turnPages(7));
     screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
     ASSERT_TRUE(screen.waitForWindow(kSlideWindow));
-    // Shown, the window walks its tabs for eight ticks of 300 ms, ending on
-    // "表示・送信".
-    const auto walkEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(8 * 300 + 1000);
     const QString slide = screen.windowNamed(kSlideWindow);
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
     screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slide, QStringLiteral("700"), QStringLiteral("60")});
@@ -66,10 +62,19 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
     screen.activate(slide);
     const QPoint at = screen.clientArea(slide).topLeft();
-    waitUntil([&] { return std::chrono::steady_clock::now() >= walkEnds; }, 10000, 50);
+    // Shown, the window walks its tabs (opening on "作成・修正") and its last
+    // page change brings "表示・送信", whose index is a white box here.
+    const QRect index(at.x() + 8, at.y() + 100 + 24 + 34 + 2, 290, 140);
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screen.grab();
+        int white = 0, all = 0;
+        for (int y = index.top(); y <= index.bottom(); y += 4)
+            for (int x = index.left(); x <= index.right(); x += 4, ++all)
+                white += qGray(shot.pixel(x, y)) > 250;
+        return white * 10 > all * 9;
+    })) << "the tab walk never brought the index";
     // The user goes to "作成・修正" and back to "表示・送信", which builds the
     // index.
-    const QRect index(at.x() + 8, at.y() + 100 + 24 + 34 + 2, 290, 140);
     const QImage showing = screen.settled();
     screen.click(at.x() + 95, at.y() + 100 + 12);
     ASSERT_FALSE(screen.waitForChange(showing, index, 200).isNull()) << "no editing tab";
