@@ -206,13 +206,8 @@ void TForm2::TextCellChange(int k)
     if (!CheckBox2->Checked())
         return;
     const auto i = static_cast<std::size_t>(k);
-    if (MonitorRowIdle[i]) {
+    if (lan::MonitorRowTurns(MonitorRowIdle[i], idleText(textCells[i]->Text())))
         ReorderMonitorRows();
-        MonitorRowIdle[i] = false;
-    } else if (idleText(textCells[i]->Text())) {
-        ReorderMonitorRows();
-        MonitorRowIdle[i] = true;
-    }
 }
 
 void TForm2::ReorderMonitorRows()

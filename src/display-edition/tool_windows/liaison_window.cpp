@@ -69,15 +69,10 @@ void TForm6::addHistoryLine(const std::string& line)
 {
     // The newest lines stay; the oldest give way, whole paragraphs (the
     // pane's rows are parts of wrapped ones).
-    std::string history = RichEdit2->Text();
-    if (history.size() + line.size() + 2 > lan::kLiaisonHistoryLimit) {
-        std::size_t cut = 0;
-        while (cut < history.size() && history.size() - cut + line.size() + 2 > lan::kLiaisonHistoryLimit) {
-            const std::size_t lf = history.find('\n', cut);
-            cut = lf == std::string::npos ? history.size() : lf + 1;
-        }
+    const std::string history = RichEdit2->Text();
+    const std::size_t cut = lan::liaisonHistoryCut(history, line.size());
+    if (cut > 0)
         RichEdit2->setText(history.substr(cut));
-    }
     RichEdit2->addLine(line);
 }
 

@@ -282,13 +282,8 @@ void TForm2::RichEditChange(int k)
     if (!CheckBox2->Checked())
         return;
     const std::size_t i = at(k);
-    if (RowIdle[i]) {
+    if (lan::MonitorRowTurns(RowIdle[i], RowTextIdle(Rows[i].text->Text())))
         ReorderMonitorRows();
-        RowIdle[i] = false;
-    } else if (RowTextIdle(Rows[i].text->Text())) {
-        ReorderMonitorRows();
-        RowIdle[i] = true;
-    }
 }
 
 void TForm2::ReorderMonitorRows()

@@ -19,4 +19,20 @@ using MonitorTops = std::array<int, kMonitorRowCount>;
 MonitorTops ReorderMonitorRows(const MonitorTops& placeTops, const MonitorTops& rowTops,
                                const std::function<bool(int row)>& idle);
 
+// A row's text changed: whether the order is due again. A row that stood
+// idle starts typing, whatever its new text; a typing row whose text is now
+// idle stops. wasIdle follows.
+inline bool MonitorRowTurns(bool& wasIdle, bool textIdle)
+{
+    if (wasIdle) {
+        wasIdle = false;
+        return true;
+    }
+    if (textIdle) {
+        wasIdle = true;
+        return true;
+    }
+    return false;
+}
+
 } // namespace mirelo::lan
