@@ -16,7 +16,6 @@
 #include "platform/web/page_reach.h"
 #include "platform/web/web_browser.h"
 #include "suite/lan/settings_batch_send.h"
-#include "suite/settings/remote_batch.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
 #include "suite/settings/settings_saving.h"
@@ -24,8 +23,6 @@
 
 namespace mirelo::display {
 
-using settings::kBatchEnd;
-using settings::kBatchLine;
 using text::intToStr;
 using text::sj;
 
