@@ -145,7 +145,9 @@ TEST(ResultSheetEndToEnd, TypedResultsShowOnTheFramelessCaptionScreenAndEveryWin
     ASSERT_TRUE(waitUntil([&] {
         const QRect r = screen.clientArea(main);
         return r.topLeft() == QPoint(0, 0) && r.width() >= 640 && r.height() >= 480;
-    })) << "the page did not place the caption screen";
+    })) << "the page did not place the caption screen: it stands at " << screen.clientArea(main).x() << ","
+        << screen.clientArea(main).y() << " " << screen.clientArea(main).width() << "x"
+        << screen.clientArea(main).height();
     ASSERT_FALSE(screen.waitForChange(before, QRect(0, 0, 640, 480), 2000).isNull()) << "the empty sheet never showed";
     const QImage empty = screen.settled();
     const QRect shown(0, 0, 640, 480);
