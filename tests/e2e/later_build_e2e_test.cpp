@@ -166,10 +166,31 @@ TEST(LaterBuildEndToEnd, ACorrectionTypedAtTheInputEditionReachesArvoOnTheSamePc
     typeInto(30 + 11, QStringLiteral("INPUT"));
     const QImage lineShown = screen.settled();
     screen.click(c.left() + 256 + 43, c.top() + 4 + 24);
+    // The correction's telop runs across arvo's screen for a while and goes:
+    // the picture is taken while it runs.
+    const QString telop = screen.windowOfProcess(arvo->processId(), kTelopTitle);
+    ASSERT_FALSE(telop.isEmpty()) << "arvo showed no telop for the correction";
+    // Its text comes in from the right: the picture is taken once it has
+    // reached the strip's left half.
+    const QRect whole = screen.clientArea(telop);
+    const QRect strip(whole.left(), whole.top(), whole.width() / 2, whole.height());
+    QImage running;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            running = screen.grab();
+            const QRgb background = running.pixel(strip.topLeft());
+            int other = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    other += running.pixel(x, y) != background;
+            return other > 100;
+        },
+        kPatientMs, 50))
+        << "the telop's text never ran across its strip";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        running.save(QString::fromUtf8(dir) + QStringLiteral("/arvo-correction.png"));
     const QImage corrected = screen.waitForChange(lineShown, captionScreen, 200);
     EXPECT_FALSE(corrected.isNull()) << "the correction never reached arvo's screen";
-    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
-        screen.grab().save(QString::fromUtf8(dir) + QStringLiteral("/arvo-correction.png"));
 
     for (QProcess* p : {belan, arvo}) {
         ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
