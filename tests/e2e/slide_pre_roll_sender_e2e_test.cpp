@@ -345,7 +345,10 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
         ASSERT_FALSE(box.isEmpty()) << "no notice at the display edition: the batch never came";
         screen.activate(box);
         screen.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([&] { return screen.processWindowNow(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard")).isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return screen.processWindowNow(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard"))
+                .isEmpty();
+        })) << "the notice stayed";
         screen.activate(remote);
     }
     // Ten steps of 5 (the maximum 20, a step of 1): the slider at 50
@@ -353,11 +356,15 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
     const auto colouredToHalf = [](const Band& b) { return b.redLeft > 200 && b.redRight == 0; };
     for (int i = 0; i < 10; ++i)
         screen.key(QStringLiteral("Right"));
+    QImage half;
     std::vector<Band> before;
     EXPECT_TRUE(waitUntil([&] {
-        before = bandsOf(screen.grab(), captionScreen);
+        half = screen.grab();
+        before = bandsOf(half, captionScreen);
         return before.size() == rows.size() && colouredToHalf(before[0]);
     })) << describe(before);
+    for (std::size_t i = 1; i < before.size(); ++i)
+        EXPECT_EQ(before[i].redLeft + before[i].redRight, 0) << "row " << i << " coloured: " << describe(before);
     // Down: the top row coloured whole, the colouring on the second row;
     // ten more steps bring it to the middle there.
     screen.key(QStringLiteral("Down"));
@@ -370,7 +377,20 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
     })) << describe(after);
     for (std::size_t i = 2; i < after.size(); ++i)
         EXPECT_EQ(after[i].redLeft + after[i].redRight, 0) << "row " << i << " coloured: " << describe(after);
-    savePicture(screen.settled().copy(QRect(0, 0, r.right() + 2, shown.bottom() + 2)), "karaoke-send-remote.png");
+    // The display edition's screen before Down and after it, the remote
+    // below them.
+    const QImage moved = screen.settled();
+    const QRect frame = shown.adjusted(0, -24, 0, 0).intersected(moved.rect());
+    const QRect remoteFrame = r.adjusted(-2, -24, 2, 2).intersected(moved.rect());
+    QImage picture(2 * frame.width() + 8, frame.height() + 8 + remoteFrame.height(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter p(&picture);
+        p.drawImage(0, 0, half.copy(frame));
+        p.drawImage(frame.width() + 8, 0, moved.copy(frame));
+        p.drawImage(frame.width() + 8, frame.height() + 8, moved.copy(remoteFrame));
+    }
+    savePicture(picture, "karaoke-send-remote.png");
     pair.stop();
 }
 
