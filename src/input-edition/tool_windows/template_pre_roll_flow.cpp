@@ -15,13 +15,14 @@ using ui::place;
 void TForm11::createFlow()
 {
     ui::TabSheet* other1 = PageControl1->pages().front(); // "他１"
-    auto* flow = place<ui::GroupBox>(other1, "GroupBox12", 168, 2, 124, 46, sj("ﾛｰﾙ1を自動で流す"));
-    CheckBox12 = place<ui::CheckBox>(flow, "CheckBox12", 4, 14, 84, 16, sj("自動流し開始"));
-    Edit2 = place<ui::Edit>(flow, "Edit2", 4, 30, 34, 14, "100");
-    UpDown1 = place<ui::UpDown>(flow, "UpDown1", 38, 30, 12, 14, 10, 1000, 100);
+    // Beside the font and colour group, above the help lines.
+    auto* flow = place<ui::GroupBox>(other1, "GroupBox12", 168, 0, 124, 50, sj("ﾛｰﾙ1を自動で流す"));
+    CheckBox12 = place<ui::CheckBox>(flow, "CheckBox12", 4, 12, 90, 16, sj("自動流し開始"));
+    Edit2 = place<ui::Edit>(flow, "Edit2", 4, 30, 28, 16, "100");
+    UpDown1 = place<ui::UpDown>(flow, "UpDown1", 32, 30, 12, 16, 10, 1000, 100);
     UpDown1->setIncrement(10);
-    place<ui::Label>(flow, "Label15", 52, 31, 40, 12, sj("文字／分"));
-    place<ui::Label>(flow, "Label16", 88, 14, 34, 28, sj("流し中は入力不可"));
+    place<ui::Label>(flow, "Label15", 46, 32, 48, 12, sj("文字／分"));
+    place<ui::Label>(flow, "Label16", 96, 12, 26, 36, sj("流し中は入力不可"))->setWordWrap(true);
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
 
     CheckBox12->OnClick = [this] { CheckBox12Click(); };

@@ -299,6 +299,22 @@ TEST_F(Flow, ATickThatComesWhileOneRunsIsSkipped)
     EXPECT_EQ(shown().back(), "ab");
 }
 
+TEST_F(Flow, ARollChangedDuringTheCommitIsLeftAsItWasLeft)
+{
+    start("x\r\nabcd", 5);
+    ui::RichEdit& input = *w().RichEdit1;
+    const std::function<void()> before = input.OnChange;
+    input.OnChange = [&] {
+        if (before)
+            before();
+        if (roll().Text() != "x\r\nzzzz")
+            roll().setText("x\r\nzzzz"); // typed while a box of the commit was open
+    };
+    tick();
+    input.OnChange = before;
+    EXPECT_EQ(roll().Text(), "x\r\nzzzz") << "nothing cut from the typed line nor added above it";
+}
+
 TEST_F(Flow, AnAdvanceThatIsNoNumberStopsTheFlowOnce)
 {
     start("abcd", 0);
