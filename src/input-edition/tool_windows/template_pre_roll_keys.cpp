@@ -59,6 +59,8 @@ private:
 
 } // namespace
 
+std::unique_ptr<roll::RollText> TForm11::rollText(int k) { return std::make_unique<RollBox>(*rollBox(k)); }
+
 bool TForm11::IsTelopRoll(int k) const { return std::array{CheckBox6, CheckBox7, CheckBox8}[static_cast<std::size_t>(k)]->Checked(); }
 
 void TForm11::Edit1Change()

@@ -84,6 +84,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     FontDialog1.Font = f;
     ColorDialog1.Color = RichEdit1->color();
     wire();
+    createFlow();
     NMUDP1 = openSocket(PortRole::PreRollMonitorLower);
     NMUDP2 = openSocket(PortRole::PreRollMonitorUpper);
     NMUDP5 = openSocket(PortRole::Cue);
@@ -304,6 +305,7 @@ void TForm11::RadioButton2Click()
 {
     RadioButton2->setTabStop(false);
     showRolls(2);
+    StopAutoFlowWithoutRoll1();
     FocusSelectedRoll();
 }
 
@@ -311,6 +313,7 @@ void TForm11::RadioButton3Click()
 {
     RadioButton3->setTabStop(false);
     showRolls(3);
+    StopAutoFlowWithoutRoll1();
     FocusSelectedRoll();
 }
 

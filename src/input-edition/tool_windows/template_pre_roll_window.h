@@ -177,6 +177,30 @@ public:
     // other's lines.
     const std::vector<Bytes>& SlideStyleBuffer() const { return slideStyleBuffer_; }
 
+    // ---- the automatic flow of roll 1 (template_pre_roll_flow.cpp)
+    void CheckBox12Click();
+    void CheckBox12MouseDown();
+    void Edit2Change();
+    void UpDown1Click();
+    void Timer1Timer();
+    void FormClose();
+    void AutoFlowStep();
+    // A view without roll 1 ends a running flow.
+    void StopAutoFlowWithoutRoll1();
+    ui::CheckBox* CheckBox12 = nullptr; // "自動流し開始" (他１, ﾛｰﾙ1を自動で流す)
+    ui::Edit* Edit2 = nullptr;          // the rate, "文字／分"
+    ui::UpDown* UpDown1 = nullptr;
+    ui::Timer* Timer1 = nullptr;        // the tick; stopped at interval 0
+    // What the flow forces while it runs, taken at its start and put back
+    // when the switch goes off.
+    struct FlowSaved {
+        Bytes advance;           // "進める桁数"
+        bool beforeCaret = false; // "ｶｰｿﾙより前を送る。"
+        bool joinEmpty = false;   // the main window's "空行のみ改行"
+    } AutoFlowSaved;
+    // Roll k (0 to 2) as the steps over a roll read and edit it.
+    std::unique_ptr<roll::RollText> rollText(int k);
+
 private:
     void createPanel1();
     void createPages();
@@ -197,6 +221,16 @@ private:
     // The load limit, which typing then may reach, once a load left a roll
     // beyond its capacity.
     void takeCapacity(int k);
+
+    // ---- the automatic flow of roll 1
+    void createFlow();
+    // Interval 0 and the switch off, which puts the options back.
+    void stopFlow();
+    // The interval from the rate box, or a report and nothing.
+    std::optional<int> flowIntervalFromRate();
+    // A tick is running: one that comes while a message box of it is open
+    // is skipped.
+    bool flowTicking_ = false;
 };
 
 } // namespace mirelo::input

@@ -330,4 +330,52 @@ TelopLineRead readTelopLine(std::string_view line)
     return out;
 }
 
+// ---------------------------------------------------------------------------
+// The automatic flow of roll 1
+
+std::optional<int> autoFlowInterval(int rate)
+{
+    if (rate <= 0 || rate > 60000)
+        return std::nullopt;
+    return 60000 / rate;
+}
+
+void autoFlowStep(RollText& r, int advance, FlowSink& sink)
+{
+    int p = r.lineAt(r.selStart());
+    const int n = r.lineCount();
+    if (p >= n)
+        sink.stop(FlowStop::End);
+    if (isCommentLine(r.line(p))) {
+        if (p >= n - 1)
+            sink.stop(FlowStop::End);
+        r.select(r.lineStart(p + 1), 0);
+        r.scrollDown();
+        return;
+    }
+    const int start = r.lineStart(p);
+    const int caret = std::max(start, r.selStart());
+    r.select(start, caret - start);
+    const Bytes played = r.line(p).substr(0, static_cast<std::size_t>(caret - start));
+    sink.commit(played);
+    if (played.size() >= kLongLineBytes)
+        sink.stop(FlowStop::LongText);
+    // A message box of the commit lets other events run: when they changed
+    // the line, the played text is no longer where it was, and the roll is
+    // left as they left it rather than cut at the wrong place.
+    if (r.lineStart(p) != start || r.line(p).compare(0, played.size(), played) != 0)
+        return;
+    r.replace(start, size(played), {});
+    if (p == 0) {
+        r.replace(0, 0, "\r\n");
+        p = 1;
+    }
+    r.replace(r.lineStart(p - 1) + size(r.line(p - 1)), 0, played);
+    const Bytes rest = r.line(p);
+    if (rest.empty())
+        r.select(r.lineStart(p + 1), 0);
+    else
+        r.select(r.lineStart(p) + advancedCaret(rest, 0, advance), 0);
+}
+
 } // namespace mirelo::input::roll

@@ -154,4 +154,37 @@ struct TelopLineRead {
 };
 TelopLineRead readTelopLine(std::string_view line);
 
+// ---- the automatic flow of roll 1
+
+// The tick of a rate in characters a minute: 60000 / rate whole
+// milliseconds; nothing for a rate of 0 or below, or one so high that the
+// tick would be 0 (a stopped timer).
+std::optional<int> autoFlowInterval(int rate);
+
+// Where a tick ends the flow.
+enum class FlowStop {
+    End,      // the caret past the last line, or a comment as the last line
+    LongText, // a played text of 1024 bytes or more
+};
+
+// What a tick plays into.
+class FlowSink {
+public:
+    virtual ~FlowSink() = default;
+    // The main input part takes the text and commits it (an empty text
+    // commits an empty input).
+    virtual void commit(const Bytes& text) = 0;
+    // The flow ends; the tick goes on as far as it was going.
+    virtual void stop(FlowStop why) = 0;
+};
+
+// One tick of the flow on the caret line p: a comment line takes the tick
+// (the caret and the view move down one line); any other line commits the
+// text from its start to the caret, which then stands at the end of the
+// line above (a line 0 gets an empty line above it first), and the caret
+// moves on by advance full-width characters within the line, or to the
+// next line when the line is used up. advance is read before the tick:
+// a stop that restores the window's options does not change it.
+void autoFlowStep(RollText& roll, int advance, FlowSink& sink);
+
 } // namespace mirelo::input::roll

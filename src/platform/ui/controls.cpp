@@ -853,6 +853,13 @@ void CheckBox::setChecked(bool c)
 
 void CheckBox::Click() { setChecked(!checked_); }
 
+bool CheckBox::handleEvent(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        fire(OnMouseDown);
+    return Control::handleEvent(e);
+}
+
 void CheckBox::setTabStop(bool on)
 {
     tabStop_ = on;

@@ -385,6 +385,8 @@ public:
     std::function<void()> OnClick;
     // The user's click: toggles, which runs OnClick.
     void Click();
+    // A press of any mouse button on the box, before the click it makes.
+    std::function<void()> OnMouseDown;
 
     // ---- the tab order, as for a button
     bool TabStop() const { return tabStop_; }
@@ -393,6 +395,7 @@ public:
 protected:
     friend class Control;
     CheckBox(Control* parent, std::string name, Bytes caption, bool checked = false);
+    bool handleEvent(QEvent* e) override;
 
 private:
     void syncWidget();

@@ -434,6 +434,19 @@ TEST_F(Ui, EditReportsTheMouseWithItsButtonAndStillTakesTheClick)
     EXPECT_EQ(e->Text(), "abcdef") << "the mouse changes no text";
 }
 
+TEST_F(Ui, CheckBoxTellsAMousePressBeforeTheClickItMakes)
+{
+    auto* check = make<CheckBox>("CheckBox1", sj("開始"));
+    check->setBounds(0, 0, 80, 20);
+    form.Show();
+    std::vector<std::string> got;
+    check->OnMouseDown = [&] { got.push_back(check->Checked() ? "down on" : "down off"); };
+    check->OnClick = [&] { got.push_back(check->Checked() ? "click on" : "click off"); };
+    QTest::mouseClick(check->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    check->setChecked(false);
+    EXPECT_EQ(got, (std::vector<std::string>{"down off", "click on", "click off"})) << "code sets it without a press";
+}
+
 TEST_F(Ui, FocusMovesRunOnExitThenOnEnter)
 {
     auto* a = make<Edit>("Edit1");
