@@ -115,6 +115,14 @@ void TForm11::RollKeyDown(int k, int& key, ui::ShiftState shift)
     }
 }
 
+// A key let go in roll k: after the key's own action, the monitors get
+// the lines around the caret where the key left it.
+void TForm11::RollKeyUp(int k, int /*key*/)
+{
+    FeedPreRollMonitor(k);
+
+}
+
 roll::StepOutcome TForm11::SendRollStep(int k)
 {
     ui::RichEdit& r = *rollBox(k);

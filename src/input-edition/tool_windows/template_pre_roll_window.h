@@ -177,6 +177,24 @@ public:
     // other's lines.
     const std::vector<Bytes>& SlideStyleBuffer() const { return slideStyleBuffer_; }
 
+    // ---- the monitor feed (template_pre_roll_feed.cpp): after every key
+    // released in a roll, the lines around its caret to the members or the
+    // partner and to the own monitor window
+    void RichEdit1KeyUp(int key) { RollKeyUp(0, key); }
+    void RichEdit2KeyUp(int key) { RollKeyUp(1, key); }
+    void RichEdit3KeyUp(int key) { RollKeyUp(2, key); }
+    void RollKeyUp(int k, int key);
+    // Roll k's caret line with the lines below and above it.
+    void FeedPreRollMonitor(int k);
+    void SendPreRollMonitorLower(const Bytes& text);
+    void SendPreRollMonitorUpper(const Bytes& text);
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+    void NMUDP2DataReceived(const Bytes& text, const std::string& fromAddress);
+    void CheckBox9Click();
+    void CheckBox11Click();
+    void CheckBox10Click();
+    void sendPreRollMonitor(net::UdpSocket& socket, PortRole role, const Bytes& text);
+
 private:
     void createPanel1();
     void createPages();
