@@ -102,28 +102,30 @@ constexpr const char* kNoReceiveNote = "受信の指定はありません。\n�
 
 } // namespace
 
-void TForm11::CheckBox9Click()
+// "斑全員に送信" and "ﾊﾟｰﾄﾅｰのみ": the one turned on turns the other off and
+// tells whom the lines go to.
+void TForm11::sendSwitchClick(ui::CheckBox& box, ui::CheckBox& other, const char* explanation)
 {
-    if (CheckBox9->Checked()) {
-        CheckBox11->setChecked(false);
+    if (box.Checked()) {
+        other.setChecked(false);
         if (main_.InteractiveMode())
-            main_.warn(sj(std::string("「班全員に送信」のチェックを入れると、前ロール１，２，３で\n"
-                                      "前ロールのカーソル位置の前２行と後５行を入力班全員に送信します。\n\n") +
-                          kLinesNote + kNoReceiveNote));
+            main_.warn(sj(std::string(explanation) + kLinesNote + kNoReceiveNote));
     }
     FocusSelectedRoll();
 }
 
+void TForm11::CheckBox9Click()
+{
+    sendSwitchClick(*CheckBox9, *CheckBox11,
+                    "「班全員に送信」のチェックを入れると、前ロール１，２，３で\n"
+                    "前ロールのカーソル位置の前２行と後５行を入力班全員に送信します。\n\n");
+}
+
 void TForm11::CheckBox11Click()
 {
-    if (CheckBox11->Checked()) {
-        CheckBox9->setChecked(false);
-        if (main_.InteractiveMode())
-            main_.warn(sj(std::string("「パートナーのみ」のチェックを入れると、前ロール１，２，３で\n"
-                                      "前ロールのカーソル位置の前２行と後５行をパートナーに送信します。\n\n") +
-                          kLinesNote + kNoReceiveNote));
-    }
-    FocusSelectedRoll();
+    sendSwitchClick(*CheckBox11, *CheckBox9,
+                    "「パートナーのみ」のチェックを入れると、前ロール１，２，３で\n"
+                    "前ロールのカーソル位置の前２行と後５行をパートナーに送信します。\n\n");
 }
 
 void TForm11::CheckBox10Click()

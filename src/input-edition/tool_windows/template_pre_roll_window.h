@@ -194,6 +194,7 @@ public:
     void CheckBox11Click();
     void CheckBox10Click();
     void sendPreRollMonitor(net::UdpSocket& socket, PortRole role, const Bytes& text);
+    void sendSwitchClick(ui::CheckBox& box, ui::CheckBox& other, const char* explanation);
 
 private:
     void createPanel1();
