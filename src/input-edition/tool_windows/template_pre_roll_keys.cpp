@@ -115,8 +115,8 @@ void TForm11::RollKeyDown(int k, int& key, ui::ShiftState shift)
     }
 }
 
-// A key let go in roll k: after the key's own action, the monitors get
-// the lines around the caret where the key left it.
+// Every key let go in roll k, whatever it is: the F-keys acted as they
+// were pressed; the others learn where the roll stands now.
 void TForm11::RollKeyUp(int k, int /*key*/)
 {
     FeedPreRollMonitor(k);

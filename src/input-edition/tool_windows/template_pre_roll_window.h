@@ -55,6 +55,9 @@ public:
     void RichEdit1KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(0, key, shift); }
     void RichEdit2KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(1, key, shift); }
     void RichEdit3KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(2, key, shift); }
+    void RichEdit1KeyUp(int key) { RollKeyUp(0, key); }
+    void RichEdit2KeyUp(int key) { RollKeyUp(1, key); }
+    void RichEdit3KeyUp(int key) { RollKeyUp(2, key); }
     void Edit1Change();
     // F1 on roll k.
     roll::StepOutcome SendRollStep(int k);
@@ -180,10 +183,6 @@ public:
     // ---- the monitor feed (template_pre_roll_feed.cpp): after every key
     // released in a roll, the lines around its caret to the members or the
     // partner and to the own monitor window
-    void RichEdit1KeyUp(int key) { RollKeyUp(0, key); }
-    void RichEdit2KeyUp(int key) { RollKeyUp(1, key); }
-    void RichEdit3KeyUp(int key) { RollKeyUp(2, key); }
-    void RollKeyUp(int k, int key);
     // Roll k's caret line with the lines below and above it.
     void FeedPreRollMonitor(int k);
     void SendPreRollMonitorLower(const Bytes& text);
@@ -206,6 +205,7 @@ private:
     void SaveRoll(int k);
     void ClearRoll(int k);
     void RollKeyDown(int k, int& key, ui::ShiftState shift);
+    void RollKeyUp(int k, int key);
     // A partner switch may go on only while a partner is designated.
     bool refusedWithoutPartner(ui::CheckBox& box);
     // What a roll line becomes on the wire, refused with a message when its
