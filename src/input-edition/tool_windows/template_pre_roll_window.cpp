@@ -85,8 +85,10 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     ColorDialog1.Color = RichEdit1->color();
     wire();
     createFlow();
-    NMUDP1 = openSocket(PortRole::PreRollMonitorLower);
-    NMUDP2 = openSocket(PortRole::PreRollMonitorUpper);
+    NMUDP1 = &main.LanStation.open(PortRole::PreRollMonitorLower,
+                                   [this](const Bytes& t, const std::string& from) { NMUDP1DataReceived(t, from); });
+    NMUDP2 = &main.LanStation.open(PortRole::PreRollMonitorUpper,
+                                   [this](const Bytes& t, const std::string& from) { NMUDP2DataReceived(t, from); });
     NMUDP5 = openSocket(PortRole::Cue);
     FormCreate();
 }
@@ -217,6 +219,9 @@ void TForm11::wire()
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit1KeyDown(key, s); };
     RichEdit2->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit2KeyDown(key, s); };
     RichEdit3->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit3KeyDown(key, s); };
+    RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
+    RichEdit2->OnKeyUp = [this](int key) { RichEdit2KeyUp(key); };
+    RichEdit3->OnKeyUp = [this](int key) { RichEdit3KeyUp(key); };
     Edit1->OnChange = [this] { Edit1Change(); };
     Button6->OnClick = [this] { Button6Click(); };
     Button7->OnClick = [this] { Button7Click(); };
@@ -241,6 +246,9 @@ void TForm11::wire()
     CheckBox17->OnClick = [this] { CheckBox17Click(); };
     CheckBox22->OnClick = [this] { CheckBox22Click(); };
     CheckBox23->OnClick = [this] { CheckBox23Click(); };
+    CheckBox9->OnClick = [this] { CheckBox9Click(); };
+    CheckBox11->OnClick = [this] { CheckBox11Click(); };
+    CheckBox10->OnClick = [this] { CheckBox10Click(); };
     Edit3->OnChange = [this] { Edit3Change(); };
     UpDown2->OnClick = [this] { UpDown2Click(); };
 }

@@ -55,6 +55,9 @@ public:
     void RichEdit1KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(0, key, shift); }
     void RichEdit2KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(1, key, shift); }
     void RichEdit3KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(2, key, shift); }
+    void RichEdit1KeyUp(int key) { RollKeyUp(0, key); }
+    void RichEdit2KeyUp(int key) { RollKeyUp(1, key); }
+    void RichEdit3KeyUp(int key) { RollKeyUp(2, key); }
     void Edit1Change();
     // F1 on roll k.
     roll::StepOutcome SendRollStep(int k);
@@ -201,6 +204,21 @@ public:
     // Roll k (0 to 2) as the steps over a roll read and edit it.
     std::unique_ptr<roll::RollText> rollText(int k);
 
+    // ---- the monitor feed (template_pre_roll_feed.cpp): after every key
+    // released in a roll, the lines around its caret to the members or the
+    // partner and to the own monitor window
+    // Roll k's caret line with the lines below and above it.
+    void FeedPreRollMonitor(int k);
+    void SendPreRollMonitorLower(const Bytes& text);
+    void SendPreRollMonitorUpper(const Bytes& text);
+    void NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress);
+    void NMUDP2DataReceived(const Bytes& text, const std::string& fromAddress);
+    void CheckBox9Click();
+    void CheckBox11Click();
+    void CheckBox10Click();
+    void sendPreRollMonitor(net::UdpSocket& socket, PortRole role, const Bytes& text);
+    void sendSwitchClick(ui::CheckBox& box, ui::CheckBox& other, const char* explanation);
+
 private:
     void createPanel1();
     void createPages();
@@ -211,6 +229,7 @@ private:
     void SaveRoll(int k);
     void ClearRoll(int k);
     void RollKeyDown(int k, int& key, ui::ShiftState shift);
+    void RollKeyUp(int k, int key);
     // A partner switch may go on only while a partner is designated.
     bool refusedWithoutPartner(ui::CheckBox& box);
     // What a roll line becomes on the wire, refused with a message when its

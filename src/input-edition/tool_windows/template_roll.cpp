@@ -378,4 +378,65 @@ void autoFlowStep(RollText& r, int advance, FlowSink& sink)
         r.select(r.lineStart(p) + advancedCaret(rest, 0, advance), 0);
 }
 
+// ---- the pre-roll monitor feed
+
+std::vector<Bytes> monitorLowerLines(int lineCount, const LineReader& line, int caretLine, int m)
+{
+    std::vector<Bytes> out;
+    for (int i = 0; i < 5 * m; ++i) {
+        const int at = caretLine + i;
+        if (at > lineCount)
+            break;
+        out.push_back(line(at));
+    }
+    return out;
+}
+
+std::vector<Bytes> monitorUpperLines(const LineReader& line, int caretLine, int m)
+{
+    std::vector<Bytes> out;
+    for (int i = 0; i < 2 * m; ++i) {
+        const int j = caretLine - 2 * m + i;
+        out.push_back(j < 0 ? Bytes(" ") : line(j));
+    }
+    return out;
+}
+
+Bytes monitorClearText() { return sj("$消去$"); }
+
+Bytes monitorEmptyText() { return sj("$改行$"); }
+
+Bytes monitorLongLineText() { return sj("［警告］前ロールの１行の文字数が１０２４バイト以上です。"); }
+
+Bytes monitorFeedText(const Bytes& line, bool cipherOn)
+{
+    if (line.size() >= kLongLineBytes)
+        return monitorLongLineText();
+    if (cipherOn && encipheredSize(line.size()) >= kMonitorDatagramLimit)
+        return monitorLongLineText();
+    return line;
+}
+
+MonitorReceived readMonitorText(const Bytes& text)
+{
+    if (text == monitorClearText())
+        return {true, {}};
+    if (text == monitorEmptyText())
+        return {false, {}};
+    return {false, text};
+}
+
+std::size_t monitorPaneBytesToDrop(std::string_view paneText, std::size_t capacity)
+{
+    std::size_t drop = 0;
+    while (paneText.size() - drop > capacity) {
+        const std::size_t end = paneText.find("\r\n", drop);
+        // The newest line has no line break after it, or only the final one.
+        if (end == std::string_view::npos || end + 2 >= paneText.size())
+            break;
+        drop = end + 2;
+    }
+    return drop;
+}
+
 } // namespace mirelo::input::roll

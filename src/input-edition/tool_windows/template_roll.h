@@ -13,6 +13,7 @@
 #include "suite/telop/telop.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -186,5 +187,46 @@ public:
 // next line when the line is used up. advance is read before the tick:
 // a stop that restores the window's options does not change it.
 void autoFlowStep(RollText& roll, int advance, FlowSink& sink);
+
+// ---- the pre-roll monitor feed
+
+// The lines around the caret line a that a key release shows the
+// monitors, as texts (an empty roll line empty): the lower part is the
+// caret line and the lines below it, up to 5m of them and never past line
+// N (which reads empty); the upper part is exactly 2m lines, the last one
+// directly above the caret line, " " for each line above the roll's
+// first. Only those lines are read, never the whole roll.
+using LineReader = std::function<Bytes(int i)>;
+std::vector<Bytes> monitorLowerLines(int lineCount, const LineReader& line, int caretLine, int m);
+std::vector<Bytes> monitorUpperLines(const LineReader& line, int caretLine, int m);
+
+// The texts of the monitor ports.
+Bytes monitorClearText();   // "$消去$": empties the pane; starts every feed
+Bytes monitorEmptyText();   // "$改行$": an empty roll line
+Bytes monitorLongLineText(); // in place of a line that cannot go
+
+// The monitor ports read fewer than this many bytes a datagram.
+inline constexpr std::size_t kMonitorDatagramLimit = 1024;
+// What the comm cipher makes of a text of plain bytes: Base64 of as many.
+constexpr std::size_t encipheredSize(std::size_t plain) { return (plain + 2) / 3 * 4; }
+
+// The text a roll line goes out and shows as: the warning text in place of
+// a line of 1024 bytes or more, and, while the cipher is on, of a line
+// whose enciphered form would reach 1024 bytes (the receivers would drop
+// it and leave a hole in the pane).
+Bytes monitorFeedText(const Bytes& line, bool cipherOn);
+
+// A received monitor text: empty the pane, or add the line (a received
+// "$改行$" adds an empty line).
+struct MonitorReceived {
+    bool clear = false;
+    Bytes line;
+};
+MonitorReceived readMonitorText(const Bytes& text);
+
+// How many bytes at the front of a pane's text go so that it keeps at
+// most capacity bytes: whole oldest lines with their line breaks; the
+// newest line stays whatever its size.
+std::size_t monitorPaneBytesToDrop(std::string_view paneText, std::size_t capacity);
 
 } // namespace mirelo::input::roll

@@ -104,7 +104,6 @@ const std::vector<KeyCase>& keyCases()
         {758, "65535", [](P p, W) { return p.slidePreRollSenderWindow().ColorDialog1.Color == 65535; }},
         {771, "65280", [](P p, W) { return p.karaokeRemoteWindow().ColorDialog1.Color == 65280; }},
         {786, "true", [](P p, W) { return p.liaisonWindow().CheckBox6->Checked(); }},
-        {787, "true", [](P p, W) { return p.templatePreRollWindow().CheckBox9->Checked(); }},
         {788, "true", [](P p, W) { return p.templatePreRollWindow().CheckBox11->Checked(); }},
         {789, "true", [](P p, W) { return p.templatePreRollWindow().CheckBox10->Checked(); }},
         {816, "4", [](P p, W) { return p.correctionSenderWindow().PositionButtons[4]->Checked(); }},
@@ -135,6 +134,19 @@ TEST_F(ToolWindowKeys, AFilesValueReachesItsControlAndIsWrittenBackAsItCame)
         ASSERT_TRUE(written.contains(c.key)) << "key " << c.key;
         EXPECT_EQ(written.at(c.key), text::sj(c.value)) << "key " << c.key;
     }
+}
+
+// The two feed switches exclude each other as their clicks do: of a file
+// that ticks both, the later key holds.
+TEST_F(ToolWindowKeys, TheFeedSwitchesTakeTheirKeysAndTheLaterOfTwoHolds)
+{
+    apply({line(787, "true")});
+    EXPECT_TRUE(p().templatePreRollWindow().CheckBox9->Checked());
+    EXPECT_EQ(save().at(787), "true");
+    apply({line(787, "true"), line(788, "true")});
+    EXPECT_FALSE(p().templatePreRollWindow().CheckBox9->Checked());
+    EXPECT_TRUE(p().templatePreRollWindow().CheckBox11->Checked());
+    EXPECT_TRUE(a.dialogs.shown.empty()) << "no notice while a file applies";
 }
 
 TEST_F(ToolWindowKeys, TheDefaultsPutEachDefaultBack)
