@@ -115,6 +115,14 @@ void TForm11::RollKeyDown(int k, int& key, ui::ShiftState shift)
     }
 }
 
+// Every key let go in roll k, whatever it is: the F-keys acted as they
+// were pressed; the others learn where the roll stands now.
+void TForm11::RollKeyUp(int k, int /*key*/)
+{
+
+    SendCueOfRoll(k);
+}
+
 roll::StepOutcome TForm11::SendRollStep(int k)
 {
     ui::RichEdit& r = *rollBox(k);

@@ -86,7 +86,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     wire();
     NMUDP1 = openSocket(PortRole::PreRollMonitorLower);
     NMUDP2 = openSocket(PortRole::PreRollMonitorUpper);
-    NMUDP5 = openSocket(PortRole::Cue);
+    NMUDP5 = openCueLinkage();
     FormCreate();
 }
 
@@ -216,6 +216,9 @@ void TForm11::wire()
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit1KeyDown(key, s); };
     RichEdit2->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit2KeyDown(key, s); };
     RichEdit3->OnKeyDown = [this](int& key, ui::ShiftState s) { RichEdit3KeyDown(key, s); };
+    RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
+    RichEdit2->OnKeyUp = [this](int key) { RichEdit2KeyUp(key); };
+    RichEdit3->OnKeyUp = [this](int key) { RichEdit3KeyUp(key); };
     Edit1->OnChange = [this] { Edit1Change(); };
     Button6->OnClick = [this] { Button6Click(); };
     Button7->OnClick = [this] { Button7Click(); };

@@ -55,6 +55,9 @@ public:
     void RichEdit1KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(0, key, shift); }
     void RichEdit2KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(1, key, shift); }
     void RichEdit3KeyDown(int& key, ui::ShiftState shift) { RollKeyDown(2, key, shift); }
+    void RichEdit1KeyUp(int key) { RollKeyUp(0, key); }
+    void RichEdit2KeyUp(int key) { RollKeyUp(1, key); }
+    void RichEdit3KeyUp(int key) { RollKeyUp(2, key); }
     void Edit1Change();
     // F1 on roll k.
     roll::StepOutcome SendRollStep(int k);
@@ -177,6 +180,34 @@ public:
     // other's lines.
     const std::vector<Bytes>& SlideStyleBuffer() const { return slideStyleBuffer_; }
 
+    // ---- cue linkage between operators (template_pre_roll_cue.cpp): the
+    // caret line of one roll to the members on the cue port, and a roll
+    // that follows what they send
+    // After a key release in roll k: its caret line, when roll k sends cues.
+    void SendCueOfRoll(int k);
+    // To every checked member, in slot order; never enciphered.
+    void SendPreRollCue(const Bytes& text);
+    void NMUDP5DataReceived(const Bytes& text, const std::string& fromAddress);
+    void CheckBox19Click();
+    void CheckBox20Click();
+    void CheckBox21Click();
+    void RadioButton9Click() { cueRollClicked(RadioButton9); }
+    void RadioButton10Click() { cueRollClicked(RadioButton10); }
+    void RadioButton11Click() { cueRollClicked(RadioButton11); }
+    void RadioButton12Click() { cueRollClicked(RadioButton12); }
+    void RadioButton13Click() { cueRollClicked(RadioButton13); }
+    void RadioButton14Click() { cueRollClicked(RadioButton14); }
+    ui::TabSheet* LinkagePage = nullptr; // "連動"
+    ui::CheckBox* CheckBox19 = nullptr;  // "送"
+    ui::RadioButton* RadioButton9 = nullptr;  // send roll "１"
+    ui::RadioButton* RadioButton10 = nullptr; // "２"
+    ui::RadioButton* RadioButton11 = nullptr; // "３"
+    ui::CheckBox* CheckBox20 = nullptr;  // "受"
+    ui::RadioButton* RadioButton12 = nullptr; // follow roll "１"
+    ui::RadioButton* RadioButton13 = nullptr; // "２"
+    ui::RadioButton* RadioButton14 = nullptr; // "３"
+    ui::CheckBox* CheckBox21 = nullptr;  // "連動行反転→"
+
 private:
     void createPanel1();
     void createPages();
@@ -187,6 +218,7 @@ private:
     void SaveRoll(int k);
     void ClearRoll(int k);
     void RollKeyDown(int k, int& key, ui::ShiftState shift);
+    void RollKeyUp(int k, int key);
     // A partner switch may go on only while a partner is designated.
     bool refusedWithoutPartner(ui::CheckBox& box);
     // What a roll line becomes on the wire, refused with a message when its
@@ -197,6 +229,17 @@ private:
     // The load limit, which typing then may reach, once a load left a roll
     // beyond its capacity.
     void takeCapacity(int k);
+
+    // ---- cue linkage between operators
+    // The page, its handlers and the cue socket's receiver.
+    net::UdpSocket* openCueLinkage();
+    void cueRollClicked(ui::RadioButton* button);
+    // The roll chosen under "送" or "受" (0 to 2), or -1 for none.
+    int cueSendRoll() const;
+    int cueFollowRoll() const;
+    // Whether the view shows roll k.
+    bool rollShown(int k) const;
+    void followCue(ui::RichEdit& r, int line);
 };
 
 } // namespace mirelo::input
