@@ -36,19 +36,19 @@ net::UdpSocket* TForm11::openCueLinkage()
 {
     LinkagePage = ui::Control::create<ui::TabSheet>(PageControl1, "LinkagePage", sj("連動"));
     LinkagePage->setBounds(0, 0, 294, 93);
-    auto* link = place<ui::GroupBox>(LinkagePage, "GroupBox12", 4, 2, 180, 88, sj("前ロール連動"));
+    auto* link = place<ui::GroupBox>(LinkagePage, "GroupBox12", 4, 2, 190, 88, sj("前ロール連動"));
     CheckBox19 = place<ui::CheckBox>(link, "CheckBox19", 8, 16, 40, 18, sj("送"));
-    auto* sendRolls = place<ui::GroupBox>(link, "GroupBox13", 6, 36, 82, 46, sj("ﾛｰﾙ"));
-    RadioButton9 = place<ui::RadioButton>(sendRolls, "RadioButton9", 4, 18, 24, 18, sj("１"));
-    RadioButton10 = place<ui::RadioButton>(sendRolls, "RadioButton10", 28, 18, 24, 18, sj("２"));
-    RadioButton11 = place<ui::RadioButton>(sendRolls, "RadioButton11", 52, 18, 24, 18, sj("３"));
-    CheckBox20 = place<ui::CheckBox>(link, "CheckBox20", 94, 16, 40, 18, sj("受"));
-    auto* followRolls = place<ui::GroupBox>(link, "GroupBox14", 92, 36, 82, 46, sj("ﾛｰﾙ"));
-    RadioButton12 = place<ui::RadioButton>(followRolls, "RadioButton12", 4, 18, 24, 18, sj("１"));
-    RadioButton13 = place<ui::RadioButton>(followRolls, "RadioButton13", 28, 18, 24, 18, sj("２"));
-    RadioButton14 = place<ui::RadioButton>(followRolls, "RadioButton14", 52, 18, 24, 18, sj("３"));
-    CheckBox21 = place<ui::CheckBox>(LinkagePage, "CheckBox21", 188, 16, 104, 18, sj("連動行反転→"));
-    place<ui::Label>(LinkagePage, "Label15", 188, 38, 104, 14, sj("↑反転時操作不可"));
+    auto* sendRolls = place<ui::GroupBox>(link, "GroupBox13", 4, 36, 88, 46, sj("ﾛｰﾙ"));
+    RadioButton9 = place<ui::RadioButton>(sendRolls, "RadioButton9", 4, 18, 27, 18, sj("１"));
+    RadioButton10 = place<ui::RadioButton>(sendRolls, "RadioButton10", 31, 18, 27, 18, sj("２"));
+    RadioButton11 = place<ui::RadioButton>(sendRolls, "RadioButton11", 58, 18, 27, 18, sj("３"));
+    CheckBox20 = place<ui::CheckBox>(link, "CheckBox20", 96, 16, 40, 18, sj("受"));
+    auto* followRolls = place<ui::GroupBox>(link, "GroupBox14", 96, 36, 88, 46, sj("ﾛｰﾙ"));
+    RadioButton12 = place<ui::RadioButton>(followRolls, "RadioButton12", 4, 18, 27, 18, sj("１"));
+    RadioButton13 = place<ui::RadioButton>(followRolls, "RadioButton13", 31, 18, 27, 18, sj("２"));
+    RadioButton14 = place<ui::RadioButton>(followRolls, "RadioButton14", 58, 18, 27, 18, sj("３"));
+    CheckBox21 = place<ui::CheckBox>(LinkagePage, "CheckBox21", 198, 16, 96, 18, sj("連動行反転→"));
+    place<ui::Label>(LinkagePage, "Label15", 198, 38, 96, 14, sj("↑反転時操作不可"));
 
     CheckBox19->OnClick = [this] { CheckBox19Click(); };
     CheckBox20->OnClick = [this] { CheckBox20Click(); };
@@ -160,9 +160,11 @@ void TForm11::followCue(ui::RichEdit& r, int line)
     r.scrollCaret();
     r.scrollLines(roll::cueScrollLines(n, r.TopLine(), r.clientHeight(), r.fontHeight()));
     if (CheckBox21->Checked()) {
-        // The focus goes to the roll as the system gives it across
-        // windows: its window becomes the active one.
-        BringToFront();
+        // The focus goes to the roll as the system moves it between the
+        // windows of one program: its window becomes the active one while
+        // the program is in front, and is the roll's next time it is.
+        if (app().hasActiveWindow())
+            BringToFront();
         r.SetFocus();
         // The line with its line break, as far as the text goes.
         r.selectLine(n);
