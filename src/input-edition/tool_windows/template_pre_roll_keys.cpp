@@ -122,7 +122,7 @@ void TForm11::RollKeyDown(int k, int& key, ui::ShiftState shift)
 void TForm11::RollKeyUp(int k, int /*key*/)
 {
     FeedPreRollMonitor(k);
-
+    SendCueOfRoll(k);
 }
 
 roll::StepOutcome TForm11::SendRollStep(int k)

@@ -89,7 +89,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
                                    [this](const Bytes& t, const std::string& from) { NMUDP1DataReceived(t, from); });
     NMUDP2 = &main.LanStation.open(PortRole::PreRollMonitorUpper,
                                    [this](const Bytes& t, const std::string& from) { NMUDP2DataReceived(t, from); });
-    NMUDP5 = openSocket(PortRole::Cue);
+    NMUDP5 = openCueLinkage();
     FormCreate();
 }
 

@@ -219,6 +219,34 @@ public:
     void sendPreRollMonitor(net::UdpSocket& socket, PortRole role, const Bytes& text);
     void sendSwitchClick(ui::CheckBox& box, ui::CheckBox& other, const char* explanation);
 
+    // ---- cue linkage between operators (template_pre_roll_cue.cpp): the
+    // caret line of one roll to the members on the cue port, and a roll
+    // that follows what they send
+    // After a key release in roll k: its caret line, when roll k sends cues.
+    void SendCueOfRoll(int k);
+    // To every checked member, in slot order; never enciphered.
+    void SendPreRollCue(const Bytes& text);
+    void NMUDP5DataReceived(const Bytes& text, const std::string& fromAddress);
+    void CheckBox19Click();
+    void CheckBox20Click();
+    void CheckBox21Click();
+    void RadioButton9Click() { cueRollClicked(RadioButton9); }
+    void RadioButton10Click() { cueRollClicked(RadioButton10); }
+    void RadioButton11Click() { cueRollClicked(RadioButton11); }
+    void RadioButton12Click() { cueRollClicked(RadioButton12); }
+    void RadioButton13Click() { cueRollClicked(RadioButton13); }
+    void RadioButton14Click() { cueRollClicked(RadioButton14); }
+    ui::TabSheet* LinkagePage = nullptr; // "連動"
+    ui::CheckBox* CheckBox19 = nullptr;  // "送"
+    ui::RadioButton* RadioButton9 = nullptr;  // send roll "１"
+    ui::RadioButton* RadioButton10 = nullptr; // "２"
+    ui::RadioButton* RadioButton11 = nullptr; // "３"
+    ui::CheckBox* CheckBox20 = nullptr;  // "受"
+    ui::RadioButton* RadioButton12 = nullptr; // follow roll "１"
+    ui::RadioButton* RadioButton13 = nullptr; // "２"
+    ui::RadioButton* RadioButton14 = nullptr; // "３"
+    ui::CheckBox* CheckBox21 = nullptr;  // "連動行反転→"
+
 private:
     void createPanel1();
     void createPages();
@@ -250,6 +278,17 @@ private:
     // A tick is running: one that comes while a message box of it is open
     // is skipped.
     bool flowTicking_ = false;
+
+    // ---- cue linkage between operators
+    // The page, its handlers and the cue socket's receiver.
+    net::UdpSocket* openCueLinkage();
+    void cueRollClicked(ui::RadioButton* button);
+    // The roll chosen under "送" or "受" (0 to 2), or -1 for none.
+    int cueSendRoll() const;
+    int cueFollowRoll() const;
+    // Whether the view shows roll k.
+    bool rollShown(int k) const;
+    void followCue(ui::RichEdit& r, int line);
 };
 
 } // namespace mirelo::input

@@ -439,4 +439,37 @@ std::size_t monitorPaneBytesToDrop(std::string_view paneText, std::size_t capaci
     return drop;
 }
 
+// ---- cue linkage between operators
+
+Bytes cueText(int line) { return intToStr(line); }
+
+std::optional<int> readCue(std::string_view text)
+{
+    // Leading zeros belong to the number: a long run of them still names
+    // its line, as the conversion reads it.
+    const bool negative = !text.empty() && text.front() == '-';
+    std::string_view digits = negative ? text.substr(1) : text;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string_view::npos && first > 0)
+        digits.remove_prefix(first);
+    else if (first == std::string_view::npos && digits.size() > 1)
+        digits.remove_prefix(digits.size() - 1);
+    if (!isDecimalInteger(digits))
+        return std::nullopt;
+    const int n = text::strToInt(digits);
+    if (negative && n != 0)
+        return std::nullopt;
+    return n;
+}
+
+int cueScrollLines(int caretLine, int firstVisible, int clientHeight, int fontHeight)
+{
+    // The font height is at most a few hundred pixels (bounded font sizes),
+    // so the products stay far inside an int; a height of 0 still gives a
+    // line of 4 pixels.
+    const int lineHeight = (-fontHeight * 96) / 72 + 4;
+    const int visible = lineHeight > 0 ? clientHeight / lineHeight : 0;
+    return caretLine - firstVisible - visible / 3;
+}
+
 } // namespace mirelo::input::roll

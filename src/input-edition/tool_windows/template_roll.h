@@ -229,4 +229,19 @@ MonitorReceived readMonitorText(const Bytes& text);
 // newest line stays whatever its size.
 std::size_t monitorPaneBytesToDrop(std::string_view paneText, std::size_t capacity);
 
+// ---- cue linkage between operators
+
+// What a cue carries: the caret line's index, counted from 0, in decimal
+// without sign or leading zeros.
+Bytes cueText(int line);
+// The line a received cue names: a decimal integer (digits, an optional
+// minus, within 32 bits) that is not negative. Nothing for anything else,
+// so that no datagram raises a message box.
+std::optional<int> readCue(std::string_view text);
+// How far a roll scrolls so that its caret line stands a third of the way
+// down the view: the line height is (-fontHeight x 96) / 72 + 4 pixels,
+// the view V = clientHeight / line height lines, and the roll scrolls by
+// caretLine - firstVisible - V / 3 lines (0 when it stands there).
+int cueScrollLines(int caretLine, int firstVisible, int clientHeight, int fontHeight);
+
 } // namespace mirelo::input::roll

@@ -3,6 +3,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_translation.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -71,5 +72,7 @@ void Application::terminate(int exitCode)
     terminated_ = true;
     scheduler_.quit(exitCode);
 }
+
+bool Application::hasActiveWindow() const { return QApplication::activeWindow() != nullptr; }
 
 } // namespace mirelo::ui

@@ -37,6 +37,10 @@ public:
     void setMainForm(Form* f) { mainForm_ = f; }
     void terminate(int exitCode = 0);
     bool terminated() const { return terminated_; }
+    // Whether one of the program's windows is the desktop's active window:
+    // the focus may then move between them, as it never moves from another
+    // program.
+    bool hasActiveWindow() const;
 
 private:
     sys::Scheduler& scheduler_;

@@ -755,6 +755,18 @@ public:
     // page. A hidden box keeps the line and shows it so when it shows.
     int TopLine() const;
     void setTopLine(int i);
+    // ---- scroll metrics as the rich edit gives them (TopLine is its first
+    // visible line); like TopLine they work while the box is hidden.
+    // Scrolls the view by n lines (down for n > 0), as far as it scrolls.
+    void scrollLines(int n);
+    // The least scroll that brings the caret's line into view.
+    void scrollCaret();
+    // The height in pixels inside the frame: the widget's while it shows,
+    // the set bounds' while it is hidden.
+    int clientHeight() const;
+    // The font's height in pixels as the class library gives it: a negative
+    // number, the character height at 96 dots an inch.
+    int fontHeight() const;
 
     // Cut as the user does it: takes the selection out as one step of undo
     // and gives its bytes, for the caller to put on the clipboard. Nothing
@@ -862,6 +874,8 @@ private:
     bool topLinePending_ = false;
     bool widgetShowsModel() const;
     int maxTopLine() const;
+    // Whole rows that fit inside the frame (at least one).
+    int rowsThatFit() const;
     int widgetTopLine() const;
     void showTopLineInWidget(int line);
     // What the rows are broken to, as last told through OnLayoutChange.

@@ -648,13 +648,17 @@ int Memo::lineAt(int pos) const
 // ---------------------------------------------------------------------------
 // Scrolling
 
+int Memo::rowsThatFit() const
+{
+    const int spacing = std::max(1, QFontMetrics(toQFont(font())).lineSpacing());
+    return std::max(1, (Height() - kFramePixels) / spacing);
+}
+
 int Memo::maxTopLine() const
 {
     // The box shows as many whole rows as fit inside its frame; the last
     // page is as far as it scrolls.
-    const int spacing = std::max(1, QFontMetrics(toQFont(font())).lineSpacing());
-    const int fit = std::max(1, (Height() - kFramePixels) / spacing);
-    return std::max(0, lineCount() - fit);
+    return std::max(0, lineCount() - rowsThatFit());
 }
 
 int Memo::widgetTopLine() const
@@ -714,6 +718,43 @@ void Memo::setTopLine(int i)
     }
     topLinePending_ = false;
     showTopLineInWidget(i);
+}
+
+void Memo::scrollLines(int n)
+{
+    if (n != 0)
+        setTopLine(TopLine() + n);
+}
+
+void Memo::scrollCaret()
+{
+    if (widgetShowsModel()) {
+        static_cast<QPlainTextEdit*>(widget())->ensureCursorVisible();
+        return;
+    }
+    const int caret = lineAt(selStart_);
+    const int top = TopLine();
+    if (caret < top)
+        setTopLine(caret);
+    else if (caret >= top + rowsThatFit())
+        setTopLine(caret - rowsThatFit() + 1);
+}
+
+int Memo::clientHeight() const
+{
+    const QWidget* w = widget();
+    const int outer = (w && w->isVisible()) ? w->height() : Height();
+    return std::max(0, outer - kFramePixels);
+}
+
+int Memo::fontHeight() const
+{
+    // A negative size is a pixel height already; points go at 96 dots an
+    // inch, rounded as the class library rounds them.
+    const int size = font().Size;
+    if (size < 0)
+        return size;
+    return -((size * 96 + 36) / 72);
 }
 
 void Memo::showModelInWidget()

@@ -563,6 +563,72 @@ TEST_F(MemoScrollTest, AWrappedRowIsALineTheBoxScrollsTo)
         << "the widget shows the third row of the paragraph at its top";
 }
 
+TEST_F(MemoScrollTest, AHiddenBoxGivesItsMetricsScrollsByLinesAndBringsTheCaretIntoView)
+{
+    form.Hide();
+    // The class library's font height: negative pixels at 96 dots an inch.
+    struct FontCase {
+        int size;
+        int height;
+    };
+    for (const FontCase c : {FontCase{9, -12}, FontCase{12, -16}, FontCase{10, -13}, FontCase{-20, -20}}) {
+        FontSpec f = memo->font();
+        f.Size = c.size;
+        memo->setFont(f);
+        EXPECT_EQ(memo->fontHeight(), c.height) << c.size;
+    }
+    FontSpec f = memo->font();
+    f.Size = 9;
+    memo->setFont(f);
+    memo->setBounds(0, 0, 300, 308);
+    EXPECT_EQ(memo->clientHeight(), 300) << "inside the frame, from the set bounds while hidden";
+    memo->setBounds(0, 0, 300, 120);
+
+    memo->setTopLine(10);
+    memo->scrollLines(5);
+    EXPECT_EQ(memo->TopLine(), 15);
+    memo->scrollLines(-3);
+    EXPECT_EQ(memo->TopLine(), 12);
+    memo->scrollLines(-100);
+    EXPECT_EQ(memo->TopLine(), 0) << "not above the first line";
+    memo->scrollLines(1000);
+    const int last = memo->TopLine();
+    EXPECT_GT(last, 25) << "as far as the last page";
+
+    // The caret's line below the view comes in at the bottom, above it at
+    // the top; inside the view nothing moves.
+    memo->setTopLine(0);
+    memo->selectLine(30);
+    memo->setSelLength(0);
+    memo->scrollCaret();
+    const int top = memo->TopLine();
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 30);
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), top) << "already in view";
+    memo->selectLine(top + 1);
+    memo->setSelLength(0);
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), top);
+    memo->selectLine(2);
+    memo->setSelLength(0);
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), 2);
+
+    // Shown, the widget's own view is what scrolls.
+    form.Show();
+    EXPECT_EQ(shownTopLine(), "line 2");
+    memo->scrollLines(4);
+    EXPECT_EQ(shownTopLine(), "line 6");
+    memo->selectLine(35);
+    memo->setSelLength(0);
+    memo->setTopLine(0);
+    memo->scrollCaret();
+    EXPECT_GT(memo->TopLine(), 20) << "the caret's line is in view";
+    EXPECT_EQ(memo->clientHeight(), 112);
+}
+
+
 TEST_F(MemoTest, ALineIsSelectedWithItsLineBreakAndPositionsFindTheirLine)
 {
     form.setBounds(0, 0, 400, 300);
