@@ -59,6 +59,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     Splitter4->setResized(Panel1);
     createPanel1();
     createPages();
+    createFindControls();
     Splitter1 = place<ui::Splitter>(this, "Splitter1", 0, 121, 640, 3);
     Splitter1->setAlign(Align::Top);
     Splitter1->setResized(Panel3);

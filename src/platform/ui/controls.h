@@ -19,6 +19,7 @@
 #include "platform/canvas/qt_values.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "platform/text/text_search.h"
 #include "platform/ui/application.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/values/cursor.h"
@@ -784,6 +785,15 @@ public:
     using CompositionColours = std::array<CompositionColour, 4>;
     const CompositionColours& compositionColours() const { return composition_; }
     void setCompositionColours(const CompositionColours& colours);
+
+    // ---- searching the text (memo_find.cpp)
+    // The edit's own text search (text_search.h): the first occurrence of
+    // what wholly inside [from, to) of Text(), or -1.
+    int findText(const Bytes& what, int from, int to, text::SearchOptions options) const;
+    // The last occurrence wholly before to, or -1.
+    int findTextBefore(const Bytes& what, int to, text::SearchOptions options) const;
+    // Scrolls as little as it takes for the caret's line to show.
+    void scrollCaret();
 
 protected:
     friend class Control;

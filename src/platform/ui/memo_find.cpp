@@ -1,0 +1,46 @@
+// The text search of a memo or rich edit, and the caret scrolled into view.
+#include "platform/ui/controls.h"
+
+#include <algorithm>
+
+namespace mirelo::ui {
+
+namespace {
+
+int positionOrNone(std::size_t at) { return at == text::kNotFound ? -1 : static_cast<int>(at); }
+
+} // namespace
+
+int Memo::findText(const Bytes& what, int from, int to, text::SearchOptions options) const
+{
+    if (to <= from || from < 0)
+        return -1;
+    return positionOrNone(text::findInRange(text(), what, static_cast<std::size_t>(from), static_cast<std::size_t>(to), options));
+}
+
+int Memo::findTextBefore(const Bytes& what, int to, text::SearchOptions options) const
+{
+    if (to <= 0)
+        return -1;
+    return positionOrNone(text::findLastBefore(text(), what, static_cast<std::size_t>(to), options));
+}
+
+void Memo::scrollCaret()
+{
+    const int line = lineAt(selStart_);
+    const int top = TopLine();
+    if (line < top) {
+        setTopLine(line);
+        return;
+    }
+    // Everything fits when the box does not scroll at all; else the last
+    // page's top tells how many rows show.
+    const int last = maxTopLine();
+    if (last == 0)
+        return;
+    const int shown = std::max(1, lineCount() - last);
+    if (line >= top + shown)
+        setTopLine(line - shown + 1);
+}
+
+} // namespace mirelo::ui
