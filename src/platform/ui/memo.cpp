@@ -390,14 +390,18 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
                              (pos + len < now.size() && danglingLead(t)) ||
                              (pos == now.size() && !t.empty() && danglingLead(now));
     const bool whole = pos == 0 && len == now.size();
-    const int uFrom = unitsAt(pos);
-    const int uTo = unitsAt(pos + len);
+    auto* te = static_cast<QPlainTextEdit*>(widget());
+    // Where the edit stands in the widget, read before the edit and only
+    // when the widget takes the edit as it is: counting the units costs a
+    // walk over the text, which a hidden box or a whole new text never needs.
+    const bool inPlace = te->isVisible() && !widgetStale_ && !edgeAtBreak && !whole;
+    const int uFrom = inPlace ? unitsAt(pos) : 0;
+    const int uTo = inPlace ? unitsAt(pos + len) : 0;
     record(pos, now.substr(pos, len), t);
     store(pos, len, t);
     selStart_ = static_cast<int>(text::boxCharStart(text(), caret));
     selLength_ = 0;
 
-    auto* te = static_cast<QPlainTextEdit*>(widget());
     if (!te->isVisible()) {
         // Nobody sees a hidden box (the display buffer lies parked behind the
         // screen): its widget catches up when it is shown. Mirroring every
