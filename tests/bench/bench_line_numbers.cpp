@@ -2,7 +2,7 @@
 // (a line at a time, pending events run after each, the caret scrolled to
 // it) against one pass that copies the same lines with their numbers into
 // a new text, in the same run; and "削除" of them again.
-#include "../input-edition/fixtures.h"
+#include "pre_roll_world.h"
 
 #include "qt_benchmark_main.h"
 
@@ -19,27 +19,8 @@ using namespace mirelo;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct World {
-    mirelo::testing::Lan lan;
-    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
-    World()
-    {
-        a.start(lan.clock);
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        a.w().CheckBox19->setChecked(false); // no question, no outcome box
-        f().RadioButton6->setChecked(true);
-        f().RichEdit1->setMaxLength(0);
-    }
-    input::TForm11& f() { return a.program->templatePreRollWindow(); }
-};
-
-World& world()
-{
-    static World* w = new World();
-    return *w;
-}
+using mirelo::testing::preRollWorld;
+using mirelo::testing::secondsSince;
 
 std::string rollOf(int lines)
 {
@@ -64,11 +45,10 @@ std::string numberedCopy(const std::string& roll)
     return out;
 }
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
 void BM_LineNumbersOn9999Lines(benchmark::State& state)
 {
-    World& w = world();
+    mirelo::testing::PreRollWorld& w = preRollWorld();
+    w.f().RadioButton6->setChecked(true);
     ui::RichEdit& roll = *w.f().RichEdit1;
     const std::string text = rollOf(9999);
     double adding = 0, removing = 0, copying = 0;
@@ -76,17 +56,17 @@ void BM_LineNumbersOn9999Lines(benchmark::State& state)
         roll.setText(text);
         auto start = Clock::now();
         w.f().Button97Click();
-        const double s = seconds(start);
+        const double s = secondsSince(start);
         state.SetIterationTime(s);
         adding += s;
         start = Clock::now();
         const std::string copy = numberedCopy(text);
-        copying += seconds(start);
+        copying += secondsSince(start);
         if (roll.Text() != copy)
             std::abort();
         start = Clock::now();
         w.f().Button104Click();
-        removing += seconds(start);
+        removing += secondsSince(start);
         if (roll.Text() != text)
             std::abort();
     }

@@ -1,7 +1,7 @@
 // The template pre-roll's "すべて置換" over a roll of 1 MB with 10000
 // occurrences against one linear search of the same text for the same
 // find text, in the same run.
-#include "../input-edition/fixtures.h"
+#include "pre_roll_world.h"
 
 #include "qt_benchmark_main.h"
 #include "platform/text/text_search.h"
@@ -19,29 +19,9 @@ using namespace mirelo;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using mirelo::testing::preRollWorld;
+using mirelo::testing::secondsSince;
 
-struct World {
-    mirelo::testing::Lan lan;
-    mirelo::testing::InputStation a{lan, "A", {"192.168.1.10/24"}};
-    World()
-    {
-        a.start(lan.clock);
-        lan.clock.advance(5000);
-        lan.clock.runUntilIdle();
-        a.w().CheckBox19->setChecked(false); // no outcome box
-        f().RichEdit1->setMaxLength(0);
-    }
-    input::TForm11& f() { return a.program->templatePreRollWindow(); }
-};
-
-World& world()
-{
-    static World* w = new World();
-    return *w;
-}
-
-// About 1 MB: 10000 lines of about 100 bytes, each holding the find text
-// once.
 std::string roll()
 {
     std::string out;
@@ -51,11 +31,9 @@ std::string roll()
     return out;
 }
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
 void BM_ReplaceAllOverOneMegabyte(benchmark::State& state)
 {
-    World& w = world();
+    mirelo::testing::PreRollWorld& w = preRollWorld();
     ui::RichEdit& r = *w.f().RichEdit1;
     ui::ReplaceDialog& d = w.f().ReplaceDialog1;
     const std::string text = roll();
@@ -66,7 +44,7 @@ void BM_ReplaceAllOverOneMegabyte(benchmark::State& state)
         r.setText(text);
         auto start = Clock::now();
         d.pressReplaceAll();
-        const double s = seconds(start);
+        const double s = secondsSince(start);
         state.SetIterationTime(s);
         replacing += s;
         // The linear search: every occurrence found once, front to back.
@@ -75,7 +53,7 @@ void BM_ReplaceAllOverOneMegabyte(benchmark::State& state)
         for (std::size_t at = text::findInRange(text, d.FindText, 0, text.size(), {true, false}); at != text::kNotFound;
              at = text::findInRange(text, d.FindText, at + 1, text.size(), {true, false}))
             ++found;
-        searching += seconds(start);
+        searching += secondsSince(start);
         if (found != 10000 || r.Text().size() != text.size() + 10000 * 2)
             std::abort();
     }

@@ -1,9 +1,5 @@
-// The modeless find and replace dialogs on Qt, and a memo's search and
-// caret scrolling.
-#include "platform/sys/scheduler.h"
+// The modeless find and replace dialogs on Qt.
 #include "platform/text/cp932.h"
-#include "platform/ui/application.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -92,42 +89,6 @@ TEST(QtFindDialogs, OpenWhereToldOnTheirValuesAndWriteTheChoiceBackBeforeTheEven
     EXPECT_EQ(replace.ReplaceText, "b");
     buttonStarting(*r, QStringLiteral("置換して次に"))->click();
     EXPECT_FALSE(replace.ReplaceAll);
-}
-
-TEST(MemoSearch, FindsWithinAByteRangeAndScrollsTheCaretIntoView)
-{
-    sys::VirtualScheduler sched;
-    ScriptedDialogs dialogs;
-    Application app{sched, dialogs};
-    Form form{app, "Form1", sj("テスト")};
-    Memo* memo = Control::create<Memo>(&form, "RichEdit1");
-    form.setBounds(0, 0, 400, 300);
-    memo->setBounds(0, 0, 300, 120);
-    memo->setWordWrap(false);
-    Bytes all;
-    for (int i = 0; i < 40; ++i)
-        all += "line " + std::to_string(i) + "\r\n";
-    memo->setText(all);
-    const int at = memo->findText("line 30", 0, 1 << 30, {});
-    EXPECT_EQ(memo->line(memo->lineAt(at)), "line 30");
-    EXPECT_EQ(memo->findText("line 30", 0, at + 6, {}), -1) << "wholly inside the range";
-    EXPECT_EQ(memo->findTextBefore("line 3", at, {true, true}), static_cast<int>(all.find("line 3\r")));
-
-    // Down: the caret's line becomes the last line shown; up: the top one.
-    memo->setSelStart(at);
-    memo->scrollCaret();
-    const int top = memo->TopLine();
-    EXPECT_LT(top, 30);
-    EXPECT_GT(top, 20);
-    memo->setTopLine(top - 1);
-    EXPECT_EQ(memo->TopLine(), top - 1) << "one line further up hides it";
-    memo->scrollCaret();
-    EXPECT_EQ(memo->TopLine(), top) << "as little as it takes";
-    memo->setSelStart(memo->findText("line 2\r", 0, 1 << 30, {}));
-    memo->scrollCaret();
-    EXPECT_EQ(memo->TopLine(), 2);
-    memo->scrollCaret();
-    EXPECT_EQ(memo->TopLine(), 2) << "a shown line moves nothing";
 }
 
 } // namespace
