@@ -836,8 +836,14 @@ private:
     void breakRegion(std::size_t from, std::size_t to, std::deque<Row>& out) const;
     const std::deque<Row>& rows() const;
     // The widget position of byte position pos (a character boundary):
-    // counted from whichever end is nearer.
+    // counted from whichever is nearest of the two ends and the last
+    // position asked for (kept up by every edit).
     int unitsAt(std::size_t pos) const;
+    struct UnitsMark {
+        std::size_t pos = 0;
+        int units = 0;
+    };
+    mutable UnitsMark unitsMark_;
     // The text is buf_ from head_ on. Lines taken off the front (the trim
     // of a full box) only move head_; the bytes before it are dropped when
     // they are the larger part, so trimming costs what the line costs.

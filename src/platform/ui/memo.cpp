@@ -292,9 +292,20 @@ int Memo::unitsAt(std::size_t pos) const
 {
     const std::string_view all = text();
     pos = std::min(pos, all.size());
-    if (pos <= all.size() / 2)
-        return unitsBefore(all, pos);
-    return static_cast<int>(units_) - unitsBefore(all.substr(pos), all.size() - pos);
+    // From the nearest of the start, the end and the last position asked
+    // for: edits a line at a time ask near the last one.
+    const std::size_t mark = unitsMark_.pos;
+    const std::size_t fromMark = pos >= mark ? pos - mark : mark - pos;
+    int units = 0;
+    if (fromMark < pos && fromMark < all.size() - pos)
+        units = pos >= mark ? unitsMark_.units + unitsBefore(all.substr(mark), pos - mark)
+                            : unitsMark_.units - unitsBefore(all.substr(pos), mark - pos);
+    else if (pos <= all.size() / 2)
+        units = unitsBefore(all, pos);
+    else
+        units = static_cast<int>(units_) - unitsBefore(all.substr(pos), all.size() - pos);
+    unitsMark_ = {pos, units};
+    return units;
 }
 
 // ---------------------------------------------------------------------------
@@ -334,8 +345,15 @@ void Memo::store(std::size_t pos, std::size_t len, std::string_view t)
     const long shift = fromFront ? 0 : delta;
 
     const std::string_view now = text();
-    units_ = units_ - static_cast<std::size_t>(unitsOld) +
-             static_cast<std::size_t>(unitsBefore(now.substr(from, toNew - from), toNew - from));
+    const int unitsNew = unitsBefore(now.substr(from, toNew - from), toNew - from);
+    units_ = units_ - static_cast<std::size_t>(unitsOld) + static_cast<std::size_t>(unitsNew);
+    // The last position asked for keeps its units before the paragraphs
+    // touched and moves with the text after them; inside them it is lost.
+    if (unitsMark_.pos >= toOld)
+        unitsMark_ = {static_cast<std::size_t>(static_cast<long>(unitsMark_.pos) + delta),
+                      unitsMark_.units - unitsOld + unitsNew};
+    else if (unitsMark_.pos > from)
+        unitsMark_ = {};
 
     if (rowsValid_ && rowsWidth_ == rowWidth()) {
         // Only the rows of the touched paragraphs are made again.
