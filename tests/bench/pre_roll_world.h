@@ -1,7 +1,9 @@
 #pragma once
-// A settled input edition on the simulated LAN with its template pre-roll:
-// the warning switch off (no question or outcome box in the way) and roll
-// 1 without a typing capacity, for rolls of a megabyte.
+// A settled input edition on the simulated LAN with its template pre-roll
+// shown (on the offscreen platform), as it is while an operator works in
+// it: the rolls' widgets take every edit. The warning switch is off (no
+// question or outcome box in the way) and roll 1 has no typing capacity,
+// for rolls of a megabyte.
 #include "../input-edition/fixtures.h"
 
 #include <chrono>
@@ -18,6 +20,7 @@ struct PreRollWorld {
         lan.clock.runUntilIdle();
         a.w().CheckBox19->setChecked(false);
         f().RichEdit1->setMaxLength(0);
+        f().Show();
     }
     input::TForm11& f() { return a.program->templatePreRollWindow(); }
 };
