@@ -137,11 +137,11 @@ TEST(PreRollCueEndToEnd, TheFollowerShowsTheLeadersLineAThirdDownHighlightedAndA
         ASSERT_TRUE(screen.turnPages(2, true)) << "the pages did not turn";
     }
     // PC 1 sends roll 1; PC 2 follows roll 1 in the view "１２", highlighted.
-    at(pc[0], kPageLeft + 4 + 8 + 14, kPageTop + 2 + 16 + 9);          // "送"
-    at(pc[0], kPageLeft + 4 + 4 + 4 + 10, kPageTop + 2 + 36 + 18 + 9); // "１"
-    at(pc[1], kPageLeft + 4 + 96 + 14, kPageTop + 2 + 16 + 9);         // "受"
-    at(pc[1], kPageLeft + 4 + 96 + 4 + 10, kPageTop + 2 + 36 + 18 + 9); // "１"
-    at(pc[1], kPageLeft + 198 + 30, kPageTop + 16 + 9);                // "連動行反転→"
+    at(pc[0], kPageLeft + 4 + 8 + 14, kPageTop + 2 + 14 + 9);          // "送"
+    at(pc[0], kPageLeft + 4 + 4 + 4 + 10, kPageTop + 2 + 32 + 12 + 9); // "１"
+    at(pc[1], kPageLeft + 4 + 96 + 14, kPageTop + 2 + 14 + 9);         // "受"
+    at(pc[1], kPageLeft + 4 + 96 + 4 + 10, kPageTop + 2 + 32 + 12 + 9); // "１"
+    at(pc[1], kPageLeft + 4 + 30, kPageTop + 72 + 9);                // "連動行反転→"
     at(pc[1], kViewBothX, kViewBothY);
 
     // PC 1's caret on line 20, then three lines down.

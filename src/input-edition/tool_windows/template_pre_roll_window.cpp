@@ -90,6 +90,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     NMUDP2 = &main.LanStation.open(PortRole::PreRollMonitorUpper,
                                    [this](const Bytes& t, const std::string& from) { NMUDP2DataReceived(t, from); });
     NMUDP5 = openCueLinkage();
+    createFindControls();
     FormCreate();
 }
 
@@ -107,11 +108,11 @@ void TForm11::createPanel1()
     Button48 = place<ui::Button>(load, "Button48", 36, 18, 28, 22, sj("２"));
     Button49 = place<ui::Button>(load, "Button49", 66, 18, 28, 22, sj("３"));
     CheckBox1 = place<ui::CheckBox>(load, "CheckBox1", 100, 20, 58, 18, sj("追加"));
-    auto* save = place<ui::GroupBox>(p, "GroupBox3", 4, 60, 160, 50, sj("保存"));
+    auto* save = place<ui::GroupBox>(p, "GroupBox3", 4, 60, 100, 50, sj("保存"));
     Button1 = place<ui::Button>(save, "Button1", 6, 18, 28, 22, "1");
     Button4 = place<ui::Button>(save, "Button4", 36, 18, 28, 22, "2");
     Button5 = place<ui::Button>(save, "Button5", 66, 18, 28, 22, "3");
-    auto* clear = place<ui::GroupBox>(p, "GroupBox4", 168, 60, 162, 50, sj("消去"));
+    auto* clear = place<ui::GroupBox>(p, "GroupBox4", 168, 60, 100, 50, sj("消去"));
     Button6 = place<ui::Button>(clear, "Button6", 6, 18, 28, 22, "1");
     Button7 = place<ui::Button>(clear, "Button7", 36, 18, 28, 22, "2");
     Button8 = place<ui::Button>(clear, "Button8", 66, 18, 28, 22, "3");

@@ -247,6 +247,35 @@ public:
     ui::RadioButton* RadioButton14 = nullptr; // "３"
     ui::CheckBox* CheckBox21 = nullptr;  // "連動行反転→"
 
+    // ---- find, replace, jump and line numbers (template_pre_roll_find.cpp)
+    void createFindControls();
+    void Button17Click(); // "検索"
+    void Button18Click(); // "置換"
+    // The find event of both dialogs; sender is the one that fired it.
+    void FindDialog1Find(ui::FindDialog& sender);
+    void ReplaceDialog1Replace();
+    void Button19Click();  // "ｼﾞｬﾝﾌﾟ"
+    void Button97Click();  // line numbers "追加"
+    void Button104Click(); // line numbers "削除"
+    void CheckBox18Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    // True when the text is no plain decimal number, the reason shown.
+    bool CheckLineNumberText(const Bytes& text);
+    ui::Button* Button17 = nullptr;
+    ui::Button* Button18 = nullptr;
+    ui::Edit* Edit4 = nullptr; // "行へ"
+    ui::Button* Button19 = nullptr;
+    ui::FindDialog FindDialog1;
+    ui::ReplaceDialog ReplaceDialog1;
+    ui::Button* Button97 = nullptr;
+    ui::Button* Button104 = nullptr;
+    ui::RadioButton* RadioButton6 = nullptr; // "追加･削除ﾛｰﾙ" "１"
+    ui::RadioButton* RadioButton7 = nullptr; // "２"
+    ui::RadioButton* RadioButton8 = nullptr; // "３"
+    ui::CheckBox* CheckBox18 = nullptr;      // "ｴﾗｰ文追加"
+
 private:
     void createPanel1();
     void createPages();

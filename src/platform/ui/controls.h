@@ -19,6 +19,7 @@
 #include "platform/canvas/qt_values.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "platform/text/text_search.h"
 #include "platform/ui/application.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/values/cursor.h"
@@ -800,6 +801,13 @@ public:
     const CompositionColours& compositionColours() const { return composition_; }
     void setCompositionColours(const CompositionColours& colours);
 
+    // ---- searching the text (memo_find.cpp)
+    // The edit's own text search (text_search.h): the first occurrence of
+    // what wholly inside [from, to) of Text(), or -1.
+    int findText(const Bytes& what, int from, int to, text::SearchOptions options) const;
+    // The last occurrence wholly before to, or -1.
+    int findTextBefore(const Bytes& what, int to, text::SearchOptions options) const;
+
 protected:
     friend class Control;
     Memo(Control* parent, std::string name);
@@ -841,8 +849,14 @@ private:
     void breakRegion(std::size_t from, std::size_t to, std::deque<Row>& out) const;
     const std::deque<Row>& rows() const;
     // The widget position of byte position pos (a character boundary):
-    // counted from whichever end is nearer.
+    // counted from whichever is nearest of the two ends and the last
+    // position asked for (kept up by every edit).
     int unitsAt(std::size_t pos) const;
+    struct UnitsMark {
+        std::size_t pos = 0;
+        int units = 0;
+    };
+    mutable UnitsMark unitsMark_;
     // The text is buf_ from head_ on. Lines taken off the front (the trim
     // of a full box) only move head_; the bytes before it are dropped when
     // they are the larger part, so trimming costs what the line costs.

@@ -4,15 +4,21 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace mirelo::ui {
@@ -99,8 +105,117 @@ std::optional<QColor> pickColour(const QColor& initial, QWidget* parent)
     return dialog.selectedColor();
 }
 
+// A modeless find or replace dialog on a FindDialog's values. Its buttons
+// write the values back and press the component's buttons; closing it
+// hides it, and the component's next Execute shows it again.
+class QtFindWindow final : public ModelessDialog {
+public:
+    explicit QtFindWindow(FindDialog& owner) : owner_(owner)
+    {
+        const bool replace = owner.IsReplace();
+        dialog_ = new QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog_->setWindowTitle(replace ? QStringLiteral("置換") : QStringLiteral("検索"));
+        dialog_->setModal(false);
+        auto* fields = new QFormLayout;
+        findEdit_ = new QLineEdit(dialog_);
+        fields->addRow(QStringLiteral("検索する文字列(&N):"), findEdit_);
+        if (replace) {
+            replaceEdit_ = new QLineEdit(dialog_);
+            fields->addRow(QStringLiteral("置換後の文字列(&P):"), replaceEdit_);
+        }
+        wholeWord_ = new QCheckBox(QStringLiteral("単語単位で探す(&W)"), dialog_);
+        matchCase_ = new QCheckBox(QStringLiteral("大文字と小文字を区別する(&C)"), dialog_);
+        auto* options = new QVBoxLayout;
+        options->addWidget(wholeWord_);
+        options->addWidget(matchCase_);
+        auto* row = new QHBoxLayout;
+        row->addLayout(options);
+        if (!replace) {
+            auto* direction = new QGroupBox(QStringLiteral("検索する方向"), dialog_);
+            up_ = new QRadioButton(QStringLiteral("上へ(&U)"), direction);
+            down_ = new QRadioButton(QStringLiteral("下へ(&D)"), direction);
+            auto* d = new QHBoxLayout(direction);
+            d->addWidget(up_);
+            d->addWidget(down_);
+            row->addWidget(direction);
+        }
+        auto* buttons = new QVBoxLayout;
+        const auto button = [&](const QString& caption, auto press) {
+            auto* b = new QPushButton(caption, dialog_);
+            buttons->addWidget(b);
+            QObject::connect(b, &QPushButton::clicked, dialog_, [this, press] {
+                takeValues();
+                press();
+            });
+            return b;
+        };
+        button(QStringLiteral("次を検索(&F)"), [this] { owner_.pressFindNext(); })->setDefault(true);
+        if (replace) {
+            auto& r = static_cast<ReplaceDialog&>(owner_);
+            button(QStringLiteral("置換して次に(&R)"), [&r] { r.pressReplace(); });
+            button(QStringLiteral("すべて置換(&A)"), [&r] { r.pressReplaceAll(); });
+        }
+        auto* cancel = new QPushButton(QStringLiteral("キャンセル"), dialog_);
+        QObject::connect(cancel, &QPushButton::clicked, dialog_, &QDialog::hide);
+        buttons->addWidget(cancel);
+        buttons->addStretch();
+        auto* left = new QVBoxLayout;
+        left->addLayout(fields);
+        left->addLayout(row);
+        auto* all = new QHBoxLayout(dialog_);
+        all->addLayout(left);
+        all->addLayout(buttons);
+        reopen();
+    }
+    ~QtFindWindow() override { delete dialog_.data(); }
+
+    void reopen() override
+    {
+        findEdit_->setText(text::toQString(owner_.FindText));
+        if (replaceEdit_)
+            replaceEdit_->setText(text::toQString(static_cast<ReplaceDialog&>(owner_).ReplaceText));
+        wholeWord_->setChecked(owner_.WholeWord);
+        matchCase_->setChecked(owner_.MatchCase);
+        if (down_) {
+            down_->setChecked(owner_.Down);
+            up_->setChecked(!owner_.Down);
+        }
+        keepAboveStayOnTopWindows(*dialog_);
+        dialog_->move(owner_.Left, owner_.Top);
+        dialog_->show();
+        dialog_->raise();
+        dialog_->activateWindow();
+        findEdit_->setFocus();
+    }
+
+private:
+    void takeValues()
+    {
+        owner_.FindText = text::fromQString(findEdit_->text());
+        if (replaceEdit_)
+            static_cast<ReplaceDialog&>(owner_).ReplaceText = text::fromQString(replaceEdit_->text());
+        owner_.WholeWord = wholeWord_->isChecked();
+        owner_.MatchCase = matchCase_->isChecked();
+        if (down_)
+            owner_.Down = down_->isChecked();
+    }
+
+    FindDialog& owner_;
+    QPointer<QDialog> dialog_;
+    QLineEdit* findEdit_ = nullptr;
+    QLineEdit* replaceEdit_ = nullptr;
+    QCheckBox* wholeWord_ = nullptr;
+    QCheckBox* matchCase_ = nullptr;
+    QRadioButton* up_ = nullptr;
+    QRadioButton* down_ = nullptr;
+};
+
 class QtDialogs final : public Dialogs {
 public:
+    std::unique_ptr<ModelessDialog> openFindDialog(FindDialog& dialog) override
+    {
+        return std::make_unique<QtFindWindow>(dialog);
+    }
     void showMessage(const std::string& text) override
     {
         run(text, {}, MsgButtons::Ok, MsgIcon::None);
@@ -220,6 +335,37 @@ std::optional<FontSpec> Dialogs::chooseFont(const FontSpec&) { return std::nullo
 std::optional<Color> Dialogs::chooseColor(Color) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseOpenFile(const OpenFileRequest&) { return std::nullopt; }
 std::optional<std::filesystem::path> Dialogs::chooseSaveFile(const OpenFileRequest&) { return std::nullopt; }
+std::unique_ptr<ModelessDialog> Dialogs::openFindDialog(FindDialog&) { return nullptr; }
+
+FindDialog::~FindDialog() = default;
+
+void FindDialog::Execute(Dialogs& dialogs)
+{
+    if (window_)
+        window_->reopen();
+    else
+        window_ = dialogs.openFindDialog(*this);
+}
+
+void FindDialog::pressFindNext()
+{
+    if (OnFind)
+        OnFind();
+}
+
+void ReplaceDialog::pressReplace()
+{
+    ReplaceAll = false;
+    if (OnReplace)
+        OnReplace();
+}
+
+void ReplaceDialog::pressReplaceAll()
+{
+    ReplaceAll = true;
+    if (OnReplace)
+        OnReplace();
+}
 
 void OpenFileRequest::prepare(const char* ext, const char* utf8FileName, const char* utf8Filter,
                               const std::filesystem::path& startFolder)
@@ -301,6 +447,27 @@ std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const OpenF
 {
     savesAsked.push_back(request);
     return nextAnswer(saveAnswers);
+}
+
+namespace {
+
+// What a scripted service hands out for an open find dialog: each showing
+// is recorded.
+class RecordedFindWindow final : public ModelessDialog {
+public:
+    RecordedFindWindow(ScriptedDialogs& service, FindDialog& owner) : service_(service), owner_(owner) { reopen(); }
+    void reopen() override { service_.findDialogsShown.push_back({owner_.IsReplace(), owner_.Left, owner_.Top}); }
+
+private:
+    ScriptedDialogs& service_;
+    FindDialog& owner_;
+};
+
+} // namespace
+
+std::unique_ptr<ModelessDialog> ScriptedDialogs::openFindDialog(FindDialog& dialog)
+{
+    return std::make_unique<RecordedFindWindow>(*this, dialog);
 }
 
 void ScriptedDialogs::showMessage(const std::string& text) { shown.push_back({Kind::Message, text, {}, MsgButtons::Ok}); }

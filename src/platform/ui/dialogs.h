@@ -7,12 +7,16 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mirelo::ui {
+
+class FindDialog;
+class ModelessDialog;
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
@@ -56,6 +60,10 @@ public:
     // A file to write: it need not exist, and an existing one is chosen
     // without a question (the caller replaces it).
     virtual std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request);
+    // A modeless find or replace dialog on the component's values (see
+    // FindDialog): it stays up beside the windows and fires the
+    // component's events until it is closed. The default opens nothing.
+    virtual std::unique_ptr<ModelessDialog> openFindDialog(FindDialog& dialog);
 };
 
 // The class library's dialog components: each holds its value between uses,
@@ -86,6 +94,67 @@ public:
     bool Execute(Dialogs& dialogs);
 };
 
+// ---- the modeless find and replace dialogs
+
+// An open modeless dialog, as the service made it.
+class ModelessDialog {
+public:
+    virtual ~ModelessDialog() = default;
+    // Shows it again (it may have been closed by the user) at the
+    // component's place, in front of the other windows.
+    virtual void reopen() = 0;
+};
+
+// The class library's find dialog: the find text and options are kept
+// between uses; the dialog opens on them and its buttons write them back
+// before they fire the event. Events run as they are: a form passes them
+// through its application's handler trampoline.
+class FindDialog {
+public:
+    FindDialog() = default;
+    FindDialog(const FindDialog&) = delete;
+    FindDialog& operator=(const FindDialog&) = delete;
+    virtual ~FindDialog();
+
+    Bytes FindText;
+    bool Down = true;
+    bool MatchCase = false;
+    bool WholeWord = false;
+    // Where the dialog's frame goes, in screen coordinates.
+    int Left = 0;
+    int Top = 0;
+    // "次を検索".
+    std::function<void()> OnFind;
+
+    // Opens the dialog at Left and Top and returns at once; an open one
+    // comes forward there.
+    void Execute(Dialogs& dialogs);
+    // Closes it; Execute opens it again on the same values.
+    void CloseDialog() { window_.reset(); }
+    bool IsOpen() const { return window_ != nullptr; }
+    virtual bool IsReplace() const { return false; }
+
+    // The dialog's buttons, once its values are written back (the Qt
+    // dialog presses them, and so do tests).
+    void pressFindNext();
+
+private:
+    std::unique_ptr<ModelessDialog> window_;
+};
+
+// The replace dialog: the find dialog's values and a replace text. It has
+// no direction of its own: Down stays as set.
+class ReplaceDialog final : public FindDialog {
+public:
+    Bytes ReplaceText;
+    // Which button fired the last OnReplace: "すべて置換" or "置換して次に".
+    bool ReplaceAll = false;
+    std::function<void()> OnReplace;
+    bool IsReplace() const override { return true; }
+    void pressReplace();
+    void pressReplaceAll();
+};
+
 // Real dialogs on Qt (modal; timers and datagrams go on during them).
 std::unique_ptr<Dialogs> makeQtDialogs();
 
@@ -114,6 +183,14 @@ public:
     std::vector<Color> colorsAsked;
     std::vector<OpenFileRequest> filesAsked;
     std::vector<OpenFileRequest> savesAsked;
+    // Each opening of a find or replace dialog, where it was put.
+    struct FindShown {
+        bool replace = false;
+        int left = 0;
+        int top = 0;
+        bool operator==(const FindShown&) const = default;
+    };
+    std::vector<FindShown> findDialogsShown;
 
     void showMessage(const std::string& text) override;
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -123,6 +200,7 @@ public:
     std::optional<Color> chooseColor(Color initial) override;
     std::optional<std::filesystem::path> chooseOpenFile(const OpenFileRequest& request) override;
     std::optional<std::filesystem::path> chooseSaveFile(const OpenFileRequest& request) override;
+    std::unique_ptr<ModelessDialog> openFindDialog(FindDialog& dialog) override;
 
     // How many shown boxes (of any kind) have exactly this text / contain it.
     int count(const std::string& text) const;

@@ -292,9 +292,20 @@ int Memo::unitsAt(std::size_t pos) const
 {
     const std::string_view all = text();
     pos = std::min(pos, all.size());
-    if (pos <= all.size() / 2)
-        return unitsBefore(all, pos);
-    return static_cast<int>(units_) - unitsBefore(all.substr(pos), all.size() - pos);
+    // From the nearest of the start, the end and the last position asked
+    // for: edits a line at a time ask near the last one.
+    const std::size_t mark = unitsMark_.pos;
+    const std::size_t fromMark = pos >= mark ? pos - mark : mark - pos;
+    int units = 0;
+    if (fromMark < pos && fromMark < all.size() - pos)
+        units = pos >= mark ? unitsMark_.units + unitsBefore(all.substr(mark), pos - mark)
+                            : unitsMark_.units - unitsBefore(all.substr(pos), mark - pos);
+    else if (pos <= all.size() / 2)
+        units = unitsBefore(all, pos);
+    else
+        units = static_cast<int>(units_) - unitsBefore(all.substr(pos), all.size() - pos);
+    unitsMark_ = {pos, units};
+    return units;
 }
 
 // ---------------------------------------------------------------------------
@@ -334,8 +345,15 @@ void Memo::store(std::size_t pos, std::size_t len, std::string_view t)
     const long shift = fromFront ? 0 : delta;
 
     const std::string_view now = text();
-    units_ = units_ - static_cast<std::size_t>(unitsOld) +
-             static_cast<std::size_t>(unitsBefore(now.substr(from, toNew - from), toNew - from));
+    const int unitsNew = unitsBefore(now.substr(from, toNew - from), toNew - from);
+    units_ = units_ - static_cast<std::size_t>(unitsOld) + static_cast<std::size_t>(unitsNew);
+    // The last position asked for keeps its units before the paragraphs
+    // touched and moves with the text after them; inside them it is lost.
+    if (unitsMark_.pos >= toOld)
+        unitsMark_ = {static_cast<std::size_t>(static_cast<long>(unitsMark_.pos) + delta),
+                      unitsMark_.units - unitsOld + unitsNew};
+    else if (unitsMark_.pos > from)
+        unitsMark_ = {};
 
     if (rowsValid_ && rowsWidth_ == rowWidth()) {
         // Only the rows of the touched paragraphs are made again.
@@ -390,14 +408,18 @@ void Memo::replaceBytes(std::size_t pos, std::size_t len, const Bytes& t, std::s
                              (pos + len < now.size() && danglingLead(t)) ||
                              (pos == now.size() && !t.empty() && danglingLead(now));
     const bool whole = pos == 0 && len == now.size();
-    const int uFrom = unitsAt(pos);
-    const int uTo = unitsAt(pos + len);
+    auto* te = static_cast<QPlainTextEdit*>(widget());
+    // Where the edit stands in the widget, read before the edit and only
+    // when the widget takes the edit as it is: counting the units costs a
+    // walk over the text, which a hidden box or a whole new text never needs.
+    const bool inPlace = te->isVisible() && !widgetStale_ && !edgeAtBreak && !whole;
+    const int uFrom = inPlace ? unitsAt(pos) : 0;
+    const int uTo = inPlace ? unitsAt(pos + len) : 0;
     record(pos, now.substr(pos, len), t);
     store(pos, len, t);
     selStart_ = static_cast<int>(text::boxCharStart(text(), caret));
     selLength_ = 0;
 
-    auto* te = static_cast<QPlainTextEdit*>(widget());
     if (!te->isVisible()) {
         // Nobody sees a hidden box (the display buffer lies parked behind the
         // screen): its widget catches up when it is shown. Mirroring every

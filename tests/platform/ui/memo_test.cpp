@@ -629,6 +629,32 @@ TEST_F(MemoScrollTest, AHiddenBoxGivesItsMetricsScrollsByLinesAndBringsTheCaretI
 }
 
 
+
+TEST_F(MemoScrollTest, TheSearchKeepsToAByteRangeAndTheCaretScrollsIntoView)
+{
+    const Bytes all = memo->Text();
+    const int at = memo->findText("line 30", 0, 1 << 30, {});
+    EXPECT_EQ(memo->line(memo->lineAt(at)), "line 30");
+    EXPECT_EQ(memo->findText("line 30", 0, at + 6, {}), -1) << "wholly inside the range";
+    EXPECT_EQ(memo->findTextBefore("line 3", at, {true, true}), static_cast<int>(all.find("line 3\r")));
+
+    // Down: the caret's line becomes the last line shown; up: the top one.
+    memo->setSelStart(at);
+    memo->scrollCaret();
+    const int top = memo->TopLine();
+    EXPECT_LT(top, 30);
+    EXPECT_GT(top, 20);
+    memo->setTopLine(top - 1);
+    EXPECT_EQ(memo->TopLine(), top - 1) << "one line further up hides it";
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), top) << "as little as it takes";
+    memo->setSelStart(memo->findText("line 2\r", 0, 1 << 30, {}));
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), 2);
+    memo->scrollCaret();
+    EXPECT_EQ(memo->TopLine(), 2) << "a shown line moves nothing";
+}
+
 TEST_F(MemoTest, ALineIsSelectedWithItsLineBreakAndPositionsFindTheirLine)
 {
     form.setBounds(0, 0, 400, 300);
