@@ -310,6 +310,31 @@ TEST_F(CueLinkage, TwoWindowsFollowEachOtherOverTheLan)
     EXPECT_EQ(caretLine(*fb().RichEdit1), 77);
 }
 
+// Numbering lets events run between the lines: a cue from A that arrives
+// in the middle moves B's caret, and every line still gets its own number.
+TEST_F(CueLinkage, ACueArrivingWhileTheFollowRollIsNumberedMovesTheCaretAndTheNumbersStayRight)
+{
+    follower();
+    TForm11& f = fb();
+    f.RichEdit1->setText("a\r\nb\r\nc\r\nd");
+    f.RichEdit1->setSelStart(0);
+    f.RadioButton6->setChecked(true);
+    b.dialogs.defaultAnswer = ui::MsgResult::Yes;
+    int edits = 0;
+    int caretAfterCue = -1;
+    f.RichEdit1->OnChange = [&] {
+        if (++edits != 2)
+            return;
+        fa().SendPreRollCue("3");
+        lan.clock.post([&] { caretAfterCue = caretLine(*f.RichEdit1); });
+    };
+    f.Button97Click();
+    f.RichEdit1->OnChange = nullptr;
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(f.RichEdit1->Text(), "[0001]a\r\n[0002]b\r\n[0003]c\r\n[0004]d");
+    EXPECT_EQ(caretAfterCue, 3) << "the cue was followed in the middle of the numbering";
+}
+
 TEST_F(CueLinkage, TurningASwitchOnShowsItsNoteWhileMessagesAreOn)
 {
     TForm11& f = fa();

@@ -139,9 +139,11 @@ struct Feed : SettledInput {
     }
 };
 
-TEST_F(Feed, TheDownKeyOnTheRollSendsTheLinesAroundTheCaretToTheMembers)
+TEST_F(Feed, TheDownKeyOnTheRollSendsTheLinesAroundTheCaretAndItsCueToTheMembers)
 {
     f().CheckBox9->setChecked(true);
+    f().CheckBox19->setChecked(true); // cues "送" from roll 1
+    f().RadioButton9->setChecked(true);
     f().Show();
     ui::RichEdit& r = *f().RichEdit1;
     r.SetFocus();
@@ -158,6 +160,7 @@ TEST_F(Feed, TheDownKeyOnTheRollSendsTheLinesAroundTheCaretToTheMembers)
     EXPECT_EQ(upper[1], std::string("\x20"));
     EXPECT_EQ(upper, wire({"clear", " ", "A"}));
     EXPECT_TRUE(sent(kLower, "192.168.1.31").empty()) << "an unchecked slot";
+    EXPECT_EQ(sent(6720), Lines{"\x31"}) << "the cue, the caret's line";
 }
 
 TEST_F(Feed, EachRollFeedsAtEachReleaseAndTheDoubledCountsHold)
