@@ -185,10 +185,15 @@ TEST(SlidePreRollSenderEndToEnd, PageTwoSentWithF1ShowsAsTheDisplaysOwnSlideWind
     const QRect slideIndex(at.left() + 8, at.top() + 100 + 24 + 34 + 2, 290, 60);
     // Opened, the window walks its tabs; the last step brings "表示・送信",
     // whose index is a white box here.
-    ASSERT_TRUE(waitUntil([&] {
+    const auto indexShows = [&] {
         const QImage now = screen.grab();
         return pixelsIn(now, slideIndex, [](QRgb p) { return qGray(p) > 250; }) * 10 > slideIndex.width() * slideIndex.height() * 9;
-    })) << "the tab walk never brought the index";
+    };
+    // The walk's first steps show the edit page, whatever the window opened
+    // on: the index counts only once it has gone and come back, else a
+    // click on a tab before the walk ends is undone by it.
+    waitUntil([&] { return !indexShows(); }, 10000, 50);
+    ASSERT_TRUE(waitUntil(indexShows)) << "the tab walk never brought the index";
     const QRect slideTab(at.left(), at.top() + 100 + 24, at.width(), at.height() - 100 - 24);
     const QImage showing = screen.settled();
     screen.click(at.left() + 150, at.top() + 100 + 12);
