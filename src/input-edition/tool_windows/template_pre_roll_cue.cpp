@@ -106,17 +106,6 @@ int TForm11::cueFollowRoll() const
     return RadioButton12->Checked() ? 0 : RadioButton13->Checked() ? 1 : RadioButton14->Checked() ? 2 : -1;
 }
 
-bool TForm11::rollShown(int k) const
-{
-    const bool both = RadioButton4->Checked(), all = RadioButton5->Checked();
-    switch (k) {
-    case 0: return RadioButton1->Checked() || both || all;
-    case 1: return RadioButton2->Checked() || both || all;
-    case 2: return RadioButton3->Checked() || all;
-    default: return false;
-    }
-}
-
 // ---- sending
 
 void TForm11::SendCueOfRoll(int k)

@@ -54,7 +54,7 @@ void TForm11::CheckBox12Click()
         w.CheckBox8->setChecked(AutoFlowSaved.joinEmpty);
         return;
     }
-    if (RadioButton2->Checked() || RadioButton3->Checked())
+    if (!rollShown(0))
         RadioButton1->setChecked(true);
     AutoFlowSaved = {Edit1->Text(), CheckBox3->Checked(), w.CheckBox8->Checked()};
     Edit1->setText("1");
@@ -90,7 +90,7 @@ void TForm11::StopAutoFlowWithoutRoll1()
 {
     // The flow plays roll 1 only: with the roll out of sight it would play
     // blind, so it ends, as by the switch.
-    if (CheckBox12->Checked() && (RadioButton2->Checked() || RadioButton3->Checked()))
+    if (CheckBox12->Checked() && !rollShown(0))
         stopFlow();
 }
 
@@ -106,7 +106,7 @@ void TForm11::AutoFlowStep()
         ~Ticking() { on = false; }
     } ticking{flowTicking_};
 
-    if (RadioButton2->Checked() || RadioButton3->Checked()) {
+    if (!rollShown(0)) {
         stopFlow();
         return;
     }

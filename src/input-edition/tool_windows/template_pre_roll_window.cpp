@@ -340,6 +340,17 @@ void TForm11::RadioButton5Click()
     FocusSelectedRoll();
 }
 
+bool TForm11::rollShown(int k) const
+{
+    const bool both = RadioButton4->Checked(), all = RadioButton5->Checked();
+    switch (k) {
+    case 0: return RadioButton1->Checked() || both || all;
+    case 1: return RadioButton2->Checked() || both || all;
+    case 2: return RadioButton3->Checked() || all;
+    default: return false;
+    }
+}
+
 void TForm11::FocusSelectedRoll()
 {
     if (!Visible())

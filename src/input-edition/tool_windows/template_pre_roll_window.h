@@ -282,6 +282,8 @@ private:
     void wire();
     // The views: which rolls show, side by side.
     void showRolls(int view);
+    // Whether the view shows roll k.
+    bool rollShown(int k) const;
     void LoadRoll(int k);
     void SaveRoll(int k);
     void ClearRoll(int k);
@@ -315,8 +317,6 @@ private:
     // The roll chosen under "送" or "受" (0 to 2), or -1 for none.
     int cueSendRoll() const;
     int cueFollowRoll() const;
-    // Whether the view shows roll k.
-    bool rollShown(int k) const;
     void followCue(ui::RichEdit& r, int line);
 };
 
