@@ -8,13 +8,6 @@ namespace mirelo::text {
 
 namespace {
 
-// Bytes of the character at p: a lead byte with its trail byte, any other
-// byte alone (a lead byte at the very end too).
-std::size_t charLength(std::string_view s, std::size_t p)
-{
-    return isLeadByte(s[p]) && p + 1 < s.size() ? 2 : 1;
-}
-
 bool isFullWidthLatin(unsigned char lead, unsigned char trail)
 {
     return lead == 0x82 && ((trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A));
@@ -25,7 +18,7 @@ bool isWordChar(std::string_view s, std::size_t p)
     if (p >= s.size())
         return false;
     const auto c = static_cast<unsigned char>(s[p]);
-    if (charLength(s, p) == 1)
+    if (charLengthAt(s, p) == 1)
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     const auto t = static_cast<unsigned char>(s[p + 1]);
     return isFullWidthLatin(c, t) || (c == 0x82 && t >= 0x4F && t <= 0x58);
@@ -43,7 +36,7 @@ class Matcher {
 public:
     Matcher(std::string_view text, std::string_view what, SearchOptions o) : s_(text), w_(what), o_(o)
     {
-        for (std::size_t k = 0; k < w_.size(); k += charLength(w_, k))
+        for (std::size_t k = 0; k < w_.size(); k += charLengthAt(w_, k))
             lastChar_ = k;
     }
 
@@ -68,7 +61,7 @@ public:
             if (at(q, wordBefore))
                 return q;
             wordBefore = isWordChar(s_, q);
-            q += charLength(s_, q);
+            q += charLengthAt(s_, q);
         }
         return kNotFound;
     }
@@ -84,7 +77,7 @@ public:
         bool wordBefore = false;
         while (q < from) {
             wordBefore = isWordChar(s_, q);
-            q += charLength(s_, q);
+            q += charLengthAt(s_, q);
         }
         return {q, wordBefore};
     }
@@ -93,8 +86,8 @@ private:
     bool sameChars(std::size_t p) const
     {
         for (std::size_t k = 0; k < w_.size();) {
-            const std::size_t n = charLength(s_, p + k);
-            if (n != charLength(w_, k))
+            const std::size_t n = charLengthAt(s_, p + k);
+            if (n != charLengthAt(w_, k))
                 return false;
             auto a = static_cast<unsigned char>(s_[p + k]);
             auto b = static_cast<unsigned char>(w_[k]);
@@ -153,7 +146,7 @@ std::size_t findLastBefore(std::string_view text, std::string_view what, std::si
         last = found;
         // On one character after the occurrence's start.
         wordBefore = isWordChar(text, found);
-        q = found + charLength(text, found);
+        q = found + charLengthAt(text, found);
     }
 }
 
@@ -206,7 +199,7 @@ ReplaceAllResult replaceAll(std::string_view text, std::string_view what, std::s
         // characters after i are as they were.
         if (i >= n)
             break;
-        const std::size_t next = old.scan(i + charLength(text, i), isWordChar(text, i), n);
+        const std::size_t next = old.scan(i + charLengthAt(text, i), isWordChar(text, i), n);
         if (next == kNotFound)
             break;
         replaceAt(next);
