@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -176,7 +177,15 @@ TEST(ResultSheetEndToEnd, TypedResultsShowOnTheFramelessCaptionScreenAndEveryWin
     const QImage typed = screen.settled();
     clickSheet(kButton1);
     ASSERT_FALSE(screen.waitForChange(typed, shown, 400).isNull()) << "the typed sheet never showed";
-    const QImage page = screen.settled();
+    // On a busy machine the page may still be drawing when the screen
+    // first holds still: waited for until every field shows.
+    QImage page;
+    waitUntil([&] {
+        page = screen.settled();
+        return std::all_of(std::begin(kResults), std::end(kResults), [&](const Typed& t) {
+            return XScreen::differingPixels(empty, page, t.place.translated(shown.topLeft())) > 12;
+        });
+    });
     for (const Typed& t : kResults)
         EXPECT_GT(XScreen::differingPixels(empty, page, t.place.translated(shown.topLeft())), 12)
             << "field " << t.field << " (" << t.text << ") is not on the caption screen";

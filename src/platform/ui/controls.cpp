@@ -22,6 +22,7 @@
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -618,8 +619,67 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
     if (!handle)
         return;
     handle->setFlags(flags);
-    if (visible_)
+    if (visible_) {
         w->move(left_, top_);
+        settling_.since.start();
+        settling_.asks = 0;
+        boundsChanged();
+    }
+}
+
+namespace {
+// How long after a change of the frame the window manager's reports of
+// an older place or size are answered, and how often at most.
+constexpr qint64 kSettleMs = 3000;
+constexpr int kMostAsks = 5;
+} // namespace
+
+void Form::boundsChanged()
+{
+    // What the program asked last; a frameless window's place is exact,
+    // a framed one's is where the window manager puts the frame.
+    settling_.left = left_;
+    settling_.top = top_;
+    settling_.width = std::max(0, width_);
+    settling_.height = std::max(0, height_);
+}
+
+bool Form::standsAsAsked() const
+{
+    const QWidget* w = widget();
+    const bool sized = w->width() == settling_.width && w->height() == settling_.height;
+    return sized && (!borderNone_ || (w->x() == settling_.left && w->y() == settling_.top));
+}
+
+void Form::keepAskedGeometry()
+{
+    if (!settling_.since.isValid() || settling_.since.elapsed() > kSettleMs) {
+        settling_.since.invalidate();
+        return;
+    }
+    QWidget* w = widget();
+    if (standsAsAsked() || settling_.asks >= kMostAsks || !w->isVisible())
+        return;
+    // Asked again once the reports queued behind this one are in.
+    if (!settling_.again) {
+        settling_.again = new QTimer(w);
+        settling_.again->setSingleShot(true);
+        settling_.again->setInterval(100);
+        QObject::connect(settling_.again, &QTimer::timeout, w, [this] {
+            if (standsAsAsked())
+                return;
+            QWidget* win = widget();
+            ++settling_.asks;
+            left_ = settling_.left;
+            top_ = settling_.top;
+            width_ = settling_.width;
+            height_ = settling_.height;
+            if (borderNone_)
+                win->move(left_, top_);
+            win->resize(width_, height_);
+        });
+    }
+    settling_.again->start();
 }
 
 void Form::setTopmost(bool on)
@@ -712,6 +772,7 @@ bool Form::handleEvent(QEvent* e)
         const QSize s = static_cast<QResizeEvent*>(e)->size();
         width_ = s.width();
         height_ = s.height();
+        keepAskedGeometry();
         alignChildren(false);
         fire(OnResize);
         return false;
@@ -719,6 +780,7 @@ bool Form::handleEvent(QEvent* e)
     case QEvent::Move:
         left_ = widget()->x();
         top_ = widget()->y();
+        keepAskedGeometry();
         return false;
     default: return Control::handleEvent(e);
     }

@@ -25,6 +25,7 @@
 #include "platform/values/cursor.h"
 #include "platform/values/font_and_colour.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,6 +38,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+class QTimer;
 
 class QInputMethodEvent;
 class QMouseEvent;
@@ -284,9 +287,12 @@ public:
 
 protected:
     bool handleEvent(QEvent* e) override;
+    void boundsChanged() override;
 
 private:
     void changeWindowFlag(Qt::WindowType flag, bool on);
+    void keepAskedGeometry();
+    bool standsAsAsked() const;
     void applyAlphaBlend();
     void repaintImages();
     Bytes caption_;
@@ -299,6 +305,17 @@ private:
     bool transparentColor_ = false;
     Color transparentColorValue_ = clBlack;
     std::vector<char> menuShortcuts_;
+    // After a change of the frame, the window manager frames the window
+    // again and may then put it back where and as large as it was, over
+    // what the program asked since; for a while the asked place and size
+    // are held and asked again.
+    struct Settling {
+        QElapsedTimer since;
+        int left = 0, top = 0, width = 0, height = 0;
+        int asks = 0;
+        QTimer* again = nullptr;
+    };
+    Settling settling_;
 };
 
 class Panel : public Control {

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QInputMethodEvent>
 
@@ -606,6 +607,43 @@ TEST_F(Ui, FormStyleAndDestructionKeepWidgetsConsistent)
     EXPECT_TRUE(editWidget.isNull());
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(pageChanges, 0);
+}
+
+// The window manager frames a window again after its frame changes, and may
+// then report (and put it back to) the place and size it had before, over
+// what the program asked since: the telop strip stood 99 px high instead
+// of 54 after F1 on a busy machine.
+TEST_F(Ui, AfterAFrameChangeTheWindowManagersOlderPlaceAndSizeAreAskedAgain)
+{
+    const auto settles = [](QWidget* w, const QRect& r) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            if (w->geometry() == r)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    };
+    Form strip(app, "Form15", sj("テロップ"));
+    strip.setBounds(30, 40, 640, 99);
+    strip.Show();
+    strip.setBorderNone(true);
+    strip.setBounds(30, 85, 640, 54);
+    // The window manager's late report of the framed window.
+    strip.widget()->setGeometry(30, 40, 640, 99);
+    EXPECT_TRUE(settles(strip.widget(), QRect(30, 85, 640, 54))) << strip.Top() << " " << strip.Height();
+    EXPECT_EQ(strip.Height(), 54);
+    EXPECT_EQ(strip.Top(), 85);
+
+    // With no change of the frame, a new size is the user's: kept.
+    Form tool(app, "Form2", sj("道具"));
+    tool.setBounds(10, 10, 300, 200);
+    tool.Show();
+    tool.widget()->resize(320, 240);
+    QTest::qWait(300);
+    EXPECT_EQ(tool.widget()->size(), QSize(320, 240));
+    EXPECT_EQ(tool.Height(), 240);
 }
 
 TEST_F(Ui, ColoursAreWindowsNumbersAndLabelsDrawInTheirFontColour)
