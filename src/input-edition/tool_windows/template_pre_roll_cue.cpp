@@ -69,42 +69,15 @@ net::UdpSocket* TForm11::openCueLinkage()
 
 // ---- the switches
 
-void TForm11::CheckBox19Click()
-{
-    if (CheckBox19->Checked())
-        main_.warn(sj(kSendNote));
-    FocusSelectedRoll();
-}
+void TForm11::CheckBox19Click() { explainWhenTicked(*CheckBox19, kSendNote); }
 
-void TForm11::CheckBox20Click()
-{
-    if (CheckBox20->Checked())
-        main_.warn(sj(kFollowNote));
-    FocusSelectedRoll();
-}
+void TForm11::CheckBox20Click() { explainWhenTicked(*CheckBox20, kFollowNote); }
 
-void TForm11::CheckBox21Click()
-{
-    if (CheckBox21->Checked())
-        main_.warn(sj(kHighlightNote));
-    FocusSelectedRoll();
-}
+void TForm11::CheckBox21Click() { explainWhenTicked(*CheckBox21, kHighlightNote); }
 
-void TForm11::cueRollClicked(ui::RadioButton* button)
-{
-    button->setTabStop(false);
-    FocusSelectedRoll();
-}
+int TForm11::cueSendRoll() const { return checkedRoll(RadioButton9, RadioButton10, RadioButton11); }
 
-int TForm11::cueSendRoll() const
-{
-    return RadioButton9->Checked() ? 0 : RadioButton10->Checked() ? 1 : RadioButton11->Checked() ? 2 : -1;
-}
-
-int TForm11::cueFollowRoll() const
-{
-    return RadioButton12->Checked() ? 0 : RadioButton13->Checked() ? 1 : RadioButton14->Checked() ? 2 : -1;
-}
+int TForm11::cueFollowRoll() const { return checkedRoll(RadioButton12, RadioButton13, RadioButton14); }
 
 // ---- sending
 

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kTextEnd = std::numeric_limits<int>::max();
 
-const ui::Control* childNamed(const ui::Control& parent, const std::string& name)
-{
-    for (const auto& c : parent.children())
-        if (c->Name() == name)
-            return c.get();
-    return nullptr;
-}
-
 // Puts the caret at the start of line i.
 void caretToLine(ui::RichEdit& r, int i)
 {
@@ -84,12 +76,8 @@ namespace {
 // none (and the reason shown) in the views of two and three rolls.
 ui::RichEdit* searchedRoll(TForm11& f, Tvesk2e& main, const char* action)
 {
-    if (f.RadioButton1->Checked())
-        return f.RichEdit1;
-    if (f.RadioButton2->Checked())
-        return f.RichEdit2;
-    if (f.RadioButton3->Checked())
-        return f.RichEdit3;
+    if (const int k = TForm11::checkedRoll(f.RadioButton1, f.RadioButton2, f.RadioButton3); k >= 0)
+        return f.rollBox(k);
     main.warn(sj("どの前ロールを") + sj(action) + sj("するか判りません。\n") + sj(action) +
               sj("する前ロールのみを表示してください。"));
     return nullptr;
@@ -130,23 +118,17 @@ void replaceInRoll(ui::RichEdit& r, int start, int length, const Bytes& with)
 
 } // namespace
 
-void TForm11::Button17Click()
+void TForm11::showBesideViews(ui::FindDialog& dialog, int dy)
 {
-    const ui::Control* views = childNamed(*Panel1, "GroupBox1");
-    FindDialog1.Left = Left() + views->Left() + views->Width();
-    FindDialog1.Top = Top() + 10;
-    FindDialog1.Execute(services_.dialogs);
+    dialog.Left = Left() + GroupBox1->Left() + GroupBox1->Width();
+    dialog.Top = Top() + dy;
+    dialog.Execute(services_.dialogs);
     FocusSelectedRoll();
 }
 
-void TForm11::Button18Click()
-{
-    const ui::Control* views = childNamed(*Panel1, "GroupBox1");
-    ReplaceDialog1.Left = Left() + views->Left() + views->Width();
-    ReplaceDialog1.Top = Top() - 30;
-    ReplaceDialog1.Execute(services_.dialogs);
-    FocusSelectedRoll();
-}
+void TForm11::Button17Click() { showBesideViews(FindDialog1, 10); }
+
+void TForm11::Button18Click() { showBesideViews(ReplaceDialog1, -30); }
 
 void TForm11::FindDialog1Find(ui::FindDialog& sender)
 {
@@ -235,22 +217,6 @@ void TForm11::Button19Click()
 // ---------------------------------------------------------------------------
 // Line numbers
 
-namespace {
-
-// The roll chosen under "追加･削除ﾛｰﾙ": 0 to 2, or -1.
-int numberedRoll(const TForm11& f)
-{
-    if (f.RadioButton6->Checked())
-        return 0;
-    if (f.RadioButton7->Checked())
-        return 1;
-    if (f.RadioButton8->Checked())
-        return 2;
-    return -1;
-}
-
-} // namespace
-
 void TForm11::Button97Click()
 {
     if (main_.CheckBox19->Checked()) {
@@ -268,7 +234,7 @@ void TForm11::Button97Click()
             return;
         }
     }
-    const int k = numberedRoll(*this);
+    const int k = checkedRoll(RadioButton6, RadioButton7, RadioButton8);
     if (k < 0) {
         main_.warn(sj("行番を追加する前ロールを指定してください。"));
         return;
@@ -295,7 +261,7 @@ void TForm11::Button97Click()
 
 void TForm11::Button104Click()
 {
-    const int k = numberedRoll(*this);
+    const int k = checkedRoll(RadioButton6, RadioButton7, RadioButton8);
     if (k < 0) {
         main_.warn(sj("行番を削除する前ロールを指定してください。"));
         return;
@@ -334,33 +300,14 @@ void TForm11::Button104Click()
 
 void TForm11::CheckBox18Click()
 {
-    if (CheckBox18->Checked())
-        main_.warn(sj("「削除」ボタンを押して行番号を消す時、チェックを入れておくと、\n"
+    explainWhenTicked(*CheckBox18,
+                      "「削除」ボタンを押して行番号を消す時、チェックを入れておくと、\n"
                       "行番号を正常に削除できない場合、削除できなかった行の先頭に\n"
                       "「行番号＋【行番号削除エラー】」と入れます。\n\n"
                       "「【行番号削除エラー】」という文字列を検索すれば、エラーになった行が分かります。\n\n"
                       "＜注意＞\n行番号のない前ロールに間違えて「削除」ボタンを押した場合、\n"
                       "チェックを入れておくと、全行にエラー文が追加されます。\n"
-                      "これを戻すには、手で１つづつ削除するしかありません。 "));
-    FocusSelectedRoll();
-}
-
-void TForm11::RadioButton6Click()
-{
-    RadioButton6->setTabStop(false);
-    FocusSelectedRoll();
-}
-
-void TForm11::RadioButton7Click()
-{
-    RadioButton7->setTabStop(false);
-    FocusSelectedRoll();
-}
-
-void TForm11::RadioButton8Click()
-{
-    RadioButton8->setTabStop(false);
-    FocusSelectedRoll();
+                      "これを戻すには、手で１つづつ削除するしかありません。 ");
 }
 
 } // namespace mirelo::input

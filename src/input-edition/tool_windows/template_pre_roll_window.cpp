@@ -97,7 +97,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
 void TForm11::createPanel1()
 {
     ui::Panel* p = Panel1;
-    auto* views = place<ui::GroupBox>(p, "GroupBox1", 4, 2, 160, 56, sj("表示する前ロールは？"));
+    auto* views = GroupBox1 = place<ui::GroupBox>(p, "GroupBox1", 4, 2, 160, 56, sj("表示する前ロールは？"));
     RadioButton1 = place<ui::RadioButton>(views, "RadioButton1", 6, 18, 30, 18, sj("１"), true);
     RadioButton2 = place<ui::RadioButton>(views, "RadioButton2", 36, 18, 30, 18, sj("２"));
     RadioButton3 = place<ui::RadioButton>(views, "RadioButton3", 66, 18, 30, 18, sj("３"));
@@ -349,6 +349,24 @@ bool TForm11::rollShown(int k) const
     case 2: return RadioButton3->Checked() || all;
     default: return false;
     }
+}
+
+int TForm11::checkedRoll(const ui::RadioButton* one, const ui::RadioButton* two, const ui::RadioButton* three)
+{
+    return one->Checked() ? 0 : two->Checked() ? 1 : three->Checked() ? 2 : -1;
+}
+
+void TForm11::explainWhenTicked(const ui::CheckBox& box, const char* explanation)
+{
+    if (box.Checked())
+        main_.warn(sj(explanation));
+    FocusSelectedRoll();
+}
+
+void TForm11::rollChoiceClicked(ui::RadioButton& button)
+{
+    button.setTabStop(false);
+    FocusSelectedRoll();
 }
 
 void TForm11::FocusSelectedRoll()

@@ -121,8 +121,11 @@ public:
     ui::Memo* Memo2 = nullptr;
     ui::Memo* Memo3 = nullptr;
     ui::RichEdit* rollBox(int k) const { return std::array{RichEdit1, RichEdit2, RichEdit3}[static_cast<std::size_t>(k)]; }
+    // The roll (0 to 2) whose button of a row "１" "２" "３" is checked, or -1.
+    static int checkedRoll(const ui::RadioButton* one, const ui::RadioButton* two, const ui::RadioButton* three);
 
     // ---- Panel1
+    ui::GroupBox* GroupBox1 = nullptr;       // "表示する前ロールは？"
     ui::RadioButton* RadioButton1 = nullptr; // "１"
     ui::RadioButton* RadioButton2 = nullptr; // "２"
     ui::RadioButton* RadioButton3 = nullptr; // "３"
@@ -230,12 +233,12 @@ public:
     void CheckBox19Click();
     void CheckBox20Click();
     void CheckBox21Click();
-    void RadioButton9Click() { cueRollClicked(RadioButton9); }
-    void RadioButton10Click() { cueRollClicked(RadioButton10); }
-    void RadioButton11Click() { cueRollClicked(RadioButton11); }
-    void RadioButton12Click() { cueRollClicked(RadioButton12); }
-    void RadioButton13Click() { cueRollClicked(RadioButton13); }
-    void RadioButton14Click() { cueRollClicked(RadioButton14); }
+    void RadioButton9Click() { rollChoiceClicked(*RadioButton9); }
+    void RadioButton10Click() { rollChoiceClicked(*RadioButton10); }
+    void RadioButton11Click() { rollChoiceClicked(*RadioButton11); }
+    void RadioButton12Click() { rollChoiceClicked(*RadioButton12); }
+    void RadioButton13Click() { rollChoiceClicked(*RadioButton13); }
+    void RadioButton14Click() { rollChoiceClicked(*RadioButton14); }
     ui::TabSheet* LinkagePage = nullptr; // "連動"
     ui::CheckBox* CheckBox19 = nullptr;  // "送"
     ui::RadioButton* RadioButton9 = nullptr;  // send roll "１"
@@ -258,9 +261,9 @@ public:
     void Button97Click();  // line numbers "追加"
     void Button104Click(); // line numbers "削除"
     void CheckBox18Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton8Click();
+    void RadioButton6Click() { rollChoiceClicked(*RadioButton6); }
+    void RadioButton7Click() { rollChoiceClicked(*RadioButton7); }
+    void RadioButton8Click() { rollChoiceClicked(*RadioButton8); }
     // True when the text is no plain decimal number, the reason shown.
     bool CheckLineNumberText(const Bytes& text);
     ui::Button* Button17 = nullptr;
@@ -284,6 +287,12 @@ private:
     void showRolls(int view);
     // Whether the view shows roll k.
     bool rollShown(int k) const;
+    // A choice of roll (the cue's, the line numbers'): out of the tab
+    // order, the focus back to the roll.
+    void rollChoiceClicked(ui::RadioButton& button);
+    // A switch that explains itself as it goes on; the focus back to the
+    // roll either way.
+    void explainWhenTicked(const ui::CheckBox& box, const char* explanation);
     void LoadRoll(int k);
     void SaveRoll(int k);
     void ClearRoll(int k);
@@ -313,11 +322,14 @@ private:
     // ---- cue linkage between operators
     // The page, its handlers and the cue socket's receiver.
     net::UdpSocket* openCueLinkage();
-    void cueRollClicked(ui::RadioButton* button);
     // The roll chosen under "送" or "受" (0 to 2), or -1 for none.
     int cueSendRoll() const;
     int cueFollowRoll() const;
     void followCue(ui::RichEdit& r, int line);
+
+    // ---- find and replace
+    // Opens a dialog right of the views' group, dy below the window's top.
+    void showBesideViews(ui::FindDialog& dialog, int dy);
 };
 
 } // namespace mirelo::input

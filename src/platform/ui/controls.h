@@ -39,11 +39,10 @@
 #include <unordered_map>
 #include <vector>
 
-class QTimer;
-
 class QInputMethodEvent;
 class QMouseEvent;
 class QTabWidget;
+class QTimer;
 
 namespace mirelo::ui {
 

@@ -1,7 +1,5 @@
-// The text search of a memo or rich edit, and the caret scrolled into view.
+// The text search of a memo or rich edit.
 #include "platform/ui/controls.h"
-
-#include <algorithm>
 
 namespace mirelo::ui {
 
