@@ -139,37 +139,19 @@ void TForm3::connectDefaults()
 
 void TForm3::warn(const std::string& cp932) { main_.warn(cp932); }
 
-std::string TForm3::editLineRecord() const
-{
-    const int index = text::strToIntDef(Edit1->Text(), 1) - 1;
-    if (index < 0 || index >= RichEdit1->lineCount())
-        return {};
-    return RichEdit1->line(index);
-}
+bool TForm3::TemplateSteps::guideOn() const { return w_.main_.CheckBox23->Checked(); }
 
-void TForm3::setEditLineRecord(const std::string& record)
-{
-    const int index = std::max(0, text::strToIntDef(Edit1->Text(), 1) - 1);
-    if (index < RichEdit1->lineCount())
-        RichEdit1->setLine(index, record);
-    else
-        RichEdit1->addLine(record);
-}
+void TForm3::TemplateSteps::showMessage(const std::string& cp932) { w_.services_.dialogs.showMessage(cp932); }
 
-void TForm3::ApplyAddedLineDefault()
-{
-    const std::string kept = Edit5->Text();
-    setEditLineRecord(Edit25->Text());
-    ParseLineRecord();
-    Edit5->setText(kept);
-}
+std::string TForm3::editLineRecord() const { return templates_.editLineRecord(); }
+
+void TForm3::setEditLineRecord(const std::string& record) { templates_.setEditLineRecord(record); }
+
+void TForm3::ApplyAddedLineDefault() { templates_.applyLineTemplate(Edit25->Text()); }
 
 void TForm3::ApplyPageDefaults()
 {
-    const std::string title = Edit8->Text();
-    Edit7->setText(Edit22->Text());
-    ParsePageLine();
-    Edit8->setText(title);
+    templates_.applyPageTemplate();
     RichEdit1->setText(slides::slideFileText({slides::firstLineFromDefault(Edit23->Text())}));
     ParseLineRecord();
 }
@@ -179,45 +161,17 @@ void TForm3::ApplyPageDefaults()
 
 void TForm3::Button16Click()
 {
-    ComposePageLine();
-    Edit22->setText(slides::withoutFirstField(Edit7->Text()));
-    ComposeLineRecord();
-    Edit23->setText(slides::withoutFirstField(editLineRecord()));
+    templates_.pageToTemplate();
+    templates_.editLineToTemplate(*Edit23);
 }
 
-void TForm3::Button26Click()
-{
-    ComposeLineRecord();
-    Edit25->setText(slides::withoutFirstField(editLineRecord()));
-}
+void TForm3::Button26Click() { templates_.editLineToTemplate(*Edit25); }
 
-void TForm3::Button12Click()
-{
-    ComposeLineRecord();
-    Edit43->setText(slides::withoutFirstField(editLineRecord()));
-}
+void TForm3::Button12Click() { templates_.editLineToTemplate(*Edit43); }
 
-void TForm3::applyPageAndFirstLineDefaults()
-{
-    const std::string title = Edit8->Text();
-    Edit7->setText(Edit22->Text());
-    ParsePageLine();
-    Edit8->setText(title);
-    const std::string text = Edit5->Text();
-    setEditLineRecord(Edit23->Text());
-    ParseLineRecord();
-    Edit5->setText(text);
-    editing_.markAndCommit();
-}
+void TForm3::applyPageAndFirstLineDefaults() { templates_.applyPageAndFirstLine(); }
 
-void TForm3::applyLineDefault(const std::string& lineDefault)
-{
-    const std::string text = Edit5->Text();
-    setEditLineRecord(lineDefault);
-    ParseLineRecord();
-    Edit5->setText(text);
-    editing_.markAndCommit();
-}
+void TForm3::applyLineDefault(const std::string& lineDefault) { templates_.applyLine(lineDefault); }
 
 void TForm3::Button18Click() { applyPageAndFirstLineDefaults(); }
 
@@ -236,18 +190,7 @@ void TForm3::Button29Click()
 
 void TForm3::Button53Click()
 {
-    ComposePageLine();
-    ComposeLineRecord();
-    const slides::SlideDefaults kept{Edit22->Text(), Edit23->Text(), Edit25->Text(), Edit43->Text()};
-    const slides::DefaultsFromPage taken = slides::defaultsFromPage(Edit7->Text(), RichEdit1->lines(), kept);
-    if (main_.CheckBox23->Checked())
-        for (int i = 0; i < taken.extraCommas; ++i)
-            services_.dialogs.showMessage(sj(slides::forms::kLineCommasMessage));
-    Edit8->setText(taken.title);
-    Edit22->setText(taken.defaults.page);
-    Edit23->setText(taken.defaults.firstLine);
-    Edit25->setText(taken.defaults.addedLine);
-    Edit43->setText(taken.defaults.rubyLine);
+    templates_.templatesFromPage(slides::RubyDefaultRule::OffsetCounts);
     Edit1->setText("1");
     ParseLineRecord();
     warn(sj(kFromPageMessage));

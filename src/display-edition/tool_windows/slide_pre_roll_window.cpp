@@ -162,6 +162,7 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     e.Edit37 = Edit37;
     e.UpDown23 = UpDown23;
     editing_.attach(e);
+    templates_.attach({Edit22, Edit23, Edit25, Edit43});
     connectIndexAndKeys();
     connectOperations();
     connectDefaults();

@@ -9,6 +9,7 @@
 #include "display-edition/tool_windows/main_screen_target.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_editing.h"
+#include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/auto_run.h"
 #include "suite/slides/slide_text_format.h"
@@ -602,6 +603,16 @@ private:
     };
     EditSteps editSteps_{*this};
     slides::forms::SlideEditing editing_{fields_, editSteps_};
+    class TemplateSteps final : public slides::forms::SlideTemplateView {
+    public:
+        explicit TemplateSteps(TForm3& w) : w_(w) {}
+        bool guideOn() const override;
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TForm3& w_;
+    } templateSteps_{*this};
+    slides::forms::SlideTemplates templates_{fields_, editing_, templateSteps_};
 
     // ---- the page drawing engine (slide_page_target.cpp)
 public:

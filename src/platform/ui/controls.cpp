@@ -595,6 +595,8 @@ void Form::setFormStyle(Style s)
     setTopmost(s == Style::StayOnTop);
 }
 
+bool Form::Active() const { return widget() && widget()->isActiveWindow(); }
+
 void Form::setBorderNone(bool none)
 {
     borderNone_ = none;

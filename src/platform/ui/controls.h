@@ -239,6 +239,9 @@ public:
     void setFormStyle(Style s);
     bool BorderNone() const { return borderNone_; }
     void setBorderNone(bool none);
+    // Whether the window is the desktop's active window (the one the keys go
+    // to).
+    bool Active() const;
 
     // Above every window that is not topmost, or back among them, where
     // the window stands and as large as it is, without taking the focus:

@@ -6,7 +6,7 @@
 
 namespace mirelo::ui {
 
-MenuItem::MenuItem(Control* parent, std::string name, Bytes caption, char ctrlKey)
+MenuItem::MenuItem(Control* parent, std::string name, Bytes caption, char ctrlKey, ShortcutScope scope)
     : Control(parent, std::move(name), nullptr), caption_(std::move(caption)), key_(ctrlKey)
 {
     setVisible(false);
@@ -21,7 +21,7 @@ MenuItem::MenuItem(Control* parent, std::string name, Bytes caption, char ctrlKe
     action_ = new QAction(text::toQString(caption_), window);
     // Letters and digits have the same codes as Qt's keys.
     action_->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(ctrlKey))));
-    action_->setShortcutContext(Qt::WindowShortcut);
+    action_->setShortcutContext(scope == ShortcutScope::Application ? Qt::ApplicationShortcut : Qt::WindowShortcut);
     window->addAction(action_);
     QObject::connect(action_, &QAction::triggered, action_, [this]() { Click(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A hidden menu: items that are never shown, whose shortcuts work while the
-// window that carries them has the focus.
+// window that carries them has the focus, or, for an application-wide item,
+// while any window of the program has it (a main window's menu that answers
+// for every window of its program).
 
 #include "platform/ui/controls.h"
 
@@ -12,6 +14,9 @@
 class QAction;
 
 namespace mirelo::ui {
+
+// Where an item's shortcut works.
+enum class ShortcutScope { Window, Application };
 
 class MenuItem : public Control {
 public:
@@ -25,7 +30,8 @@ public:
 
 protected:
     friend class Control;
-    MenuItem(Control* parent, std::string name, Bytes caption, char ctrlKey);
+    MenuItem(Control* parent, std::string name, Bytes caption, char ctrlKey,
+             ShortcutScope scope = ShortcutScope::Window);
 
 private:
     Bytes caption_;

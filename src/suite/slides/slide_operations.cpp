@@ -37,7 +37,7 @@ std::string firstField(std::string_view line) { return SlideFieldSplit(line)[0];
 std::string firstLineFromDefault(std::string_view firstLineDefault) { return " " + std::string(firstLineDefault); }
 
 DefaultsFromPage defaultsFromPage(std::string_view pageLine, const std::vector<std::string>& records,
-                                  const SlideDefaults& kept)
+                                  const SlideDefaults& kept, RubyDefaultRule rubyRule)
 {
     DefaultsFromPage out;
     out.defaults = kept;
@@ -63,7 +63,10 @@ DefaultsFromPage defaultsFromPage(std::string_view pageLine, const std::vector<s
             out.defaults.addedLine = withoutFirstField(records[i]);
             addedFound = true;
         }
-        if (!rubyFound && offset && (notAbsolute(x) || notAbsolute(y))) {
+        const bool rubyPlace = rubyRule == RubyDefaultRule::OffsetCounts
+                                   ? notAbsolute(x) || notAbsolute(y)
+                                   : continuesOrBreaks(x) || continuesOrBreaks(y);
+        if (!rubyFound && offset && rubyPlace) {
             out.defaults.rubyLine = withoutFirstField(records[i]);
             rubyFound = true;
         }

@@ -58,8 +58,14 @@ struct DefaultsFromPage {
     // message once each.
     int extraCommas = 0;
 };
+// Which offset lines may give the ruby-line default: the slide window
+// takes any whose x or y is no absolute position (an offset counts); the
+// slide editor only one whose x or y continues the line before or follows
+// it by line breaks ("c" or "r"), so that a line placed by two offsets, as
+// its own initial ruby line is, is not taken.
+enum class RubyDefaultRule { OffsetCounts, NeedsContinuation };
 DefaultsFromPage defaultsFromPage(std::string_view pageLine, const std::vector<std::string>& records,
-                                  const SlideDefaults& kept);
+                                  const SlideDefaults& kept, RubyDefaultRule rubyRule = RubyDefaultRule::OffsetCounts);
 
 // The three preset sets of defaults, with the message each shows.
 struct SlidePreset {

@@ -1,0 +1,409 @@
+#pragma once
+// The slide editor's window "Mirelo_Slide_Editor15(Ctrl+s)": every editing
+// control, the slide pre-roll under edit (held in hidden boxes, as the
+// editor has always kept it), the page under edit with its field controls,
+// the four format templates and the format sample. Pages are drawn by the
+// suite's page engine on the preview window's canvas and copied into the
+// display monitor here.
+//
+// Members are grouped by concern; the controls of each concern are made in
+// slide_editor_window_controls.cpp, the start-up in startup.cpp, the pages
+// in pages.cpp and the templates in templates.cpp.
+
+#include "slide-editor/preview_target.h"
+
+#include "platform/app/services.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/up_down.h"
+#include "suite/slides/forms/slide_editing.h"
+#include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/forms/slide_templates.h"
+#include "suite/slides/slide_engine.h"
+#include "suite/slides/slide_index.h"
+#include "suite/slides/slide_records.h"
+
+#include <array>
+#include <string>
+
+namespace mirelo::slide_editor {
+
+class Tvesk2e;
+
+// The advice a loaded pre-roll of 20000 bytes or more gives while the guide
+// switch is on (UTF-8 here; shown in CP932). The caret pre-roll's load and
+// the index's load give the same.
+inline constexpr const char* kEditorSizeNotice =
+    "読み込んだ前ロールは２０Ｋバイトを越えました。\n普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。\n"
+    "ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"
+    "あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。\n"
+    "もし不具合が出た場合は、Ｍｉｒｅｌｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。";
+
+// The automatic display settings file, read at start-up when present, and
+// the header its first line must be.
+inline constexpr const char* kAutoDisplaySettingsName = "自動読込表示設定ＳＥ.dp1";
+inline constexpr const char* kDisplaySettingsHeader = "999:＜スライドエディタ番号付き表示設定ファイル１＞";
+
+class TF_slide_editer final : public ui::Form { // SlideEditorWindow
+public:
+    TF_slide_editer(ui::Application& app, app::Services& services, Tvesk2e& preview);
+
+    // ---- the main pages
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr; // "操作の流れ"
+    ui::TabSheet* TabSheet2 = nullptr; // "表示書式指定"
+    ui::TabSheet* TabSheet3 = nullptr; // "編集"
+    ui::TabSheet* TabSheet4 = nullptr; // "その他"
+    ui::TabSheet* TabSheet7 = nullptr; // "説明"
+    // The format page's inner pages.
+    ui::PageControl* PageControl3 = nullptr;
+    ui::TabSheet* TabSheet5 = nullptr;  // "２）★★ページ全体の書式"
+    ui::TabSheet* TabSheet10 = nullptr; // "３）★★★行の書式"
+    ui::TabSheet* TabSheet11 = nullptr; // "４）★★★★行ごと書式記号"
+    ui::TabSheet* TabSheet12 = nullptr; // "その他"
+    // The page group that is never shown, and what it holds.
+    ui::PageControl* PageControl2 = nullptr;
+    ui::TabSheet* TabSheet6 = nullptr;
+    ui::Panel* Panel1 = nullptr; // the picture line's choice and size
+    ui::Panel* Panel3 = nullptr; // the page title
+    ui::Panel* Panel4 = nullptr; // the edit line: Edit1, Edit5 (hidden)
+
+    // ---- "操作の流れ": the guide switch, the source text and the notes
+    ui::CheckBox* CheckBox23 = nullptr; // "ガイド・メッセージを表示する。"
+    ui::RichEdit* RichEdit9 = nullptr;  // the source text
+    ui::Memo* Memo2 = nullptr;
+    ui::Memo* Memo4 = nullptr;
+
+    // ---- "説明"
+    ui::RichEdit* RichEdit11 = nullptr; // the help text
+
+    // ---- "編集": the display monitor, its buttons, the index, the edit box
+    ui::Panel* Panel6 = nullptr; // monitor, index and edit box
+    ui::Panel* Panel5 = nullptr; // timing
+    ui::GroupBox* GroupBox1 = nullptr; // "表示モニター"
+    ui::Image* Image1 = nullptr;
+    ui::Label* Label2 = nullptr; // the page number
+    ui::Label* Label1 = nullptr; // the slide pre-roll file: "保存なし"
+    ui::Label* Label195 = nullptr; // the display settings file: "保存なし"
+    ui::Button* Button1 = nullptr;  // "表示"
+    ui::Button* Button2 = nullptr;  // "消去"
+    ui::Button* Button17 = nullptr; // "枠無"
+    ui::Button* Button85 = nullptr; // "枠有"
+    ui::RichEdit* RichEdit4 = nullptr; // the edit box
+    ui::RichEdit* RichEdit8 = nullptr; // the caret index
+    ui::Edit* Edit31 = nullptr; // the page time (a field control too)
+    ui::Edit* Edit39 = nullptr; // "今"
+    // "★スライド前ロールとして保存中★", shown only while saving.
+    ui::GroupBox* GroupBox2 = nullptr;
+    ui::Edit* Edit7 = nullptr;         // PageLineEdit
+    ui::RichEdit* RichEdit1 = nullptr; // PageBuffer
+    ui::RichEdit* RichEdit2 = nullptr; // SlideBuffer
+    ui::RichEdit* RichEdit3 = nullptr; // SlideIndex
+
+    // ---- "表示書式指定": the monitor buttons, the templates, the line kind
+    ui::GroupBox* GroupBox3 = nullptr; // "表示確認ウィンド"
+    ui::Button* Button93 = nullptr;    // "表示"
+    ui::Button* Button92 = nullptr;    // "消去"
+    ui::Button* Button91 = nullptr;    // "枠無"
+    ui::Button* Button90 = nullptr;    // "枠有"
+    ui::GroupBox* GroupBox4 = nullptr; // "今、設定されている書式"
+    ui::Edit* Edit22 = nullptr;        // PageTemplate
+    ui::Edit* Edit23 = nullptr;        // FirstLineTemplate
+    ui::Edit* Edit25 = nullptr;        // AddedLineTemplate
+    ui::Edit* Edit43 = nullptr;        // RubyLineTemplate
+    ui::GroupBox* GroupBox5 = nullptr; // "（Ａ）まず、どの行の書式を指定するか選びます。"
+    ui::RadioButton* RadioButton61 = nullptr; // 先頭行
+    ui::RadioButton* RadioButton67 = nullptr; // ルビ行
+    ui::RadioButton* RadioButton63 = nullptr; // 追加行
+    // "その他": a finished slide pre-roll read for its formats.
+    ui::GroupBox* GroupBox6 = nullptr; // "完成したスライド前ロールから設定を読み込む"
+    ui::Button* Button3 = nullptr;     // "スライド前ロール読込"
+    ui::Button* Button106 = nullptr;   // "次頁表示"
+    ui::Button* Button107 = nullptr;   // "前頁表示"
+    ui::Button* Button54 = nullptr;    // "今の頁の書式を読み込む"
+    ui::Button* Button20 = nullptr;    // "消去" (group "スライド前ロール")
+    // "４）★★★★行ごと書式記号": the colours and sizes of the eight symbols.
+    std::array<ui::Label*, 8> SymbolColourLabels{}; // Label120 .. Label127
+    ui::Label* Label120 = nullptr;
+    ui::Label* Label121 = nullptr;
+    ui::Label* Label122 = nullptr;
+    ui::Label* Label123 = nullptr;
+    ui::Label* Label124 = nullptr;
+    ui::Label* Label125 = nullptr;
+    ui::Label* Label126 = nullptr;
+    ui::Label* Label127 = nullptr;
+    std::array<ui::Edit*, 8> SymbolSizeEdits{};
+    // The template buttons on the containers the window does not show.
+    ui::Button* Button12 = nullptr; // "ルビ行規定値にする"
+    ui::Button* Button16 = nullptr; // "規定値にする"
+    ui::Button* Button18 = nullptr; // "今のページに適用"
+    ui::Button* Button26 = nullptr; // "追加行規定値にする"
+    ui::Button* Button27 = nullptr; // "追加行今の行に適用"
+    ui::Button* Button29 = nullptr; // "ルビ行今の行に適用", without handler
+    ui::Button* Button53 = nullptr; // "今の頁を規定値にする"
+    ui::Button* Button60 = nullptr; // "リセット"
+    ui::Button* Button68 = nullptr; // "ページ規定値にセット"
+    ui::Button* Button69 = nullptr; // "１行目規定値セット"
+    ui::Button* Button71 = nullptr; // "１行目今の行に適用"
+    ui::Button* Button72 = nullptr; // "今のページに適用"
+    ui::Button* Button94 = nullptr; // "行の書式を設定"
+
+    // ---- hidden state boxes
+    ui::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示", stays off
+    ui::CheckBox* CheckBox11 = nullptr; // "自分に表示する", stays on
+    ui::Edit* Edit19 = nullptr;         // SeparatorSymbol
+    ui::Edit* Edit52 = nullptr;         // the separator holder
+    ui::Memo* Memo1 = nullptr;          // the work memo
+    ui::Memo* Memo3 = nullptr;          // FormatSampleText
+    ui::Memo* Memo5 = nullptr;          // the settings memo
+    ui::RichEdit* RichEdit5 = nullptr;  // PageCopyBuffer
+    ui::RichEdit* RichEdit6 = nullptr;  // its colour: the erase colour in force
+    ui::RichEdit* RichEdit7 = nullptr;
+    ui::RichEdit* RichEdit13 = nullptr;
+    ui::Label* Label44 = nullptr; // the format settings file: "読み込みなし"
+    ui::OpenDialog OpenDialog1;
+    ui::SaveDialog SaveDialog1;
+
+    // ---- the field controls of a page and of its edit line
+    ui::Edit* Edit1 = nullptr; // the edit line
+    ui::Edit* Edit5 = nullptr; // its text
+    ui::Edit* Edit8 = nullptr; // the page title
+    ui::RadioButton *RadioButton39 = nullptr, *RadioButton15 = nullptr, *RadioButton16 = nullptr,
+                    *RadioButton17 = nullptr, *RadioButton38 = nullptr;
+    ui::Edit* Edit18 = nullptr;
+    ui::RadioButton *RadioButton18 = nullptr, *RadioButton19 = nullptr, *RadioButton20 = nullptr;
+    ui::Edit* Edit9 = nullptr;
+    ui::RadioButton *RadioButton24 = nullptr, *RadioButton25 = nullptr;
+    ui::Edit* Edit12 = nullptr;
+    ui::RadioButton *RadioButton26 = nullptr, *RadioButton27 = nullptr;
+    ui::Edit* Edit13 = nullptr;
+    ui::RadioButton *RadioButton28 = nullptr, *RadioButton29 = nullptr;
+    ui::Edit* Edit14 = nullptr;
+    ui::RadioButton *RadioButton30 = nullptr, *RadioButton31 = nullptr;
+    ui::Edit* Edit15 = nullptr;
+    ui::RadioButton *RadioButton50 = nullptr, *RadioButton51 = nullptr;
+    ui::Edit* Edit32 = nullptr;
+    ui::RadioButton *RadioButton52 = nullptr, *RadioButton42 = nullptr, *RadioButton44 = nullptr,
+                    *RadioButton43 = nullptr, *RadioButton45 = nullptr;
+    ui::RadioButton *RadioButton53 = nullptr, *RadioButton54 = nullptr;
+    ui::Edit* Edit33 = nullptr;
+    ui::RadioButton *RadioButton55 = nullptr, *RadioButton56 = nullptr;
+    ui::Edit* Edit34 = nullptr;
+    ui::RadioButton *RadioButton57 = nullptr, *RadioButton47 = nullptr;
+    ui::Edit* Edit35 = nullptr;
+    ui::RadioButton *RadioButton58 = nullptr, *RadioButton49 = nullptr;
+    ui::Edit* Edit36 = nullptr;
+    ui::RadioButton *RadioButton60 = nullptr, *RadioButton62 = nullptr;
+    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                    *RadioButton48 = nullptr, *RadioButton46 = nullptr;
+    ui::Edit* Edit2 = nullptr;
+    ui::RadioButton *RadioButton4 = nullptr, *RadioButton64 = nullptr, *RadioButton5 = nullptr,
+                    *RadioButton40 = nullptr, *RadioButton6 = nullptr;
+    ui::Edit* Edit3 = nullptr;
+    ui::RadioButton *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    ui::Edit* Edit4 = nullptr;
+    ui::RadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr,
+                    *RadioButton12 = nullptr, *RadioButton13 = nullptr, *RadioButton41 = nullptr,
+                    *RadioButton14 = nullptr;
+    ui::Edit* Edit6 = nullptr;
+    ui::RadioButton *RadioButton21 = nullptr, *RadioButton22 = nullptr, *RadioButton23 = nullptr;
+    ui::Edit* Edit10 = nullptr;
+    ui::Edit* Edit11 = nullptr;
+    ui::ColorDialog ColorDialog2;
+    ui::RadioButton *RadioButton32 = nullptr, *RadioButton59 = nullptr, *RadioButton33 = nullptr;
+    ui::Edit* Edit16 = nullptr;
+    ui::RadioButton *RadioButton34 = nullptr, *RadioButton35 = nullptr;
+    ui::Edit* Edit20 = nullptr;
+    ui::Edit* Edit21 = nullptr;
+    ui::RadioButton *RadioButton37 = nullptr, *RadioButton36 = nullptr;
+    ui::Edit* Edit17 = nullptr;
+    // The up-downs and the increment boxes.
+    ui::UpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown4 = nullptr, *UpDown5 = nullptr,
+               *UpDown6 = nullptr, *UpDown7 = nullptr, *UpDown8 = nullptr, *UpDown9 = nullptr, *UpDown10 = nullptr,
+               *UpDown13 = nullptr, *UpDown14 = nullptr, *UpDown19 = nullptr, *UpDown20 = nullptr,
+               *UpDown21 = nullptr, *UpDown22 = nullptr;
+    ui::Edit *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr,
+             *Edit37 = nullptr;
+    ui::UpDown *UpDown11 = nullptr, *UpDown12 = nullptr, *UpDown15 = nullptr, *UpDown16 = nullptr,
+               *UpDown17 = nullptr, *UpDown23 = nullptr;
+
+    // ---- the editor's state
+    int PageStart = 0;
+    int PageEnd = 0;
+    int ShownPageStart = 0;
+    int ShownPageEnd = 0;
+    // A format control changed; the next commit writes the page back.
+    bool& FormatEdited;
+    bool KeepTemplates = false;
+    bool CaretPreRollLoaded = false;
+    bool HorizontalContinuation = true;
+    int ShownLineCount = 0;
+    int ResolutionWidth = 640;
+    int ResolutionHeight = 480;
+    bool EditBoxActive = false;
+    bool SeparatorHolderActive = false;
+    bool ReadingFormatSettings = false;
+    int CopiedPageCount = 0;
+    int DelayMs = 0;
+    double StretchFactor = 1.0;
+    // The fields of the last line the pre-roll splitter read, and its kind.
+    std::array<std::string, 14> SplitFields{};
+    std::string SplitKind;
+
+    // ---- creation and the end (startup.cpp)
+    void FormCreate();
+    void FormClose();
+    // The start-up proper, once the tabs have been walked: the welcome
+    // page, the automatic display settings.
+    void startEditor();
+    // The display settings in Memo5 applied: the header checked (a file of
+    // another kind leaves a line on the help page).
+    void ReadEditorSettings();
+    void addHelpLine(const std::string& cp932);
+
+    // ---- pages (pages.cpp)
+    int ShowFirstPage();
+    int ShowNextPage();
+    int ShowPrevPage();
+    int StorePage();
+    int ParsePageLine();
+    int ParseLineRecord() { return fields_.ParseLineRecord(); }
+    int ComposePageLine() { return fields_.ComposePageLine(); }
+    int ComposeLineRecord() { return fields_.ComposeLineRecord(); }
+    int CommitPageEdits();
+    int CommitAndShowNextPage();
+    int CommitAndShowPrevPage();
+    int RenderPage();
+    int ShowPreviewFrameless();
+    int DrawVideoFrame();
+    int DrawSlideTextEdge(int x, int y, const std::string& rotation, const std::string& text, int width,
+                          ui::Color colour);
+    // The page number Label2 shows.
+    int pageNumber() const;
+    void Button1Click();
+    void Button2Click();
+    void Button17Click();
+    void Button85Click();
+    void Button3Click();
+    void Button106Click();
+    void Button107Click();
+    void PageControl1Change();
+    // Hooks the neighbouring work fills, each under its name.
+    void BuildSlideIndex();
+    bool StopRunning() { return false; }
+    void ShowNextPageTime() {}
+    void LoadCaretPage() {}
+    void ShowPicturePreview() {}
+
+    // ---- templates (templates.cpp)
+    void InitDefaultTemplates();
+    void ResetDefaults();
+    enum class Continuation { Horizontal, Vertical };
+    void ApplyDefaultsToPage(Continuation direction);
+    void ShowFormatSample();
+    void PageDefaultsFromControls();
+    void LineDefaultsFromControls();
+    // The template application: page and first line from the templates,
+    // title and text kept, committed.
+    void ApplyTemplates();
+    void ApplyAddedLineTemplate();
+    void UncheckEasyChoices() {}
+    void UncheckResolutionChoices() {}
+    void SymbolTableDefaults() {}
+    void Button12Click();
+    void Button16Click();
+    void Button18Click();
+    void Button20Click();
+    void Button26Click();
+    void Button27Click();
+    void Button53Click();
+    void Button54Click();
+    void Button60Click();
+    void Button68Click();
+    void Button69Click();
+    void Button71Click();
+    void Button72Click();
+    void Button94Click();
+    void RadioButton61Click();
+    void RadioButton67Click();
+    void RadioButton63Click();
+
+    // ---- the engine's state, as the windows name it
+    slides::LineCarry& LineCarry() { return engine_.Carry; }
+    slides::SlideEngine& engine() { return engine_; }
+    slides::forms::SlideFieldBinding& fields() { return fields_; }
+    slides::forms::SlideEditing& editing() { return editing_; }
+
+private:
+    void createControls();
+    void createMainPages();
+    void createEditPage();
+    void createFormatPage();
+    void createPageFieldControls(ui::Control* parent);
+    void createLineFieldControls(ui::Control* parent);
+    void createHiddenControls();
+    void attachFieldControls();
+    void connectHandlers();
+    // The preview canvas's shown part copied onto the whole monitor.
+    void copyPreviewToMonitor();
+    void loadPage(const slides::LoadedPage& page);
+    // The first eight lines of the page buffer as the format sample.
+    void putSampleLines();
+
+    app::Services& services_;
+    Tvesk2e& preview_;
+
+    class FieldSteps final : public slides::forms::SlideFieldView {
+    public:
+        explicit FieldSteps(TF_slide_editer& w) : w_(w) {}
+        bool commaMessagesOn() const override;
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TF_slide_editer& w_;
+    } fieldSteps_{*this};
+    slides::forms::SlideFieldBinding fields_{fieldSteps_};
+
+    class EditSteps final : public slides::forms::SlideEditView {
+    public:
+        explicit EditSteps(TF_slide_editer& w) : w_(w) {}
+        bool editingTabOnTop() const override;
+        void storePage() override;
+        void renderPage() override;
+        void showPicturePreview() override { w_.ShowPicturePreview(); }
+        void showPauseWarnings(bool) override {}
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TF_slide_editer& w_;
+    } editSteps_{*this};
+    slides::forms::SlideEditing editing_{fields_, editSteps_};
+
+    class TemplateSteps final : public slides::forms::SlideTemplateView {
+    public:
+        explicit TemplateSteps(TF_slide_editer& w) : w_(w) {}
+        bool guideOn() const override;
+        void showMessage(const std::string& cp932) override;
+
+    private:
+        TF_slide_editer& w_;
+    } templateSteps_{*this};
+    slides::forms::SlideTemplates templates_{fields_, editing_, templateSteps_};
+
+    class IndexSteps final : public slides::SlideIndexView {
+    public:
+        explicit IndexSteps(TF_slide_editer& w) : w_(w) {}
+        void clearIndex() override;
+        void addIndexLine(const std::string& line) override;
+
+    private:
+        TF_slide_editer& w_;
+    } indexSteps_{*this};
+    slides::SlideIndexBuild indexBuild_{indexSteps_};
+
+    PreviewTarget target_;
+    slides::SlideEngine engine_{target_};
+};
+
+} // namespace mirelo::slide_editor
