@@ -92,6 +92,9 @@ public:
     const std::vector<Bytes>& fileLines() const { return file_; }
     int startLine() const { return s_; }
     int checkIndex() const { return checkIndex_; }
+    // The line counter of the last output step (the window shows progress
+    // on its multiples of 10).
+    long long counter() const { return counter_; }
 
 private:
     std::vector<Bytes> lines_;
@@ -142,6 +145,8 @@ public:
     bool step();
     const DecipheredLog& result() const { return result_; }
     int startLine() const { return s_; }
+    // The line counter of the last output step.
+    long long counter() const { return counter_; }
 
 private:
     void finish();
