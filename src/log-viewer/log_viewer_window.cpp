@@ -93,6 +93,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::FormResize()
 {
+    alignPages();
     if (PageControl1->ActivePage() == TabSheet1 && Visible())
         TrackBar1->SetFocus();
 }

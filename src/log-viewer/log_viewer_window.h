@@ -146,6 +146,8 @@ public:
 
 private:
     void createControls();
+    // The pages take the page control's client area.
+    void alignPages();
     void showTextWindowAtCorner();
     int firstShownLine() const { return BottomLine - VisibleRows; }
     // Reading

@@ -5,6 +5,8 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
+#include <algorithm>
+
 namespace mirelo::logviewer {
 
 using text::sj;
@@ -16,6 +18,10 @@ namespace {
 constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 480;
 constexpr ui::Color kClGreen = 0x008000;
+// A page's client area is the page control less its frame on both sides
+// and the strip of tabs above.
+constexpr int kPageFrameWidth = 4;
+constexpr int kTabStripHeight = 28;
 
 const char* const kHelpText =
     "■読む\r\n"
@@ -33,6 +39,13 @@ const char* const kHelpText =
 
 } // namespace
 
+void TForm1::alignPages()
+{
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, std::max(0, PageControl1->Width() - kPageFrameWidth),
+                        std::max(0, PageControl1->Height() - kTabStripHeight));
+}
+
 void TForm1::createControls()
 {
     setBounds(0, 0, kDesignWidth, kDesignHeight);
@@ -42,6 +55,7 @@ void TForm1::createControls()
     TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("暗号化"));
     TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("その他"));
     TabSheet4 = Control::create<ui::TabSheet>(PageControl1, "TabSheet4", sj("説明"));
+    alignPages();
 
     // ---- "読む"
     Panel1 = place<ui::Panel>(TabSheet1, "Panel1", 0, 0, 632, 118);

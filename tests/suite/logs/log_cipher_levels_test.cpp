@@ -6,6 +6,8 @@
 #include "suite/logs/log_cipher_run.h"
 #include "suite/logs/log_cipher_tables.h"
 
+#include "../../fixtures/earlier_log_cipher.h"
+
 #include "platform/sys/scheduler.h"
 #include "platform/text/cp932.h"
 
@@ -18,84 +20,7 @@ namespace mirelo::logs {
 namespace {
 
 using text::sj;
-
-long long mod(long long v, long long m)
-{
-    const long long r = v % m;
-    return r < 0 ? r + m : r;
-}
-
-// The substitution of the earlier forms: every character of an alphabet
-// f = base + q + 1 places back.
-Bytes earlierSubstitute(std::string_view line, long long base)
-{
-    const LogCipherTables& t = logCipherTables();
-    Bytes out(line);
-    long long q = 0;
-    for (std::size_t j = 0; j < line.size(); ++q) {
-        const std::size_t len = text::charLengthAt(line, j);
-        const long long f = base + q + 1;
-        const auto b = static_cast<std::uint8_t>(line[j]);
-        if (len == 1) {
-            if (const int p = t.singlePosition[b])
-                out[j] = static_cast<char>(t.singleByte[static_cast<std::size_t>(mod(p - f - 1, t.l1()))]);
-        } else if (t.leadClass[b] == kDoubleByteClass) {
-            if (const int p = t.doubleBytePosition(b, static_cast<std::uint8_t>(line[j + 1]))) {
-                const std::uint16_t m = t.doubleByte[static_cast<std::size_t>(mod(p - f - 1, t.l2()))];
-                out[j] = static_cast<char>(m >> 8);
-                out[j + 1] = static_cast<char>(m & 0xFF);
-            }
-        } else if (const int p = t.leadClass[b]; p > 0) {
-            out[j] = static_cast<char>(t.leadBytes[static_cast<std::size_t>(mod(p - f - 1, t.ll()))]);
-        }
-        j += len;
-    }
-    return out;
-}
-
-// A whole file at Hosk1 (withAddend false) or Hosk2.
-std::vector<Bytes> earlierFile(const std::vector<Bytes>& plain, const Bytes& key, bool withAddend)
-{
-    const std::size_t n = plain.size();
-    long long sum = 0;
-    for (char c : key)
-        sum += static_cast<signed char>(c);
-    const int k = NonZeroModulo(static_cast<long long>(n), sum);
-    const int rounds = RoundCount(key.size());
-    std::uint64_t bytes = 0;
-    for (const Bytes& l : plain)
-        for (char c : l)
-            bytes += static_cast<unsigned char>(c);
-    int check = static_cast<int>(bytes % kCheckModulus);
-    if (check == 0)
-        check = 1;
-    const long long base = k + check + (withAddend ? kCounterAddend : 0);
-    auto encipher = [&](std::size_t p, long long t) -> Bytes {
-        if (plain[p].empty())
-            return {};
-        int c = 0;
-        Bytes x = ReverseChars(plain[p], &c);
-        const int kb = key.empty() ? 0 : static_cast<signed char>(key[p % key.size()]);
-        const int r = NonZeroModulo(c, kb + k);
-        for (int i = 0; i < rounds + 1; ++i)
-            x = InterleaveCharHalves(RotateRight(x, r));
-        return earlierSubstitute(x, t);
-    };
-    std::vector<Bytes> file;
-    long long t = base;
-    for (std::size_t p = static_cast<std::size_t>(k); p < n; ++p)
-        file.push_back(encipher(p, ++t));
-    t = base;
-    for (std::size_t p = 0; p < static_cast<std::size_t>(k); ++p) {
-        Bytes line = encipher(p, ++t);
-        if (p == 0) {
-            const std::uint16_t q = logCipherTables().doubleByte[static_cast<std::size_t>(check - 1)];
-            line.insert(0, {static_cast<char>(q >> 8), static_cast<char>(q & 0xFF)});
-        }
-        file.push_back(line);
-    }
-    return file;
-}
+using testing::earlier_log::earlierFile;
 
 std::vector<Bytes> sampleLog()
 {
