@@ -96,12 +96,17 @@ void TForm1::UpDown1Click()
     TrackBar1->SetFocus();
 }
 
-void TForm1::Panel3Resize()
+void TForm1::fitImageToPanel()
 {
     const int w = Panel3->Width();
     const int h = Panel3->Height();
     Image1->setBounds(0, 0, w, h);
     Image1->Picture().setSize(std::max(1, w), std::max(1, h));
+}
+
+void TForm1::Panel3Resize()
+{
+    fitImageToPanel();
     if (StartupTicks == 0 && !Visible())
         return; // laid out before the window shows: the start-up does the rest
     showTextWindowAtCorner();

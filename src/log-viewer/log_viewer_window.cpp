@@ -68,6 +68,9 @@ void TForm1::Timer1Timer()
         showTextWindowAtCorner();
         break;
     case 2: {
+        // The screen-sized image of the start takes the display's size, as
+        // every later change of the display's size gives it.
+        fitImageToPanel();
         Image1->Canvas().Font = ui::CanvasFont(text_.RichEdit3->font());
         UpdateScrollRange();
         Edit3->setText("0");

@@ -149,6 +149,7 @@ private:
     // The pages take the page control's client area.
     void alignPages();
     void showTextWindowAtCorner();
+    void fitImageToPanel();
     int firstShownLine() const { return BottomLine - VisibleRows; }
     // Reading
     void endRead();
