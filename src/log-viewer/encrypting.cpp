@@ -69,7 +69,7 @@ void TForm1::Button7Click()
             logs::LogEncipherer& e = encrypt_->cipher;
             const bool wasCheck = e.pass() == logs::LogEncipherer::Pass::Check;
             const std::size_t before = e.fileLines().size();
-            const bool stepped = e.step();
+            e.step();
             if (wasCheck && e.pass() != logs::LogEncipherer::Pass::Check) {
                 RichEdit2->clear();
                 RichEdit2->setBounds(1, Splitter2->Top() + Splitter2->Height() + 3, RichEdit1->Width(),
@@ -80,7 +80,7 @@ void TForm1::Button7Click()
             }
             if (e.fileLines().size() > before)
                 RichEdit2->addLine(e.fileLines().back());
-            return stepped;
+            return !e.done();
         },
         [this]() {
             const logs::LogEncipherer& e = encrypt_->cipher;
@@ -88,7 +88,7 @@ void TForm1::Button7Click()
                 const std::size_t index = e.progress() - 1;
                 if (index % 10 == 0)
                     Label11->setCaption(progressText(index, e.lineCount()));
-            } else if (e.counter() % 10 == 0 && !e.fileLines().empty()) {
+            } else if (!e.done() && e.counter() % 10 == 0 && !e.fileLines().empty()) {
                 Label11->setCaption(progressText(e.fileLines().size(), e.lineCount()));
             }
         },

@@ -222,7 +222,7 @@ void TForm1::Button1Click()
                     return false;
                 RichEdit1->addLine(a.lines[a.next++]);
                 RichEdit1->setSelStart(static_cast<int>(RichEdit1->Text().size()));
-                return true;
+                return a.next < a.lines.size();
             },
             [this]() {
                 Button1->Show();

@@ -63,12 +63,12 @@ void TForm1::Button8Click()
         level,
         [this]() {
             const bool wasOutput = read_->cipher.pass() == logs::LogDecipherer::Pass::Output;
-            const bool stepped = read_->cipher.step();
+            read_->cipher.step();
             if (wasOutput && read_->cipher.pass() == logs::LogDecipherer::Pass::Check) {
                 Label12->setCaption({});
                 setLabelColour(*Label12, kClBlue);
             }
-            return stepped;
+            return !read_->cipher.done();
         },
         [this]() {
             const logs::LogDecipherer& d = read_->cipher;

@@ -30,12 +30,14 @@ void LogCipherRun::cancel()
 void LogCipherRun::turn()
 {
     next_ = 0;
-    if (step_()) {
-        if (progress_)
-            progress_();
-        // The progress may have cancelled the run.
-        if (!stopped_)
-            next_ = scheduler_.post([this]() { turn(); });
+    const bool more = step_();
+    if (progress_)
+        progress_();
+    // The progress may have cancelled the run: then nothing more runs.
+    if (stopped_)
+        return;
+    if (more) {
+        next_ = scheduler_.post([this]() { turn(); });
         return;
     }
     // The end may destroy this run: nothing of it is touched after.

@@ -2,8 +2,8 @@
 // A cipher pass run a line a turn of the message loop, so that a window
 // stays responsive (typing, resizing, timers) while a long log is
 // enciphered or deciphered. The run posts one step at a time on the
-// scheduler; after each step it tells its progress, and once the work says
-// there is nothing left, its end. Destroying the run (or cancel) drops the
+// scheduler; after each step it tells its progress, and once a step says
+// that no other is due, it ends in that same turn. Destroying the run (or cancel) drops the
 // step still posted: nothing runs after that.
 
 #include "platform/sys/scheduler.h"

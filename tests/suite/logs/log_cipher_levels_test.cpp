@@ -94,7 +94,8 @@ TEST(LogCipherRunTest, OneStepATurnThenTheEndAndNothingAfterACancelOrItsEnd)
     sys::VirtualScheduler clock;
     LogEncipherer e(sampleLog(), "HOvask");
     int progress = 0, ends = 0;
-    LogCipherRun run(clock, [&] { return e.step(); }, [&] { ++progress; }, [&] { ++ends; });
+    LogCipherRun run(
+        clock, [&] { e.step(); return !e.done(); }, [&] { ++progress; }, [&] { ++ends; });
     run.start();
     EXPECT_TRUE(run.running());
     EXPECT_EQ(progress, 0); // nothing before the loop turns
@@ -109,7 +110,7 @@ TEST(LogCipherRunTest, OneStepATurnThenTheEndAndNothingAfterACancelOrItsEnd)
     int steps = 0;
     LogCipherRun* self = nullptr;
     LogCipherRun cancelled(
-        clock, [&] { ++steps; return again.step(); }, [&] { self->cancel(); }, [&] { ++ends; });
+        clock, [&] { ++steps; again.step(); return !again.done(); }, [&] { self->cancel(); }, [&] { ++ends; });
     self = &cancelled;
     cancelled.start();
     clock.runUntilIdle();
@@ -119,7 +120,7 @@ TEST(LogCipherRunTest, OneStepATurnThenTheEndAndNothingAfterACancelOrItsEnd)
     LogEncipherer third(sampleLog(), "HOvask");
     steps = 0;
     auto gone = std::make_unique<LogCipherRun>(
-        clock, [&] { ++steps; return third.step(); }, nullptr, [&] { ++ends; });
+        clock, [&] { ++steps; third.step(); return !third.done(); }, nullptr, [&] { ++ends; });
     gone->start();
     clock.post([&] { gone.reset(); });
     clock.runUntilIdle();
