@@ -121,17 +121,18 @@ TEST_F(Viewer, RefusalsSayWhyAndWriteNothing)
     EXPECT_EQ(w().Label11->Caption(), sj("暗号化未処理"));
     EXPECT_TRUE(w().Button7->Visible());
 
-    // A write that fails keeps the old file and says so.
-    std::filesystem::create_directory(file("locked"));
-    writeFile("locked/old.txt", "old");
-    std::filesystem::permissions(file("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    encrypt("locked/old.txt");
-    std::filesystem::permissions(file("locked"), std::filesystem::perms::owner_all);
-    if (readAll(file("locked/old.txt")) != "old")
-        GTEST_SKIP() << "this user writes into a read-only folder (root)";
-    EXPECT_EQ(dialogs.countContaining(sj("暗号化したログを保存できませんでした。")), 1);
-    EXPECT_TRUE(w().Button7->Visible());
-    EXPECT_NE(w().Label11->Caption(), sj("暗号化保存完了"));
+    // A write that fails says so and gives the button back: a folder that
+    // is not there, or a folder where the file would go.
+    std::filesystem::create_directory(file("taken"));
+    for (const char* target : {"missing/out.txt", "taken"}) {
+        dialogs.clear();
+        encrypt(target);
+        EXPECT_EQ(dialogs.countContaining(sj("暗号化したログを保存できませんでした。")), 1) << target;
+        EXPECT_TRUE(w().Button7->Visible()) << target;
+        EXPECT_EQ(w().Label11->Caption(), sj("暗号化未処理")) << target;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file("taken")));
+    EXPECT_FALSE(std::filesystem::exists(file("missing")));
 }
 
 TEST_F(Viewer, TypingDuringThePassesChangesNothingOfTheFile)
