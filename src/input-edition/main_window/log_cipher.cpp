@@ -7,6 +7,7 @@
 #include "input-edition/main_window/main_window.h"
 
 #include "suite/logs/log_cipher.h"
+#include "suite/logs/log_cipher_run.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -19,9 +20,10 @@ using text::sj;
 struct Tvesk2e::LogSave {
     logs::LogEncipherer cipher;
     std::function<void(const Bytes&)> done;
-    sys::TimerId next = 0;
-    LogSave(std::vector<Bytes> lines, Bytes key, std::function<void(const Bytes&)> d)
-        : cipher(std::move(lines), std::move(key)), done(std::move(d))
+    logs::LogCipherRun run;
+    LogSave(std::vector<Bytes> lines, Bytes key, std::function<void(const Bytes&)> d, sys::Scheduler& s,
+            std::function<bool()> step, std::function<void()> end)
+        : cipher(std::move(lines), std::move(key)), done(std::move(d)), run(s, std::move(step), nullptr, std::move(end))
     {
     }
 };
@@ -53,8 +55,14 @@ void Tvesk2e::StartLogEncipherment(std::function<void(const Bytes& file)> done)
     lines.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         lines.push_back(RichEdit2->line(i));
-    logSave_ = std::make_shared<LogSave>(std::move(lines), logs::EffectiveLogKey(Edit2->Text(), LogFallbackPassPhrase),
-                                         std::move(done));
+    logSave_ = std::make_shared<LogSave>(
+        std::move(lines), logs::EffectiveLogKey(Edit2->Text(), LogFallbackPassPhrase), std::move(done),
+        services_.scheduler,
+        [this]() {
+            stepLogSave();
+            return !logSave_->cipher.done();
+        },
+        [this]() { endLogSave(); });
 
     RichEdit6->clear();
     Panel2->setBounds(1, 23, Width(), Height() / 2);
@@ -69,13 +77,12 @@ void Tvesk2e::StartLogEncipherment(std::function<void(const Bytes& file)> done)
         endLogSave();
         return;
     }
-    logSave_->next = services_.scheduler.post([this]() { stepLogSave(); });
+    logSave_->run.start();
 }
 
 void Tvesk2e::stepLogSave()
 {
     LogSave& s = *logSave_;
-    s.next = 0;
     if (!s.cipher.done()) {
         const bool checking = s.cipher.pass() == logs::LogEncipherer::Pass::Check;
         Label104->setCaption(progressText(s.cipher.progress(), s.cipher.lineCount()));
@@ -85,12 +92,6 @@ void Tvesk2e::stepLogSave()
             setLabelColour(*Label104, kClBlue);
         }
     }
-    if (finishingLogSaves_)
-        return; // the caller runs the rest at once
-    if (s.cipher.done())
-        endLogSave();
-    else
-        s.next = services_.scheduler.post([this]() { stepLogSave(); });
 }
 
 void Tvesk2e::endLogSave()
@@ -120,8 +121,7 @@ void Tvesk2e::FinishLogSaves()
     const bool finishing = finishingLogSaves_;
     finishingLogSaves_ = true;
     if (logSave_) {
-        if (logSave_->next)
-            services_.scheduler.cancel(logSave_->next);
+        logSave_->run.cancel();
         while (!logSave_->cipher.done())
             stepLogSave();
         endLogSave();

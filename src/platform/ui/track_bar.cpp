@@ -1,13 +1,59 @@
 #include "platform/ui/track_bar.h"
 
+#include <QPainter>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 namespace mirelo::ui {
 
+namespace {
+
+// The bar with its selection band painted over the groove.
+class BandSlider final : public QSlider {
+public:
+    explicit BandSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+    int bandFrom = 0;
+    int bandTo = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QSlider::paintEvent(e);
+        if (bandTo < bandFrom || maximum() <= minimum())
+            return;
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+        const bool across = orientation() == Qt::Horizontal;
+        const int half = (across ? handle.width() : handle.height()) / 2;
+        const int span = (across ? groove.width() : groove.height()) - 2 * half;
+        if (span <= 0)
+            return;
+        const auto at = [&](int v) {
+            const int clamped = std::clamp(v, minimum(), maximum());
+            return (across ? groove.left() : groove.top()) + half +
+                   QStyle::sliderPositionFromValue(minimum(), maximum(), clamped, span, opt.upsideDown);
+        };
+        const int a = at(bandFrom), b = at(bandTo);
+        const int from = std::min(a, b);
+        const int to = std::max(std::max(a, b), from + 1);
+        QPainter p(this);
+        const QColor band = palette().color(QPalette::Highlight);
+        if (across)
+            p.fillRect(QRect(from, groove.center().y() - 2, to - from, 5), band);
+        else
+            p.fillRect(QRect(groove.center().x() - 2, from, 5, to - from), band);
+    }
+};
+
+} // namespace
+
 TrackBar::TrackBar(Control* parent, std::string name, int min, int max, int position)
-    : Control(parent, std::move(name), new QSlider(Qt::Horizontal, hostFor(parent))), min_(min), max_(max),
+    : Control(parent, std::move(name), new BandSlider(hostFor(parent))), min_(min), max_(max),
       position_(held(position))
 {
     auto* s = static_cast<QSlider*>(widget());
@@ -50,7 +96,39 @@ void TrackBar::syncWidget()
     s->setSingleStep(lineSize_);
     s->setPageStep(pageSize_);
     s->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    auto* band = static_cast<BandSlider*>(s);
+    if (band->bandFrom != selStart_ || band->bandTo != selEnd_) {
+        band->bandFrom = selStart_;
+        band->bandTo = selEnd_;
+        band->update();
+    }
     syncing_ = false;
+}
+
+void TrackBar::setOrientation(Orientation o)
+{
+    orientation_ = o;
+    auto* s = static_cast<QSlider*>(widget());
+    syncing_ = true;
+    s->setOrientation(o == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal);
+    // Min at the top and the down arrow toward Max, as the class library's
+    // vertical bar.
+    s->setInvertedAppearance(o == Orientation::Vertical);
+    s->setInvertedControls(o == Orientation::Vertical);
+    s->setTickPosition(o == Orientation::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+    syncing_ = false;
+}
+
+void TrackBar::setSelStart(int v)
+{
+    selStart_ = v;
+    syncWidget();
+}
+
+void TrackBar::setSelEnd(int v)
+{
+    selEnd_ = v;
+    syncWidget();
 }
 
 void TrackBar::setMin(int v)

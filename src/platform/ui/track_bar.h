@@ -1,6 +1,8 @@
 #pragma once
-// The slider (track bar): a thumb on a horizontal bar at a position within
-// Min..Max, with tick marks every Frequency positions.
+// The slider (track bar): a thumb on a horizontal or vertical bar at a
+// position within Min..Max, with tick marks every Frequency positions and a
+// selection (SelStart..SelEnd) drawn as a band along the bar. A vertical
+// bar has Min at its top, as the class library's.
 //
 // - Setting Position from code runs OnChange synchronously, once, and only
 //   when the position really changes; it is held within Min..Max, so a value
@@ -34,6 +36,15 @@ public:
     void setLineSize(int v);
     int PageSize() const { return pageSize_; }
     void setPageSize(int v);
+    enum class Orientation { Horizontal, Vertical };
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation o);
+    // The selection band, in positions; runs nothing. An end before the
+    // start shows no band.
+    int SelStart() const { return selStart_; }
+    int SelEnd() const { return selEnd_; }
+    void setSelStart(int v);
+    void setSelEnd(int v);
     // Whether Tab reaches the bar (it still takes the focus by a click).
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool on);
@@ -60,6 +71,9 @@ private:
     int pageSize_ = 5;
     bool tabStop_ = true;
     bool syncing_ = false;
+    Orientation orientation_ = Orientation::Horizontal;
+    int selStart_ = 0;
+    int selEnd_ = 0;
 };
 
 } // namespace mirelo::ui

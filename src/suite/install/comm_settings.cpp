@@ -13,9 +13,8 @@ namespace {
 
 const char* const kBuiltInDefaultPassPhrase = "回線向けの内緒の合言葉だ";
 const char* const kBuiltInFallbackPassPhrase = "予備に使う符丁の文";
-// The log cipher's: two full-width characters, and six letters for an empty
-// box.
-const char* const kBuiltInLogPassPhrase = "字幕";
+// The log cipher's six letters for an empty box (the box's first text is
+// the program's, CommBuiltIns).
 const char* const kBuiltInLogFallbackPassPhrase = "HOvask";
 constexpr std::size_t kPassPhraseBoxBytes = 254;
 
@@ -62,9 +61,9 @@ SettingValue settingValue(const std::string& content, std::string_view key)
 
 } // namespace
 
-CommSettings commSettingsFrom(const sys::FileRead& file)
+CommSettings commSettingsFrom(const sys::FileRead& file, const CommBuiltIns& builtIns)
 {
-    CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), sj(kBuiltInLogPassPhrase),
+    CommSettings out{sj(kBuiltInDefaultPassPhrase), sj(kBuiltInFallbackPassPhrase), builtIns.logPassPhrase,
                      sj(kBuiltInLogFallbackPassPhrase), {}, {},
                      std::vector<std::string>(kInternetCircleCount)};
     if (file.outcome == sys::FileRead::Outcome::TooLarge) {
@@ -119,9 +118,9 @@ CommSettings commSettingsFrom(const sys::FileRead& file)
     return out;
 }
 
-CommSettings readCommSettings(const std::filesystem::path& file)
+CommSettings readCommSettings(const std::filesystem::path& file, const CommBuiltIns& builtIns)
 {
-    return commSettingsFrom(sys::readWholeFile(file, kCommSettingsMaxBytes));
+    return commSettingsFrom(sys::readWholeFile(file, kCommSettingsMaxBytes), builtIns);
 }
 
 } // namespace mirelo::install

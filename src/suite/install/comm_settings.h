@@ -62,9 +62,15 @@ struct CommSettings {
     std::vector<std::string> internetCircles;
 };
 
+// What a program takes where the file says nothing of a phrase. The log
+// viewer starts its boxes with a phrase of its own.
+struct CommBuiltIns {
+    std::string logPassPhrase = "\x8E\x9A\x96\x8B"; // "字幕" in CP932
+};
+
 // The phrases a read of the file gives (read with kCommSettingsMaxBytes).
-CommSettings commSettingsFrom(const sys::FileRead& file);
+CommSettings commSettingsFrom(const sys::FileRead& file, const CommBuiltIns& builtIns = {});
 // The file at that path read and taken as above.
-CommSettings readCommSettings(const std::filesystem::path& file);
+CommSettings readCommSettings(const std::filesystem::path& file, const CommBuiltIns& builtIns = {});
 
 } // namespace mirelo::install

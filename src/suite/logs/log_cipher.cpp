@@ -48,15 +48,17 @@ long long positiveMod(long long v, long long m)
     return r < 0 ? r + m : r;
 }
 
-// One shift of the substitution, f places back (sign -1) or forward (+1).
-Bytes substitute(std::string_view text, long long a, std::string_view key, int sign, int* lastCharCount)
+// One shift of the substitution, f places back (sign -1) or forward (+1);
+// without the key's bytes (the earlier forms) f = a + k + 1.
+Bytes substitute(std::string_view text, long long a, std::string_view key, int sign, bool keyed,
+                 int* lastCharCount)
 {
     const LogCipherTables& t = logCipherTables();
     Bytes out(text);
     std::size_t k = 0;
     for (std::size_t j = 0; j < text.size(); ++k) {
         const std::size_t len = text::charLengthAt(text, j);
-        const long long f = std::abs(KeyByte(key, j)) + a + static_cast<long long>(k);
+        const long long f = (keyed ? std::abs(KeyByte(key, j)) : 1) + a + static_cast<long long>(k);
         const auto move = [&](long long q, long long l) { return positiveMod(q - 1 + sign * f, l) + 1; };
         const auto b = static_cast<std::uint8_t>(text[j]);
         if (len == 1) {
@@ -104,13 +106,14 @@ Bytes encipherLine(std::string_view line, std::size_t i, int s, long long counte
 }
 
 Bytes decipherLine(std::string_view line, std::size_t p, int s, long long counter, std::string_view key,
-                   int rounds)
+                   int rounds, CipherLevel level)
 {
     if (line.empty())
         return {};
     const int kb = KeyByte(key, p);
     int n = 0;
-    Bytes x = SubstituteDecrypt(line, counter + std::abs(kb), key, &n);
+    const long long base = level == CipherLevel::Hosk3 ? counter + std::abs(kb) : counter;
+    Bytes x = SubstituteDecrypt(line, base, key, level, &n);
     const int r = NonZeroModulo(n, static_cast<long long>(kb) + s);
     for (int round = 0; round < 1 + rounds; ++round)
         x = RotateLeft(DeinterleaveCharHalves(x), r);
@@ -189,12 +192,18 @@ int NonZeroModulo(long long a, long long b)
 
 Bytes SubstituteEncrypt(std::string_view text, long long a, std::string_view key, int* lastCharCount)
 {
-    return substitute(text, a, key, -1, lastCharCount);
+    return substitute(text, a, key, -1, true, lastCharCount);
 }
 
 Bytes SubstituteDecrypt(std::string_view text, long long a, std::string_view key, int* lastCharCount)
 {
-    return substitute(text, a, key, +1, lastCharCount);
+    return substitute(text, a, key, +1, true, lastCharCount);
+}
+
+Bytes SubstituteDecrypt(std::string_view text, long long a, std::string_view key, CipherLevel level,
+                        int* lastCharCount)
+{
+    return substitute(text, a, key, +1, level == CipherLevel::Hosk3, lastCharCount);
 }
 
 int RoundCount(std::size_t keyBytes)
@@ -336,8 +345,8 @@ int checkCodeOf(std::string_view line)
 
 } // namespace
 
-LogDecipherer::LogDecipherer(std::vector<Bytes> fileLines, Bytes key)
-    : file_(std::move(fileLines)), key_(std::move(key)), rounds_(RoundCount(key_.size())),
+LogDecipherer::LogDecipherer(std::vector<Bytes> fileLines, Bytes key, CipherLevel level)
+    : file_(std::move(fileLines)), key_(std::move(key)), level_(level), rounds_(RoundCount(key_.size())),
       s_(CipherStartLine(file_.size(), key_))
 {
     const std::size_t n = file_.size();
@@ -345,11 +354,11 @@ LogDecipherer::LogDecipherer(std::vector<Bytes> fileLines, Bytes key)
     result_.checkCode = checkCodeOf(n == 0 ? std::string_view{} : std::string_view(file_[qLine]));
     if (result_.checkCode >= kFirstFailureCode || result_.checkCode == 0) {
         result_.failure = DecipherFailure::CheckCharacter;
-        done_ = true;
+        pass_ = Pass::Done;
         return;
     }
     file_[qLine].erase(0, 2);
-    base_ = s_ + result_.checkCode + kCounterAddend;
+    base_ = s_ + result_.checkCode + (level_ == CipherLevel::Hosk1 ? 0 : kCounterAddend);
     counter_ = base_;
     next_ = qLine;
     plain_.reserve(n);
@@ -357,9 +366,15 @@ LogDecipherer::LogDecipherer(std::vector<Bytes> fileLines, Bytes key)
 
 bool LogDecipherer::step()
 {
-    if (done_)
-        return false;
     const std::size_t n = file_.size();
+    if (pass_ == Pass::Done)
+        return false;
+    if (pass_ == Pass::Check) {
+        byteSum_ += byteSumOf(plain_[progress_]);
+        if (++progress_ == n)
+            finish();
+        return true;
+    }
     const std::size_t qLine = n - static_cast<std::size_t>(s_);
     // Plain lines 0 to s - 1 first (file lines N - s on), then, the counter
     // started afresh, plain lines s to N - 1 (file lines 0 on).
@@ -370,29 +385,29 @@ bool LogDecipherer::step()
     }
     ++counter_;
     const std::size_t plainLine = secondPass_ ? next_ + static_cast<std::size_t>(s_) : next_ - qLine;
-    plain_.push_back(decipherLine(file_[next_], plainLine, s_, counter_, key_, rounds_));
+    plain_.push_back(decipherLine(file_[next_], plainLine, s_, counter_, key_, rounds_, level_));
     ++next_;
-    if (++progress_ == n)
-        finish();
+    if (++progress_ == n) {
+        pass_ = Pass::Check;
+        progress_ = 0;
+    }
     return true;
 }
 
 void LogDecipherer::finish()
 {
-    done_ = true;
-    std::uint64_t sum = 0;
-    for (const Bytes& line : plain_)
-        sum += byteSumOf(line);
-    if (CheckIndexOf(sum) != result_.checkCode) {
+    pass_ = Pass::Done;
+    if (CheckIndexOf(byteSum_) != result_.checkCode) {
         result_.failure = DecipherFailure::CheckSum;
+        plain_.clear();
         return;
     }
     result_.lines = std::move(plain_);
 }
 
-DecipheredLog DecipherLog(const std::vector<Bytes>& fileLines, std::string_view key)
+DecipheredLog DecipherLog(const std::vector<Bytes>& fileLines, std::string_view key, CipherLevel level)
 {
-    LogDecipherer d(fileLines, Bytes(key));
+    LogDecipherer d(fileLines, Bytes(key), level);
     while (d.step()) {
     }
     return d.result();

@@ -33,10 +33,19 @@ Bytes InterleaveCharHalves(std::string_view text, int* lastCharCount = nullptr);
 Bytes DeinterleaveCharHalves(std::string_view text, int* lastCharCount = nullptr);
 // 0 when a is 0; else |b|, reduced modulo a when it is a or more; 0 read as 1.
 int NonZeroModulo(long long a, long long b);
+// The forms of the cipher a read knows: Hosk3 is today's, which every save
+// writes; Hosk1 and Hosk2 read the logs of earlier releases. Hosk1 and
+// Hosk2 shift by base + k + 1 without the key, and a line's base is its
+// counter alone; Hosk1's counter also starts without kCounterAddend.
+enum class CipherLevel { Hosk1, Hosk2, Hosk3 };
+
 // Every character in an alphabet moved f = |key[j mod P]| + a + k places
 // back (k its index, j its byte offset); forward for the decrypt.
 Bytes SubstituteEncrypt(std::string_view text, long long a, std::string_view key, int* lastCharCount = nullptr);
 Bytes SubstituteDecrypt(std::string_view text, long long a, std::string_view key, int* lastCharCount = nullptr);
+// The decrypt at a level: at Hosk1 and Hosk2, f = a + k + 1.
+Bytes SubstituteDecrypt(std::string_view text, long long a, std::string_view key, CipherLevel level,
+                        int* lastCharCount = nullptr);
 
 // ---- what a save derives from the key and the log
 // (P - 2) / 2 toward zero, kept within 1 to 5.
@@ -83,6 +92,9 @@ public:
     const std::vector<Bytes>& fileLines() const { return file_; }
     int startLine() const { return s_; }
     int checkIndex() const { return checkIndex_; }
+    // The line counter of the last output step (the window shows progress
+    // on its multiples of 10).
+    long long counter() const { return counter_; }
 
 private:
     std::vector<Bytes> lines_;
@@ -119,32 +131,43 @@ struct DecipheredLog {
     bool ok() const { return failure == DecipherFailure::None; }
 };
 
+// The two passes a line a step, then the check sum a line a step.
 class LogDecipherer {
 public:
-    LogDecipherer(std::vector<Bytes> fileLines, Bytes key);
-    bool done() const { return done_; }
+    LogDecipherer(std::vector<Bytes> fileLines, Bytes key, CipherLevel level = CipherLevel::Hosk3);
+    enum class Pass { Output, Check, Done };
+    Pass pass() const { return pass_; }
+    bool done() const { return pass_ == Pass::Done; }
     std::size_t lineCount() const { return file_.size(); }
+    // Lines of the current pass done: the output passes count on together,
+    // the check counts its own.
     std::size_t progress() const { return progress_; }
     bool step();
     const DecipheredLog& result() const { return result_; }
+    int startLine() const { return s_; }
+    // The line counter of the last output step.
+    long long counter() const { return counter_; }
 
 private:
     void finish();
     std::vector<Bytes> file_;
     Bytes key_;
+    CipherLevel level_;
     int rounds_;
     int s_;
+    Pass pass_ = Pass::Output;
+    std::uint64_t byteSum_ = 0;
     long long base_ = 0;
     long long counter_ = 0;
     bool secondPass_ = false;
     std::size_t next_ = 0;
     std::size_t progress_ = 0;
-    bool done_ = false;
     std::vector<Bytes> plain_;
     DecipheredLog result_;
 };
 
-DecipheredLog DecipherLog(const std::vector<Bytes>& fileLines, std::string_view key);
+DecipheredLog DecipherLog(const std::vector<Bytes>& fileLines, std::string_view key,
+                          CipherLevel level = CipherLevel::Hosk3);
 
 // An empty file reads as no line; a final line break ends the last line and
 // begins none; CR LF and a lone LF both end a line.

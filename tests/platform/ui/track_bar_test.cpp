@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSlider>
 
 #include <climits>
@@ -162,6 +163,48 @@ TEST_F(Slider, OnKeyDownSeesTheKeyFirstAndItsPositionsRunOnChangeNested)
     testing::keyClick(t->widget(), Qt::Key_Right);
     EXPECT_EQ(order, (std::vector<std::string>{"key 39", "change 3"}));
     EXPECT_EQ(t->Position(), 3);
+}
+
+// A vertical bar has Min at its top and the down arrow steps toward Max;
+// the selection shows as a band along the bar that follows SelStart and
+// SelEnd, and setting it runs nothing.
+TEST_F(Slider, AVerticalBarStepsDownwardAndShowsItsSelectionAsABand)
+{
+    TrackBar* t = bar(0, 1000, 0);
+    t->setOrientation(TrackBar::Orientation::Vertical);
+    t->setBounds(0, 0, 40, 400);
+    form.setBounds(0, 0, 100, 420);
+    form.Show();
+    testing::keyClick(t->widget(), Qt::Key_Down);
+    EXPECT_EQ(t->Position(), 1);
+    testing::keyClick(t->widget(), Qt::Key_Up);
+    EXPECT_EQ(t->Position(), 0);
+
+    const auto bandRows = [&] {
+        const QImage img = t->widget()->grab().toImage();
+        const QColor band = t->widget()->palette().color(QPalette::Highlight);
+        std::vector<int> rows;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == band) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    seen.clear();
+    t->setSelStart(0);
+    t->setSelEnd(100);
+    const std::vector<int> top = bandRows();
+    t->setSelStart(800);
+    t->setSelEnd(900);
+    const std::vector<int> low = bandRows();
+    ASSERT_FALSE(top.empty());
+    ASSERT_FALSE(low.empty());
+    EXPECT_LT(top.back(), low.front()) << "a later selection stands lower on the bar";
+    EXPECT_EQ(t->SelStart(), 800);
+    EXPECT_EQ(t->SelEnd(), 900);
+    EXPECT_TRUE(seen.empty());
 }
 
 } // namespace

@@ -43,5 +43,13 @@ TEST(LogPassPhrases, ARefusedValueIsNamedByItsKeyAndNeverShown)
     EXPECT_EQ(c.log[0].second.find("cret"), std::string::npos);
 }
 
+TEST(LogPassPhrases, AProgramsOwnBuiltInBoxPhraseGivesWayToTheFile)
+{
+    const CommBuiltIns viewer{sj("内輪だけの合図語")};
+    EXPECT_EQ(commSettingsFrom(sys::FileRead{}, viewer).logPassPhrase, sj("内輪だけの合図語"));
+    EXPECT_EQ(commSettingsFrom(sys::FileRead{}, viewer).logFallbackPassPhrase, "HOvask");
+    EXPECT_EQ(commSettingsFrom(fileOf(sj("LogPassPhrase=記録係\r\n")), viewer).logPassPhrase, sj("記録係"));
+}
+
 } // namespace
 } // namespace mirelo::install
