@@ -237,11 +237,11 @@ void Station::sendToPartnerMonitor(const std::string& text)
     net::UdpSocket* s = socket(PortRole::Monitor);
     if (!s || s->RemoteHost().empty())
         return;
-    // The partner's monitor follows the typing key by key: a text too long
-    // for it is left out quietly, and the line itself is refused, with its
-    // message, when it is sent.
+    // Told on the explanation page only: a settings reply goes out on the
+    // partner's request, and the typing monitor leaves a text too long for
+    // it out before it gets here (the batches are checked whole before).
     const std::string datagram = encipherIfOn(text);
-    if (fitsReceivers(PortRole::Monitor, datagram))
+    if (fitsReceiversOrTell(events_, PortRole::Monitor, datagram, Tell::PageOnly))
         s->SendBuffer(datagram);
 }
 

@@ -283,6 +283,25 @@ TEST_F(StationTest, SettingsBatchGoesWholeToThePartnerAndNowhereBeforePairing)
     EXPECT_EQ(b.view.batches[0], (std::vector<std::string>{settings::headerLine(), "275:7:x", "276:1:y"}));
 }
 
+TEST_F(StationTest, ABatchWithALineTooLongForThePartnersMonitorPortIsNotSentAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(pair());
+    for (const bool cipher : {false, true}) {
+        SCOPED_TRACE(cipher ? "cipher on" : "cipher off");
+        a.view.cipher = b.view.cipher = cipher;
+        // 1024 bytes in clear; enciphered, 766 bytes make 1024.
+        const std::string tooLong = "$set$504:" + std::string(cipher ? 757 : 1015, 'x');
+        lan.lan.clearSent();
+        b.view.batches.clear();
+        EXPECT_FALSE(lan::sendSettingsBatch(a.station, {"$set$275:7:x", tooLong, "$set$276:1:y"}));
+        run();
+        EXPECT_TRUE(sentTo(lan, 6712).empty()) << "not even its header";
+        EXPECT_TRUE(lan::sendSettingsBatch(a.station, {"$set$275:7:x", tooLong.substr(1), "$set$276:1:y"}));
+        run();
+        EXPECT_EQ(b.view.batches.size(), 1u);
+    }
+}
+
 TEST_F(StationTest, HeaderInsideABatchStartsItAfreshAndThePageSaysHowManyLinesWent)
 {
     ASSERT_NO_FATAL_FAILURE(pair());
