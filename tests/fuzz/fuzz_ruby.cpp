@@ -1,7 +1,8 @@
 // The ruby insertion and the ruby port. Half of the inputs go to the pure
 // insertion: a display text, the number of rows, a base and a reading cut
 // out of the input, checked against what it must keep (nothing before the
-// search start changes; no mark, no change). The other half are datagrams
+// search start changes; no mark, no change; a mark takes no byte of the
+// text outside the rubies away). The other half are datagrams
 // from a member to one display edition's ruby port, with the cipher, the
 // ruby switch and send-to-all switched by the first byte: no crash, no
 // hang, and the display box keeps its lines' count.
@@ -13,6 +14,7 @@
 #include "suite/caption/ruby_insert.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,51 @@ struct World : testing::FuzzDisplay {
 
 World& world() { return mirelo::testing::fuzzWorld<World>(); }
 
+// The character walk of the tagged rows: a lead byte takes the next byte
+// only when that one can be a trail byte.
+std::size_t charLen(std::string_view t, std::size_t c)
+{
+    if (!text::isLeadByte(t[c]) || c + 1 >= t.size())
+        return 1;
+    const auto b = static_cast<unsigned char>(t[c + 1]);
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC) ? 2 : 1;
+}
+
+bool tagAt(std::string_view t, std::size_t c, char kind) { return t[c] == '`' && c + 1 < t.size() && t[c + 1] == kind; }
+
+// The text without its ruby markups ("`r", the reading, "`s"); nothing when
+// its markups are not well formed (a "`r" left open at the end of its line,
+// a second "`r" inside a reading, a "`s" that closes nothing).
+std::optional<std::string> withoutRubies(std::string_view t)
+{
+    std::string out;
+    bool inReading = false;
+    for (std::size_t c = 0; c < t.size(); c += charLen(t, c)) {
+        const bool lineEnd = t[c] == '\r' || t[c] == '\n';
+        if (tagAt(t, c, 'r')) {
+            if (inReading)
+                return std::nullopt;
+            inReading = true;
+        } else if (tagAt(t, c, 's')) {
+            if (!inReading)
+                return std::nullopt;
+            inReading = false;
+            ++c; // the "s" with its "`"
+            continue;
+        } else if (lineEnd && inReading) {
+            return std::nullopt;
+        }
+        if (!inReading)
+            out.append(t.substr(c, charLen(t, c)));
+    }
+    if (inReading)
+        return std::nullopt;
+    return out;
+}
+
+// What a sender lets through: whole characters, no backquote, no line break.
+bool plainPart(std::string_view p) { return p.find_first_of("`\r\n") == std::string_view::npos && text::isValidCp932(p); }
+
 void fuzzInsertion(const uint8_t* data, size_t size, World& w)
 {
     // rows -8 .. 247: none, fewer than the text has, more than it has.
@@ -50,6 +97,18 @@ void fuzzInsertion(const uint8_t* data, size_t size, World& w)
         w.fail("the text changed without a mark");
     if (r.firstChange != std::string::npos && r.firstChange + 2 < start)
         w.fail("a change before the search start");
+    // A mark (and the old reading it replaces) takes no byte of the text
+    // away: outside the rubies the text stays as it was. Held to the
+    // parts a sender lets through and to a display text as the display
+    // holds one: whole characters (received lines are cleaned) and whole
+    // markups.
+    if (!plainPart(p[1]) || !plainPart(p[2]) || !text::isValidCp932(displayText))
+        return;
+    if (const std::optional<std::string> before = withoutRubies(displayText)) {
+        const std::optional<std::string> after = withoutRubies(r.text);
+        if (!after || *after != *before)
+            w.fail("a ruby mark took bytes of the text away");
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/text/cp932.h"
 #include "platform/web/page_reach.h"
 #include "platform/web/web_browser.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/lan/settings_batch_send.h"
 #include "suite/settings/remote_commands.h"
 #include "suite/settings/settings_file.h"
@@ -89,7 +90,8 @@ void MainStationView::remoteBatch(std::vector<std::string> batch)
 void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
 {
     w.SettingsMemo->clear();
-    lan::sendSettingsBatch(w.LanStation, setLines);
+    if (!lan::sendSettingsBatch(w.LanStation, setLines))
+        w.warn(lan::tooLongToSendMessage());
 }
 
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines)

@@ -188,21 +188,18 @@ void TForm15::sendBlock(const Bytes& command)
 {
     BuildTelopSettings();
     Memo5->addLine(command);
-    const bool cipher = main_.CheckBox42->Checked();
     std::vector<Bytes> lines;
     for (int i = 0; i < Memo5->lineCount(); ++i)
         lines.push_back(Memo5->line(i));
     Memo5->clear();
-    // A line the receivers would drop must not leave its block half sent:
-    // they would show the rest with an old text.
-    for (const Bytes& line : lines)
-        if (!telop::fitsTelopDatagram(line, cipher)) {
-            services_.dialogs.showMessage(sj("お知らせの文字列が長すぎるため送信できません。"));
-            return;
-        }
-    for (const Bytes& line : lines)
-        SendTelopLine(line);
-    SendTelopLine(Bytes(telop::kEndLine));
+    const std::optional<std::vector<Bytes>> datagrams =
+        telop::telopBlockDatagrams(lines, [this](const Bytes& line) { return main_.LanStation.encipherIfOn(line); });
+    if (!datagrams) {
+        services_.dialogs.showMessage(telop::telopTooLongMessage());
+        return;
+    }
+    for (const Bytes& datagram : *datagrams)
+        main_.LanStation.sendToMembers(PortRole::Telop, datagram);
 }
 
 void TForm15::Button5Click() { sendBlock(telop::showLine()); }

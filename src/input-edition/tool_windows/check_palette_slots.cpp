@@ -44,6 +44,13 @@ std::string header(int slot) { return std::string(1, static_cast<char>('0' + slo
 
 SlotRows slotRows(int pageHeight) { return {pageHeight <= 140 ? 20 : (pageHeight - 10) / kSlotCount}; }
 
+std::string boundedSlotText(const std::string& text)
+{
+    if (text.size() <= kMostSlotBytes)
+        return text;
+    return text.substr(0, text::boxCharStart(text, kMostSlotBytes));
+}
+
 std::string pushedText(const std::string& slotText)
 {
     return endsWithCrLf(slotText) ? slotText.substr(0, slotText.size() - 2) : slotText;

@@ -14,8 +14,15 @@ namespace mirelo::input::palette {
 
 inline constexpr int kSlotCount = 6;
 // What a user may type into a slot (the box's limit). Text the program puts
-// there is not cut to it: the commit's line limit decides what goes on.
+// there is not cut to it: the correction template alone puts the prefix,
+// 253 bytes of the display and the suffix there.
 inline constexpr int kSlotTextLimit = 254;
+// What a slot holds at most, whoever puts the text there (a received line,
+// a linked update, a memo row, an undo): its update, the digit, the comma
+// and the text, then stays under the 1024 bytes the palette ports take,
+// enciphered too (Base64 makes four bytes of three).
+inline constexpr std::size_t kMostSlotBytes = 763;
+static_assert((2 + kMostSlotBytes + 2) / 3 * 4 < 1024 && (2 + kMostSlotBytes + 1 + 2) / 3 * 4 >= 1024);
 // What slot 6 may grow to by received lines once slots 1 to 5 are full.
 inline constexpr std::size_t kLastSlotFill = 253;
 
@@ -35,6 +42,10 @@ struct SlotRows {
     int top(int index) const { return index * (height + 2); } // index 0 to 5
 };
 SlotRows slotRows(int pageHeight);
+
+// The text cut to kMostSlotBytes at a character boundary (a double-byte
+// character or a line break is never split).
+std::string boundedSlotText(const std::string& text);
 
 // The text a push commits: the slot's lines joined by line breaks, without
 // the final line break that a text moved up by packing carries.

@@ -291,6 +291,14 @@ void TFkakunin::UndoIntoSlot(int n, bool append)
 
 void TFkakunin::SlotChange(int n)
 {
+    // Whatever put the text there, the slot holds no more than its update
+    // can carry in one datagram. The cut text's own change sends it.
+    const Bytes held = slot(n).Text();
+    const Bytes bounded = palette::boundedSlotText(held);
+    if (bounded.size() < held.size()) {
+        write({n, bounded});
+        return;
+    }
     SendSlotToMonitor(n, palette::kLetterAKey);
     if (main_.CheckBox30->Checked() && !ApplyingLinkedUpdate)
         SendSlotLinked(n);

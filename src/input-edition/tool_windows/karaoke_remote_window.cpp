@@ -2,6 +2,7 @@
 
 #include "input-edition/main_window/main_window.h"
 #include "suite/lan/karaoke_cue.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/lan/settings_batch_send.h"
 #include "suite/settings/karaoke_batches.h"
 #include "platform/text/cp932.h"
@@ -284,7 +285,8 @@ void TFmojikara::CheckBox1Click() { modeClicked(*CheckBox1, *CheckBox59, PortRol
 void TFmojikara::sendBatch(const std::vector<std::string>& setLines)
 {
     main_.SettingsMemo->clear();
-    lan::sendSettingsBatch(main_.LanStation, setLines);
+    if (!lan::sendSettingsBatch(main_.LanStation, setLines))
+        main_.warn(lan::tooLongToSendMessage());
     focusSlider();
 }
 

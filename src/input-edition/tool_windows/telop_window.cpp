@@ -243,25 +243,31 @@ void TForm15::BuildTelopSettings()
         Memo5->addLine(line);
 }
 
-void TForm15::SendTelopLine(const Bytes& text)
-{
-    const Bytes datagram = main_.EncryptIfEnabled(text);
-    main_.LanStation.sendToMembers(PortRole::Telop, datagram);
-    main_.CopyToThisPc(PortRole::Telop, datagram);
-}
+void TForm15::SendTelopLine(const Bytes& text) { sendDatagram(main_.EncryptIfEnabled(text), false); }
 
-void TForm15::SendTelopLineToPartner(const Bytes& text)
+void TForm15::SendTelopLineToPartner(const Bytes& text) { sendDatagram(main_.EncryptIfEnabled(text), true); }
+
+void TForm15::sendDatagram(const Bytes& datagram, bool toPartner)
 {
-    const Bytes datagram = main_.EncryptIfEnabled(text);
-    main_.LanStation.sendToSlot(PortRole::Telop, main_.MemberTable.PartnerSlot, datagram);
+    if (toPartner)
+        main_.LanStation.sendToSlot(PortRole::Telop, main_.MemberTable.PartnerSlot, datagram);
+    else
+        main_.LanStation.sendToMembers(PortRole::Telop, datagram);
     main_.CopyToThisPc(PortRole::Telop, datagram);
 }
 
 void TForm15::sendLines(const std::vector<Bytes>& lines, bool toPartner)
 {
-    for (const Bytes& line : lines)
-        toPartner ? SendTelopLineToPartner(line) : SendTelopLine(line);
-    toPartner ? SendTelopLineToPartner(Bytes(telop::kEndLine)) : SendTelopLine(Bytes(telop::kEndLine));
+    // The whole block is checked as it will leave before its first line
+    // does: a part of it would show the other lines with an old text.
+    const std::optional<std::vector<Bytes>> datagrams =
+        telop::telopBlockDatagrams(lines, [this](const Bytes& line) { return main_.EncryptIfEnabled(line); });
+    if (!datagrams) {
+        services_.dialogs.showMessage(telop::telopTooLongMessage());
+        return;
+    }
+    for (const Bytes& datagram : *datagrams)
+        sendDatagram(datagram, toPartner);
 }
 
 void TForm15::SendTelop()

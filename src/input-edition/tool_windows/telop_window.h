@@ -118,6 +118,7 @@ private:
     void createSettingsPage();
     void wire();
     void sendLines(const std::vector<Bytes>& lines, bool toPartner);
+    void sendDatagram(const Bytes& datagram, bool toPartner);
     struct Steps final : telop::TelopView {
         explicit Steps(TForm15& w) : w_(w) {}
         Bounds targetBounds() const override;

@@ -6,6 +6,7 @@
 
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/telop_window.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/lan/settings_batch_send.h"
 #include "platform/text/cp932.h"
 
@@ -14,6 +15,17 @@ namespace mirelo::input {
 using text::intToStr;
 using text::sj;
 
+namespace {
+
+// A batch the partner's monitor port would not take whole is refused.
+void sendBatch(Tvesk2e& main, const std::vector<Bytes>& setLines)
+{
+    if (!lan::sendSettingsBatch(main.LanStation, setLines))
+        main.warn(lan::tooLongToSendMessage());
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Remote settings: each a batch to the partner, whatever its state (the
 // partner takes batches from its own partner only).
@@ -21,20 +33,19 @@ using text::sj;
 void TForm11::SendOneSetting(const Bytes& line)
 {
     main_.SettingsMemo->clear();
-    lan::sendSettingsBatch(main_.LanStation, {line});
+    sendBatch(main_, {line});
 }
 
 void TForm11::SendDesktopCoverOn()
 {
     main_.SettingsMemo->clear();
-    lan::sendSettingsBatch(main_.LanStation, {sj("$set$272:false:デスクトップを画でカバーする"),
-                                              sj("$set$272:true:デスクトップを画でカバーする")});
+    sendBatch(main_, {sj("$set$272:false:デスクトップを画でカバーする"), sj("$set$272:true:デスクトップを画でカバーする")});
 }
 
 void TForm11::SendHtmlCover(const Bytes& text)
 {
     main_.SettingsMemo->clear();
-    lan::sendSettingsBatch(main_.LanStation, {roll::htmlCoverNameLine(text), roll::htmlCoverOnLine()});
+    sendBatch(main_, {roll::htmlCoverNameLine(text), roll::htmlCoverOnLine()});
 }
 
 void TForm11::Button10Click()

@@ -12,7 +12,9 @@
 namespace mirelo::lan {
 
 // setLines: whole datagrams, "$set$" included, without the header and the
-// end line, which this frames them with.
-void sendSettingsBatch(Station& station, const std::vector<std::string>& setLines);
+// end line, which this frames them with. False, and nothing sent, when a
+// line of it would be too long for the partner's monitor port as it leaves
+// (the sender then shows tooLongToSendMessage()).
+bool sendSettingsBatch(Station& station, const std::vector<std::string>& setLines);
 
 } // namespace mirelo::lan

@@ -4,6 +4,7 @@
 #include "suite/lan/ip_address.h"
 #include "suite/lan/membership_messages.h"
 #include "suite/lan/peer_rules.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/lan/text_line.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
@@ -19,6 +20,21 @@ using text::sj;
 namespace {
 
 const char* const kOrdinals[3] = {"１番目", "２番目", "３番目"};
+
+// Whether every receiver of the role takes the datagram whole; when not,
+// nothing goes and the user is told: better that than the members silently
+// keeping an old text. What a peer made this PC send (a relay) is told on
+// the explanation page only, never in a box.
+enum class Tell { Box, PageOnly };
+bool fitsReceiversOrTell(StationEvents& events, PortRole role, const std::string& datagram, Tell tell = Tell::Box)
+{
+    if (fitsReceivers(role, datagram))
+        return true;
+    if (tell == Tell::Box)
+        events.warning(tooLongToSendMessage());
+    events.logLine(sj("送信中止："), tooLongToSendMessage());
+    return false;
+}
 
 // The gate of the texts that act on the screen (caption lines, edit
 // commands): only while input goes to the LAN, and in send-to-all mode
@@ -145,7 +161,7 @@ void Station::moveToChannel(int channelIndex, const net::UdpSocket* stays)
 void Station::send(PortRole role, const std::string& to, const std::string& datagram)
 {
     net::UdpSocket* s = socket(role);
-    if (!s)
+    if (!s || !fitsReceiversOrTell(events_, role, datagram))
         return;
     s->setRemoteHost(to);
     s->SendBuffer(datagram);
@@ -153,6 +169,9 @@ void Station::send(PortRole role, const std::string& to, const std::string& data
 
 void Station::sendToMembers(PortRole role, const std::string& datagram)
 {
+    // Told once, not once a member.
+    if (!fitsReceiversOrTell(events_, role, datagram))
+        return;
     for (const std::string& address : members_.memberAddresses())
         send(role, address, datagram);
 }
@@ -218,7 +237,12 @@ void Station::sendToPartnerMonitor(const std::string& text)
     net::UdpSocket* s = socket(PortRole::Monitor);
     if (!s || s->RemoteHost().empty())
         return;
-    s->SendBuffer(encipherIfOn(text));
+    // Told on the explanation page only: a settings reply goes out on the
+    // partner's request, and the typing monitor leaves a text too long for
+    // it out before it gets here (the batches are checked whole before).
+    const std::string datagram = encipherIfOn(text);
+    if (fitsReceiversOrTell(events_, PortRole::Monitor, datagram, Tell::PageOnly))
+        s->SendBuffer(datagram);
 }
 
 void Station::relayToDualStart(PortRole role, const std::string& datagram)
@@ -226,7 +250,7 @@ void Station::relayToDualStart(PortRole role, const std::string& datagram)
     // A datagram is never empty: a text that deciphered to nothing has
     // nothing to pass on.
     net::UdpSocket* s = socket(role);
-    if (!s || datagram.empty())
+    if (!s || datagram.empty() || !fitsReceiversOrTell(events_, role, datagram, Tell::PageOnly))
         return;
     const std::string host = s->RemoteHost();
     const int port = s->RemotePort();

@@ -160,6 +160,22 @@ bool fitsTelopDatagram(std::string_view line, bool cipherOn)
     return wire < kTelopDatagramLimit;
 }
 
+std::optional<std::vector<Bytes>> telopBlockDatagrams(const std::vector<Bytes>& lines,
+                                                      const std::function<Bytes(const Bytes&)>& encipher)
+{
+    std::vector<Bytes> datagrams;
+    datagrams.reserve(lines.size() + 1);
+    for (const Bytes& line : lines)
+        datagrams.push_back(encipher(line));
+    datagrams.push_back(encipher(Bytes(kEndLine)));
+    for (const Bytes& d : datagrams)
+        if (d.size() >= kTelopDatagramLimit)
+            return std::nullopt;
+    return datagrams;
+}
+
+Bytes telopTooLongMessage() { return text::sj("お知らせの文字列が長すぎるため送信できません。"); }
+
 std::optional<std::vector<Bytes>> TelopCollector::take(const Bytes& text)
 {
     if (text == kEndLine) {

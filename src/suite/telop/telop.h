@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -108,6 +109,16 @@ std::vector<Bytes> buildTelopPlacement(const TelopValues& v);
 // 1024 bytes or more, and the cipher's Base64 makes four bytes of three.
 inline constexpr std::size_t kTelopDatagramLimit = 1024;
 bool fitsTelopDatagram(std::string_view line, bool cipherOn);
+
+// The datagrams of a block as they are to leave: each line through
+// encipher (the sender's cipher as it will be used), then "$end$" the same
+// way. Nothing when any of them is kTelopDatagramLimit bytes or more: a
+// block never goes out in part, or the receivers would show its other lines
+// with their old text. Every telop sender sends through this and, on
+// nothing, shows telopTooLongMessage().
+std::optional<std::vector<Bytes>> telopBlockDatagrams(const std::vector<Bytes>& lines,
+                                                      const std::function<Bytes(const Bytes&)>& encipher);
+Bytes telopTooLongMessage(); // "お知らせの文字列が長すぎるため送信できません。"
 
 // Lines as they arrive, up to "$end$". A header starts a new block, so a
 // lost "$end$" never puts stale lines in front of the next block; a block

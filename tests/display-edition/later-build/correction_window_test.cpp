@@ -204,5 +204,69 @@ TEST(LaterDualStart, TheInputEditionsCopyOn7939IsApplied)
     EXPECT_TRUE(d.program->telopWindow().Visible()) << "the correction's telop";
 }
 
+// The same PC with the cipher on at both programs: what a member sends
+// enciphered the input edition deciphers, enciphers again and relays, and
+// this build applies it: a correction, a telop block and a ruby pair.
+TEST(LaterDualStart, WithTheCipherOnAtBothTheRelayedCorrectionTelopAndRubyApply)
+{
+    Lan lan;
+    LaterStation d{lan, "P", {"192.168.1.10/24"}};
+    InputStation in{static_cast<const FakeHost&>(d)};
+    RawHost member{lan, "192.168.1.99"};
+    ASSERT_TRUE(d.start(lan.clock));
+    lan.clock.advance(5000);
+    lan.clock.runUntilIdle();
+    d.w().ComboBox2->chooseItem(lan::kDualStartChannel);
+    d.w().whileUnsettled([&] { d.w().CheckBox57->setChecked(true); });
+    ASSERT_TRUE(in.start(lan.clock));
+    lan.clock.advance(5000);
+    lan.clock.runUntilIdle();
+    setMemberSlots([&](int k) -> lan::MemberSlotView& { return in.w().MemberSlots[static_cast<std::size_t>(k)]; },
+                   {{"192.168.1.99", true}});
+    in.w().CheckBox60->setChecked(true);
+    for (auto* box : {d.w().CheckBox46, in.w().CheckBox46, in.w().CheckBox66})
+        box->setChecked(true);
+    d.w().CheckBox42->setChecked(true);
+    in.w().CheckBox42->setChecked(true);
+    ASSERT_EQ(d.w().LanStation.passPhrase(), in.w().LanStation.passPhrase());
+    for (auto* box : {d.w().RichEdit2, in.w().RichEdit2}) {
+        box->clear();
+        box->addLine(sj("これは入力部です"));
+    }
+    lan.clock.runUntilIdle();
+    d.dialogs.clear();
+    in.dialogs.clear();
+    const auto enciphered = [&](const std::string& t) { return in.w().LanStation.encipher(t); };
+    // Every relay leaves enciphered, never in clear.
+    const auto relayedInClear = [&](int port, const std::string& plain) {
+        for (const net::SentRecord& r : sentTo(lan, port))
+            if (r.toAddress == "127.0.0.1" && r.bytes == plain)
+                return true;
+        return false;
+    };
+
+    lan.lan.clearSent();
+    member.send(6739, enciphered(fix()));
+    EXPECT_EQ(paragraphs(d.w().RichEdit2->Text()), Lines{sj("これはにゅうりょくぶです")}) << "the correction";
+    EXPECT_FALSE(relayedInClear(7939, fix()));
+
+    const std::string text = sj("暗号化したお知らせ");
+    const Lines block{sj("999:＜番号付き表示設定ファイル２＞"), "504:" + text + sj(":表示文字列"), sj("900:true:表示"),
+                      "$end$"};
+    lan.lan.clearSent();
+    for (const std::string& l : block)
+        member.send(6731, enciphered(l));
+    EXPECT_EQ(d.program->telopWindow().Edit1->Text(), text) << "the telop block";
+    EXPECT_TRUE(d.program->telopWindow().Visible());
+    EXPECT_FALSE(relayedInClear(7931, block[1]));
+
+    lan.lan.clearSent();
+    member.send(6736, enciphered(sj("にゅうりょくぶ,よみ")));
+    EXPECT_NE(d.w().RichEdit2->Text().find(sj("`r")), std::string::npos) << "the ruby pair";
+    EXPECT_NE(d.w().RichEdit2->Text().find(sj("よみ")), std::string::npos);
+    EXPECT_FALSE(relayedInClear(7936, sj("にゅうりょくぶ,よみ")));
+    EXPECT_TRUE(d.dialogs.shown.empty());
+}
+
 } // namespace
 } // namespace mirelo::testing

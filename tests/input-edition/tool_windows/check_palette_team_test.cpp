@@ -154,5 +154,59 @@ TEST_F(Team, LinkedPalettesShareTheirSlotsThroughOneMainCorrector)
     EXPECT_TRUE(monitored);
 }
 
+TEST_F(Team, ALineTheSlotCannotHoldWholeIsCutSoThatItsUpdatesStillReachEveryone)
+{
+    // A linked second checker; the checker is the main corrector. A peer
+    // of the team sends the longest line the palette port takes: in clear
+    // 1023 bytes, enciphered a line of 765 (1020 on the wire).
+    InputStation other{lan, "C2", {"192.168.1.14/24"}};
+    ASSERT_TRUE(other.start(lan.clock));
+    lan.clock.advance(5000);
+    lan.clock.runUntilIdle();
+    RawHost peer{lan, "192.168.1.99"};
+    membersOf(checker, {"192.168.1.14", "192.168.1.11", "192.168.1.99"});
+    membersOf(other, {"192.168.1.10", "192.168.1.11"});
+    membersOf(i1, {"192.168.1.10", "192.168.1.14"});
+    for (InputStation* c : {&checker, &other}) {
+        c->w().CheckBox30->setChecked(true);
+        c->program->checkPaletteWindow().Show();
+    }
+    checker.w().CheckBox31->setChecked(true);
+    input::TFkakunin& main = checker.program->checkPaletteWindow();
+    input::TFkakunin& second = other.program->checkPaletteWindow();
+    input::TFkakunin& atInputter = i1.program->checkPaletteWindow();
+    lan.clock.runUntilIdle();
+
+    for (const bool cipher : {false, true}) {
+        SCOPED_TRACE(cipher ? "cipher on" : "cipher off");
+        for (InputStation* s : {&checker, &other, &i1})
+            s->w().CheckBox42->setChecked(cipher);
+        // Two bytes, then double-byte characters: 763 bytes would split one.
+        const std::size_t longest = cipher ? 765 : 1023;
+        std::string line = "ab";
+        while (line.size() + 2 <= longest)
+            line += sj("字");
+        line += std::string(longest - line.size(), 'x');
+        ASSERT_EQ(line.size(), longest);
+        const std::string datagram = cipher ? checker.w().EncryptIfEnabled(line) : line;
+        ASSERT_LT(datagram.size(), 1024u);
+        lan.lan.clearSent();
+        peer.send(6730, datagram);
+
+        const std::string held = line.substr(0, 762);
+        EXPECT_EQ(main.slot(1).Text(), held) << "cut before the character that would pass 763 bytes";
+        EXPECT_EQ(second.slot(1).Text(), held) << "the linked palette has it";
+        EXPECT_EQ(atInputter.MonitorSlotTexts[0], held) << "the correction monitor has it";
+        for (const int port : {kMonitor, kLink})
+            for (const net::SentRecord& r : sentTo(lan, port))
+                EXPECT_LT(r.bytes.size(), 1024u) << port;
+
+        // Emptied for the next round (Esc in link mode packs nothing).
+        QTest::keyClick(main.slot(1).widget(), Qt::Key_Escape);
+        lan.clock.runUntilIdle();
+        ASSERT_EQ(second.slot(1).Text(), "");
+    }
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -272,12 +272,13 @@ TEST_F(Palette, ThePaletteTakesLinesFromItsTeamOnly)
     member.send(kPalette, "hidden");
     EXPECT_EQ(slot(4).Text(), "");
 
-    // The port's read limit: 1023 bytes are taken whole, 1024 dropped.
+    // The port's read limit: 1023 bytes are read, 1024 dropped. The slot
+    // keeps what its update can carry in one datagram, enciphered too.
     pal().Show();
     member.send(kPalette, std::string(1024, 'y'));
     EXPECT_EQ(slot(4).Text(), "");
     member.send(kPalette, std::string(1023, 'z'));
-    EXPECT_EQ(slot(4).Text(), std::string(1023, 'z'));
+    EXPECT_EQ(slot(4).Text(), std::string(763, 'z'));
 }
 
 TEST_F(Palette, ALinkedUpdateOverwritesItsSlotReachesTheMonitorsAndIsNotEchoed)

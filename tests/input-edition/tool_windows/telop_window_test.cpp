@@ -115,6 +115,53 @@ TEST_F(TelopWindow, ALineOfTenColonsIsRefusedWithItsMessageAndTheOthersGo)
     EXPECT_EQ(sentTo(kMember).size(), 28u);
 }
 
+TEST_F(TelopWindow, ABlockTheReceiversWouldDropIsRefusedBeforeItsFirstLineLeaves)
+{
+    // "504:" and ":表示文字列" take 15 bytes: a text of 750 bytes makes a
+    // line of 765, enciphered 1020 bytes; one more byte makes it 1024,
+    // which every member drops while the show command would still arrive.
+    w().CheckBox60->setChecked(true);
+    struct Case {
+        const char* name;
+        std::size_t textBytes;
+        bool cipher;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"the box's longest text in clear", 1000, false, true},
+        {"enciphered to 1020 bytes", 750, true, true},
+        {"enciphered to 1024 bytes", 751, true, false},
+        {"the box's longest text enciphered", 1000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().CheckBox42->setChecked(c.cipher);
+        // Half of it double-byte: the box counts bytes.
+        std::string text;
+        while (text.size() + 2 <= c.textBytes / 2)
+            text += sj("字");
+        text += std::string(c.textBytes - text.size(), 'x');
+        t().Edit1->setText(text);
+        ASSERT_EQ(t().Edit1->Text().size(), c.textBytes);
+        lan.lan.clearSent();
+        a.dialogs.clear();
+        t().SendTelop();
+        const Lines toMember = sentTo(kMember);
+        if (c.goes) {
+            EXPECT_EQ(toMember.size(), 28u);
+            EXPECT_EQ(sentTo("127.0.0.1").size(), 28u);
+            for (const std::string& l : toMember)
+                EXPECT_LT(l.size(), 1024u);
+            EXPECT_TRUE(a.dialogs.shown.empty());
+        } else {
+            EXPECT_TRUE(toMember.empty()) << "not one line of it";
+            EXPECT_TRUE(sentTo("127.0.0.1").empty());
+            ASSERT_EQ(a.dialogs.shown.size(), 1u);
+            EXPECT_EQ(a.dialogs.countContaining(sj("お知らせの文字列が長すぎるため送信できません。")), 1);
+        }
+    }
+}
+
 TEST_F(TelopWindow, TheStopBlockCarriesAnEmptyTextAndTheStopCommand)
 {
     t().SendTelopStop();

@@ -7,6 +7,7 @@
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/main_sockets.h"
 #include "suite/lan/membership_messages.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
 #include "platform/text/cp932.h"
@@ -180,6 +181,44 @@ TEST_F(StationTest, CaptionLineBothWaysWithTheCipherOnAndOff)
     EXPECT_EQ(b.view.captions[0].second, "09:05:03:007,z");
 }
 
+TEST_F(StationTest, WhatNoReceiverTakesWholeIsRefusedAndToldOnceNotSent)
+{
+    // The largest each receiver reads whole: below the drop limit, within
+    // the read size, in every edition that has the port.
+    struct Limit {
+        PortRole role;
+        std::size_t most;
+    };
+    for (const Limit& l : {Limit{PortRole::Text, 1023}, Limit{PortRole::Slide, 2047}, Limit{PortRole::Karaoke, 255},
+                           Limit{PortRole::Search, 255}, Limit{PortRole::PaletteMonitor, 1023}})
+        EXPECT_EQ(lan::mostReceivedBytes(l.role), l.most);
+
+    membersByHand();
+    setMemberSlots([this](int k) -> lan::MemberSlotView& { return a.view.memberSlot(k); },
+                   {{"192.168.1.11", true}, {"192.168.1.12", true}});
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        bool goes;
+    };
+    for (const Case& c : {Case{"1023 bytes", 1023, true}, Case{"1024 bytes", 1024, false}}) {
+        SCOPED_TRACE(c.name);
+        lan.lan.clearSent();
+        a.view.warnings.clear();
+        a.view.log.clear();
+        a.station.sendToMembers(PortRole::Text, std::string(c.bytes, 'x'));
+        a.station.relayToDualStart(PortRole::Text, std::string(c.bytes, 'x'));
+        run();
+        EXPECT_EQ(sentTo(lan, 6711).size(), c.goes ? 2u : 0u);
+        EXPECT_EQ(sentTo(lan, lan::dualStartPort(PortRole::Text)).size(), c.goes ? 1u : 0u);
+        // Once for the members, not once a member; the relay, which a peer
+        // makes this PC send, only on the page.
+        EXPECT_EQ(a.view.warnings, c.goes ? std::vector<std::string>{} : std::vector<std::string>{lan::tooLongToSendMessage()});
+        EXPECT_EQ(a.view.log.size(), c.goes ? 0u : 2u);
+    }
+    EXPECT_EQ(lan::tooLongToSendMessage(), sj("送信する文字列が長すぎるため送信できません。"));
+}
+
 TEST_F(StationTest, RemoteBatchOnlyFromThePartnerAndNeverLoggedWithItsLines)
 {
     ASSERT_NO_FATAL_FAILURE(pair());
@@ -242,6 +281,25 @@ TEST_F(StationTest, SettingsBatchGoesWholeToThePartnerAndNowhereBeforePairing)
     run();
     ASSERT_EQ(b.view.batches.size(), 1u);
     EXPECT_EQ(b.view.batches[0], (std::vector<std::string>{settings::headerLine(), "275:7:x", "276:1:y"}));
+}
+
+TEST_F(StationTest, ABatchWithALineTooLongForThePartnersMonitorPortIsNotSentAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(pair());
+    for (const bool cipher : {false, true}) {
+        SCOPED_TRACE(cipher ? "cipher on" : "cipher off");
+        a.view.cipher = b.view.cipher = cipher;
+        // 1024 bytes in clear; enciphered, 766 bytes make 1024.
+        const std::string tooLong = "$set$504:" + std::string(cipher ? 757 : 1015, 'x');
+        lan.lan.clearSent();
+        b.view.batches.clear();
+        EXPECT_FALSE(lan::sendSettingsBatch(a.station, {"$set$275:7:x", tooLong, "$set$276:1:y"}));
+        run();
+        EXPECT_TRUE(sentTo(lan, 6712).empty()) << "not even its header";
+        EXPECT_TRUE(lan::sendSettingsBatch(a.station, {"$set$275:7:x", tooLong.substr(1), "$set$276:1:y"}));
+        run();
+        EXPECT_EQ(b.view.batches.size(), 1u);
+    }
 }
 
 TEST_F(StationTest, HeaderInsideABatchStartsItAfreshAndThePageSaysHowManyLinesWent)

@@ -38,6 +38,39 @@ TEST(TelopBlock, ALineFitsWhenItsWireFormStaysUnderTheReceiversLimit)
     EXPECT_FALSE(fitsTelopDatagram(std::string(766, 'x'), true));
 }
 
+TEST(TelopBlock, ABlockLeavesWholeAsTheCipherMakesItOrNotAtAll)
+{
+    // A stand-in cipher that makes four bytes of three, as the comm
+    // cipher's Base64 does.
+    const auto base64Sized = [](const Bytes& l) { return Bytes((l.size() + 2) / 3 * 4, 'B'); };
+    const auto plain = [](const Bytes& l) { return l; };
+    struct Case {
+        const char* name;
+        std::size_t longest;
+        bool cipher;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"plain, 1023 bytes", 1023, false, true},
+        {"plain, 1024 bytes", 1024, false, false},
+        {"enciphered to 1020 bytes", 765, true, true},
+        {"enciphered to 1024 bytes", 766, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Bytes> lines{headerLine(), std::string(c.longest, 'x'), showLine()};
+        const auto datagrams = telopBlockDatagrams(lines, c.cipher ? std::function<Bytes(const Bytes&)>(base64Sized)
+                                                                   : std::function<Bytes(const Bytes&)>(plain));
+        ASSERT_EQ(datagrams.has_value(), c.goes);
+        if (!c.goes)
+            continue;
+        ASSERT_EQ(datagrams->size(), 4u) << "the lines and the end line";
+        EXPECT_EQ((*datagrams)[1].size(), c.cipher ? (c.longest + 2) / 3 * 4 : c.longest);
+        EXPECT_EQ(datagrams->back(), c.cipher ? base64Sized(Bytes(kEndLine)) : Bytes(kEndLine));
+    }
+    EXPECT_EQ(telopTooLongMessage(), sj("お知らせの文字列が長すぎるため送信できません。"));
+}
+
 TEST(TelopCollector, AHeaderStartsANewBlockAndABlockStopsGrowing)
 {
     TelopCollector c;
