@@ -16,8 +16,11 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace mirelo::testing {
 namespace {
@@ -222,6 +225,117 @@ TEST_F(SettledEditor, UnreadableFileLeavesWhatIsShown)
     EXPECT_EQ(e().RichEdit2->Text(), buffer);
     EXPECT_EQ(e().Label1->Caption(), "p.sl1");
     EXPECT_EQ(e().Label2->Caption(), "1");
+}
+
+// What a read that failed must leave: the buffer, the page and its
+// controls, the file's name and the drawn preview.
+struct Shown {
+    std::string buffer, page, lines, file, number;
+    std::vector<ui::Color> pixels;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownNow(const TF_slide_editer& e, const Tvesk2e& p)
+{
+    Shown s{e.RichEdit2->Text(), e.Edit7->Text(), e.RichEdit1->Text(), e.Label1->Caption(), e.Label2->Caption(), {}};
+    const ui::Canvas& c = p.Image2->Picture().Canvas();
+    for (int y = 0; y < 480; y += 3)
+        for (int x = 0; x < 640; x += 3)
+            s.pixels.push_back(c.Pixels(x, y));
+    return s;
+}
+
+TEST_F(SettledEditor, RefusedFileTellsWhyAndLeavesWhatIsShown)
+{
+    load({"-one,clWhite,,0,0,640,480,,,,,,,", "abc,20,20,36,clRed,,,,,,", "-two,,,,,,,,,,,,,", "def,20,20,36,,,,,,,"});
+    e().Button106Click();
+    ed.writeFile("large.sl1", "-big,,,,,,,,,,,,,\r\n" + std::string(slides::kSlideFileReadLimit, 'x'));
+    std::filesystem::create_directory(ed.folderPath() / "folder.sl1");
+    for (const char* name : {"missing.sl1", "large.sl1", "folder.sl1"}) {
+        const Shown before = shownNow(e(), ed.p());
+        const std::filesystem::path file = ed.folderPath() / name;
+        ed.dialogs.clear();
+        ed.dialogs.fileAnswers.push_back(file);
+        e().Button3->Click();
+        ASSERT_EQ(ed.dialogs.shown.size(), 1u) << name;
+        EXPECT_EQ(ed.dialogs.shown[0].kind, ui::ScriptedDialogs::Kind::Error) << name;
+        EXPECT_EQ(ed.dialogs.shown[0].text, slides::slideFileReadError(file, slides::readSlideFile(file))) << name;
+        EXPECT_TRUE(shownNow(e(), ed.p()) == before) << name;
+        EXPECT_EQ(e().Label2->Caption(), "2") << name;
+    }
+}
+
+TEST_F(SettledEditor, JunkFilesLoadWithoutHarm)
+{
+    const std::string many = "-p" + std::string(30, ',');
+    const std::string longField = "-p," + std::string(400, 'a') + ",,,,,,,,,,,,,";
+    std::string junk = "-";
+    for (int i = 0; i < 4000; ++i)
+        junk.push_back(static_cast<char>((i * 37 + 11) % 256));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* told;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"over 20 fields", slides::slideFileText({many, "abc,20,20,36,clBlack,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"}),
+              "カンマが多すぎる"},
+             {"a field over 255 bytes", slides::slideFileText({longField, std::string(600, 'b') + ",20,20,,,,,,,,"}),
+              "は整数ではありません"},
+             {"places that are no numbers", slides::slideFileText({"-p,,,x,y,w,h,,,,,,,", "abc,left,top,big,,,,,,,"}),
+              "'x' は整数ではありません"},
+             {"binary junk", junk, ""},
+             {"no page line first", slides::slideFileText({"abc,20,20,36,,,,,,,", "-p,,,,,,,,,,,,,", "def,20,20,,,,,,,,"}), ""},
+         }) {
+        ed.writeFile("junk.sl1", c.bytes);
+        ed.dialogs.clear();
+        ed.dialogs.fileAnswers.push_back(ed.folderPath() / "junk.sl1");
+        e().Button3->Click();
+        // Read, named and walked: the pages step on and back, and the
+        // preview keeps its size.
+        EXPECT_EQ(e().Label1->Caption(), "junk.sl1") << c.what;
+        EXPECT_FALSE(e().RichEdit2->Text().empty()) << c.what;
+        e().Button106->Click();
+        e().Button107->Click();
+        e().Button1->Click();
+        EXPECT_LE(ed.p().Width(), 1024) << c.what;
+        EXPECT_LE(ed.p().Height(), 768) << c.what;
+        // What is wrong is told, as the reading of any page tells it.
+        if (*c.told) {
+            bool told = false;
+            for (const auto& shown : ed.dialogs.shown)
+                told |= shown.text.find(sj(c.told)) != std::string::npos;
+            EXPECT_TRUE(told) << c.what;
+        }
+    }
+}
+
+TEST_F(SettledEditor, MonitorIsTheShownPartOfThePreviewScaled)
+{
+    // Text up to the preview's lower right corner, so that a copy of
+    // another part of the page shows.
+    for (const auto& [pageLine, width, height] :
+         {std::tuple{std::string("-one,clWhite,,0,0,640,480,,,,,,,"), 640, 480},
+          std::tuple{std::string("-two,65535,,0,0,320,240,,,,,,,"), 320, 240}}) {
+        load({pageLine, "abc,20,20,36,clBlack,,,,,,", "xyz,280,200,36,clRed,,,,,,", "end,600,440,36,clBlue,,,,,,"});
+        ASSERT_EQ(ed.p().Width(), width);
+        ASSERT_EQ(ed.p().Height(), height);
+        const ui::Bitmap& shown = e().Image1->Picture();
+        ui::Bitmap expected(shown.Width(), shown.Height());
+        expected.Canvas().CopyRect({0, 0, shown.Width(), shown.Height()}, ed.p().Image2->Picture().Canvas(),
+                                   {0, 0, width, height});
+        int differ = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                differ += shown.Canvas().Pixels(x, y) != expected.Canvas().Pixels(x, y);
+        EXPECT_EQ(differ, 0) << width << "x" << height;
+        // The preview's page is in it, not a plain fill.
+        int ink = 0;
+        for (int y = 0; y < shown.Height(); y += 2)
+            for (int x = 0; x < shown.Width(); x += 2)
+                ink += shown.Canvas().Pixels(x, y) != shown.Canvas().Pixels(0, 0);
+        EXPECT_GT(ink, 100) << width << "x" << height;
+    }
 }
 
 TEST_F(SettledEditor, EditorDrawsAPageAsTheEngineDoes)
