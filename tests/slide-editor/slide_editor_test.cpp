@@ -7,6 +7,7 @@
 
 #include "platform/text/cp932.h"
 #include "suite/slides/slide_file.h"
+#include "suite/slides/slide_records.h"
 
 #include "../fixtures/fake_services.h"
 #include "../fixtures/fake_slide_target.h"
@@ -335,6 +336,53 @@ TEST_F(SettledEditor, MonitorIsTheShownPartOfThePreviewScaled)
             for (int x = 0; x < shown.Width(); x += 2)
                 ink += shown.Canvas().Pixels(x, y) != shown.Canvas().Pixels(0, 0);
         EXPECT_GT(ink, 100) << width << "x" << height;
+    }
+}
+
+TEST_F(SettledEditor, PageVideoPlaysOnThePreviewAndItsFaultsAreTold)
+{
+    ed.writeFile("v.avi", "RIFF....AVI LIST");
+    ed.writeFile("r.avi", "not a video");
+    ed.player.refusedNames = {"r.avi"};
+    EXPECT_EQ(ed.player.display, &ed.p());
+    const std::string missing = sj("動画ファイルが見つかりません。");
+    const std::string refused = sj("動画ではないファイルを\n再生しようとしました。");
+    struct Case {
+        const char* video;
+        bool guide;
+        bool plays, missingTold, refusedTold;
+    };
+    for (const Case c : {Case{"v.avi", true, true, false, false}, Case{"none.avi", true, false, true, false},
+                         Case{"none.avi", false, false, false, false}, Case{"r.avi", true, false, false, true},
+                         Case{"r.avi", false, false, false, true}}) {
+        e().CheckBox23->setChecked(c.guide);
+        ed.player.calls.clear();
+        ed.dialogs.clear();
+        load({std::string("-v,,,,,,,") + c.video + ",play,,,,,,,,", "abc,20,20,36,clBlack,,,,,,"});
+        const bool played = ed.player.state() == media::PlayState::Playing;
+        bool missingTold = false, refusedTold = false;
+        for (const auto& shown : ed.dialogs.shown) {
+            missingTold |= shown.text.starts_with(missing);
+            refusedTold |= shown.text == refused;
+        }
+        EXPECT_EQ(played, c.plays) << c.video << " " << c.guide;
+        EXPECT_EQ(missingTold, c.missingTold) << c.video << " " << c.guide;
+        EXPECT_EQ(refusedTold, c.refusedTold) << c.video << " " << c.guide;
+        if (c.plays) {
+            // The file and the operation are two choices: a commit keeps
+            // both in the page line.
+            EXPECT_EQ(e().Edit32->Text(), c.video);
+            EXPECT_TRUE(e().RadioButton51->Checked());
+            EXPECT_TRUE(e().RadioButton42->Checked());
+            e().PageControl1->setActivePage(e().TabSheet2);
+            e().FormatEdited = true;
+            e().CommitPageEdits();
+            const slides::SlideFields stored = slides::SlideFieldSplit(e().RichEdit2->line(0));
+            EXPECT_EQ(stored.fields[7], c.video) << e().RichEdit2->line(0);
+            EXPECT_EQ(stored.fields[8], "play") << e().RichEdit2->line(0);
+            e().PageControl1->setActivePage(e().TabSheet1);
+        }
+        ed.player.close();
     }
 }
 
