@@ -246,14 +246,18 @@ void TF_slide_editer::createPageFieldControls(ui::Control* p)
     Edit29 = incrementBox(p, "Edit29", 620, 106, UpDown16, "UpDown16");
 
     ui::GroupBox* video = group(p, "GroupBox15", 4, 194, 870, 110, "ページ動画");
-    RadioButton50 = radio(video, "RadioButton50", 8, 16, 60, "なし");
-    RadioButton51 = radio(video, "RadioButton51", 70, 16, 80, "読み込む");
-    Edit32 = box(video, "Edit32", 152, 15, 160);
-    RadioButton52 = radio(video, "RadioButton52", 8, 40, 84, "操作なし");
-    RadioButton42 = radio(video, "RadioButton42", 94, 40, 56, "再生");
-    RadioButton44 = radio(video, "RadioButton44", 152, 40, 56, "停止");
-    RadioButton43 = radio(video, "RadioButton43", 210, 40, 84, "一時停止");
-    RadioButton45 = radio(video, "RadioButton45", 296, 40, 84, "巻き戻し");
+    // The file and the operation are two choices, each on a panel of its
+    // own: radios on one container exclude each other.
+    ui::Panel* videoFile = place<ui::Panel>(video, "PanelVideoFile", 4, 14, 320, 24);
+    RadioButton50 = radio(videoFile, "RadioButton50", 4, 2, 60, "なし");
+    RadioButton51 = radio(videoFile, "RadioButton51", 66, 2, 80, "読み込む");
+    Edit32 = box(videoFile, "Edit32", 148, 1, 160);
+    ui::Panel* videoOperation = place<ui::Panel>(video, "PanelVideoOperation", 4, 38, 390, 24);
+    RadioButton52 = radio(videoOperation, "RadioButton52", 4, 2, 84, "操作なし");
+    RadioButton42 = radio(videoOperation, "RadioButton42", 90, 2, 56, "再生");
+    RadioButton44 = radio(videoOperation, "RadioButton44", 148, 2, 56, "停止");
+    RadioButton43 = radio(videoOperation, "RadioButton43", 206, 2, 84, "一時停止");
+    RadioButton45 = radio(videoOperation, "RadioButton45", 292, 2, 84, "巻き戻し");
     const auto videoPair = [&](const char* name, int left, const char* caption, ui::RadioButton*& keep,
                                const char* keepName, ui::RadioButton*& given, const char* givenName, ui::Edit*& value,
                                const char* valueName) {

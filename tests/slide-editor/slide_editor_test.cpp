@@ -7,6 +7,7 @@
 
 #include "platform/text/cp932.h"
 #include "suite/slides/slide_file.h"
+#include "suite/slides/slide_records.h"
 
 #include "../fixtures/fake_services.h"
 #include "../fixtures/fake_slide_target.h"
@@ -16,8 +17,11 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace mirelo::testing {
 namespace {
@@ -222,6 +226,164 @@ TEST_F(SettledEditor, UnreadableFileLeavesWhatIsShown)
     EXPECT_EQ(e().RichEdit2->Text(), buffer);
     EXPECT_EQ(e().Label1->Caption(), "p.sl1");
     EXPECT_EQ(e().Label2->Caption(), "1");
+}
+
+// What a read that failed must leave: the buffer, the page and its
+// controls, the file's name and the drawn preview.
+struct Shown {
+    std::string buffer, page, lines, file, number;
+    std::vector<ui::Color> pixels;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownNow(const TF_slide_editer& e, const Tvesk2e& p)
+{
+    Shown s{e.RichEdit2->Text(), e.Edit7->Text(), e.RichEdit1->Text(), e.Label1->Caption(), e.Label2->Caption(), {}};
+    const ui::Canvas& c = p.Image2->Picture().Canvas();
+    for (int y = 0; y < 480; y += 3)
+        for (int x = 0; x < 640; x += 3)
+            s.pixels.push_back(c.Pixels(x, y));
+    return s;
+}
+
+TEST_F(SettledEditor, RefusedFileTellsWhyAndLeavesWhatIsShown)
+{
+    load({"-one,clWhite,,0,0,640,480,,,,,,,", "abc,20,20,36,clRed,,,,,,", "-two,,,,,,,,,,,,,", "def,20,20,36,,,,,,,"});
+    e().Button106Click();
+    ed.writeFile("large.sl1", "-big,,,,,,,,,,,,,\r\n" + std::string(slides::kSlideFileReadLimit, 'x'));
+    std::filesystem::create_directory(ed.folderPath() / "folder.sl1");
+    for (const char* name : {"missing.sl1", "large.sl1", "folder.sl1"}) {
+        const Shown before = shownNow(e(), ed.p());
+        const std::filesystem::path file = ed.folderPath() / name;
+        ed.dialogs.clear();
+        ed.dialogs.fileAnswers.push_back(file);
+        e().Button3->Click();
+        ASSERT_EQ(ed.dialogs.shown.size(), 1u) << name;
+        EXPECT_EQ(ed.dialogs.shown[0].kind, ui::ScriptedDialogs::Kind::Error) << name;
+        EXPECT_EQ(ed.dialogs.shown[0].text, slides::slideFileReadError(file, slides::readSlideFile(file))) << name;
+        EXPECT_TRUE(shownNow(e(), ed.p()) == before) << name;
+        EXPECT_EQ(e().Label2->Caption(), "2") << name;
+    }
+}
+
+TEST_F(SettledEditor, JunkFilesLoadWithoutHarm)
+{
+    const std::string many = "-p" + std::string(30, ',');
+    const std::string longField = "-p," + std::string(400, 'a') + ",,,,,,,,,,,,,";
+    std::string junk = "-";
+    for (int i = 0; i < 4000; ++i)
+        junk.push_back(static_cast<char>((i * 37 + 11) % 256));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* told;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"over 20 fields", slides::slideFileText({many, "abc,20,20,36,clBlack,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"}),
+              "カンマが多すぎる"},
+             {"a field over 255 bytes", slides::slideFileText({longField, std::string(600, 'b') + ",20,20,,,,,,,,"}),
+              "は整数ではありません"},
+             {"places that are no numbers", slides::slideFileText({"-p,,,x,y,w,h,,,,,,,", "abc,left,top,big,,,,,,,"}),
+              "'x' は整数ではありません"},
+             {"binary junk", junk, ""},
+             {"no page line first", slides::slideFileText({"abc,20,20,36,,,,,,,", "-p,,,,,,,,,,,,,", "def,20,20,,,,,,,,"}), ""},
+         }) {
+        ed.writeFile("junk.sl1", c.bytes);
+        ed.dialogs.clear();
+        ed.dialogs.fileAnswers.push_back(ed.folderPath() / "junk.sl1");
+        e().Button3->Click();
+        // Read, named and walked: the pages step on and back, and the
+        // preview keeps its size.
+        EXPECT_EQ(e().Label1->Caption(), "junk.sl1") << c.what;
+        EXPECT_FALSE(e().RichEdit2->Text().empty()) << c.what;
+        e().Button106->Click();
+        e().Button107->Click();
+        e().Button1->Click();
+        EXPECT_LE(ed.p().Width(), 1024) << c.what;
+        EXPECT_LE(ed.p().Height(), 768) << c.what;
+        // What is wrong is told, as the reading of any page tells it.
+        if (*c.told) {
+            bool told = false;
+            for (const auto& shown : ed.dialogs.shown)
+                told |= shown.text.find(sj(c.told)) != std::string::npos;
+            EXPECT_TRUE(told) << c.what;
+        }
+    }
+}
+
+TEST_F(SettledEditor, MonitorIsTheShownPartOfThePreviewScaled)
+{
+    // Text up to the preview's lower right corner, so that a copy of
+    // another part of the page shows.
+    for (const auto& [pageLine, width, height] :
+         {std::tuple{std::string("-one,clWhite,,0,0,640,480,,,,,,,"), 640, 480},
+          std::tuple{std::string("-two,65535,,0,0,320,240,,,,,,,"), 320, 240}}) {
+        load({pageLine, "abc,20,20,36,clBlack,,,,,,", "xyz,280,200,36,clRed,,,,,,", "end,600,440,36,clBlue,,,,,,"});
+        ASSERT_EQ(ed.p().Width(), width);
+        ASSERT_EQ(ed.p().Height(), height);
+        const ui::Bitmap& shown = e().Image1->Picture();
+        ui::Bitmap expected(shown.Width(), shown.Height());
+        expected.Canvas().CopyRect({0, 0, shown.Width(), shown.Height()}, ed.p().Image2->Picture().Canvas(),
+                                   {0, 0, width, height});
+        int differ = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                differ += shown.Canvas().Pixels(x, y) != expected.Canvas().Pixels(x, y);
+        EXPECT_EQ(differ, 0) << width << "x" << height;
+        // The preview's page is in it, not a plain fill.
+        int ink = 0;
+        for (int y = 0; y < shown.Height(); y += 2)
+            for (int x = 0; x < shown.Width(); x += 2)
+                ink += shown.Canvas().Pixels(x, y) != shown.Canvas().Pixels(0, 0);
+        EXPECT_GT(ink, 100) << width << "x" << height;
+    }
+}
+
+TEST_F(SettledEditor, PageVideoPlaysOnThePreviewAndItsFaultsAreTold)
+{
+    ed.writeFile("v.avi", "RIFF....AVI LIST");
+    ed.writeFile("r.avi", "not a video");
+    ed.player.refusedNames = {"r.avi"};
+    EXPECT_EQ(ed.player.display, &ed.p());
+    const std::string missing = sj("動画ファイルが見つかりません。");
+    const std::string refused = sj("動画ではないファイルを\n再生しようとしました。");
+    struct Case {
+        const char* video;
+        bool guide;
+        bool plays, missingTold, refusedTold;
+    };
+    for (const Case c : {Case{"v.avi", true, true, false, false}, Case{"none.avi", true, false, true, false},
+                         Case{"none.avi", false, false, false, false}, Case{"r.avi", true, false, false, true},
+                         Case{"r.avi", false, false, false, true}}) {
+        e().CheckBox23->setChecked(c.guide);
+        ed.player.calls.clear();
+        ed.dialogs.clear();
+        load({std::string("-v,,,,,,,") + c.video + ",play,,,,,,,,", "abc,20,20,36,clBlack,,,,,,"});
+        const bool played = ed.player.state() == media::PlayState::Playing;
+        bool missingTold = false, refusedTold = false;
+        for (const auto& shown : ed.dialogs.shown) {
+            missingTold |= shown.text.starts_with(missing);
+            refusedTold |= shown.text == refused;
+        }
+        EXPECT_EQ(played, c.plays) << c.video << " " << c.guide;
+        EXPECT_EQ(missingTold, c.missingTold) << c.video << " " << c.guide;
+        EXPECT_EQ(refusedTold, c.refusedTold) << c.video << " " << c.guide;
+        if (c.plays) {
+            // The file and the operation are two choices: a commit keeps
+            // both in the page line.
+            EXPECT_EQ(e().Edit32->Text(), c.video);
+            EXPECT_TRUE(e().RadioButton51->Checked());
+            EXPECT_TRUE(e().RadioButton42->Checked());
+            e().PageControl1->setActivePage(e().TabSheet2);
+            e().FormatEdited = true;
+            e().CommitPageEdits();
+            const slides::SlideFields stored = slides::SlideFieldSplit(e().RichEdit2->line(0));
+            EXPECT_EQ(stored.fields[7], c.video) << e().RichEdit2->line(0);
+            EXPECT_EQ(stored.fields[8], "play") << e().RichEdit2->line(0);
+            e().PageControl1->setActivePage(e().TabSheet1);
+        }
+        ed.player.close();
+    }
 }
 
 TEST_F(SettledEditor, EditorDrawsAPageAsTheEngineDoes)
