@@ -9,7 +9,8 @@
 //                        ticks within a line, as the timer runs them, in
 //                        horizontal and in vertical writing; the tick
 //                        alone (painted 0), the tick and the window's paint
-//                        of its frame (painted 1), and the tick, the frame
+//                        of its frame into a backing image (painted 1), and
+//                        the tick, the frame
 //                        taken into the bitmap and the window painted from
 //                        that (painted 2: what a tick cost while every
 //                        frame was composed into the bitmap);
@@ -42,6 +43,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -105,6 +110,7 @@ struct ScreenWorld {
     testing::FakeScreenView view;
     caption::CaptionScreen screen;
     int next = 0;
+    QImage backing;
 
     explicit ScreenWorld(bool tagged, bool overBackground, bool vertical = false, bool shown = false)
     {
@@ -129,10 +135,8 @@ struct ScreenWorld {
             image->setBounds(0, 0, kWidth, kHeight);
             image->Picture().setSize(kWidth, kHeight);
         }
-        if (shown) {
-            form.setBounds(0, 0, kWidth, kHeight);
-            form.Show();
-        }
+        if (shown)
+            backing = QImage(kWidth, kHeight, QImage::Format_RGB32);
         screen.attach({box, timer, main, side}, view);
         caption::ScrollState& s = screen.scroll();
         s.ScrollTickMs = 30;
@@ -149,6 +153,9 @@ struct ScreenWorld {
         screen.scroll().restAt(box->lineCount());
         screen.tagRows().restart(screen.taggedRowSettings().plainState());
     }
+    // The window's paint of the main image, as into a backing store of a
+    // 24-bit screen.
+    void paintWindow() { main->widget()->render(&backing, QPoint(), QRegion(), QWidget::DrawChildren); }
     void addLine()
     {
         const std::string line = view.tagged ? hdTaggedLine(next) : hdLine(next);
@@ -172,7 +179,7 @@ void BM_ScreenTick(benchmark::State& state)
             if (painted == 2)
                 (void)w.main->Picture().image();
             if (painted != 0)
-                w.main->Repaint();
+                w.paintWindow();
         });
         if (total)
             *total += t;
