@@ -7,13 +7,12 @@
 //   BM_ScreenTick        a tick of a scroll that never rests (a new line
 //                        comes as the last one is in): line starts and
 //                        ticks within a line, as the timer runs them, in
-//                        horizontal and in vertical writing; the tick
-//                        alone (painted 0), the tick and the window's paint
-//                        of its frame into a backing image (painted 1), and
-//                        the tick, the frame
-//                        taken into the bitmap and the window painted from
-//                        that (painted 2: what a tick cost while every
-//                        frame was composed into the bitmap);
+//                        horizontal and in vertical writing: the tick
+//                        alone (painted 0); the tick and the window's
+//                        paint of its frame into a backing image (painted
+//                        1); the tick, the frame taken into the bitmap and
+//                        the window painted (painted 2: what a tick cost
+//                        while every frame was composed into the bitmap);
 //   BM_ScreenRepaint     a repaint at rest that changes nothing the rows
 //                        show (an expose, the same frame again), on the
 //                        framed screen and composed over a background

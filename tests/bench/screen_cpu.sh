@@ -54,6 +54,8 @@ for _ in $(seq 300); do
 done
 sleep 2
 
+[ "$(cat "/proc/$ppid/comm")" = "$(basename "$program" | cut -c1-15)" ] ||
+  { echo "the program did not start: $(cat "$work/program.log")" >&2; exit 1; }
 cpu() { awk '{ print $14 + $15 }' "/proc/$ppid/stat"; }
 ticks="$(getconf CLK_TCK)"
 before="$(cpu)"
