@@ -6,7 +6,13 @@
 //
 //   BM_ScreenTick        a tick of a scroll that never rests (a new line
 //                        comes as the last one is in): line starts and
-//                        ticks within a line, as the timer runs them;
+//                        ticks within a line, as the timer runs them, in
+//                        horizontal and in vertical writing: the tick
+//                        alone (painted 0); the tick and the window's
+//                        paint of its frame into a backing image (painted
+//                        1); the tick, the frame taken into the bitmap and
+//                        the window painted (painted 2: what a tick cost
+//                        while every frame was composed into the bitmap);
 //   BM_ScreenRepaint     a repaint at rest that changes nothing the rows
 //                        show (an expose, the same frame again), on the
 //                        framed screen and composed over a background
@@ -36,6 +42,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -99,10 +109,12 @@ struct ScreenWorld {
     testing::FakeScreenView view;
     caption::CaptionScreen screen;
     int next = 0;
+    QImage backing;
 
-    explicit ScreenWorld(bool tagged, bool overBackground)
+    explicit ScreenWorld(bool tagged, bool overBackground, bool vertical = false, bool shown = false)
     {
         view.tagged = tagged;
+        view.vertical = vertical;
         view.overBackground = overBackground;
         view.main = main;
         view.side = side;
@@ -122,6 +134,8 @@ struct ScreenWorld {
             image->setBounds(0, 0, kWidth, kHeight);
             image->Picture().setSize(kWidth, kHeight);
         }
+        if (shown)
+            backing = QImage(kWidth, kHeight, QImage::Format_RGB32);
         screen.attach({box, timer, main, side}, view);
         caption::ScrollState& s = screen.scroll();
         s.ScrollTickMs = 30;
@@ -138,6 +152,9 @@ struct ScreenWorld {
         screen.scroll().restAt(box->lineCount());
         screen.tagRows().restart(screen.taggedRowSettings().plainState());
     }
+    // The window's paint of the main image, as into a backing store of a
+    // 24-bit screen.
+    void paintWindow() { main->widget()->render(&backing, QPoint(), QRegion(), QWidget::DrawChildren); }
     void addLine()
     {
         const std::string line = view.tagged ? hdTaggedLine(next) : hdLine(next);
@@ -150,12 +167,19 @@ struct ScreenWorld {
 // (untimed); every tick is timed as the timer runs it.
 void BM_ScreenTick(benchmark::State& state)
 {
-    ScreenWorld w(state.range(0) != 0, false);
+    const long painted = state.range(2);
+    ScreenWorld w(state.range(0) != 0, false, state.range(1) != 0, painted != 0);
     const auto step = [&](testing::FrameTime* total, testing::FrameTime* starts, long* startFrames) {
         if (w.screen.scroll().pendingLines() == 0 && w.screen.scroll().SubStep == 0)
             w.addLine();
         const bool lineStart = w.screen.scroll().SubStep == 0;
-        const testing::FrameTime t = testing::timed([&] { w.screen.tick(); });
+        const testing::FrameTime t = testing::timed([&] {
+            w.screen.tick();
+            if (painted == 2)
+                (void)w.main->Picture().image();
+            if (painted != 0)
+                w.paintWindow();
+        });
         if (total)
             *total += t;
         if (starts && lineStart) {
@@ -177,7 +201,18 @@ void BM_ScreenTick(benchmark::State& state)
         state.counters["line_start_cpu_vs"] =
             starts.cpu / static_cast<double>(startFrames) / testing::fillCopyBaseline(kWidth, kHeight).cpu;
 }
-BENCHMARK(BM_ScreenTick)->Arg(0)->Arg(1)->ArgName("tagged")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenTick)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({0, 0, 2})
+    ->Args({1, 0, 2})
+    ->Args({0, 1, 2})
+    ->ArgNames({"tagged", "vertical", "painted"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The screen at rest drawn again, nothing changed: framed (the rows over
 // the fill) and composed over the background picture.

@@ -77,7 +77,11 @@ QFont toCanvasQFont(const FontSpec& f)
 // ---------------------------------------------------------------------------
 // Canvas
 
-QImage& Canvas::target() const { return owner_->image_; }
+QImage& Canvas::target() const
+{
+    owner_->beforeUse();
+    return owner_->image_;
+}
 
 void Canvas::changed() const
 {
@@ -300,7 +304,7 @@ void Canvas::drawBitmap(const QRect& dst, const QImage& src, const QRect& srcRec
 
 void Canvas::Draw(int x, int y, const Bitmap& b)
 {
-    drawBitmap(QRect(x, y, b.Width(), b.Height()), b.image_, b.image_.rect());
+    drawBitmap(QRect(x, y, b.Width(), b.Height()), b.image(), b.image_.rect());
 }
 
 void Canvas::CopyRect(const Rect& dst, const Canvas& src, const Rect& srcRect)
@@ -308,7 +312,7 @@ void Canvas::CopyRect(const Rect& dst, const Canvas& src, const Rect& srcRect)
     drawBitmap(toQRect(dst), src.target(), toQRect(srcRect));
 }
 
-void Canvas::StretchDraw(const Rect& r, const Bitmap& b) { drawBitmap(toQRect(r), b.image_, b.image_.rect()); }
+void Canvas::StretchDraw(const Rect& r, const Bitmap& b) { drawBitmap(toQRect(r), b.image(), b.image_.rect()); }
 
 Color Canvas::Pixels(int x, int y) const
 {
@@ -345,12 +349,12 @@ PictureKind pictureKindOf(std::string_view fileName)
 
 Bitmap::Bitmap(int width, int height) : canvas_(*this) { setSize(width, height); }
 
-Bitmap::Bitmap(const Bitmap& o) : image_(o.image_), canvas_(*this) { canvas_.copyStateFrom(o.canvas_); }
+Bitmap::Bitmap(const Bitmap& o) : image_(o.image()), canvas_(*this) { canvas_.copyStateFrom(o.canvas_); }
 
 Bitmap& Bitmap::operator=(const Bitmap& o)
 {
     if (this != &o) {
-        image_ = o.image_; // shared until either side draws
+        image_ = o.image(); // shared until either side draws
         canvas_.changed();
     }
     return *this;
@@ -362,6 +366,9 @@ void Bitmap::setSize(int w, int h)
     h = std::max(0, h);
     if (w == Width() && h == Height())
         return;
+    // The top-left content stays: the frame shown from elsewhere comes in
+    // first.
+    beforeUse();
     if (w == 0 || h == 0) {
         image_ = QImage();
     } else {

@@ -214,7 +214,18 @@ public:
     ui::Canvas& Canvas() { return canvas_; }
     const ui::Canvas& Canvas() const { return canvas_; }
 
-    const QImage& image() const { return image_; }
+    // Runs before anything reads or draws the pixels, or changes the size:
+    // what shows this bitmap's frame from elsewhere (an image painted
+    // straight from a source) writes that frame in first, so every reader
+    // sees what is shown. It belongs to whoever shows the bitmap: copies
+    // and assignments never take it.
+    std::function<void()> OnBeforeUse;
+
+    const QImage& image() const
+    {
+        beforeUse();
+        return image_;
+    }
     // Takes a picture (converted to RGB32); the canvas state stays.
     void setImage(const QImage& img);
 
@@ -227,6 +238,11 @@ public:
 
 private:
     friend class ui::Canvas;
+    void beforeUse() const
+    {
+        if (OnBeforeUse)
+            OnBeforeUse();
+    }
     friend PictureLoad loadPictureFile(Bitmap&, const std::string&, sys::FollowLinks);
     // False, loading nothing, for a file too large.
     bool loadAs(const std::string& utf8Path, const char* format, const char* utf8What, sys::FollowLinks links);

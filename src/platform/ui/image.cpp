@@ -17,6 +17,8 @@ class ImageView final : public QWidget {
 public:
     explicit ImageView(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
     const Bitmap* picture = nullptr;
+    // The owner's source while it has one: painted instead of the bitmap.
+    ImageSource* const* source = nullptr;
     bool stretch = false;
     // The key colour of the window the image shows in, while it has one.
     std::function<std::optional<Color>()> keyColour;
@@ -29,6 +31,15 @@ protected:
         QPainter p(this);
         p.setClipRegion(e->region());
         const std::optional<Color> key = keyColour ? keyColour() : std::nullopt;
+        if (!key && !stretch && source && *source) {
+            // Straight from the source, one copy of what is dirty; the
+            // bitmap is left as it is until something reads it.
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            (*source)->paint(p, e->rect() & QRect(0, 0, picture->Width(), picture->Height()));
+            return;
+        }
+        // A stretched or keyed picture is painted from the bitmap, which
+        // takes the source's frame first when it has one.
         if (!key) {
             if (stretch)
                 p.drawImage(rect(), picture->image());
@@ -67,19 +78,73 @@ private:
 Image::Image(Control* parent, std::string name) : Control(parent, std::move(name), new ImageView(hostFor(parent)))
 {
     static_cast<ImageView*>(widget())->picture = &picture_;
+    static_cast<ImageView*>(widget())->source = &source_;
     static_cast<ImageView*>(widget())->keyColour = [this]() -> std::optional<Color> {
         for (const Control* c = this; c; c = c->Parent())
             if (const auto* form = dynamic_cast<const Form*>(c))
                 return form->keyColour();
         return std::nullopt;
     };
-    picture_.Canvas().OnChange = [this] { pictureChanged(); };
+    picture_.OnBeforeUse = [this] { materialise(); };
+    picture_.Canvas().OnChange = [this] {
+        // Writing the source's frame in changes nothing shown; anything
+        // else drawn (over the frame, which came in before the drawing)
+        // ends the source until the next one.
+        if (materialising_)
+            return;
+        sourceEnds(false);
+        pictureChanged();
+    };
 }
 
 Image::~Image()
 {
-    if (auto* v = static_cast<ImageView*>(widget()))
+    if (source_)
+        attach(*source_, nullptr);
+    source_ = nullptr;
+    if (auto* v = static_cast<ImageView*>(widget())) {
         v->picture = nullptr;
+        v->source = nullptr;
+    }
+}
+
+void Image::showFrom(ImageSource& source)
+{
+    if (Viewer* other = viewerOf(source); other && other != this)
+        other->sourceEnds(true);
+    // Another source's frame is replaced whole: it need not come in.
+    if (source_ && source_ != &source)
+        sourceEnds(false);
+    source_ = &source;
+    attach(source, this);
+    pictureCurrent_ = false;
+    syncOpaque();
+    if (QWidget* w = widget())
+        w->update(QRect(0, 0, picture_.Width(), picture_.Height()));
+}
+
+void Image::materialise()
+{
+    if (!source_ || pictureCurrent_ || materialising_)
+        return;
+    materialising_ = true;
+    pictureCurrent_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{materialising_};
+    source_->materialise(picture_);
+}
+
+void Image::sourceEnds(bool take)
+{
+    if (!source_)
+        return;
+    if (take)
+        materialise();
+    attach(*source_, nullptr);
+    source_ = nullptr;
+    pictureCurrent_ = true;
 }
 
 ui::Canvas& Image::Canvas()

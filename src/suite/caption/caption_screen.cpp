@@ -563,17 +563,22 @@ void CaptionScreen::composeTickFrame(ui::Image& target, const RowGeometry& g)
 void CaptionScreen::composeCached(ui::Image& target, const RowGeometry& g)
 {
     // Within a line the rows only move, so the cache draws them once per
-    // line and copies each tick's frame out of what it drew: the same
-    // pixels as drawing the frame afresh. A repaint at rest changes nothing
-    // the stack holds, and only copies.
+    // line and the image paints each tick's frame straight out of what it
+    // drew: the same pixels as drawing the frame afresh, copied once, onto
+    // the window. A repaint at rest changes nothing the stack holds. The
+    // image's bitmap takes the frame only when something reads or draws
+    // it (a cover, the karaoke wipe, the second monitor's copy).
+    ui::ImageSource* shown = nullptr;
     if (tagsDrawRows()) {
-        taggedFrames_.compose(target.Picture(), g, rowTexts(g), scroll_.ShownLine, scroll_.TagCarry,
-                              taggedRowSettings(), tagRows_, box_->color());
+        shown = taggedFrames_.show(target.Picture(), g, rowTexts(g), scroll_.ShownLine, scroll_.TagCarry,
+                                   taggedRowSettings(), tagRows_, box_->color());
         scrollFrames_.clear();
-        return;
+    } else {
+        shown = scrollFrames_.show(target.Picture(), g, rowTexts(g), rowStyle(), box_->color());
+        taggedFrames_.clear();
     }
-    scrollFrames_.compose(target.Picture(), g, rowTexts(g), rowStyle(), box_->color());
-    taggedFrames_.clear();
+    if (shown)
+        target.showFrom(*shown);
 }
 
 void CaptionScreen::composeOverBackgroundAtRest(const RowGeometry& g)

@@ -57,6 +57,13 @@ public:
     {
         cache_.compose(target, g, StyledRowPainter(rows, style, probe_), background);
     }
+    // The same frame shown on target straight from the stack (see
+    // RowStackCache::show).
+    ui::ImageSource* show(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+                          const RowStyle& style, ui::Color background)
+    {
+        return cache_.show(target, g, StyledRowPainter(rows, style, probe_), background);
+    }
     // Frees the stack; the next frame draws it again.
     void clear()
     {

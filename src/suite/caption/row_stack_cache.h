@@ -20,6 +20,12 @@
 // which copies markedly slower on every tick than moving the stack once a
 // line, so there the stack's content is moved and its start stays put.
 //
+// A frame may also be shown instead of copied (show): the image that shows
+// it paints the frame's window straight out of the stack onto the screen,
+// the one copy a tick needs, and takes the frame into its bitmap only when
+// something reads or draws that. Before the stack changes for another
+// image, or is freed, the image that shows it takes its frame in.
+//
 // What draws the rows is the cache's parameter, a row painter:
 //
 //   struct Painter {
@@ -46,10 +52,15 @@
 //   };
 
 #include "suite/caption/scroll_frame.h"
+#include "platform/canvas/image_source.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QPainter;
+class QRect;
 
 namespace mirelo::caption {
 
@@ -64,6 +75,12 @@ public:
     using Row = typename Painter::Row;
     using Key = typename Painter::Key;
 
+    RowStackCache() = default;
+    // An image that shows the stack holds on to it.
+    RowStackCache(const RowStackCache&) = delete;
+    RowStackCache& operator=(const RowStackCache&) = delete;
+    ~RowStackCache();
+
     // The target as painter.drawFresh(target, g, background) leaves it: the
     // same pixels and the same pen, brush and font (the pen position is not
     // kept). Anything that changes the picture (the rows, the row count,
@@ -75,6 +92,12 @@ public:
     // than the frame, a pen mode whose fill depends on what the target
     // held) is drawn afresh.
     void compose(ui::Bitmap& target, const RowGeometry& g, const Painter& painter, ui::Color background);
+    // The same frame for target, as a source its viewer (the image whose
+    // bitmap target is) shows from the stack (see above): read through
+    // that viewer, target holds what compose would have left in it, and
+    // its canvas is left as compose leaves it. A frame drawn afresh goes
+    // into target, and there is no source.
+    ui::ImageSource* show(ui::Bitmap& target, const RowGeometry& g, const Painter& painter, ui::Color background);
     // Frees the stack; the next frame draws it again.
     void clear();
 
@@ -101,6 +124,28 @@ private:
         StackSpan span;
     };
 
+    // The frame an image shows: its window of the stack.
+    class Shown final : public ui::ImageSource {
+    public:
+        explicit Shown(const RowStackCache& cache) : cache_(cache) {}
+        ~Shown() override { release(); }
+        void paint(QPainter& p, const QRect& dirty) const override;
+        void materialise(ui::Bitmap& into) const override;
+        int from = 0, to = 0;
+        // The bitmap the frame stands for.
+        const ui::Bitmap* target = nullptr;
+
+    private:
+        const RowStackCache& cache_;
+    };
+
+    // Brings the stack up to date for a frame of g on target and leaves the
+    // canvas as the rows would; false when the frame was drawn afresh
+    // instead. from: where the frame's window begins along the stack.
+    bool prepare(ui::Bitmap& target, const RowGeometry& g, const Painter& painter, ui::Color background,
+                 int& from, int& along);
+    // The image showing the stack, if any, takes its frame in.
+    void releaseShown();
     int extra() const;
     int length() const;
     // The origin of a row along the direction of motion, in the stack.
@@ -114,6 +159,8 @@ private:
     // Copies along [from, to) of the stack (in its own coordinates) to
     // `at` along on the target, across the ring's end where it wraps.
     void copyOut(ui::Canvas& target, int from, int to, int at) const;
+    // The same copy painted, only what lies inside dirty.
+    void paintOut(QPainter& p, const QRect& dirty, int from, int to) const;
     // Puts the band's lines into [from, to) of the stack.
     void copyIn(const ui::Bitmap& band, int from, int to);
 
@@ -129,6 +176,8 @@ private:
     std::vector<Reach> reach_;
     bool valid_ = false;
     std::size_t renders_ = 0, updates_ = 0;
+    // Last: it reads the stack as it goes.
+    std::unique_ptr<Shown> shown_;
 };
 
 } // namespace mirelo::caption

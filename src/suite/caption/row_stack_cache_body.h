@@ -5,14 +5,63 @@
 #include "suite/caption/row_stack_cache.h"
 #include "suite/caption/stack_bands.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace mirelo::caption {
 
 template <typename Painter>
+RowStackCache<Painter>::~RowStackCache()
+{
+    // The image showing the stack takes its frame in while the stack is
+    // still there.
+    releaseShown();
+}
+
+template <typename Painter>
+void RowStackCache<Painter>::releaseShown()
+{
+    if (shown_)
+        shown_->release();
+}
+
+template <typename Painter>
 void RowStackCache<Painter>::compose(ui::Bitmap& target, const RowGeometry& g, const Painter& painter,
                                      ui::Color background)
+{
+    releaseShown();
+    int from = 0, along = 0;
+    if (prepare(target, g, painter, background, from, along))
+        copyOut(target.Canvas(), from, from + along, 0);
+}
+
+template <typename Painter>
+ui::ImageSource* RowStackCache<Painter>::show(ui::Bitmap& target, const RowGeometry& g, const Painter& painter,
+                                              ui::Color background)
+{
+    // Another image showing the stack keeps its frame; this one's is
+    // replaced whole.
+    if (shown_ && shown_->target != &target)
+        shown_->release();
+    int from = 0, along = 0;
+    if (!prepare(target, g, painter, background, from, along))
+        return nullptr;
+    if (!shown_)
+        shown_ = std::make_unique<Shown>(*this);
+    shown_->from = from;
+    shown_->to = from + along;
+    shown_->target = &target;
+    return shown_.get();
+}
+
+template <typename Painter>
+bool RowStackCache<Painter>::prepare(ui::Bitmap& target, const RowGeometry& g, const Painter& painter,
+                                     ui::Color background, int& from, int& along)
 {
     ui::Canvas& c = target.Canvas();
     const int width = target.Width(), height = target.Height();
@@ -21,12 +70,14 @@ void RowStackCache<Painter>::compose(ui::Bitmap& target, const RowGeometry& g, c
     // The stack must hold every offset of a line: the engine goes up to
     // (spacing / step) * step, or one step when the step is the larger.
     const int spare = std::max(g.spacing, g.step);
-    const int along = vertical ? width : height;
+    along = vertical ? width : height;
     const bool servable = !target.Empty() && c.Pen.Mode == ui::PenMode::Copy && g.rows >= 0 &&
                           g.spacing >= 0 && g.step >= 0 && offset >= 0 && offset <= spare && spare <= along;
     if (!servable) {
+        // A frame drawn afresh over what is shown: the stack is let go.
+        releaseShown();
         painter.drawFresh(target, g, background);
-        return;
+        return false;
     }
 
     const Layout layout{g.rows, g.spacing, g.step, vertical, painter.key(), background, width, height};
@@ -50,8 +101,24 @@ void RowStackCache<Painter>::compose(ui::Bitmap& target, const RowGeometry& g, c
     c.Brush.Style = painter.brushAfter();
     // In vertical writing the rows move right, so the stack's spare spacing
     // lies to the left of the frame at rest.
-    const int from = vertical ? spare - offset : offset;
-    copyOut(c, from, from + along, 0);
+    from = vertical ? spare - offset : offset;
+    return true;
+}
+
+template <typename Painter>
+void RowStackCache<Painter>::Shown::paint(QPainter& p, const QRect& dirty) const
+{
+    cache_.paintOut(p, dirty, from, to);
+}
+
+template <typename Painter>
+void RowStackCache<Painter>::Shown::materialise(ui::Bitmap& into) const
+{
+    // Only the frame's own size: a bitmap sized anew took the frame in
+    // before it changed.
+    const Layout& l = cache_.layout_;
+    if (into.Width() == l.width && into.Height() == l.height)
+        cache_.copyOut(into.Canvas(), from, to, 0);
 }
 
 template <typename Painter>
@@ -249,6 +316,28 @@ void RowStackCache<Painter>::copyOut(ui::Canvas& target, int from, int to, int a
 }
 
 template <typename Painter>
+void RowStackCache<Painter>::paintOut(QPainter& p, const QRect& dirty, int from, int to) const
+{
+    const Layout& l = layout_;
+    const int len = length();
+    const int s = (from + start_) % len;
+    const int n = to - from;
+    const int first = std::min(n, len - s);
+    const QImage& stack = stack_.image();
+    const auto piece = [&](int source, int into, int size) {
+        const QRect place = l.vertical ? QRect(into, 0, size, l.height) : QRect(0, into, l.width, size);
+        const QRect drawn = place & dirty;
+        if (drawn.isEmpty())
+            return;
+        const QPoint shift = l.vertical ? QPoint(source - into, 0) : QPoint(0, source - into);
+        p.drawImage(drawn.topLeft(), stack, drawn.translated(shift));
+    };
+    piece(s, 0, first);
+    if (n > first)
+        piece(0, first, n - first);
+}
+
+template <typename Painter>
 void RowStackCache<Painter>::copyIn(const ui::Bitmap& band, int from, int to)
 {
     const Layout& l = layout_;
@@ -273,6 +362,7 @@ void RowStackCache<Painter>::copyIn(const ui::Bitmap& band, int from, int to)
 template <typename Painter>
 void RowStackCache<Painter>::clear()
 {
+    releaseShown();
     stack_.setSize(0, 0);
     start_ = 0;
     layout_ = Layout{};

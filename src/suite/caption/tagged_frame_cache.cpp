@@ -70,4 +70,12 @@ void TaggedFrameCache::compose(ui::Bitmap& target, const RowGeometry& g, const s
     cache_.compose(target, g, TaggedRowPainter(rows, starts, s), background);
 }
 
+ui::ImageSource* TaggedFrameCache::show(ui::Bitmap& target, const RowGeometry& g,
+                                        const std::vector<std::string>& rows, int shownLine, bool tagCarry,
+                                        const TaggedRowSettings& s, TagRowState& state, ui::Color background)
+{
+    const std::vector<TaggedRowStart> starts = planTaggedRows(g, rows, shownLine, tagCarry, s, state);
+    return cache_.show(target, g, TaggedRowPainter(rows, starts, s), background);
+}
+
 } // namespace mirelo::caption

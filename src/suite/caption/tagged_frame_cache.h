@@ -77,6 +77,11 @@ public:
     // it, and the state as that leaves it (see RowStackCache).
     void compose(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows, int shownLine,
                  bool tagCarry, const TaggedRowSettings& s, TagRowState& state, ui::Color background);
+    // The same frame shown on target straight from the stack (see
+    // RowStackCache::show), the state going on alike.
+    ui::ImageSource* show(ui::Bitmap& target, const RowGeometry& g, const std::vector<std::string>& rows,
+                          int shownLine, bool tagCarry, const TaggedRowSettings& s, TagRowState& state,
+                          ui::Color background);
     // Frees the stack; the next frame draws it again.
     void clear() { cache_.clear(); }
 
