@@ -76,6 +76,9 @@ std::vector<std::string> mireloFuzzSeeds()
         std::string("\x80") + std::string(1023, '\x82'),
         std::string("\x00", 1) + std::string(1024, 'a'),
         std::string("\x00", 1) + "$\x89\xfc\x8d\x73$",
+        // Enciphered, from a member, with a zero byte inside: the text
+        // before the zero is what the palette takes.
+        std::string("\x63tops\x00$$\x89\xfc\x8d\x73$", 13),
     };
 }
 
@@ -105,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     world_.senders[from]->sendTo(from == 2 ? kThisPc : kOwn, port, bytes, nullptr);
     world_.lan.clock.runUntilIdle();
 
-    const bool undecipherable = cipher && w.LanStation.decipher(bytes).empty();
+    // A receiver reads a datagram as a zero-terminated text (the receive
+    // area is zero-filled): what follows a zero byte never reaches it.
+    const bool undecipherable = cipher && w.LanStation.decipher(bytes.substr(0, bytes.find('\0'))).empty();
     if ((from == 1 || undecipherable || bytes.size() >= 1024) && pal.slotTexts() != before)
         fail("a slot changed on a datagram that is not to be taken");
     for (const std::string& slot : pal.slotTexts())

@@ -13,7 +13,13 @@ using text::sj;
 
 int channelIndex(const Tvesk2e& w) { return std::max(w.ComboBox2->ItemIndex(), 0); }
 
-void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
+// The channel the PC is on already changes nothing, from the box as from a
+// settings file or a partner's batch: partner, members and captions stay.
+void Tvesk2e::ComboBox2Change()
+{
+    if (channelIndex(*this) != LanStation.currentChannel())
+        ApplyChannel();
+}
 
 void showMainCaption(Tvesk2e& w, const Bytes& suffix)
 {

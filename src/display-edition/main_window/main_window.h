@@ -1160,6 +1160,7 @@ private:
     // The caption screen's view moves the karaoke line and the handwriting
     // placement with the scroll.
     friend class DisplayScreenView;
+    friend class StartupSteps;
 
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};

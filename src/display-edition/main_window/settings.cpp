@@ -147,8 +147,10 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
 void Tvesk2e::KeyReactionSteps::chooseChannel(const std::string& value)
 {
     w_.ComboBox2->setItemIndex(settings::integerValue(value));
-    // Also when the index stays: the sockets and captions follow it.
-    w_.ApplyChannel();
+    // The change runs only when the channel is another one: loading a file
+    // saved on this channel keeps the pair.
+    if (channelIndex(w_) != w_.LanStation.currentChannel())
+        w_.ApplyChannel();
 }
 
 void Tvesk2e::KeyReactionSteps::chooseGroup(const std::string& value)

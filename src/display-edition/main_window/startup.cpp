@@ -25,7 +25,10 @@ bool loadStartupSettings(Tvesk2e& w, bool tellPage)
     return LoadSettingsFile(w, programFile(w, sj(startup::kStartupSettingsFile)), sys::FollowLinks::No, tellPage);
 }
 
-// What this window does its own way at creation and at the start-up timer.
+} // namespace
+
+// What this window does its own way at creation and at the start-up timer
+// (a friend of the window: it sets the flags and the folder the steps give).
 class StartupSteps final : public startup::StartupView {
 public:
     explicit StartupSteps(Tvesk2e& w) : w_(w) {}
@@ -41,6 +44,7 @@ public:
     void warn(const std::string& text) override { w_.warn(text); }
     bool loadStartupSettings(bool tellPage) override { return display::loadStartupSettings(w_, tellPage); }
     void searchMembers() override { w_.SearchMembers(); }
+    void takeProgramFolder(const std::filesystem::path& folder) override { w_.ProgramFolder = folder; }
     void takeCaptions() override { initCaptions(w_); }
     void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
     void redrawScreens() override
@@ -49,11 +53,15 @@ public:
         w_.RedrawScreen2();
     }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
+    void startupDone() override { w_.StartupDone = true; }
+    void settingsSettled() override { w_.SettingsSettled = true; }
     ui::Form* splash() const override { return w_.program().splash(); }
 
 private:
     Tvesk2e& w_;
 };
+
+namespace {
 
 // The suite's steps over this window's controls, made for the handler that
 // runs them. No file dialogs: this window gives its dialogs their folder
@@ -65,7 +73,7 @@ using Startup = startup::FlowWithView<StartupSteps>;
 startup::StartupControls Tvesk2e::startupControls()
 {
     return {this, Timer2, CheckBox5, RichEdit2, Panel6, Label67, Edit11, Edit30, ListBox2, PageControl1, TabPartner,
-            SettingsMemo, {}, &ProgramFolder, &Screen.scroll().ScrollTickMs, &StartupDone, &SettingsSettled};
+            SettingsMemo, {}, &Screen.scroll().ScrollTickMs};
 }
 
 void Tvesk2e::FormCreate() { Startup(*this, startupControls(), LanStation, services_).flow.create(); }

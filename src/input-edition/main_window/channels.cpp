@@ -22,6 +22,7 @@
 #include "suite/lan/peer_rules.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mirelo::input {
@@ -58,7 +59,13 @@ void Tvesk2e::wireChannels()
     CheckBox60->OnClick = [this]() { CheckBox60Click(); };
 }
 
-void Tvesk2e::ComboBox2Change() { ApplyChannel(); }
+// The channel the PC is on already changes nothing, from the box as from a
+// settings file or a partner's batch: partner, members and captions stay.
+void Tvesk2e::ComboBox2Change()
+{
+    if (std::max(ComboBox2->ItemIndex(), 0) != LanStation.currentChannel())
+        ApplyChannel();
+}
 
 void Tvesk2e::ShowBaseCaptions(const Bytes& partnerMark)
 {

@@ -1123,6 +1123,7 @@ private:
     // ---- flow state: what the handlers keep between events
     // The window's own views and scopes read it.
     friend class InputScreenView;
+    friend class StartupSteps;
     friend class MainStationView;
     friend class StaticInputScope;
     // The start-up (startup.cpp): the program folder, empty until the

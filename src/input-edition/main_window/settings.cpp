@@ -50,9 +50,11 @@ void applyChannel(Tvesk2e& w, const Bytes& value)
         return;
     }
     w.ComboBox2->setItemIndex(index);
-    // Also when the index stays: the sockets and captions follow it, and
-    // partner and members are left.
-    w.ApplyChannel();
+    // The change (partner and members left, sockets and captions moved)
+    // runs only when the channel is another one: loading a file saved on
+    // this channel keeps the pair.
+    if (index != w.LanStation.currentChannel())
+        w.ApplyChannel();
 }
 
 } // namespace

@@ -18,7 +18,10 @@ namespace {
 
 const char* const kOwnAddressUnread = "読込み失敗";
 
-// What this window does its own way at creation and at the start-up timer.
+} // namespace
+
+// What this window does its own way at creation and at the start-up timer
+// (a friend of the window: it sets the flags and the folder the steps give).
 class StartupSteps final : public startup::StartupView {
 public:
     explicit StartupSteps(Tvesk2e& w) : w_(w) {}
@@ -28,6 +31,7 @@ public:
     void warn(const std::string& text) override { w_.warn(text); }
     bool loadStartupSettings(bool tellPage) override { return w_.LoadStartupSettings(tellPage); }
     void searchMembers() override { w_.SearchMembers(); }
+    void takeProgramFolder(const std::filesystem::path& folder) override { w_.ProgramFolder = folder; }
     void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
     void redrawScreens() override
     {
@@ -36,12 +40,16 @@ public:
     }
     bool groupFull() const override { return w_.groupFullReceived(); }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
+    void startupDone() override { w_.StartupComplete = true; }
+    void settingsSettled() override { w_.LayoutReady = true; }
     ui::Form* splash() const override { return w_.program().splash(); }
     void startupNotices() override { w_.ShowStartupNotices(); }
 
 private:
     Tvesk2e& w_;
 };
+
+namespace {
 
 // The suite's steps over this window's controls, made for the handler that
 // runs them. The shared dialogs open in the current folder until the
@@ -54,8 +62,7 @@ using Startup = startup::FlowWithView<StartupSteps>;
 startup::StartupControls Tvesk2e::startupControls()
 {
     return {this, Timer2, CheckBox5, RichEdit2, Panel6, Label67, Edit11, Edit30, ListBox2, PageControl1, TabPartner,
-            SettingsMemo, {&OpenDialog1, &SaveDialog1}, &ProgramFolder, &Screen.scroll().ScrollTickMs, &StartupComplete,
-            &LayoutReady};
+            SettingsMemo, {&OpenDialog1, &SaveDialog1}, &Screen.scroll().ScrollTickMs};
 }
 
 bool Tvesk2e::ReadOwnAddressesAtStart()

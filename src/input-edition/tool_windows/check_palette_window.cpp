@@ -14,6 +14,7 @@
 #include "platform/values/virtual_key_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace mirelo::input {
@@ -68,6 +69,29 @@ private:
     bool& flag_;
 };
 
+// The handlers of slot 1 to 6, in slot order.
+struct SlotHandlers {
+    void (TFkakunin::*keyPress)(char&);
+    void (TFkakunin::*keyDown)(int&, ui::ShiftState);
+    void (TFkakunin::*change)();
+    void (TFkakunin::*keyUp)(int);
+    void (TFkakunin::*undo)(bool);
+};
+constexpr std::array<SlotHandlers, palette::kSlotCount> kSlotHandlers = {{
+    {&TFkakunin::RichEdit1KeyPress, &TFkakunin::RichEdit1KeyDown, &TFkakunin::RichEdit1Change,
+     &TFkakunin::RichEdit1KeyUp, &TFkakunin::UndoIntoSlot1},
+    {&TFkakunin::RichEdit2KeyPress, &TFkakunin::RichEdit2KeyDown, &TFkakunin::RichEdit2Change,
+     &TFkakunin::RichEdit2KeyUp, &TFkakunin::UndoIntoSlot2},
+    {&TFkakunin::RichEdit3KeyPress, &TFkakunin::RichEdit3KeyDown, &TFkakunin::RichEdit3Change,
+     &TFkakunin::RichEdit3KeyUp, &TFkakunin::UndoIntoSlot3},
+    {&TFkakunin::RichEdit4KeyPress, &TFkakunin::RichEdit4KeyDown, &TFkakunin::RichEdit4Change,
+     &TFkakunin::RichEdit4KeyUp, &TFkakunin::UndoIntoSlot4},
+    {&TFkakunin::RichEdit5KeyPress, &TFkakunin::RichEdit5KeyDown, &TFkakunin::RichEdit5Change,
+     &TFkakunin::RichEdit5KeyUp, &TFkakunin::UndoIntoSlot5},
+    {&TFkakunin::RichEdit6KeyPress, &TFkakunin::RichEdit6KeyDown, &TFkakunin::RichEdit6Change,
+     &TFkakunin::RichEdit6KeyUp, &TFkakunin::UndoIntoSlot6},
+}};
+
 } // namespace
 
 // The input part's shared keys (F7, F8, F9, F11) over one slot: the slot
@@ -87,7 +111,10 @@ public:
     // ---- caption::InputKeysView
     void putMemoRow(int key) override { main_.PutMemoRowInto(palette_.slot(n_), key); }
     std::string speakerName() const override { return main_.Edit31->Text(); }
-    void undoLastInput(bool after) override { palette_.UndoIntoSlot(n_, after); }
+    void undoLastInput(bool after) override
+    {
+        (palette_.*kSlotHandlers[static_cast<std::size_t>(n_ - 1)].undo)(after);
+    }
     // The palette's F11 edits the own screen whatever the send mode.
     bool showsOwnLines() const override { return true; }
     void deleteLastDisplayedChar() override { main_.DeleteLastDisplayedChar(); }
@@ -139,10 +166,11 @@ TFkakunin::TFkakunin(ui::Application& app, Services& services, Tvesk2e& main)
         PaletteSlots[static_cast<std::size_t>(n - 1)] = box;
         box->setMaxLength(palette::kSlotTextLimit);
         box->setFont(font);
-        box->OnKeyPress = [this, n](char& key) { SlotKeyPress(n, key); };
-        box->OnKeyDown = [this, n](int& key, ui::ShiftState shift) { SlotKeyDown(n, key, shift); };
-        box->OnKeyUp = [this, n](int key) { SlotKeyUp(n, key); };
-        box->OnChange = [this, n]() { SlotChange(n); };
+        const SlotHandlers& h = kSlotHandlers[static_cast<std::size_t>(n - 1)];
+        box->OnKeyPress = [this, &h](char& key) { (this->*h.keyPress)(key); };
+        box->OnKeyDown = [this, &h](int& key, ui::ShiftState shift) { (this->*h.keyDown)(key, shift); };
+        box->OnKeyUp = [this, &h](int key) { (this->*h.keyUp)(key); };
+        box->OnChange = [this, &h]() { (this->*h.change)(); };
     }
     FontDialog1.Font = font;
     ColorDialog1.Color = PaletteSlots[0]->color();

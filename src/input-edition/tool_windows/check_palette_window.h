@@ -56,6 +56,39 @@ public:
     void PackPaletteSlots();
     void UndoIntoSlot(int n, bool append);
 
+    // The slots' handlers as the boxes fire them, each a forward to the
+    // slot's own step above.
+    void RichEdit1KeyPress(char& key) { SlotKeyPress(1, key); }
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(1, key, shift); }
+    void RichEdit1Change() { SlotChange(1); }
+    void RichEdit1KeyUp(int key) { SlotKeyUp(1, key); }
+    void RichEdit2KeyPress(char& key) { SlotKeyPress(2, key); }
+    void RichEdit2KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(2, key, shift); }
+    void RichEdit2Change() { SlotChange(2); }
+    void RichEdit2KeyUp(int key) { SlotKeyUp(2, key); }
+    void RichEdit3KeyPress(char& key) { SlotKeyPress(3, key); }
+    void RichEdit3KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(3, key, shift); }
+    void RichEdit3Change() { SlotChange(3); }
+    void RichEdit3KeyUp(int key) { SlotKeyUp(3, key); }
+    void RichEdit4KeyPress(char& key) { SlotKeyPress(4, key); }
+    void RichEdit4KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(4, key, shift); }
+    void RichEdit4Change() { SlotChange(4); }
+    void RichEdit4KeyUp(int key) { SlotKeyUp(4, key); }
+    void RichEdit5KeyPress(char& key) { SlotKeyPress(5, key); }
+    void RichEdit5KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(5, key, shift); }
+    void RichEdit5Change() { SlotChange(5); }
+    void RichEdit5KeyUp(int key) { SlotKeyUp(5, key); }
+    void RichEdit6KeyPress(char& key) { SlotKeyPress(6, key); }
+    void RichEdit6KeyDown(int& key, ui::ShiftState shift) { SlotKeyDown(6, key, shift); }
+    void RichEdit6Change() { SlotChange(6); }
+    void RichEdit6KeyUp(int key) { SlotKeyUp(6, key); }
+    void UndoIntoSlot1(bool append) { UndoIntoSlot(1, append); }
+    void UndoIntoSlot2(bool append) { UndoIntoSlot(2, append); }
+    void UndoIntoSlot3(bool append) { UndoIntoSlot(3, append); }
+    void UndoIntoSlot4(bool append) { UndoIntoSlot(4, append); }
+    void UndoIntoSlot5(bool append) { UndoIntoSlot(5, append); }
+    void UndoIntoSlot6(bool append) { UndoIntoSlot(6, append); }
+
     // ---- the LAN side
     void SendSlotToMonitor(int n, int key);
     void SendSlotLinked(int n);

@@ -206,8 +206,9 @@ bool TForm11::refuseColon(const Bytes& value)
     if (!roll::holdsColon(value))
         return false;
     // A settings line splits at every colon: the partner would take a cut
-    // name. Shown whatever the warning switch, since nothing was sent.
-    services_.dialogs.showMessage(sj("「:」を含む名前は送信できません。\n") + value);
+    // name. Nothing is sent; the notice shows while the warning switch is
+    // on, as the window's other notices do.
+    main_.warn(sj("「:」を含む名前は送信できません。\n") + value);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mirelo::input::roll {
 
@@ -263,16 +264,27 @@ Bytes coverPictureLine(const Bytes& name)
 
 Bytes coverPictureShowLine() { return sj("$set$626:true:デスクトップを画で更新表示する"); }
 
+// The scheme in any case: "HTTP://" too would otherwise carry its colon
+// into the settings line.
+bool startsWithHttpScheme(const Bytes& address)
+{
+    constexpr std::string_view scheme = "http://";
+    return address.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char s, char a) {
+               return s == static_cast<char>(std::tolower(static_cast<unsigned char>(a)));
+           });
+}
+
 Bytes htmlCoverValue(const Bytes& address)
 {
-    if (address.starts_with("http://"))
+    if (startsWithHttpScheme(address))
         return "*" + address.substr(7);
     return address;
 }
 
 Bytes htmlCoverNameLine(const Bytes& address)
 {
-    const bool web = address.starts_with("http://");
+    const bool web = startsWithHttpScheme(address);
     return "$set$618:" + htmlCoverValue(address) +
            sj(web ? ":urlの背景画名、*はｈｔｔｐ：／／の代わり" : ":デスクトップをhtmlでカバーするファイル名セット");
 }

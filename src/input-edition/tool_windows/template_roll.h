@@ -128,7 +128,7 @@ bool holdsColon(std::string_view value);
 Bytes backgroundPictureLine(const Bytes& name); // "$set$602:..."
 Bytes coverPictureLine(const Bytes& name);      // "$set$271:..."
 Bytes coverPictureShowLine();                   // "$set$626:true:..."
-// 618 with "http://" (lower case, at the start) as "*" and its comment, or
+// 618 with "http://" at the start (in any case) as "*" and its comment, or
 // the local file name's comment.
 Bytes htmlCoverNameLine(const Bytes& address);
 // The value 618 carries for the address.

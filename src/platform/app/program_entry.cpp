@@ -1,6 +1,7 @@
 #include "platform/app/program_entry.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog_owner.h"
 
 #include <exception>
 
@@ -39,6 +40,9 @@ EntryResult enterProgram(Services& services, ui::Application& app, const EntryTe
     // The loop's start shows the main form, even when creation stopped
     // early: the user must be able to fix what stopped it.
     ui::Form* main = windows.mainForm();
+    // Boxes shown while the splash has the focus go over the main window.
+    if (main && main->widget())
+        ui::markMainWindow(*main->widget());
     if (main && !main->closed() && !main->Visible())
         main->Show();
     // A folder that cannot take the program's files is told once, as soon

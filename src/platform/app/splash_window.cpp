@@ -1,6 +1,7 @@
 #include "platform/app/splash_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/dialog_owner.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,6 +16,9 @@ SplashWindow::SplashWindow(ui::Application& app, const ScreenGeometry& screen, c
     // No caption and no frame: the picture is the whole window.
     setBorderNone(true);
     setFormStyle(Style::StayOnTop);
+    // It closes itself while the program starts, and its owner frees it
+    // then: a box shown meanwhile must not be its child.
+    ui::markFreedWhenClosed(*widget());
     setColor(ui::clWhite);
     setBounds(0, 0, look.clientWidth, look.clientHeight);
     setLeft(screen.left + (screen.width - Width()) / 2);

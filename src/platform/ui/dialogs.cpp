@@ -2,6 +2,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog_owner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -231,7 +232,7 @@ public:
     {
         // Qt's font dialog, used as a widget, with a colour button beside
         // it: a font is chosen with its colour, as the windows expect.
-        QDialog dialog(QApplication::activeWindow());
+        QDialog dialog(dialogOwner());
         dialog.setWindowTitle(QStringLiteral("フォント"));
         auto* fonts = new QFontDialog(toQFont(initial), &dialog);
         fonts->setWindowFlags(Qt::Widget);
@@ -276,7 +277,7 @@ public:
 
     std::optional<Color> chooseColor(Color initial) override
     {
-        const std::optional<QColor> c = pickColour(toQColor(initial), QApplication::activeWindow());
+        const std::optional<QColor> c = pickColour(toQColor(initial), dialogOwner());
         if (!c)
             return std::nullopt;
         return fromQColor(*c);
@@ -295,7 +296,7 @@ public:
 private:
     static std::optional<std::filesystem::path> runFileDialog(const OpenFileRequest& r, QFileDialog::AcceptMode mode)
     {
-        QFileDialog dialog(QApplication::activeWindow());
+        QFileDialog dialog(dialogOwner());
         dialog.setAcceptMode(mode);
         if (mode == QFileDialog::AcceptOpen) {
             dialog.setFileMode(QFileDialog::ExistingFile);
@@ -321,13 +322,36 @@ private:
         // Modal in a nested Qt loop: timers and datagrams keep being served.
         QMessageBox box(toQIcon(icon),
                         caption.empty() ? QCoreApplication::applicationName() : text::toQString(caption),
-                        text::toQString(text), toQButtons(buttons), QApplication::activeWindow());
+                        text::toQString(text), toQButtons(buttons), dialogOwner());
         keepAboveStayOnTopWindows(box);
         return fromQButton(box.exec(), buttons);
     }
 };
 
 } // namespace
+
+namespace {
+
+constexpr const char* kFreedWhenClosed = "mireloFreedWhenClosed";
+constexpr const char* kMainWindow = "mireloMainWindow";
+
+} // namespace
+
+void markFreedWhenClosed(QWidget& window) { window.setProperty(kFreedWhenClosed, true); }
+
+void markMainWindow(QWidget& window) { window.setProperty(kMainWindow, true); }
+
+QWidget* dialogOwner()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && !active->property(kFreedWhenClosed).toBool())
+        return active;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->isVisible() && w->property(kMainWindow).toBool() && !w->property(kFreedWhenClosed).toBool())
+            return w;
+    return nullptr;
+}
 
 std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
 

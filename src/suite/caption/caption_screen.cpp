@@ -388,11 +388,17 @@ void CaptionScreen::editTail(const TailEdit& edit)
     const std::size_t length = boxLength();
     if (edit.start > length)
         return;
-    buffer_.DisplayBoxLength.expect(static_cast<long long>(edit.insert.size()) -
-                                    static_cast<long long>(length - edit.start));
-    box_->setSelStart(static_cast<int>(edit.start));
-    box_->setSelLength(static_cast<int>(length - edit.start));
-    box_->setSelText(edit.insert);
+    // The box selects whole characters: an edit asked from inside a
+    // double-byte character starts at that character, and the bytes of it
+    // before the asked place go back in front of the new tail. The text is
+    // the one asked for, and no character of the box is split.
+    const std::string shown = box_->Text();
+    const std::size_t start = text::boxCharStart(shown, edit.start);
+    const std::string insert = shown.substr(start, edit.start - start) + edit.insert;
+    buffer_.DisplayBoxLength.expect(static_cast<long long>(insert.size()) - static_cast<long long>(length - start));
+    box_->setSelStart(static_cast<int>(start));
+    box_->setSelLength(static_cast<int>(length - start));
+    box_->setSelText(insert);
     buffer_.DisplayBoxLength.cancelExpectation();
 }
 

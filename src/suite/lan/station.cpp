@@ -144,6 +144,7 @@ void Station::changeRole(net::UdpSocket& socket, PortRole to)
 
 void Station::moveToChannel(int channelIndex, const net::UdpSocket* stays)
 {
+    channel_ = channelIndex;
     for (const PortSpec& spec : plan_.ports) {
         if (!spec.moves)
             continue;

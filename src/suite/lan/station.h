@@ -161,6 +161,9 @@ public:
     // Every moving socket to its port on the channel, in the plan's order;
     // a socket named as staying keeps its ports.
     void moveToChannel(int channelIndex, const net::UdpSocket* stays = nullptr);
+    // The channel the moving sockets are on: the first (0) until a move.
+    // A channel change runs only when the channel asked for is another.
+    int currentChannel() const { return channel_; }
 
     // ---- sending
     void sendToMembers(PortRole role, const std::string& datagram);
@@ -256,6 +259,7 @@ private:
     net::DatagramNetwork& network_;
     sys::HostInfo& host_;
     const PortPlan& plan_;
+    int channel_ = 0;
     StationView& view_;
     StationEvents& events_;
     StationMemberTable members_;

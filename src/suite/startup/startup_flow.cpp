@@ -39,9 +39,9 @@ void StartupFlow::loadOwnName()
 void StartupFlow::finish()
 {
     c_.timer->setInterval(0);
-    *c_.programFolder = programFolder_;
+    view_.takeProgramFolder(programFolder_);
     for (ui::OpenFileRequest* dialog : c_.fileDialogs)
-        dialog->InitialDir = *c_.programFolder;
+        dialog->InitialDir = programFolder_;
     c_.scrollAcceleration->setChecked(true);
     view_.takeCaptions();
     c_.displayBuffer->setWidth(c_.displayPanel->Width());
@@ -56,12 +56,12 @@ void StartupFlow::finish()
     *c_.scrollTickMs = text::strToInt(c_.scrollTick->Text());
     if (!view_.groupFull())
         c_.window->Show();
-    *c_.startupDone = true;
+    view_.startupDone();
     view_.updateCommKeyOffset();
     // A splash closed with its own button is gone and is not touched.
     if (ui::Form* splash = view_.splash(); splash && splash->Visible())
         splash->Close();
-    *c_.settingsSettled = true;
+    view_.settingsSettled();
     c_.window->Show();
     c_.window->BringToFront();
     view_.startupNotices();

@@ -43,13 +43,7 @@ struct StartupControls {
     // gives them the program folder (none where they are given their
     // folder each time).
     std::vector<ui::OpenFileRequest*> fileDialogs;
-    std::filesystem::path* programFolder = nullptr; // empty until the start-up timer
     int* scrollTickMs = nullptr;
-    // Set by the start-up timer: the start-up is over (before the splash
-    // closes), and then the settings have settled (before the window comes
-    // to the front).
-    bool* startupDone = nullptr;
-    bool* settingsSettled = nullptr;
 };
 
 class StartupView {
@@ -71,6 +65,9 @@ public:
     virtual void searchMembers() = 0;
 
     // ---- at the start-up timer
+    // The program folder becomes the base of the program's own files (it
+    // is empty until then).
+    virtual void takeProgramFolder(const std::filesystem::path& folder) = 0;
     // The window captions' first values, for a program that gives them
     // here rather than when the window is made.
     virtual void takeCaptions() {}
@@ -81,6 +78,10 @@ public:
     // is until the end of the start-up.
     virtual bool groupFull() const { return false; }
     virtual void updateCommKeyOffset() = 0;
+    // The start-up is over (before the splash closes), and then the
+    // settings have settled (before the window comes to the front).
+    virtual void startupDone() = 0;
+    virtual void settingsSettled() = 0;
     // The splash; null once it has closed.
     virtual ui::Form* splash() const = 0;
     // The program's own notices and resets once its window has come to the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace mirelo::testing {
@@ -58,6 +60,54 @@ TEST(ChannelTest, DualStartChannelHidesTheSearchAndClearsSendToAll)
         EXPECT_NE(d.toPort, 6722 + 1200) << "no search on the dual-start channel";
     EXPECT_EQ(s.a.dialogs.countContaining(sj("＜２重起動ＡｒｖｏをＢｅｌａｎの表示にする＞")), 1);
     EXPECT_EQ(s.w().Caption().substr(0, 5), "13 : ");
+}
+
+// Loading the settings file this PC saved itself (its channel is the one in
+// use) keeps the pair: no goodbye, no search, the table and the captions as
+// they were. A file of another channel still runs the whole change.
+TEST(ChannelTest, ASettingsFileOfTheChannelInUseKeepsThePairAndOneOfAnotherChangesIt)
+{
+    Started s;
+    const char* const partner = "192.168.1.21";
+    setMembers(s.a, {{partner, true}, {"192.168.1.22", true}});
+    s.w().MemberTable.makePartner(0);
+    const std::filesystem::path file = folderOf(s.a) / "saved.dp9";
+    s.a.dialogs.saveAnswers.push_back(file);
+    s.w().Button21Click();
+    const std::string mainCaption = s.w().Caption();
+    const std::string remoteCaption = s.a.program->remoteSettingsWindow().Caption();
+    const std::string telopCaption = s.a.program->telopWindow().Caption();
+    s.lan.lan.clearSent();
+
+    s.a.dialogs.fileAnswers.push_back(file);
+    s.w().Button20Click();
+    s.lan.clock.runUntilIdle();
+    EXPECT_TRUE(s.lan.lan.sent().empty()) << s.lan.lan.sent().front().bytes;
+    EXPECT_TRUE(s.w().MemberTable.HasPartner);
+    EXPECT_EQ(s.w().MemberTable.PartnerSlot, 1);
+    EXPECT_EQ(s.w().MemberSlots[0].addressText(), partner);
+    EXPECT_EQ(s.w().Caption(), mainCaption);
+    EXPECT_EQ(s.a.program->remoteSettingsWindow().Caption(), remoteCaption);
+    EXPECT_EQ(s.a.program->telopWindow().Caption(), telopCaption);
+    EXPECT_EQ(s.w().NMUDP1->LocalPort(), 6711);
+
+    std::ofstream(folderOf(s.a) / "third.dp9", std::ios::binary)
+        << sj("999:＜番号付き表示設定ファイル２＞\r\n801:2:チャンネル\r\n");
+    s.a.dialogs.fileAnswers.push_back(folderOf(s.a) / "third.dp9");
+    s.w().Button20Click();
+    s.lan.clock.runUntilIdle();
+    bool leaveSaid = false;
+    bool searched = false;
+    for (const net::SentRecord& r : s.lan.lan.sent()) {
+        leaveSaid = leaveSaid || (r.toPort == 6724 && r.toAddress == partner);
+        searched = searched || r.toPort == 6922;
+    }
+    EXPECT_TRUE(leaveSaid);
+    EXPECT_TRUE(searched);
+    EXPECT_FALSE(s.w().MemberTable.HasPartner);
+    EXPECT_EQ(s.w().MemberSlots[0].addressText(), "");
+    EXPECT_EQ(s.w().Caption(), "3 : " + sj("Ｍｉｒｅｌｏ　Ａｒｖｏ"));
+    EXPECT_EQ(s.w().NMUDP1->LocalPort(), 6911);
 }
 
 TEST(ChannelTest, InvalidOwnAddressLeavesEverythingAsItIs)

@@ -2,6 +2,8 @@
 // change says to the old channel before the sockets move, and the captions.
 #include "fixtures.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace mirelo::testing {
@@ -134,7 +136,7 @@ TEST_F(Channels, EveryChangeSaysGoodbyeOnTheOldPortsThenEmptiesTheTableAndSearch
 {
     const char* const partner = "192.168.1.21";
     const char* const other = "192.168.1.22";
-    for (const int to : {0, 2, 2}) {
+    for (const int to : {2, 5, 0}) {
         SCOPED_TRACE(to);
         const int from = w().NMUDP1->LocalPort() - 6711;
         w().CheckBox6->setChecked(true);
@@ -174,6 +176,59 @@ TEST_F(Channels, EveryChangeSaysGoodbyeOnTheOldPortsThenEmptiesTheTableAndSearch
             EXPECT_FALSE(s.partner->Visible());
         }
     }
+}
+
+// Loading the settings file this PC saved itself (its channel is the one in
+// use) keeps the pair: no goodbye, no search, the table and every caption
+// as they were. A file of another channel still runs the whole change.
+TEST_F(Channels, ASettingsFileOfTheChannelInUseKeepsThePairAndOneOfAnotherChangesIt)
+{
+    const char* const partner = "192.168.1.21";
+    w().CheckBox6->setChecked(true);
+    setMemberSlots([this](int k) -> lan::MemberSlotView& { return w().MemberSlots[static_cast<std::size_t>(k)]; },
+                   {{partner, true}, {"192.168.1.22", true}});
+    w().MemberSlots[0].setNameText("P");
+    w().MemberTable.makePartner(0);
+    const std::filesystem::path file = a.folderPath() / "saved.dp9";
+    a.dialogs.saveAnswers.push_back(file);
+    w().Button21Click();
+    const std::string mainCaption = w().Caption();
+    const std::string subCaption = p().subInputWindow().Caption();
+    const std::string liaisonCaption = p().liaisonWindow().Caption();
+    lan.lan.clearSent();
+
+    a.dialogs.fileAnswers.push_back(file);
+    w().Button20Click();
+    lan.clock.runUntilIdle();
+    EXPECT_TRUE(lan.lan.sent().empty()) << lan.lan.sent().front().bytes;
+    EXPECT_TRUE(w().MemberTable.HasPartner);
+    EXPECT_EQ(w().MemberTable.PartnerSlot, 1);
+    EXPECT_EQ(w().MemberSlots[0].address->Text(), partner);
+    EXPECT_TRUE(w().MemberSlots[1].member->Checked());
+    EXPECT_EQ(w().Caption(), mainCaption);
+    EXPECT_EQ(p().subInputWindow().Caption(), subCaption);
+    EXPECT_EQ(p().liaisonWindow().Caption(), liaisonCaption);
+    expectPortsFor(0);
+
+    // The same through a file of the third channel: goodbye, an empty
+    // table, the ports and captions moved and a search there.
+    std::ofstream(a.folderPath() / "third.dp9", std::ios::binary)
+        << settings::headerLine() << "\r\n" << "801:2:" << sj("チャンネル") << "\r\n";
+    a.dialogs.fileAnswers.push_back(a.folderPath() / "third.dp9");
+    w().Button20Click();
+    lan.clock.runUntilIdle();
+    bool leaveSaid = false;
+    bool searched = false;
+    for (const net::SentRecord& r : lan.lan.sent()) {
+        leaveSaid = leaveSaid || (r.toPort == 6724 && r.bytes.find(sj("離脱")) != std::string::npos);
+        searched = searched || r.toPort == 6922;
+    }
+    EXPECT_TRUE(leaveSaid);
+    EXPECT_TRUE(searched);
+    EXPECT_FALSE(w().MemberTable.HasPartner);
+    EXPECT_EQ(w().MemberSlots[0].address->Text(), "");
+    EXPECT_EQ(w().Caption().substr(0, 4), "3 : ");
+    expectPortsFor(200);
 }
 
 TEST_F(Channels, EveryWindowShowsTheChannelNumberAndNoneChosenShowsZero)

@@ -47,8 +47,9 @@ struct Scenario {
     std::string label67 = sj("読み込み無し");
     std::optional<std::string> partnerRequestTo = std::nullopt; // its address; the bytes follow the layout
     // The start-up file applied: a changed own name turns to the partner
-    // page, and 801 applies the channel, which puts its number before the
-    // caption.
+    // page, and 801 of another channel than the first puts its number
+    // before the caption (the first one, where the program is, changes
+    // nothing).
     bool partnerPage = false;
     std::string baseCaption = "mirelo-belan(ctrl+d)";
 };
@@ -66,7 +67,7 @@ TEST(InputStartupTest, Scenarios)
         {"two 166 lines: the later wins", {"192.168.1.10/24"}, false,
          settingsFile({sj("166:Ｘ:自分のパソコンのホスト名（最後に書く）"), "166:Yname:", "801:0:"}), nullptr,
          "192.168.1.10", "Yname", {kNameChanged, kNameChanged}, false, true, true, sj("自動読込表示設定.dp9"),
-         std::nullopt, true, "1 : mirelo-belan(ctrl+d)"},
+         std::nullopt, true, "mirelo-belan(ctrl+d)"},
         {"074 \"0\" warns with warnings off", {"192.168.1.10/24"}, false, "",
          [](InputStation& s) {
              untickWarnings(s);

@@ -321,6 +321,10 @@ TEST_F(PreRollBeside, EachButtonAndRollKindSendsItsBatchAndTheDisplayFollows)
          {{sj("$set$618:*example.org/a.html:urlの背景画名、*はｈｔｔｐ：／／の代わり"),
            sj("$set$405:true:デスクトップをhtmlでカバーする")}},
          [&] { return v.Edit16->Text() == "http://example.org/a.html" && v.CheckBox20->Checked(); }},
+        {"F1 in roll 3, html: the scheme in any case", [&] { f1On(*f().RichEdit3, "HTTP://example.org/b.html"); },
+         {{sj("$set$618:*example.org/b.html:urlの背景画名、*はｈｔｔｐ：／／の代わり"),
+           sj("$set$405:true:デスクトップをhtmlでカバーする")}},
+         [&] { return v.Edit16->Text() == "http://example.org/b.html"; }},
         {"405 off", [&] { f().Button15Click(); }, {{sj("$set$405:false:デスクトップをhtmlでカバーしない")}},
          [&] { return !v.CheckBox20->Checked(); }},
         {"405 on", [&] { f().Button14Click(); }, {{sj("$set$405:true:デスクトップをhtmlでカバーする")}},
@@ -364,15 +368,16 @@ TEST_F(PreRollBeside, ValuesTheSettingsSyntaxCannotCarryAreRefusedWithAMessage)
         EXPECT_TRUE(batch().empty()) << line;
         EXPECT_EQ(f().RichEdit3->SelStart(), 0) << "the caret stays";
     }
-    EXPECT_EQ(a.dialogs.shown.size(), 2u);
-    // An upper-case scheme is no web address: it goes whole, as a local
-    // name would, and so holds a colon too.
-    f1On(*f().RichEdit3, "HTTP://x.html");
-    EXPECT_TRUE(batch().empty());
+    EXPECT_EQ(a.dialogs.countContaining(sj("「:」を含む名前は送信できません。")), 2);
+    // With the warning switch off the refusal is silent.
+    a.w().CheckBox19->setChecked(false);
+    a.dialogs.clear();
     f().CheckBox16->setChecked(false);
     f().CheckBox14->setChecked(true);
     f1On(*f().RichEdit2, "a:b.jpg");
     EXPECT_TRUE(batch().empty());
+    EXPECT_TRUE(a.dialogs.shown.empty());
+    a.w().CheckBox19->setChecked(true);
     // A speed that is no number is reported and not sent.
     a.dialogs.clear();
     f().Edit3->setText("x");

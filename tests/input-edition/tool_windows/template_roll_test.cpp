@@ -291,10 +291,13 @@ TEST(TemplateRollSettings, LinesOfRollsTwoAndThree)
 {
     EXPECT_EQ(htmlCoverNameLine("http://example.org/a.html"),
               "$set$618:*example.org/a.html" + sj(":urlの背景画名、*はｈｔｔｐ：／／の代わり"));
-    EXPECT_EQ(htmlCoverNameLine("HTTP://x"), "$set$618:HTTP://x" + sj(":デスクトップをhtmlでカバーするファイル名セット"));
+    // The scheme in any case; anything else goes as a local name.
+    EXPECT_EQ(htmlCoverNameLine("HTTP://x"), "$set$618:*x" + sj(":urlの背景画名、*はｈｔｔｐ：／／の代わり"));
+    EXPECT_EQ(htmlCoverValue("Http://X/a.html"), "*X/a.html");
+    EXPECT_EQ(htmlCoverNameLine("http:/x"), "$set$618:http:/x" + sj(":デスクトップをhtmlでカバーするファイル名セット"));
     EXPECT_FALSE(holdsColon(htmlCoverValue("http://example.org/a.html")));
     EXPECT_TRUE(holdsColon(htmlCoverValue("https://example.org/")));
-    EXPECT_TRUE(holdsColon(htmlCoverValue("HTTP://x")));
+    EXPECT_FALSE(holdsColon(htmlCoverValue("HTTP://x")));
     for (const char* ok : {"1", "2", "100", "250"})
         EXPECT_TRUE(isScrollSpeed(ok)) << ok;
     for (const char* bad : {"", "0", "-1", "x", " 2", "0x10", "$10", "2.5"})

@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +138,69 @@ TEST(ProgramShell, SplashClosedByItsButtonFreesItselfAfterItsHandler)
     EXPECT_EQ(shell.splash(), nullptr);
     h.clock.runUntilIdle();
     // Nothing is left to free twice when the program ends.
+    shell.closeWindows();
+    EXPECT_EQ(journal.lines.size(), 3u);
+}
+
+// The box the program shows as its loop starts (a folder it cannot write
+// into) while the splash is the active window, and the splash closed and
+// freed by the start-up timer while the box waits for its OK: the box is
+// the main window's, outlives the splash and returns; nothing is freed
+// twice.
+TEST(ProgramShell, ABoxShownOverTheSplashOutlivesTheSplashFreedWhileItWaits)
+{
+    Host h;
+    const std::unique_ptr<ui::Dialogs> qtDialogs = ui::makeQtDialogs();
+    Services withQtBoxes{h.clock, h.network, h.host, h.lock, *qtDialogs, h.shell, h.clipboard, h.screens, {}, 0};
+    Journal journal;
+    ProgramShell shell(withQtBoxes);
+    Edition edition(shell, journal, h.lock);
+    ASSERT_TRUE(shell.enter(kTexts, edition));
+    ASSERT_NE(shell.splash(), nullptr);
+    // On top of the main window, the splash has the focus.
+    QWidget* splashWindow = shell.splash()->widget();
+    QApplication::setActiveWindow(splashWindow);
+    ASSERT_EQ(QApplication::activeWindow(), splashWindow);
+    // The start-up timer closes it five seconds on.
+    h.clock.schedule(5000, [&shell] {
+        if (SplashWindow* splash = shell.splash())
+            splash->Close();
+    });
+
+    QPointer<QMessageBox> box;
+    QWidget* boxParent = nullptr;
+    bool splashFreedMeanwhile = false;
+    bool boxLivedOn = false;
+    const auto openBox = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                return b;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    // Inside the box's own loop: five seconds pass, then the user clicks OK.
+    QTimer::singleShot(0, [&] {
+        box = openBox();
+        if (!box)
+            return;
+        boxParent = box->parentWidget();
+        h.clock.advance(5000);
+        h.clock.runUntilIdle();
+        splashFreedMeanwhile = shell.splash() == nullptr && h.clock.pendingEvents() == 0;
+        boxLivedOn = !box.isNull();
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+    });
+    // Whatever went wrong above, the box does not hold the test.
+    QTimer::singleShot(20000, [&] {
+        if (QMessageBox* b = openBox())
+            b->done(QMessageBox::Ok);
+    });
+    withQtBoxes.dialogs.showMessage("the folder cannot be written into");
+
+    EXPECT_TRUE(splashFreedMeanwhile);
+    EXPECT_TRUE(boxLivedOn);
+    EXPECT_NE(boxParent, splashWindow);
+    EXPECT_EQ(boxParent, edition.main->widget());
     shell.closeWindows();
     EXPECT_EQ(journal.lines.size(), 3u);
 }

@@ -55,8 +55,8 @@ struct Window final : startup::StartupView {
     ui::SaveDialog save;
     std::filesystem::path programFolder;
     int scrollTickMs = 0;
-    bool startupDone = false;
-    bool settingsSettled = false;
+    bool done = false;
+    bool settled = false;
 
     // What the view answers.
     bool addressRead = true;
@@ -82,8 +82,7 @@ struct Window final : startup::StartupView {
     startup::StartupFlow flow()
     {
         return startup::StartupFlow({&form, timer, acceleration, buffer, panel, label, tick, ownName, addresses, pages,
-                                     partnerPage, memo, {&open, &save}, &programFolder, &scrollTickMs, &startupDone,
-                                     &settingsSettled},
+                                     partnerPage, memo, {&open, &save}, &scrollTickMs},
                                     *this, station, dialogs, "/srv/mirelo");
     }
     void redList()
@@ -94,7 +93,7 @@ struct Window final : startup::StartupView {
     }
     std::string state() const
     {
-        return std::string(startupDone ? "done" : "-") + (settingsSettled ? ", settled" : "") +
+        return std::string(done ? "done" : "-") + (settled ? ", settled" : "") +
                (form.Visible() ? ", shown" : ", hidden") + ", boxes " + std::to_string(dialogs.shown.size());
     }
 
@@ -116,6 +115,9 @@ struct Window final : startup::StartupView {
         return !startupFile.empty();
     }
     void searchMembers() override { calls.push_back("search"); }
+    void takeProgramFolder(const std::filesystem::path& folder) override { programFolder = folder; }
+    void startupDone() override { done = true; }
+    void settingsSettled() override { settled = true; }
     void takeCaptions() override { calls.push_back("captions"); }
     void applySettingsFromMemo() override { calls.push_back("apply " + std::to_string(memo->lineCount())); }
     void redrawScreens() override { calls.push_back("redraw"); }

@@ -207,11 +207,10 @@ int SlideFieldBinding::ParseLineRecord()
     const SlideFieldControls& c = c_;
     const int index = text::strToInt(c.Edit1->Text()) - 1;
     const int count = c.RichEdit1->lineCount();
-    // Never a line outside the holder: the box is pulled back and its own
-    // change loads the line it now names.
-    if (count == 0)
-        return 1;
-    if (index >= count) {
+    // Never a line outside the holder: the box is pulled back to the last
+    // line (0 when the page has none) and its own change loads the line it
+    // now names.
+    if (index >= count || count == 0) {
         c.Edit1->setText(text::intToStr(count));
         return 1;
     }

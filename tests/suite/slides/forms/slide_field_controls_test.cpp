@@ -271,7 +271,8 @@ TEST_F(SlideFields, TheEditLineStaysInsideItsHolder)
     c.Edit5->setText("kept");
     c.Edit1->setText("1");
     EXPECT_EQ(binding.ParseLineRecord(), 1); // an empty holder: nothing to read
-    EXPECT_EQ(c.Edit1->Text(), "1");
+    EXPECT_EQ(c.Edit1->Text(), "0");
+    EXPECT_EQ(c.Edit5->Text(), "kept");
 
     c.RichEdit1->setText("a,,,,,,,,,,\r\nb,,,,,,,,,,\r\n");
     c.Edit1->setText("5");
