@@ -37,6 +37,9 @@ else()
 endif()
 option(MIRELO_PCH "Precompile each target's Qt, standard and GoogleTest headers" ${_mirelo_pch_default})
 
+# The warnings GCC gives wrongly on a precompiled header's standard headers.
+set(MIRELO_PCH_GCC_QUIET -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+
 # Targets with fewer sources than this between them compile their headers
 # as they come.
 set(MIRELO_PCH_MIN_SOURCES 3)
@@ -131,9 +134,9 @@ endfunction()
 
 # Gives the libraries and programs of ours (those compiling with
 # mirelo_flags) their precompiled header: the standard headers, and the Qt
-# and GoogleTest headers of the modules they compile with. Targets of one
-# signature share one: that of the one with most sources, when they have
-# enough sources between them. Called once after every folder, so that a
+# and GoogleTest headers of the modules they compile with. The small targets
+# of one signature share that of the largest, when they have enough sources
+# between them. Called once after every folder, so that a
 # target added anywhere gets it without a line of its own.
 function(mirelo_precompile_headers)
   if(NOT MIRELO_PCH)
@@ -199,13 +202,31 @@ function(mirelo_precompile_headers)
     if(NOT "GTest::gtest" IN_LIST _links AND ("GTest::gtest_main" IN_LIST _links OR "GTest::gmock" IN_LIST _links))
       list(APPEND _headers ${_mirelo_pch_GTest_gtest})
     endif()
+    # A target with sources enough has its own, so that no large target
+    # waits for another to be built; the small ones share the host's.
     set(_host ${_host_${_group}})
-    target_precompile_headers(${_host} PRIVATE ${_headers})
-    math(EXPR _hosts "${_hosts} + 1")
     foreach(_member ${_members_${_group}})
-      if(NOT _member STREQUAL _host)
+      get_target_property(_sources ${_member} SOURCES)
+      list(FILTER _sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+      list(LENGTH _sources _n)
+      if(_member STREQUAL _host OR NOT _n LESS MIRELO_PCH_MIN_SOURCES)
+        target_precompile_headers(${_member} PRIVATE ${_headers})
+        math(EXPR _hosts "${_hosts} + 1")
+      endif()
+    endforeach()
+    foreach(_member ${_members_${_group}})
+      get_target_property(_own ${_member} PRECOMPILE_HEADERS)
+      if(NOT _own)
         target_precompile_headers(${_member} REUSE_FROM ${_host})
         math(EXPR _users "${_users} + 1")
+      endif()
+      # GCC 12 takes the standard headers out of a precompiled header as
+      # no system headers, so its known false alarm inside libstdc++'s
+      # string copies (GCC bug 105329, as for -Wno-restrict in the
+      # top-level CMakeLists.txt) lands on our code. Builds without
+      # precompiled headers (those under a compiler cache) keep the warnings.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${_member} PRIVATE ${MIRELO_PCH_GCC_QUIET})
       endif()
     endforeach()
   endforeach()
