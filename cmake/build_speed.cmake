@@ -28,14 +28,10 @@ endif()
 
 # Precompiled headers pay off on a build from scratch. Under a compiler
 # cache they do not: a precompiled header is never the same file twice, so
-# every object after it would miss the cache. Hence on by default only
-# when no compiler launcher is set.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(_mirelo_pch_default OFF)
-else()
-  set(_mirelo_pch_default ON)
-endif()
-option(MIRELO_PCH "Precompile each target's Qt, standard and GoogleTest headers" ${_mirelo_pch_default})
+# every object after it would miss the cache. Off until a whole build and
+# test run with them has been measured on two cores (each header takes
+# about 170 MB of disk with line tables).
+option(MIRELO_PCH "Precompile each target's Qt, standard and GoogleTest headers" OFF)
 
 # The warnings GCC gives wrongly on a precompiled header's standard headers.
 set(MIRELO_PCH_GCC_QUIET -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
