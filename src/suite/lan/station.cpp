@@ -664,6 +664,7 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
     if (text == kBatchEnd) {
         std::vector<std::string> batch;
         batch.swap(batch_);
+        const PeerChanges::Held fromPeer(peerChanges);
         events_.remoteBatch(std::move(batch));
     }
 }

@@ -14,6 +14,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/lan/membership_decisions.h"
 #include "suite/lan/monitor_texts.h"
+#include "suite/lan/peer_changes.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
 #include "platform/sys/host_info.h"
@@ -226,6 +227,11 @@ public:
     // A monitor-port settings line (a header, "$set$...", "$end$" or a
     // settings request) from a peer.
     void receiveRemoteSettings(const std::string& text, const std::string& fromAddress);
+    // Held while a peer's batch (settings, karaoke, remote commands) is
+    // carried out, by the station around each batch it delivers and by a
+    // receiver that carries out a peer's change of its own: the notices it
+    // raises go to the explanation page (peer_changes.h).
+    PeerChanges peerChanges;
     // The lines of the batch under way, without their "$set$".
     const std::vector<std::string>& pendingBatch() const { return batch_; }
     void dropPendingBatch() { batch_.clear(); }
