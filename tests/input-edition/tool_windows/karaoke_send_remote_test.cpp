@@ -5,6 +5,7 @@
 #include "../partners_by_hand.h"
 
 #include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "suite/lan/settings_batch_send.h"
 #include "platform/values/virtual_key_codes.h"
 
 namespace mirelo::testing {
