@@ -6,9 +6,8 @@
 // 1000 KB one a few seconds at most.
 #include "slide_window_world.h"
 
-#include "suite/slides/slide_file.h"
-
 #include "qt_benchmark_main.h"
+#include "slide_pre_roll_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,36 +15,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 using namespace mirelo;
 
 namespace {
-
-// Pages of a title line and eight text lines, as a pre-roll of captions
-// has them, up to about bytes bytes.
-std::string preRollOf(std::size_t bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t size = 0;
-    for (int page = 1; size < bytes; ++page) {
-        const std::string title = text::sj("-") + std::to_string(page) + text::sj("ページ：") +
-                                  ",,,,,,,,,0,0,0,0,,,,";
-        lines.push_back(title);
-        size += title.size() + 2;
-        for (int r = 0; r < 8 && size < bytes; ++r) {
-            const std::string record = text::sj("　本日は前ロールの表示テストです。行") + std::to_string(r) +
-                                       (r == 0 ? ",,20,,,c,c,,,," : ",,r1,,,c,c,,,,");
-            lines.push_back(record);
-            size += record.size() + 2;
-        }
-    }
-    std::string file = slides::slideFileText(lines);
-    // The last line made up to the size asked for.
-    if (file.size() < bytes)
-        file.insert(file.size() - 2, std::string(bytes - file.size(), 'x'));
-    return file;
-}
 
 using World = testing::SlideWindowWorld;
 
@@ -60,7 +33,7 @@ void BM_SlidePreRollLoad(benchmark::State& state)
     World& w = world();
     const std::size_t bytes = static_cast<std::size_t>(state.range(0));
     const std::string name = "pre" + std::to_string(bytes) + ".sl1";
-    w.station.writeFile(name, preRollOf(bytes));
+    w.station.writeFile(name, testing::preRollOf(bytes));
     const std::filesystem::path file = testing::folderOf(w.station) / name;
     for (auto _ : state) {
         w.station.dialogs.fileAnswers = {file};
