@@ -3,6 +3,7 @@
 // refusals (an empty box, a file over 2 MB, a write that fails).
 #include "fixtures.h"
 
+#include <chrono>
 #include <random>
 
 namespace mirelo::testing {
@@ -163,6 +164,29 @@ TEST_F(Viewer, TypingDuringThePassesChangesNothingOfTheFile)
     EXPECT_TRUE(overlaid) << "the encrypted lines show over the source box while made";
     EXPECT_FALSE(w().RichEdit2->Visible());
     EXPECT_EQ(readAll(file("busy.txt")), readAll(file("quiet.txt")));
+}
+
+TEST_F(Viewer, ALogOfOneTwoMegabyteLineLoadsEncryptsAndPaintsInBoundedTime)
+{
+    // The largest plain log taken, as one line without a break: its rows
+    // are broken at the box's and the display's width without a walk per
+    // row from the text's start.
+    const auto started = std::chrono::steady_clock::now();
+    Bytes line;
+    line.reserve(2097150);
+    while (line.size() + 2 <= 2097150)
+        line += line.size() % 3 == 0 ? Bytes("a") : sj("あ");
+    while (line.size() < 2097150)
+        line += "b";
+    writeFile("ログ.txt", line + "\r\n");
+    load("ログ.txt");
+    ASSERT_EQ(w().RichEdit1->Text().size(), 2097152u);
+    encrypt("暗号化ログ.txt");
+    ASSERT_EQ(w().Label11->Caption(), sj("暗号化保存完了"));
+    read("暗号化ログ.txt");
+    ASSERT_EQ(decrypted(), std::vector<Bytes>{line});
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
 } // namespace
