@@ -15,6 +15,7 @@
 #include "display-edition/tool_windows/telop_window.h"
 #include "input-edition/tool_windows/internet_window.h"
 #include "input-edition/tool_windows/karaoke_remote_window.h"
+#include "input-edition/tool_windows/slide_pre_roll_sender_window.h"
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "suite/caption/commit_road.h"
 #include "suite/lan/pen_stroke.h"
@@ -335,6 +336,18 @@ TEST_F(Senders, TheToolPortSendersCheckTheSameRuleBeforeTheirDatagramLeaves)
              internet.CheckBox14->setChecked(false);
          },
          refusedAt(a)},
+        // A record beyond the slide port is left out and told; the rest of
+        // the page goes.
+        {"input slide page", "A", 6733, true, true,
+         [&] {
+             a.writeFile("roll.sl1", "-p\r\n" + longest(2500) + "\r\n" + longest(1000) + "\r\nr\r\n");
+             a.dialogs.fileAnswers = {a.folderPath() / "roll.sl1"};
+             input::TF_slide_mae& slides = a.program->slidePreRollSenderWindow();
+             slides.Button3->Click();
+             lan.clock.runUntilIdle();
+             slides.SendSlideA();
+         },
+         [&] { return static_cast<std::size_t>(a.dialogs.shown.size()); }},
         {"display send of every setting", "D", 6712, true, true, [&] { sendAll({}); }, refusedAt(d)},
         // One setting too long for the partner's monitor port: the batch
         // goes out not at all.
