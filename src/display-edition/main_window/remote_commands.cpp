@@ -91,7 +91,7 @@ void SendBatchToPartner(Tvesk2e& w, const std::vector<Bytes>& setLines)
 {
     w.SettingsMemo->clear();
     if (!lan::sendSettingsBatch(w.LanStation, setLines))
-        w.warn(lan::tooLongToSendMessage());
+        lan::tellTooLongToSend(w);
 }
 
 void sendSettingsReply(Tvesk2e& w, const std::vector<Bytes>& lines)

@@ -2,6 +2,7 @@
 
 #include "display-edition/main_window/main_window.h"
 #include "suite/lan/pen_stroke.h"
+#include "suite/lan/receive_limits.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/image.h"
@@ -267,7 +268,9 @@ void TFpad_input::DrawReceivedStroke(int x, int y, bool down)
 void TFpad_input::SendStroke(const std::string& text)
 {
     // Plain text to the partner alone: its pad reads the number as it is.
-    if (!CheckBox3->Checked() || !main_.MemberTable.HasPartner)
+    // A stroke is a number of a few digits, far within what the pen port
+    // takes; the rule is kept all the same.
+    if (!CheckBox3->Checked() || !main_.MemberTable.HasPartner || !lan::fitsReceivers(PortRole::Pen, text))
         return;
     NMUDP1->setRemoteHost(main_.NMUDP2->RemoteHost());
     NMUDP1->SendBuffer(text);

@@ -73,7 +73,7 @@ void TForm7::createCharacterPage()
 // ---------------------------------------------------------------------------
 // Sending
 
-void TForm7::SendCharKaraokeCue(const std::string& text) { sendCue(*NMUDP2, text); }
+void TForm7::SendCharKaraokeCue(const std::string& text) { sendCue(*NMUDP2, PortRole::CharKaraoke, text); }
 
 // ---------------------------------------------------------------------------
 // The slider and the steps

@@ -7,6 +7,7 @@
 #include "display-edition/main_window/main_window.h"
 #include "suite/caption/karaoke_wipe.h"
 #include "suite/lan/karaoke_cue.h"
+#include "suite/lan/receive_limits.h"
 #include "suite/settings/karaoke_batches.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -73,16 +74,18 @@ void TForm7::createLinePage()
 // ---------------------------------------------------------------------------
 // Sending
 
-void TForm7::sendCue(net::UdpSocket& socket, const std::string& text)
+void TForm7::sendCue(net::UdpSocket& socket, lan::PortRole role, const std::string& text)
 {
     const std::string wire = main_.LanStation.encipherIfOn(text);
-    if (!main_.MemberTable.HasPartner)
+    // A cue is a slider position or a step word, far within what the
+    // partner's port takes, enciphered too; the rule is kept all the same.
+    if (!main_.MemberTable.HasPartner || !lan::fitsReceivers(role, wire))
         return;
     socket.setRemoteHost(main_.NMUDP2->RemoteHost());
     socket.SendBuffer(wire);
 }
 
-void TForm7::SendKaraokeCue(const std::string& text) { sendCue(*NMUDP1, text); }
+void TForm7::SendKaraokeCue(const std::string& text) { sendCue(*NMUDP1, PortRole::Karaoke, text); }
 
 std::optional<lan::KaraokeCue> TForm7::cueToTake(const std::string& text, const std::string& fromAddress,
                                                  const ui::CheckBox& receiving, const ui::CheckBox& sending) const

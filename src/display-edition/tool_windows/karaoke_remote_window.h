@@ -209,7 +209,7 @@ private:
     void paintRowsAboveKaraokeLine();
     // The cue to the partner on its socket, enciphered while the cipher is
     // on; nothing without a partner.
-    void sendCue(net::UdpSocket& socket, const std::string& text);
+    void sendCue(net::UdpSocket& socket, lan::PortRole role, const std::string& text);
     // A received cue the window acts on: while it receives and does not
     // send, from the partner or this PC, and one it can read.
     std::optional<lan::KaraokeCue> cueToTake(const std::string& text, const std::string& fromAddress,

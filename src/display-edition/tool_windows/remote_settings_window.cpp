@@ -3,6 +3,8 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
+#include "suite/lan/receive_limits.h"
+#include "suite/lan/settings_batch_send.h"
 #include "suite/settings/karaoke_batches.h"
 #include "suite/settings/remote_batch.h"
 #include "suite/settings/setting_line.h"
@@ -481,6 +483,17 @@ void TForm14::StartSendAllSettings()
     // pass phrase then stays here, and the partner keeps its own.
     if (!main_.CheckBox42->Checked())
         std::erase_if(lines, [](const std::string& line) { return line.starts_with("807:"); });
+    // The partner applies what arrives as one batch: a line its monitor
+    // port would drop must not leave the rest to apply without it, so the
+    // whole batch is checked before its first line goes.
+    std::vector<std::string> setLines;
+    setLines.reserve(lines.size());
+    for (const std::string& line : lines)
+        setLines.push_back(std::string(kBatchLine) + line);
+    if (!lan::settingsBatchFits(main_.LanStation, setLines)) {
+        lan::tellTooLongToSend(main_);
+        return;
+    }
     startPacedBatch(std::move(lines), pace);
 }
 

@@ -6,6 +6,7 @@
 #include "input-edition/tool_windows/eight_person_monitor_window.h"
 #include "input-edition/tool_windows/sub_input_window.h"
 #include "platform/text/cp932.h"
+#include "suite/lan/receive_limits.h"
 
 #include <algorithm>
 
@@ -62,10 +63,15 @@ private:
     Services& s_;
 };
 
-void sendOn(net::UdpSocket& socket, const std::string& to, const Bytes& datagram)
+// On the echo port, only what every receiver of it takes whole; false
+// when the datagram did not go.
+bool sendOn(net::UdpSocket& socket, const std::string& to, const Bytes& datagram)
 {
+    if (!lan::fitsReceivers(PortRole::Echo, datagram))
+        return false;
     socket.setRemoteHost(to);
     socket.SendBuffer(datagram);
+    return true;
 }
 
 const char* const kLogTag = "インターネット：";
@@ -89,6 +95,13 @@ void TFip_list::Button7Click()
         message(sj("「インターネットで通信する」のチェックが入っていません。"));
         return;
     }
+    // The request holds the own name as typed: one too long for the echo
+    // port goes to no member at all, and nothing is asked before.
+    const Bytes request = internet::memberListRequest(main_.Edit30->Text(), main_.Edit35->Text());
+    if (!lan::fitsReceivers(PortRole::Echo, request)) {
+        lan::tellTooLongToSend(main_);
+        return;
+    }
     ExchangeBoxOpen = true;
     const ui::MsgResult clear = services_.dialogs.messageBox(sj("「ＩＰアドレス・リスト」を消去しますか？"),
                                                              sj("確認"), ui::MsgButtons::YesNo,
@@ -96,7 +109,7 @@ void TFip_list::Button7Click()
     ExchangeBoxOpen = false;
     if (clear == ui::MsgResult::Yes)
         ListBox1->clearItems();
-    MemberListRequestText = internet::memberListRequest(main_.Edit30->Text(), main_.Edit35->Text());
+    MemberListRequestText = request;
     AskedAddresses.clear();
     for (std::size_t k = 0; k < 8; ++k) {
         const auto& slot = main_.MemberTable[k];
@@ -144,14 +157,20 @@ void TFip_list::memberListRequestReceived(const std::vector<Bytes>& f, const std
         if (r != ui::MsgResult::Yes)
             return;
     }
+    // One answer an entry; an entry too long for the echo port is left
+    // out, told once on the explanation page (a peer asked).
+    bool refused = false;
     for (std::size_t k = 0; k < 8; ++k) {
         const auto& slot = main_.MemberTable[k];
         if (slot.isMember())
-            sendOn(*NMUDP2, fromAddress, internet::memberListAnswer(slot.nameText(), slot.addressText()));
+            refused |= !sendOn(*NMUDP2, fromAddress, internet::memberListAnswer(slot.nameText(), slot.addressText()));
     }
     for (std::size_t k = 0; k < 8; ++k)
         if (RowTicks[k]->Checked())
-            sendOn(*NMUDP2, fromAddress, internet::memberListAnswer(RowNames[k]->Text(), RowAddresses[k]->Text()));
+            refused |= !sendOn(*NMUDP2, fromAddress,
+                               internet::memberListAnswer(RowNames[k]->Text(), RowAddresses[k]->Text()));
+    if (refused)
+        lan::tellTooLongToSend(main_, lan::SendCause::Peer);
 }
 
 void TFip_list::memberListAnswerReceived(const std::vector<Bytes>& f, const std::string& fromAddress)

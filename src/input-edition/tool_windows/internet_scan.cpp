@@ -5,6 +5,7 @@
 
 #include "input-edition/main_window/main_window.h"
 #include "suite/lan/ip_address.h"
+#include "suite/lan/receive_limits.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -23,10 +24,15 @@ int channelNumber(const Tvesk2e& w)
     return i < 0 ? 1 : i + 1;
 }
 
-void sendOn(net::UdpSocket& socket, const std::string& to, const Bytes& datagram)
+// On the probe port, only what every receiver of it takes whole; false
+// when the datagram did not go.
+bool sendOn(net::UdpSocket& socket, const std::string& to, const Bytes& datagram)
 {
+    if (!lan::fitsReceivers(PortRole::Probe, datagram))
+        return false;
     socket.setRemoteHost(to);
     socket.SendBuffer(datagram);
+    return true;
 }
 
 } // namespace
@@ -47,6 +53,12 @@ void TFip_list::Button10Click()
     const int b3 = text::strToIntDef(text::splitFields(lan::canonicalAddress(base), '.')[2], 0);
     RequestText = internet::scanRequest(channelNumber(main_), main_.MemberTable.InputGroup, main_.Edit30->Text(),
                                         main_.Edit35->Text());
+    // The request holds the own name as typed: one too long for the probe
+    // port goes to no address at all.
+    if (!lan::fitsReceivers(PortRole::Probe, RequestText)) {
+        lan::tellTooLongToSend(main_);
+        return;
+    }
     if (RadioButton1->Checked()) {
         Label23->setCaption(base);
         sendOn(*NMUDP1, lan::canonicalAddress(base), RequestText);
@@ -119,9 +131,11 @@ void TFip_list::NMUDP1DataReceived(const Bytes& text, const std::string& fromAdd
     // is where it came from, or any host could aim answers at a third.
     if (f.size() < 5 || f[4] != fromAddress)
         return;
-    sendOn(*NMUDP1, fromAddress,
-           internet::scanAnswer(channelNumber(main_), main_.MemberTable.InputGroup, main_.Edit30->Text(),
-                                internet::cutField(Edit1->Text())));
+    // Sent on a peer's request: a refusal is told on the explanation page.
+    if (!sendOn(*NMUDP1, fromAddress,
+                internet::scanAnswer(channelNumber(main_), main_.MemberTable.InputGroup, main_.Edit30->Text(),
+                                     internet::cutField(Edit1->Text()))))
+        lan::tellTooLongToSend(main_, lan::SendCause::Peer);
 }
 
 void TFip_list::Button9Click()

@@ -179,13 +179,16 @@ void TFmojikara::focusSlider()
 void TFmojikara::SendKaraokeCue(const Bytes& text)
 {
     const Bytes wire = main_.EncryptIfEnabled(text);
-    if (!main_.MemberTable.HasPartner)
+    // A cue goes on the mode's port; a cue is a slider position or a step
+    // word, far within what that port takes, enciphered too, but the rule
+    // is kept all the same.
+    const std::optional<PortRole> role = ModeRole();
+    if (!main_.MemberTable.HasPartner || !role || !lan::fitsReceivers(*role, wire))
         return;
     NMUDP1->setRemoteHost(main_.NMUDP2->RemoteHost());
     NMUDP1->SendBuffer(wire);
     // The display edition here listens on the mode's dual-start port.
-    if (const std::optional<PortRole> role = ModeRole())
-        main_.CopyToThisPc(*role, wire);
+    main_.CopyToThisPc(*role, wire);
 }
 
 void TFmojikara::TrackBar1Change()
@@ -286,7 +289,7 @@ void TFmojikara::sendBatch(const std::vector<std::string>& setLines)
 {
     main_.SettingsMemo->clear();
     if (!lan::sendSettingsBatch(main_.LanStation, setLines))
-        main_.warn(lan::tooLongToSendMessage());
+        lan::tellTooLongToSend(main_);
     focusSlider();
 }
 

@@ -8,6 +8,7 @@
 #include "input-edition/main_window/main_window.h"
 #include "input-edition/tool_windows/template_pre_roll_monitor_window.h"
 #include "platform/text/cp932.h"
+#include "suite/lan/receive_limits.h"
 
 namespace mirelo::input {
 
@@ -57,7 +58,7 @@ void TForm11::sendPreRollMonitor(net::UdpSocket& socket, PortRole role, const By
 {
     Bytes wire = main_.EncryptIfEnabled(text.empty() ? roll::monitorEmptyText() : text);
     // What the receivers would drop goes as the warning, whoever calls.
-    if (wire.size() >= roll::kMonitorDatagramLimit)
+    if (!lan::fitsReceivers(role, wire))
         wire = main_.EncryptIfEnabled(roll::monitorLongLineText());
     // A cipher without a pass phrase gives nothing to send.
     if (wire.empty())

@@ -21,7 +21,7 @@ namespace {
 void sendBatch(Tvesk2e& main, const std::vector<Bytes>& setLines)
 {
     if (!lan::sendSettingsBatch(main.LanStation, setLines))
-        main.warn(lan::tooLongToSendMessage());
+        lan::tellTooLongToSend(main);
 }
 
 } // namespace

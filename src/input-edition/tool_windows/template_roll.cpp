@@ -1,6 +1,7 @@
 #include "input-edition/tool_windows/template_roll.h"
 
 #include "platform/text/cp932.h"
+#include "suite/lan/receive_limits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -424,7 +425,11 @@ Bytes monitorFeedText(const Bytes& line, bool cipherOn)
 {
     if (line.size() >= kLongLineBytes)
         return monitorLongLineText();
-    if (cipherOn && encipheredSize(line.size()) >= kMonitorDatagramLimit)
+    // What every receiver of both monitor ports takes whole, as every
+    // sender checks it; the cipher's size is known before it runs.
+    const std::size_t most = std::min(lan::mostReceivedBytes(lan::PortRole::PreRollMonitorLower),
+                                      lan::mostReceivedBytes(lan::PortRole::PreRollMonitorUpper));
+    if ((cipherOn ? encipheredSize(line.size()) : line.size()) > most)
         return monitorLongLineText();
     return line;
 }

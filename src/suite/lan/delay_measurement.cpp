@@ -1,6 +1,7 @@
 #include "suite/lan/delay_measurement.h"
 
 #include "platform/text/cp932.h"
+#include "suite/lan/receive_limits.h"
 
 namespace mirelo::lan {
 
@@ -8,8 +9,10 @@ using text::sj;
 
 void DelayMeasurement::sendOn(PortRole role, const std::string& to, const std::string& datagram)
 {
+    // A probe and its echo are a clock's few digits, far within what the
+    // ports take; the rule is kept all the same.
     net::UdpSocket* socket = station_.socket(role);
-    if (!socket)
+    if (!socket || !fitsReceivers(role, datagram))
         return;
     socket->setRemoteHost(to);
     socket->SendBuffer(datagram);

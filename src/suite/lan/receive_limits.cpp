@@ -20,4 +20,6 @@ bool fitsReceivers(PortRole role, std::string_view datagram) { return datagram.s
 
 std::string tooLongToSendMessage() { return text::sj("送信する文字列が長すぎるため送信できません。"); }
 
+std::string tooLongToSendTag() { return text::sj("送信中止："); }
+
 } // namespace mirelo::lan

@@ -5,13 +5,20 @@
 
 namespace mirelo::lan {
 
+bool settingsBatchFits(const Station& station, const std::vector<std::string>& setLines)
+{
+    for (const std::string& line : setLines)
+        if (!fitsReceivers(PortRole::Monitor, station.encipherIfOn(line)))
+            return false;
+    return true;
+}
+
 bool sendSettingsBatch(Station& station, const std::vector<std::string>& setLines)
 {
     // The partner applies a batch as a whole: one line its monitor port
     // would drop must not leave the rest to apply without it.
-    for (const std::string& line : setLines)
-        if (!fitsReceivers(PortRole::Monitor, station.encipherIfOn(line)))
-            return false;
+    if (!settingsBatchFits(station, setLines))
+        return false;
     station.sendToPartnerMonitor(settings::batchHeaderLine());
     for (const std::string& line : setLines)
         station.sendToPartnerMonitor(line);

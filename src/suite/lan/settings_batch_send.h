@@ -16,5 +16,9 @@ namespace mirelo::lan {
 // line of it would be too long for the partner's monitor port as it leaves
 // (the sender then shows tooLongToSendMessage()).
 bool sendSettingsBatch(Station& station, const std::vector<std::string>& setLines);
+// Whether every line of the batch, as it leaves now (the cipher as it
+// stands), is taken whole by the partner's monitor port. A batch sent line
+// by line over time is checked so before its first line goes.
+bool settingsBatchFits(const Station& station, const std::vector<std::string>& setLines);
 
 } // namespace mirelo::lan
