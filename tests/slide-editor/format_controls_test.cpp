@@ -428,5 +428,79 @@ TEST_F(FormatControls, EditsOnTheEditorsFormFollowTheRecordRules)
     EXPECT_EQ(text::splitFields(w.RichEdit2->line(1), ',').at(3), "50");
 }
 
+
+// Each record read into the editor's controls and composed again comes
+// back byte for byte, field by field and for each form a value takes.
+TEST_F(FormatControls, RecordsReadIntoTheControlsComposeBackUnchanged)
+{
+    load(kTwoPages);
+    TF_slide_editer& w = e();
+    const std::string page0 = "-t,,,,,,,,,,,,,,,,";
+    struct Field {
+        int index;
+        std::vector<std::string> values;
+    };
+    const std::vector<Field> pageFields = {
+        {0, {"-t", "-", sj("-１ページ"), "---"}},
+        {1, {"", "stay", "clWhite", "clBlack", "255", "c"}},
+        {2, {"", sj("同じ"), "back.bmp", sj("表.bmp")}},
+        {3, {"", "0", "-30", "r1.5"}},
+        {4, {"", "0", "120"}},
+        {5, {"", "640", "o-20"}},
+        {6, {"", "480"}},
+        {7, {"", "clip.avi"}},
+        {8, {"", "play", "stop", "pause", "prev"}},
+        {9, {"", "0", "-30"}},
+        {10, {"", "10"}},
+        {11, {"", "0", "255"}},
+        {12, {"", "320"}},
+        {13, {"", "00:01:02:003"}},
+    };
+    for (const Field& f : pageFields)
+        for (const std::string& v : f.values) {
+            std::vector<std::string> fields = text::splitFields(page0, ',');
+            fields.at(static_cast<std::size_t>(f.index)) = v;
+            std::string line;
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                line += (i ? "," : "") + fields[i];
+            w.FormatEdited = false;
+            w.Edit7->setText(line);
+            w.ParsePageLine();
+            w.ComposePageLine();
+            EXPECT_EQ(w.Edit7->Text(), line) << "page field " << f.index + 1 << " \"" << v << "\"";
+        }
+    EXPECT_EQ(buffer(), kTwoPages) << "nothing written back while reading";
+
+    // Line records: one field at a time over a plain line, the edge's and
+    // the picture's two fields together.
+    const std::string line0 = "x,,,,,,,,,,";
+    const std::vector<std::pair<std::vector<int>, std::vector<std::vector<std::string>>>> lineFields = {
+        {{0}, {{"x"}, {"c"}, {sj("表.bmp")}, {sj("＊-abc")}}},
+        {{1}, {{""}, {"c"}, {"20"}, {"r1.5"}, {"o-20"}, {"-30"}}},
+        {{2}, {{""}, {"c"}, {"20"}, {"r1.5"}, {"o-20"}, {"-30"}}},
+        {{3}, {{""}, {"36"}, {"0"}}},
+        {{4}, {{""}, {"clBlack"}, {"clRed"}, {"clYellow"}, {"clWhite"}, {"clBlue"}, {"255"}}},
+        {{5, 6}, {{"", ""}, {"c", "c"}, {"255", "2"}, {"0", "1"}}},
+        {{7}, {{""}, {"j"}, {"90"}, {"-30"}}},
+        {{8, 9}, {{"", ""}, {"100", "50"}, {"1", "10000"}}},
+        {{10}, {{""}, {sj("ＭＳ 明朝")}}},
+    };
+    for (const auto& [indexes, forms] : lineFields)
+        for (const std::vector<std::string>& values : forms) {
+            std::vector<std::string> fields = text::splitFields(line0, ',');
+            for (std::size_t k = 0; k < indexes.size(); ++k)
+                fields.at(static_cast<std::size_t>(indexes[k])) = values[k];
+            std::string line;
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                line += (i ? "," : "") + fields[i];
+            w.FormatEdited = false;
+            w.RichEdit1->setLine(0, line);
+            w.Edit1->setText("1");
+            w.ParseLineRecord();
+            w.ComposeLineRecord();
+            EXPECT_EQ(w.RichEdit1->line(0), line) << "line field " << indexes[0] + 1 << " \"" << values[0] << "\"";
+        }
+}
+
 } // namespace
 } // namespace mirelo::testing
