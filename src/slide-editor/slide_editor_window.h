@@ -8,7 +8,8 @@
 //
 // Members are grouped by concern; the controls of each concern are made in
 // slide_editor_window_controls.cpp, the start-up in startup.cpp, the pages
-// in pages.cpp and the templates in templates.cpp.
+// in pages.cpp, the templates in templates.cpp and the format controls'
+// dialogs, keys and picture preview in format_controls.cpp.
 
 #include "slide-editor/preview_target.h"
 

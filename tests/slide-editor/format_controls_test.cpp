@@ -225,6 +225,7 @@ TEST_F(FormatControls, PictureButtonsAskWithTheEditorsTextsAndKeepTheNameOnly)
     dialogs.fileAnswers = {folderPath() / "a,b.bmp"};
     w.Button22->Click();
     EXPECT_EQ(dialogs.count(sj("ファイル名に半角のカンマ「,」は使えません。\n指定しませんでした。")), 1);
+    EXPECT_EQ(dialogs.countContaining(sj("挿入画のファイルは")), 0) << "no notice with the guide off";
     dialogs.fileAnswers = {std::nullopt};
     w.Button19->Click();
     EXPECT_EQ(buffer(), before);

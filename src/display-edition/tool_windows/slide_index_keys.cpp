@@ -1,7 +1,8 @@
 // The slide pre-roll window's index and its show: the index built from
 // the buffer line by line with the message loop running between lines, a
-// page shown from it and sent, the index's and the text box's keys, the
-// picture, font and erase colour buttons, and the commit of an edited page.
+// page shown from it and sent, the index's keys, the text box's keys and
+// the picture, font and erase colour buttons (the suite's flows), and the
+// commit of an edited page.
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"

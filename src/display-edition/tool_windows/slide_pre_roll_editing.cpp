@@ -1,8 +1,9 @@
 // The slide pre-roll window's editing controls: the up-downs beside the
 // value boxes and the increment boxes, the colour, background and video
 // choices, and the picture preview. The edited flag, the commit and what
-// each control does on its way are the suite's editing binding; the window
-// answers its questions and keeps the dialogs.
+// each control does on its way are the suite's editing binding, the
+// choices and the preview the suite's dialog flows; the window answers
+// their questions and gives its own dialog texts.
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
