@@ -8,7 +8,8 @@
 //
 // Members are grouped by concern; the controls of each concern are made in
 // slide_editor_window_controls.cpp, the start-up in startup.cpp, the pages
-// in pages.cpp and the templates in templates.cpp.
+// in pages.cpp, the templates in templates.cpp and the format controls'
+// dialogs, keys and picture preview in format_controls.cpp.
 
 #include "slide-editor/preview_target.h"
 
@@ -19,6 +20,8 @@
 #include "platform/ui/up_down.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/forms/slide_field_dialogs.h"
+#include "suite/slides/forms/slide_line_keys.h"
 #include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/slide_engine.h"
 #include "suite/slides/slide_index.h"
@@ -44,6 +47,11 @@ inline constexpr const char* kEditorSizeNotice =
 // the header its first line must be.
 inline constexpr const char* kAutoDisplaySettingsName = "自動読込表示設定ＳＥ.dp1";
 inline constexpr const char* kDisplaySettingsHeader = "999:＜スライドエディタ番号付き表示設定ファイル１＞";
+
+// The open dialog's texts of the editor's picture and video choices.
+inline constexpr slides::forms::SlideDialogTexts kEditorDialogTexts{
+    {"bmp", "背景画.bmp", "BMP|*.bmp|JPEG|*.jpg|全てのファイル(*.*)|*.*"},
+    {"avi", "動画.avi", "動画(avi.*)|*.avi|全てのファイル(*.*)|*.*"}};
 
 class TF_slide_editer final : public ui::Form { // SlideEditorWindow
 public:
@@ -71,6 +79,7 @@ public:
 
     // ---- "操作の流れ": the guide switch, the source text and the notes
     ui::CheckBox* CheckBox23 = nullptr; // "ガイド・メッセージを表示する。"
+    ui::CheckBox* CheckBox1 = nullptr;  // "追加", read where the source text is loaded
     ui::RichEdit* RichEdit9 = nullptr;  // the source text
     ui::Memo* Memo2 = nullptr;
     ui::Memo* Memo4 = nullptr;
@@ -162,6 +171,9 @@ public:
     ui::RichEdit* RichEdit7 = nullptr;
     ui::RichEdit* RichEdit13 = nullptr;
     ui::Label* Label44 = nullptr; // the format settings file: "読み込みなし"
+    ui::CheckBox* CheckBox3 = nullptr; // "読込み時、目次に「ページ全体」指定も表示する"
+    ui::CheckBox* CheckBox5 = nullptr; // "連動スクロール"
+    ui::Image* Image2 = nullptr;       // the picture line's small preview
     ui::OpenDialog OpenDialog1;
     ui::SaveDialog SaveDialog1;
 
@@ -169,6 +181,7 @@ public:
     ui::Edit* Edit1 = nullptr; // the edit line
     ui::Edit* Edit5 = nullptr; // its text
     ui::Edit* Edit8 = nullptr; // the page title
+    ui::CheckBox* CheckBox2 = nullptr; // "表示文にコピー": Enter in the title copies it
     ui::RadioButton *RadioButton39 = nullptr, *RadioButton15 = nullptr, *RadioButton16 = nullptr,
                     *RadioButton17 = nullptr, *RadioButton38 = nullptr;
     ui::Edit* Edit18 = nullptr;
@@ -218,6 +231,16 @@ public:
     ui::Edit* Edit21 = nullptr;
     ui::RadioButton *RadioButton37 = nullptr, *RadioButton36 = nullptr;
     ui::Edit* Edit17 = nullptr;
+    // The dialog buttons and their dialogs.
+    ui::Button* Button5 = nullptr;  // "色指定" of the font colour
+    ui::Button* Button21 = nullptr; // "色指定" of the edge
+    ui::Button* Button24 = nullptr; // "色指定" of the erase colour
+    ui::Button* Button23 = nullptr; // "フォント名"
+    ui::Button* Button19 = nullptr; // "画指定" of the background
+    ui::Button* Button22 = nullptr; // "画指定" of a picture line
+    ui::Button* Button28 = nullptr; // "動画指定"
+    ui::ColorDialog ColorDialog1;
+    ui::FontDialog FontDialog1;
     // The up-downs and the increment boxes.
     ui::UpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown4 = nullptr, *UpDown5 = nullptr,
                *UpDown6 = nullptr, *UpDown7 = nullptr, *UpDown8 = nullptr, *UpDown9 = nullptr, *UpDown10 = nullptr,
@@ -294,7 +317,21 @@ public:
     bool StopRunning() { return false; }
     void ShowNextPageTime() {}
     void LoadCaretPage() {}
-    void ShowPicturePreview() {}
+    // The picture line's picture in Image2, or Image2 in the button face
+    // for a text line (format_controls.cpp). Result 0.
+    int ShowPicturePreview();
+
+    // ---- the format controls' dialogs and keys (format_controls.cpp)
+    void Button5Click();
+    void Button21Click();
+    void Button24Click();
+    void Button23Click();
+    void Button19Click();
+    void Button22Click();
+    void Button28Click();
+    void Edit5KeyDown(int& key, ui::ShiftState shift);
+    void Edit5KeyUp(int key);
+    void Edit8KeyDown(int& key, ui::ShiftState shift);
 
     // ---- templates (templates.cpp)
     void InitDefaultTemplates();
@@ -345,6 +382,7 @@ private:
     void createHiddenControls();
     void attachFieldControls();
     void connectHandlers();
+    void connectFormatControls();
     // The preview canvas's shown part copied onto the whole monitor.
     void copyPreviewToMonitor();
     void loadPage(const slides::LoadedPage& page);
@@ -390,6 +428,40 @@ private:
         TF_slide_editer& w_;
     } templateSteps_{*this};
     slides::forms::SlideTemplates templates_{fields_, editing_, templateSteps_};
+
+    class DialogSteps final : public slides::forms::SlideFieldDialogView {
+    public:
+        explicit DialogSteps(TF_slide_editer& w) : w_(w) {}
+        std::filesystem::path programFolder() const override;
+        bool guideOn() const override;
+        void repaintNow() override;
+        void showBusy(bool busy) override;
+        media::MediaPlayer& player() override;
+        void rememberVideo(const std::string& name, bool open) override;
+        void drawVideoFrame() override;
+
+    private:
+        TF_slide_editer& w_;
+    } dialogSteps_{*this};
+    slides::forms::SlideFieldDialogs dialogs_{fields_, editing_, services_.dialogs, OpenDialog1, dialogSteps_,
+                                              kEditorDialogTexts};
+
+    class LineKeySteps final : public slides::forms::SlideLineKeysView {
+    public:
+        explicit LineKeySteps(TF_slide_editer& w) : w_(w) {}
+        void applyAddedLineTemplate() override { w_.ApplyAddedLineTemplate(); }
+        void commitAndShowNextPage() override { w_.CommitAndShowNextPage(); }
+        void commitAndShowPrevPage() override { w_.CommitAndShowPrevPage(); }
+        void applyPageLine() override;
+        ui::Image& pageImage() override;
+        ui::Color eraseColour() const override;
+        void renderPage() override { w_.RenderPage(); }
+        void showPicturePreview() override { w_.ShowPicturePreview(); }
+
+    private:
+        TF_slide_editer& w_;
+    } lineKeySteps_{*this};
+    slides::forms::SlideLineKeys lineKeys_{fields_, editing_, lineKeySteps_};
 
     class IndexSteps final : public slides::SlideIndexView {
     public:

@@ -6,6 +6,8 @@
 #include "platform/ui/form_layout.h"
 #include "suite/slides/slide_file.h"
 
+#include <utility>
+
 namespace mirelo::slide_editor {
 
 using text::sj;
@@ -77,6 +79,14 @@ void TF_slide_editer::createControls()
     createEditPage();
     createFormatPage();
     createHiddenControls();
+    // The value boxes' texts at creation.
+    const std::pair<ui::Edit*, const char*> values[] = {
+        {Edit12, "0"}, {Edit13, "0"}, {Edit14, "640"}, {Edit15, "480"}, {Edit18, "0"},  {Edit2, "20"},
+        {Edit3, "20"}, {Edit4, "36"}, {Edit6, "0"},    {Edit10, "0"},   {Edit11, "0"},  {Edit16, "0"},
+        {Edit20, "100"}, {Edit21, "100"}, {Edit33, "0"}, {Edit34, "0"}, {Edit35, "0"}, {Edit36, "0"},
+    };
+    for (const auto& [b, text] : values)
+        b->setText(text);
 }
 
 void TF_slide_editer::createMainPages()
@@ -94,6 +104,7 @@ void TF_slide_editer::createMainPages()
     Memo2 = place<ui::Memo>(TabSheet1, "Memo2", 8, 36, 420, 200);
     Memo4 = place<ui::Memo>(TabSheet1, "Memo4", 440, 36, 430, 200);
     RichEdit9 = place<ui::RichEdit>(TabSheet1, "RichEdit9", 8, 244, 862, 380);
+    CheckBox1 = place<ui::CheckBox>(TabSheet1, "CheckBox1", 320, 8, 80, 20, sj("追加"));
 
     RichEdit11 = place<ui::RichEdit>(TabSheet7, "RichEdit11", 0, 0, 884, 640);
     RichEdit11->setAlign(Align::Client);
@@ -219,7 +230,8 @@ void TF_slide_editer::createPageFieldControls(ui::Control* p)
 {
     Panel3 = place<ui::Panel>(p, "Panel3", 4, 4, 420, 30);
     label(Panel3, "LabelTitle", 4, 8, 60, "タイトル");
-    Edit8 = box(Panel3, "Edit8", 66, 4, 340);
+    Edit8 = box(Panel3, "Edit8", 66, 4, 220);
+    CheckBox2 = place<ui::CheckBox>(Panel3, "CheckBox2", 294, 6, 120, 20, sj("表示文にコピー"));
 
     ui::GroupBox* erase = group(p, "GroupBox9", 4, 38, 300, 64, "消去色");
     RadioButton39 = radio(erase, "RadioButton39", 8, 16, 96, "同じで消す");
@@ -227,13 +239,15 @@ void TF_slide_editer::createPageFieldControls(ui::Control* p)
     RadioButton16 = radio(erase, "RadioButton16", 198, 16, 90, "白で消す");
     RadioButton17 = radio(erase, "RadioButton17", 8, 38, 96, "黒で消す");
     RadioButton38 = radio(erase, "RadioButton38", 106, 38, 60, "数字");
-    Edit18 = box(erase, "Edit18", 170, 37, 100);
+    Edit18 = box(erase, "Edit18", 170, 37, 64);
+    Button24 = button(erase, "Button24", 238, 36, 56, "色指定");
 
     ui::GroupBox* background = group(p, "GroupBox10", 310, 38, 300, 64, "背景画");
     RadioButton18 = radio(background, "RadioButton18", 8, 16, 60, "なし");
     RadioButton19 = radio(background, "RadioButton19", 70, 16, 100, "前と同じ画");
     RadioButton20 = radio(background, "RadioButton20", 172, 16, 124, "画を指定(BMP,JPG)");
     Edit9 = box(background, "Edit9", 8, 38, 200);
+    Button19 = button(background, "Button19", 214, 37, 70, "画指定");
 
     placeGroup(p, "GroupBox11", 4, 106, "横位置", RadioButton24, "RadioButton24", "動かさない", RadioButton25,
                "RadioButton25", "座標指定", Edit12, "Edit12");
@@ -246,18 +260,19 @@ void TF_slide_editer::createPageFieldControls(ui::Control* p)
     Edit29 = incrementBox(p, "Edit29", 620, 106, UpDown16, "UpDown16");
 
     ui::GroupBox* video = group(p, "GroupBox15", 4, 194, 870, 110, "ページ動画");
-    // The file and the operation are two choices, each on a panel of its
-    // own: radios on one container exclude each other.
-    ui::Panel* videoFile = place<ui::Panel>(video, "PanelVideoFile", 4, 14, 320, 24);
-    RadioButton50 = radio(videoFile, "RadioButton50", 4, 2, 60, "なし");
-    RadioButton51 = radio(videoFile, "RadioButton51", 66, 2, 80, "読み込む");
-    Edit32 = box(videoFile, "Edit32", 148, 1, 160);
-    ui::Panel* videoOperation = place<ui::Panel>(video, "PanelVideoOperation", 4, 38, 390, 24);
-    RadioButton52 = radio(videoOperation, "RadioButton52", 4, 2, 84, "操作なし");
-    RadioButton42 = radio(videoOperation, "RadioButton42", 90, 2, 56, "再生");
-    RadioButton44 = radio(videoOperation, "RadioButton44", 148, 2, 56, "停止");
-    RadioButton43 = radio(videoOperation, "RadioButton43", 206, 2, 84, "一時停止");
-    RadioButton45 = radio(videoOperation, "RadioButton45", 292, 2, 84, "巻き戻し");
+    // The file and the operation are groups of their own: checking one
+    // leaves the other's choice.
+    ui::Panel* file = place<ui::Panel>(video, "Panel7", 4, 12, 420, 26);
+    RadioButton50 = radio(file, "RadioButton50", 4, 4, 60, "なし");
+    RadioButton51 = radio(file, "RadioButton51", 66, 4, 80, "読み込む");
+    Edit32 = box(file, "Edit32", 148, 2, 160);
+    Button28 = button(file, "Button28", 314, 1, 80, "動画指定");
+    ui::Panel* operation = place<ui::Panel>(video, "Panel8", 4, 36, 420, 24);
+    RadioButton52 = radio(operation, "RadioButton52", 4, 4, 84, "操作なし");
+    RadioButton42 = radio(operation, "RadioButton42", 90, 4, 56, "再生");
+    RadioButton44 = radio(operation, "RadioButton44", 148, 4, 56, "停止");
+    RadioButton43 = radio(operation, "RadioButton43", 206, 4, 84, "一時停止");
+    RadioButton45 = radio(operation, "RadioButton45", 292, 4, 84, "巻き戻し");
     const auto videoPair = [&](const char* name, int left, const char* caption, ui::RadioButton*& keep,
                                const char* keepName, ui::RadioButton*& given, const char* givenName, ui::Edit*& value,
                                const char* valueName) {
@@ -315,11 +330,13 @@ void TF_slide_editer::createLineFieldControls(ui::Control* p)
     RadioButton41 = radio(colour, "RadioButton41", 134, 36, 40, "白");
     RadioButton14 = radio(colour, "RadioButton14", 8, 56, 40, "青");
     Edit6 = box(colour, "Edit6", 94, 56, 80);
+    Button5 = button(colour, "Button5", 50, 55, 42, "色指定");
 
     ui::GroupBox* edge = group(p, "GroupBox25", 244, 158, 190, 92, "縁取り");
     RadioButton21 = radio(edge, "RadioButton21", 8, 16, 84, "前行と同じ");
     RadioButton22 = radio(edge, "RadioButton22", 94, 16, 60, "無し");
     RadioButton23 = radio(edge, "RadioButton23", 8, 36, 84, "指定する");
+    Button21 = button(edge, "Button21", 94, 35, 70, "色指定");
     Edit10 = box(edge, "Edit10", 8, 60, 70);
     label(edge, "LabelEdgeWidth", 84, 64, 16, "幅");
     Edit11 = box(edge, "Edit11", 102, 60, 56);
@@ -334,7 +351,8 @@ void TF_slide_editer::createLineFieldControls(ui::Control* p)
     ui::GroupBox* font = group(p, "GroupBox27", 438, 70, 220, 68, "フォント名");
     RadioButton36 = radio(font, "RadioButton36", 8, 16, 84, "前行と同じ");
     RadioButton37 = radio(font, "RadioButton37", 94, 16, 76, "指定する");
-    Edit17 = box(font, "Edit17", 8, 40, 200);
+    Edit17 = box(font, "Edit17", 8, 40, 138);
+    Button23 = button(font, "Button23", 150, 38, 64, "フォント名");
     Edit17->setReadOnly(true);
 }
 
@@ -347,6 +365,7 @@ void TF_slide_editer::createHiddenControls()
     Panel1 = place<ui::Panel>(p, "Panel1", 4, 4, 200, 72);
     RadioButton35 = radio(Panel1, "RadioButton35", 6, 4, 40, "文");
     RadioButton34 = radio(Panel1, "RadioButton34", 50, 4, 50, "画像");
+    Button22 = button(Panel1, "Button22", 104, 2, 60, "画指定");
     Edit20 = box(Panel1, "Edit20", 70, 24, 50);
     Edit21 = box(Panel1, "Edit21", 70, 46, 50);
     Edit28 = incrementBox(Panel1, "Edit28", 124, 24, UpDown15, "UpDown15");
@@ -354,6 +373,10 @@ void TF_slide_editer::createHiddenControls()
     CheckBox6 = place<ui::CheckBox>(p, "CheckBox6", 4, 80, 300, 20, sj("動画の再生指示の時、枠のみ表示"));
     CheckBox11 = place<ui::CheckBox>(p, "CheckBox11", 4, 100, 200, 20, sj("自分に表示する"));
     CheckBox11->setChecked(true);
+    CheckBox3 = place<ui::CheckBox>(p, "CheckBox3", 4, 220, 200, 20, sj("読込み時、目次に「ページ全体」指定も表示する"));
+    CheckBox5 = place<ui::CheckBox>(p, "CheckBox5", 4, 240, 200, 20, sj("連動スクロール"));
+    CheckBox5->setChecked(true);
+    Image2 = place<ui::Image>(p, "Image2", 458, 156, 100, 100);
     Edit19 = box(p, "Edit19", 4, 124, 60);
     Edit52 = box(p, "Edit52", 70, 124, 60);
     Memo1 = place<ui::Memo>(p, "Memo1", 210, 4, 120, 80);

@@ -37,6 +37,7 @@ TF_slide_editer::TF_slide_editer(ui::Application& app, app::Services& services, 
     createControls();
     attachFieldControls();
     connectHandlers();
+    connectFormatControls();
     OnClose = [this] { FormClose(); };
 }
 
@@ -163,6 +164,8 @@ void TF_slide_editer::attachFieldControls()
     e.UpDown17 = UpDown17;
     e.Edit37 = Edit37;
     e.UpDown23 = UpDown23;
+    // Every increment box's "10" is its arrows' step from the start.
+    e.StepsAtCreation = {10, 10, 10, 10, 10, 10};
     editing_.attach(e);
     templates_.attach({Edit22, Edit23, Edit25, Edit43});
 }

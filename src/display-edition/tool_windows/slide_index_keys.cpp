@@ -1,7 +1,8 @@
 // The slide pre-roll window's index and its show: the index built from
 // the buffer line by line with the message loop running between lines, a
-// page shown from it and sent, the index's and the text box's keys, the
-// picture, font and erase colour buttons, and the commit of an edited page.
+// page shown from it and sent, the index's keys, the text box's keys and
+// the picture, font and erase colour buttons (the suite's flows), and the
+// commit of an edited page.
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
@@ -21,15 +22,6 @@ namespace {
 // While the index is built the window is repainted at most this often:
 // the loop runs once per buffer line, the screen needs far fewer frames.
 constexpr std::chrono::milliseconds kIndexRepaintInterval{40};
-
-constexpr const char* kPictureExtension = "bmp";
-constexpr const char* kPictureFileName = "背景.jpg";
-constexpr const char* kPictureFilter = "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*";
-constexpr const char* kPictureFolderNote = "挿入画のファイルは、必ずＭｉｒｅｌｏと\n同じフォルダーにある必要があります。\n\n"
-                                           "他のフォルダーの画も指定できますが、\n画を表示する事はできません。";
-constexpr const char* kAddedLineNote = "Enterで保存し新行追加した。";
-
-int boxNumber(const ui::Edit& box, int fallback) { return text::strToIntDef(box.Text(), fallback); }
 
 } // namespace
 
@@ -179,89 +171,23 @@ void TForm3::RichEdit3KeyDown(int& key, ui::ShiftState shift)
 // ---------------------------------------------------------------------------
 // The text box
 
-void TForm3::Edit5KeyDown(int& key, ui::ShiftState)
-{
-    switch (key) {
-    case ui::kVkReturn: {
-        if (Edit5->Text().empty())
-            Edit5->setText(" ");
-        ComposeLineRecord();
-        const int after = std::clamp(boxNumber(*Edit1, 1), 0, RichEdit1->lineCount());
-        RichEdit1->insertLine(after, {});
-        Edit1->setText(text::intToStr(after + 1));
-        ApplyAddedLineDefault();
-        // The hint stands selected, for the first key typed to replace.
-        const std::string note = sj(kAddedLineNote);
-        Edit5->setText(note);
-        Edit5->setSelStart(0);
-        Edit5->setSelLength(static_cast<int>(note.size()));
-        break;
-    }
-    // A mark pending (a radio focused, not clicked) is dropped before the
-    // other line loads, as the edit line's up-down drops it: a commit in
-    // the middle of the load would store a half-loaded line.
-    case ui::kVkUp:
-        PageEdited = false;
-        if (Edit1->Text() != "1")
-            Edit1->setText(text::intToStr(boxNumber(*Edit1, 2) - 1));
-        break;
-    case ui::kVkDown:
-        PageEdited = false;
-        Edit1->setText(text::intToStr(boxNumber(*Edit1, 0) + 1));
-        break;
-    case ui::kVkPrior: StepToPrevPage(); break;
-    case ui::kVkNext: StepToNextPage(); break;
-    default: return;
-    }
-    key = 0;
-}
+void TForm3::Edit5KeyDown(int& key, ui::ShiftState shift) { lineKeys_.Edit5KeyDown(key, shift); }
 
-void TForm3::Edit5KeyUp(int)
-{
-    ComposeLineRecord();
-    ApplyPageLine();
-    // The line's earlier drawing goes whatever the page's erase colour.
-    ui::Canvas& c = main_.Image2->Canvas();
-    c.Pen.Color = main_.RichEdit2->color();
-    c.Brush.Color = main_.RichEdit2->color();
-    c.Brush.Style = ui::BrushStyle::Solid;
-    c.FillRect({0, 0, main_.Image2->Picture().Width(), main_.Image2->Picture().Height()});
-    RenderPage();
-    ShowPicturePreview();
-}
+void TForm3::Edit5KeyUp(int key) { lineKeys_.Edit5KeyUp(key); }
+
+ui::Image& TForm3::LineKeySteps::pageImage() { return *w_.main_.Image2; }
+
+// The colour the page last applied erases with.
+ui::Color TForm3::LineKeySteps::eraseColour() const { return w_.main_.RichEdit2->color(); }
 
 // ---------------------------------------------------------------------------
 // The choice buttons
 
-void TForm3::Button22Click()
-{
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kPictureExtension, kPictureFileName, kPictureFilter, main_.programFolder());
-    if (main_.CheckBox23->Checked())
-        services_.dialogs.showMessage(sj(kPictureFolderNote));
-    if (!d.Execute(services_.dialogs))
-        return;
-    const std::string name = ui::chosenFileName(d.Path);
-    if (refusedForComma(name))
-        return;
-    Edit5->setText(name);
-    RadioButton34->setChecked(true);
-    PageEdited = true;
-    CommitAndRenderPage();
-}
+void TForm3::Button22Click() { dialogs_.chooseLinePicture(); }
 
-void TForm3::Button23Click()
-{
-    if (!FontDialog1.Execute(services_.dialogs))
-        return;
-    Edit17->setText(FontDialog1.Font.Name);
-    PageEdited = true;
-    RadioButton37->setChecked(true);
-    CommitAndRenderPage();
-}
+void TForm3::Button23Click() { dialogs_.chooseFont(FontDialog1); }
 
-void TForm3::Button24Click() { chooseColourInto(ColorDialog1, Edit18, RadioButton38); }
-
+void TForm3::Button24Click() { dialogs_.chooseColourInto(ColorDialog1, Edit18, RadioButton38); }
 
 // ---------------------------------------------------------------------------
 // The commit of an edited page

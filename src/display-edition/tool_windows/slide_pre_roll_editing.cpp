@@ -1,8 +1,9 @@
 // The slide pre-roll window's editing controls: the up-downs beside the
 // value boxes and the increment boxes, the colour, background and video
 // choices, and the picture preview. The edited flag, the commit and what
-// each control does on its way are the suite's editing binding; the window
-// answers its questions and keeps the dialogs.
+// each control does on its way are the suite's editing binding, the
+// choices and the preview the suite's dialog flows; the window answers
+// their questions and gives its own dialog texts.
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
 
 #include "display-edition/main_window/main_window.h"
@@ -36,15 +37,6 @@ ui::Edit* incrementBox(ui::Control* parent, const char* name, int left, int top,
     spinner = spinnerBeside(box, spinnerName);
     return box;
 }
-
-constexpr const char* kVideoExtension = "avi";
-constexpr const char* kVideoFileName = "動画.avi";
-constexpr const char* kVideoFilter =
-    "avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*";
-constexpr const char* kNotAVideo = "動画ではないファイルが\n指定されました。";
-constexpr const char* kPictureExtension = "bmp";
-constexpr const char* kPictureFileName = "背景.jpg";
-constexpr const char* kPictureFilter = "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*";
 
 } // namespace
 
@@ -110,109 +102,46 @@ void TForm3::EditSteps::showPauseWarnings(bool shown)
 
 void TForm3::EditSteps::showMessage(const std::string& cp932) { w_.services_.dialogs.showMessage(cp932); }
 
-void TForm3::chooseColourInto(ui::ColorDialog& dialog, ui::Edit* box, ui::RadioButton* radio)
+slides::forms::SlideDialogTexts TForm3::slideWindowDialogTexts()
 {
-    if (!dialog.Execute(services_.dialogs))
-        return;
-    box->setText(text::intToStr(dialog.Color));
-    radio->setChecked(true);
-    PageEdited = true;
-    CommitAndRenderPage();
+    return {{"bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*"},
+            {"avi", "動画.avi", "avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*"}};
 }
 
-bool TForm3::refusedForComma(const std::string& name)
+std::filesystem::path TForm3::DialogSteps::programFolder() const { return w_.main_.programFolder(); }
+
+bool TForm3::DialogSteps::guideOn() const { return w_.main_.CheckBox23->Checked(); }
+
+void TForm3::DialogSteps::repaintNow()
 {
-    // The line would keep the name with its comma made full-width, a file
-    // that is not there.
-    if (name.find(slides::kFieldSeparator) == std::string::npos)
-        return false;
-    services_.dialogs.showMessage(sj("ファイル名に半角のカンマ「,」は使えません。\n指定しませんでした。"));
-    return true;
+    if (w_.widget())
+        w_.widget()->repaint();
 }
 
-void TForm3::Button5Click() { chooseColourInto(ColorDialog1, Edit6, RadioButton10); }
+media::MediaPlayer& TForm3::DialogSteps::player() { return w_.services_.mediaPlayer(); }
 
-void TForm3::Button21Click() { chooseColourInto(ColorDialog2, Edit10, RadioButton23); }
-
-void TForm3::Button19Click()
+void TForm3::DialogSteps::rememberVideo(const std::string& name, bool open)
 {
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kPictureExtension, kPictureFileName, kPictureFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
-        return;
-    const std::string name = ui::chosenFileName(d.Path);
-    if (refusedForComma(name))
-        return;
-    Edit9->setText(name);
-    RadioButton20->setChecked(true);
-    PageEdited = true;
-    CommitAndRenderPage();
+    w_.OpenedVideoFile() = name;
+    w_.VideoOpen() = open;
 }
 
-void TForm3::Button28Click()
-{
-    ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(kVideoExtension, kVideoFileName, kVideoFilter, main_.programFolder());
-    if (!d.Execute(services_.dialogs))
-        return;
-    const std::filesystem::path file = d.Path;
-    const std::string name = ui::chosenFileName(file);
-    if (refusedForComma(name))
-        return;
-    Edit32->setText(name);
-    if (widget())
-        widget()->repaint();
-    RadioButton51->setChecked(true);
-    media::MediaPlayer& player = services_.mediaPlayer();
-    player.close();
-    if (player.open(file)) {
-        RadioButton51->setChecked(true);
-        // The engine knows a page's video by the name the page gives.
-        OpenedVideoFile() = name;
-        VideoOpen() = true;
-        RadioButton42->setChecked(true);
-        DrawVideoFrame();
-    } else {
-        services_.dialogs.messageBox(sj(kNotAVideo), sj("Mirelo"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-        Edit32->setText({});
-        RadioButton52->setChecked(true);
-        RadioButton51->setChecked(true);
-        OpenedVideoFile().clear();
-        VideoOpen() = false;
-    }
-    // Not marked: the choice goes into the page with the next commit.
-}
+void TForm3::DialogSteps::drawVideoFrame() { w_.DrawVideoFrame(); }
+
+void TForm3::Button5Click() { dialogs_.chooseColourInto(ColorDialog1, Edit6, RadioButton10); }
+
+void TForm3::Button21Click() { dialogs_.chooseColourInto(ColorDialog2, Edit10, RadioButton23); }
+
+void TForm3::Button19Click() { dialogs_.choosePagePicture(); }
+
+void TForm3::Button28Click() { dialogs_.chooseVideo(); }
 
 void TForm3::ShowPicturePreview()
 {
-    ui::Bitmap& preview = Image2->Picture();
-    if (!RadioButton34->Checked()) {
-        ui::Canvas& c = preview.Canvas();
-        c.Pen.Color = ui::clBtnFace;
-        c.Brush.Color = ui::clBtnFace;
-        c.Brush.Style = ui::BrushStyle::Solid;
-        c.FillRect({0, 0, preview.Width(), preview.Height()});
-        return;
-    }
-    const std::string name = Edit5->Text();
-    const std::optional<std::filesystem::path> file = sys::existingProgramFile(main_.programFolder(), name);
-    if (!file)
-        return;
-    const std::size_t dot = name.rfind('.');
-    const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    if (ext != "bmp" && ext != "BMP" && ext != "jpg" && ext != "JPG")
-        return;
-    // A file that cannot be read leaves the preview as it was; the page's
-    // drawing reports it.
-    ui::Bitmap loaded;
-    try {
-        if (loadPicture(main_, loaded, *file, sys::FollowLinks::No) != ui::PictureLoad::Loaded)
-            return;
-    } catch (const ui::FileError&) {
-        return;
-    }
-    preview = loaded;
-    Image2->Invalidate();
+    slides::forms::showPicturePreview(*Image2, RadioButton34->Checked(), Edit5->Text(), main_.programFolder(),
+                                      [this](ui::Bitmap& into, const std::filesystem::path& file) {
+                                          return loadPicture(main_, into, file, sys::FollowLinks::No);
+                                      });
 }
 
 } // namespace mirelo::display

@@ -28,7 +28,9 @@ ui::FileError TForm3::saveError(const std::filesystem::path& file, const std::st
 
 TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form3", "スライド前ロール (Ctrl+L)"),
-      PageEdited(editing_.PageEdited), slideSender_(main.LanStation, transferSteps_),
+      PageEdited(editing_.PageEdited),
+      dialogs_(fields_, editing_, s.dialogs, main.OpenDialog1, dialogSteps_, slideWindowDialogTexts()),
+      slideSender_(main.LanStation, transferSteps_),
       slideReceiver_(main.LanStation, transferSteps_)
 {
     channelCaption_ = sj("スライド前ロール(ctrl+L)");

@@ -9,6 +9,8 @@
 #include "display-edition/tool_windows/main_screen_target.h"
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/slides/forms/slide_editing.h"
+#include "suite/slides/forms/slide_field_dialogs.h"
+#include "suite/slides/forms/slide_line_keys.h"
 #include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/auto_run.h"
@@ -479,12 +481,6 @@ private:
     // (then a message and nothing).
     bool fitsBuffer(ui::Memo& buffer, std::size_t addedBytes);
     void showDisplayCheckFocus();
-    // A colour dialog's choice into its box, its radio checked, committed;
-    // a cancel changes nothing.
-    void chooseColourInto(ui::ColorDialog& dialog, ui::Edit* box, ui::RadioButton* radio);
-    // A chosen file name with a half-width comma could never be found
-    // again from its line: told, and true.
-    bool refusedForComma(const std::string& name);
     // "次ページ" and "前ページ": the step, then the page time normalised.
     void stepPageAndTime(bool next);
 
@@ -613,6 +609,42 @@ private:
         TForm3& w_;
     } templateSteps_{*this};
     slides::forms::SlideTemplates templates_{fields_, editing_, templateSteps_};
+    // The dialog buttons ask for the folder, the guide switch, the player.
+    class DialogSteps final : public slides::forms::SlideFieldDialogView {
+    public:
+        explicit DialogSteps(TForm3& w) : w_(w) {}
+        std::filesystem::path programFolder() const override;
+        bool guideOn() const override;
+        void repaintNow() override;
+        void showBusy(bool) override {}
+        media::MediaPlayer& player() override;
+        void rememberVideo(const std::string& name, bool open) override;
+        void drawVideoFrame() override;
+
+    private:
+        TForm3& w_;
+    } dialogSteps_{*this};
+    slides::forms::SlideFieldDialogs dialogs_;
+    // The text box's keys ask for the added line, the page steps, the
+    // drawing.
+    class LineKeySteps final : public slides::forms::SlideLineKeysView {
+    public:
+        explicit LineKeySteps(TForm3& w) : w_(w) {}
+        void applyAddedLineTemplate() override { w_.ApplyAddedLineDefault(); }
+        void commitAndShowNextPage() override { w_.StepToNextPage(); }
+        void commitAndShowPrevPage() override { w_.StepToPrevPage(); }
+        void applyPageLine() override { w_.ApplyPageLine(); }
+        ui::Image& pageImage() override;
+        ui::Color eraseColour() const override;
+        void renderPage() override { w_.RenderPage(); }
+        void showPicturePreview() override { w_.ShowPicturePreview(); }
+
+    private:
+        TForm3& w_;
+    } lineKeySteps_{*this};
+    slides::forms::SlideLineKeys lineKeys_{fields_, editing_, lineKeySteps_};
+    // The open dialog's texts of this window's picture and video choices.
+    static slides::forms::SlideDialogTexts slideWindowDialogTexts();
 
     // ---- the page drawing engine (slide_page_target.cpp)
 public:

@@ -293,13 +293,14 @@ void SlideEditing::wireIncrements()
         std::vector<ui::UpDown*> steps;
         int stepAtCreation;
     };
+    const std::array<int, 6>& at = c_.StepsAtCreation;
     const std::vector<Increment> increments = {
-        {c_.Edit26, c_.UpDown11, 1000, {c_.UpDown2}, 10},
-        {c_.Edit27, c_.UpDown12, 1000, {c_.UpDown3}, 1},
-        {c_.Edit28, c_.UpDown15, 1000, {c_.UpDown13, c_.UpDown14}, 1},
-        {c_.Edit29, c_.UpDown16, 100, {c_.UpDown6, c_.UpDown7, c_.UpDown8, c_.UpDown9}, 1},
-        {c_.Edit30, c_.UpDown17, 180, {c_.UpDown10}, 1},
-        {c_.Edit37, c_.UpDown23, 1000, {c_.UpDown19, c_.UpDown20, c_.UpDown21, c_.UpDown22}, 10},
+        {c_.Edit26, c_.UpDown11, 1000, {c_.UpDown2}, at[0]},
+        {c_.Edit27, c_.UpDown12, 1000, {c_.UpDown3}, at[1]},
+        {c_.Edit28, c_.UpDown15, 1000, {c_.UpDown13, c_.UpDown14}, at[2]},
+        {c_.Edit29, c_.UpDown16, 100, {c_.UpDown6, c_.UpDown7, c_.UpDown8, c_.UpDown9}, at[3]},
+        {c_.Edit30, c_.UpDown17, 180, {c_.UpDown10}, at[4]},
+        {c_.Edit37, c_.UpDown23, 1000, {c_.UpDown19, c_.UpDown20, c_.UpDown21, c_.UpDown22}, at[5]},
     };
     for (const Increment& i : increments) {
         if (!i.box)

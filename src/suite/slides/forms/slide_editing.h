@@ -17,6 +17,7 @@
 
 #include "platform/ui/up_down.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ struct SlideEditControls {
     ui::UpDown* UpDown17 = nullptr;
     ui::Edit* Edit37 = nullptr; // the video's place and size
     ui::UpDown* UpDown23 = nullptr;
+    // The arrows' steps at creation, by increment box (Edit26, Edit27,
+    // Edit28, Edit29, Edit30, Edit37): the slide window's own unless its
+    // window gives others; a box's first text sets none.
+    std::array<int, 6> StepsAtCreation{10, 1, 1, 1, 1, 10};
 };
 
 // What the binding asks of its window.
