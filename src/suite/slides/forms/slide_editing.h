@@ -64,6 +64,43 @@ struct SlideEditControls {
     std::array<int, 6> StepsAtCreation{10, 1, 1, 1, 1, 10};
 };
 
+// The up-downs and increment boxes of a window that holds every one of them
+// under these names; the arrows' steps at creation stay the struct's own.
+template <class Window>
+SlideEditControls editControlsOf(Window& w)
+{
+    SlideEditControls e;
+    e.UpDown1 = w.UpDown1;
+    e.UpDown2 = w.UpDown2;
+    e.UpDown3 = w.UpDown3;
+    e.UpDown4 = w.UpDown4;
+    e.UpDown5 = w.UpDown5;
+    e.UpDown6 = w.UpDown6;
+    e.UpDown7 = w.UpDown7;
+    e.UpDown8 = w.UpDown8;
+    e.UpDown9 = w.UpDown9;
+    e.UpDown10 = w.UpDown10;
+    e.UpDown13 = w.UpDown13;
+    e.UpDown14 = w.UpDown14;
+    e.UpDown19 = w.UpDown19;
+    e.UpDown20 = w.UpDown20;
+    e.UpDown21 = w.UpDown21;
+    e.UpDown22 = w.UpDown22;
+    e.Edit26 = w.Edit26;
+    e.UpDown11 = w.UpDown11;
+    e.Edit27 = w.Edit27;
+    e.UpDown12 = w.UpDown12;
+    e.Edit28 = w.Edit28;
+    e.UpDown15 = w.UpDown15;
+    e.Edit29 = w.Edit29;
+    e.UpDown16 = w.UpDown16;
+    e.Edit30 = w.Edit30;
+    e.UpDown17 = w.UpDown17;
+    e.Edit37 = w.Edit37;
+    e.UpDown23 = w.UpDown23;
+    return e;
+}
+
 // What the binding asks of its window.
 class SlideEditView {
 public:

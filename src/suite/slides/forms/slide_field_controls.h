@@ -130,6 +130,105 @@ struct SlideFieldControls {
     ui::Edit* Edit17 = nullptr;
 };
 
+// The fields of a window that holds every one of these controls under these
+// names (the slide pre-roll window, the slide editor).
+template <class Window>
+SlideFieldControls fieldControlsOf(Window& w)
+{
+    SlideFieldControls c;
+    c.Edit7 = w.Edit7;
+    c.RichEdit1 = w.RichEdit1;
+    c.Edit1 = w.Edit1;
+    c.Edit8 = w.Edit8;
+    c.RadioButton39 = w.RadioButton39;
+    c.RadioButton15 = w.RadioButton15;
+    c.RadioButton16 = w.RadioButton16;
+    c.RadioButton17 = w.RadioButton17;
+    c.RadioButton38 = w.RadioButton38;
+    c.Edit18 = w.Edit18;
+    c.RadioButton18 = w.RadioButton18;
+    c.RadioButton19 = w.RadioButton19;
+    c.RadioButton20 = w.RadioButton20;
+    c.Edit9 = w.Edit9;
+    c.RadioButton24 = w.RadioButton24;
+    c.RadioButton25 = w.RadioButton25;
+    c.Edit12 = w.Edit12;
+    c.RadioButton26 = w.RadioButton26;
+    c.RadioButton27 = w.RadioButton27;
+    c.Edit13 = w.Edit13;
+    c.RadioButton28 = w.RadioButton28;
+    c.RadioButton29 = w.RadioButton29;
+    c.Edit14 = w.Edit14;
+    c.RadioButton30 = w.RadioButton30;
+    c.RadioButton31 = w.RadioButton31;
+    c.Edit15 = w.Edit15;
+    c.RadioButton50 = w.RadioButton50;
+    c.RadioButton51 = w.RadioButton51;
+    c.Edit32 = w.Edit32;
+    c.RadioButton52 = w.RadioButton52;
+    c.RadioButton42 = w.RadioButton42;
+    c.RadioButton44 = w.RadioButton44;
+    c.RadioButton43 = w.RadioButton43;
+    c.RadioButton45 = w.RadioButton45;
+    c.RadioButton53 = w.RadioButton53;
+    c.RadioButton54 = w.RadioButton54;
+    c.Edit33 = w.Edit33;
+    c.RadioButton55 = w.RadioButton55;
+    c.RadioButton56 = w.RadioButton56;
+    c.Edit34 = w.Edit34;
+    c.RadioButton57 = w.RadioButton57;
+    c.RadioButton47 = w.RadioButton47;
+    c.Edit35 = w.Edit35;
+    c.RadioButton58 = w.RadioButton58;
+    c.RadioButton49 = w.RadioButton49;
+    c.Edit36 = w.Edit36;
+    c.RadioButton60 = w.RadioButton60;
+    c.RadioButton62 = w.RadioButton62;
+    c.Edit31 = w.Edit31;
+    c.Edit5 = w.Edit5;
+    c.RadioButton1 = w.RadioButton1;
+    c.RadioButton2 = w.RadioButton2;
+    c.RadioButton3 = w.RadioButton3;
+    c.RadioButton48 = w.RadioButton48;
+    c.RadioButton46 = w.RadioButton46;
+    c.Edit2 = w.Edit2;
+    c.RadioButton4 = w.RadioButton4;
+    c.RadioButton64 = w.RadioButton64;
+    c.RadioButton5 = w.RadioButton5;
+    c.RadioButton40 = w.RadioButton40;
+    c.RadioButton6 = w.RadioButton6;
+    c.Edit3 = w.Edit3;
+    c.RadioButton7 = w.RadioButton7;
+    c.RadioButton8 = w.RadioButton8;
+    c.Edit4 = w.Edit4;
+    c.RadioButton9 = w.RadioButton9;
+    c.RadioButton10 = w.RadioButton10;
+    c.RadioButton11 = w.RadioButton11;
+    c.RadioButton12 = w.RadioButton12;
+    c.RadioButton13 = w.RadioButton13;
+    c.RadioButton41 = w.RadioButton41;
+    c.RadioButton14 = w.RadioButton14;
+    c.Edit6 = w.Edit6;
+    c.RadioButton21 = w.RadioButton21;
+    c.RadioButton22 = w.RadioButton22;
+    c.RadioButton23 = w.RadioButton23;
+    c.Edit10 = w.Edit10;
+    c.Edit11 = w.Edit11;
+    c.ColorDialog2 = &w.ColorDialog2;
+    c.RadioButton32 = w.RadioButton32;
+    c.RadioButton59 = w.RadioButton59;
+    c.RadioButton33 = w.RadioButton33;
+    c.Edit16 = w.Edit16;
+    c.RadioButton34 = w.RadioButton34;
+    c.RadioButton35 = w.RadioButton35;
+    c.Edit20 = w.Edit20;
+    c.Edit21 = w.Edit21;
+    c.RadioButton37 = w.RadioButton37;
+    c.RadioButton36 = w.RadioButton36;
+    c.Edit17 = w.Edit17;
+    return c;
+}
+
 // What the binding asks of its window.
 class SlideFieldView {
 public:
