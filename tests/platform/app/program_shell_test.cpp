@@ -250,10 +250,12 @@ TEST(ProgramShell, TheMainWindowIsMadeMainFormAndCreatedBeforeAnyToolWindow)
 {
     Host h;
     Journal journal;
-    ProgramShell shell(h.services());
+    // The slots outlive the shell, which empties them as it frees the
+    // windows.
     MainForm* main = nullptr;
     ToolForm* first = nullptr;
     ToolForm* second = nullptr;
+    ProgramShell shell(h.services());
     shell.makeToolWindows(shell.makeMainWindow(main, journal), first, second);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"main created, main form set", "tool made", "tool made"}));
     EXPECT_EQ(shell.mainWindow(), main);
