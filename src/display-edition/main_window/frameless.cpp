@@ -112,6 +112,8 @@ void Tvesk2e::FramelessSteps::bareScreenShown()
 
 void Tvesk2e::FramelessSteps::framedScreenShown()
 {
+    // Over a slide screen, the window comes back as it was before it.
+    w_.lookSwitch.frameReturns();
     caption::ScrollState& s = w_.Screen.scroll();
     if (!w_.CheckBox13->Checked()) {
         w_.RichEdit2->setWidth(w_.Panel6->Width());
@@ -137,6 +139,7 @@ void Tvesk2e::ShowWithFrame()
     ResizeEventsToSkip = 1;
     framelessSteps.showFramedScreen(image2Target());
     stopScrollFor(*this, false);
+    lookSwitch.frameReturns();
     placeFramedScreen(*this);
     CheckBox67->setChecked(SavedAutoAdjust);
     SavedAutoAdjust = false;

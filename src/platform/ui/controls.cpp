@@ -64,10 +64,29 @@ public:
     ControlHook(Control* c, QWidget* w) : QObject(w), control_(c) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        return watched == control_->widget() && control_->handleEvent(e);
+        if (watched != control_->widget())
+            return false;
+        if (e->type() == QEvent::Resize)
+            followPageSize(static_cast<QResizeEvent*>(e)->size());
+        return control_->handleEvent(e);
     }
 
 private:
+    // A page of a page control is sized by the page control, never by
+    // code: the bounds set on it are a first guess, and its client area is
+    // what the page shows and what its aligned controls (a scroll box that
+    // fills the page) must fill.
+    void followPageSize(QSize s)
+    {
+        Control& c = *control_;
+        if (!dynamic_cast<TabSheet*>(&c) || !dynamic_cast<PageControl*>(c.parent_) ||
+            (s.width() == c.width_ && s.height() == c.height_))
+            return;
+        c.width_ = s.width();
+        c.height_ = s.height();
+        c.alignChildren(false);
+        c.boundsChanged();
+    }
     Control* control_;
 };
 

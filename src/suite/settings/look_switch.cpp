@@ -13,10 +13,25 @@ namespace mirelo::settings {
 
 namespace {
 
+template <std::size_t N>
+bool among(const int (&keys)[N], int key)
+{
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
 bool lookCarries(int key)
 {
-    return key == kInputPanelHeightKey || std::find(std::begin(kLiveLookKeys), std::end(kLiveLookKeys), key) !=
-                                              std::end(kLiveLookKeys);
+    return key == kInputPanelHeightKey || among(kLiveLookKeys, key);
+}
+
+// The key of a settings line, or none for a line that has no integer key.
+std::optional<int> keyOfLine(const std::string& line)
+{
+    try {
+        return LineFields(line).key();
+    } catch (const text::ConvertError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -42,13 +57,24 @@ void LookSwitch::takeScreenForSlides()
         return;
     // No caption line scrolls on under the slide, and both caption screens
     // start from the display colour.
+    // The framed window's layout, for the way back; a bare screen's (slides
+    // after a caption line that came while it was bare) leaves the framed
+    // one kept.
+    if (view_.framedWindowShown() || !layout_) {
+        std::vector<std::string> layout;
+        for (int key : kFramedLayoutKeys)
+            layout.push_back(currentKeyLine(view_.keys(), view_.values(), key));
+        layout_ = std::move(layout);
+    }
     view_.stopScrollAndBlankScreens();
     view_.setRealTimeDisplay(false);
     view_.clearMemo();
+    taking_ = true;
     if (view_.flashPrevention())
         saveLookToMemo();
     else
         view_.saveSettingsToMemo();
+    taking_ = false;
     keep(view_.memoLines());
 }
 
@@ -56,6 +82,19 @@ void LookSwitch::captionLineComes()
 {
     if (view_.realTimeDisplay())
         return;
+    giveScreenBack(true);
+}
+
+void LookSwitch::frameReturns()
+{
+    if (!view_.realTimeDisplay())
+        giveScreenBack(false);
+    else if (view_.framedWindowShown())
+        restoreLayout();
+}
+
+void LookSwitch::giveScreenBack(bool blank)
+{
     view_.setRealTimeDisplay(true);
     // A file that is missing, unreadable or too large counts as missing:
     // the current settings stay, and the line is still shown.
@@ -71,7 +110,60 @@ void LookSwitch::captionLineComes()
             view_.redrawScreens();
         }
     }
-    view_.blankCaptionScreen();
+    if (view_.framedWindowShown())
+        restoreLayout();
+    if (blank)
+        view_.blankCaptionScreen();
+    else
+        view_.redrawScreens();
+}
+
+void LookSwitch::restoreLayout()
+{
+    if (!layout_)
+        return;
+    const std::vector<std::string> lines = std::move(*layout_);
+    layout_.reset();
+    try {
+        for (const std::string& line : lines) {
+            if (line.empty())
+                continue;
+            const LineFields fields(line);
+            view_.applyLookValue(fields.key(), fields.value());
+        }
+    } catch (const text::ConvertError&) {
+        view_.lookStoppedAt(std::current_exception());
+    }
+}
+
+const std::string* LookSwitch::keptLine(int key) const
+{
+    if (layout_ && among(kFramedLayoutKeys, key))
+        for (const std::string& line : *layout_)
+            if (keyOfLine(line) == key)
+                return &line;
+    // The look of this run, while slides show; a look from the file is
+    // not held here, and the window's own values stand.
+    if (!view_.realTimeDisplay() && kept_ && lookCarries(key) && key != kInputPanelHeightKey)
+        for (const std::string& line : *kept_)
+            if (keyOfLine(line) == key)
+                return &line;
+    return nullptr;
+}
+
+std::string LookSwitch::liveSettings(const std::string& written) const
+{
+    if (taking_ || (!layout_ && (view_.realTimeDisplay() || !kept_)))
+        return written;
+    std::string out;
+    out.reserve(written.size());
+    for (const std::string& line : splitFileLines(written)) {
+        const std::optional<int> key = keyOfLine(line);
+        const std::string* kept = key ? keptLine(*key) : nullptr;
+        out += kept ? *kept : line;
+        out += kLineEnd;
+    }
+    return out;
 }
 
 void LookSwitch::saveLookToMemo()

@@ -229,10 +229,16 @@ void SlideEngine::workVideo(const PageLine& page)
     const std::string& op = page.VideoOperation;
     if (op == "play") {
         target_.markVideoOperation(VideoMark::Play);
-        if (target_.playShowsFrameOnly())
+        if (target_.playShowsFrameOnly()) {
             DrawVideoFrame();
-        else
+            // The placeholder stands where the video would: the video's
+            // own surface, over the display, must not hide it. The next
+            // page that works the video puts the surface back in its place.
+            player.setDisplayRect({});
+            VideoRectChanged = true;
+        } else {
             player.play();
+        }
     } else if (op == "stop") {
         target_.markVideoOperation(VideoMark::Stop);
         player.stop();

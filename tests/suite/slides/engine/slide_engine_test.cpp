@@ -578,6 +578,19 @@ TEST_F(SlideVideo, PlayOnTheEditingTabDrawsThePlaceholderInsteadOfPlaying)
     }
 }
 
+TEST_F(SlideVideo, ThePlaceholderPutsTheVideoSurfaceAwayAndAPlayLaterBringsItBack)
+{
+    t.editingTab = true;
+    engine->ApplyPageLine(pageLine({{8, "v.avi"}, {9, "play"}, {10, "40"}, {11, "30"}, {12, "120"}, {13, "300"}}));
+    ASSERT_FALSE(t.fake.calls.empty());
+    EXPECT_EQ(t.fake.calls.back(), "rect 0,0,0,0") << "the surface stays over the placeholder";
+    EXPECT_EQ(engine->VideoRect, (media::DisplayRect{40, 30, 300, 120})) << "the page's place is kept";
+    t.editingTab = false;
+    const std::size_t from = t.fake.calls.size();
+    engine->ApplyPageLine(pageLine({{9, "play"}}));
+    EXPECT_EQ(callsSince(from), (std::vector<std::string>{"rect 40,30,300,120", "play"}));
+}
+
 TEST_F(SlideVideo, VideoPlacesAreHeldToTheVideoSheetsRanges)
 {
     engine->ApplyPageLine(
