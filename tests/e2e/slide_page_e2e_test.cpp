@@ -6,7 +6,10 @@
 //   is taken here);
 // - without one, a page that places the window moves it only once the page
 //   is complete, a host that is no member moves nothing, and the next
-//   caption line gives the window its place and size back.
+//   caption line gives the window its place and size back;
+// - with a window manager, a page that asks the bare slide screen for
+//   (0,0) puts the screen's top-left pixel there, the first page after
+//   the switch as every later one.
 #include "host_tap.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
@@ -174,6 +177,52 @@ TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDis
     sendPage(partner, program->processId(), at, {"-s,stay,,,,,,,stop,,,,,,,,", "$set$"});
     EXPECT_TRUE(waitUntil([&] { return !isRed(screen.grab().pixel(video.center().x(), video.center().y())); }))
         << "the stopped video stayed on the screen";
+}
+
+TEST(SlidePageEndToEnd, ThePlaceAPageAsksForIsTheBareScreensOwnFromTheFirstPageOn)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1400, 900);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), folder.environment(screen));
+    const QString main = displayPastStartup(screen, program->processId());
+    ASSERT_FALSE(main.isEmpty()) << program->readAll().toStdString();
+    const std::string at = lan.address(1);
+    ScriptedPartner partner(lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(lan.address(2), at, kPatientMs));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
+
+    screen.activate(main);
+    const QPoint origin = screen.clientArea(main).topLeft();
+    ASSERT_TRUE(screen.turnPages(7));
+    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール")));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
+    const QString slideWindow = screen.windowNamed(QStringLiteral("スライド前ロール"));
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slideWindow, QStringLiteral("760"),
+                QStringLiteral("40")});
+
+    // (0,0), then elsewhere, then (0,0) again: each page's place exactly.
+    struct Place {
+        int x, y;
+    };
+    for (const Place p : {Place{0, 0}, Place{0, 0}, Place{30, 50}, Place{0, 0}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        sendPage(partner, program->processId(), at,
+                 {"-geo,,," + std::to_string(p.x) + "," + std::to_string(p.y) + ",700,500,,,,,,,,,,", "$set$"});
+        QRect shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown = screen.clientArea(main);
+            return shown == QRect(p.x, p.y, 700, 500);
+        })) << "the screen stands at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height();
+    }
 }
 
 TEST(SlidePageEndToEnd, APagePlacesTheWindowOnceCompleteAndTheNextCaptionLineGivesThePlaceBack)

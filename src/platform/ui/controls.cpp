@@ -104,6 +104,18 @@ std::size_t bytesBefore(const Bytes& b, int units)
         i += text::charLengthAt(b, i);
     return i;
 }
+// Moves a window. A window without a frame goes by its own corner: moved
+// as a framed one, by the corner of its frame, it would stand off by the
+// frame it had, whose extents are what the window system still tells for
+// a while after the frame went.
+void moveWindow(QWidget* w, int left, int top)
+{
+    QWindow* handle = w->windowHandle();
+    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) && w->isVisible() && handle)
+        handle->setPosition(left, top);
+    else
+        w->move(left, top);
+}
 } // namespace
 
 Control::Control(Control* parent, std::string name, QWidget* widget)
@@ -333,8 +345,8 @@ void Control::applyGeometry()
     const int w = std::max(0, width_), h = std::max(0, height_);
     if (widget_->isWindow()) {
         // A window's position is its frame's, its size the client area's.
-        widget_->move(left_, top_);
         widget_->resize(w, h);
+        moveWindow(widget_, left_, top_);
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }
@@ -639,7 +651,7 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     handle->setFlags(flags);
     if (visible_) {
-        w->move(left_, top_);
+        moveWindow(w, left_, top_);
         settling_.since.start();
         settling_.asks = 0;
         boundsChanged();
@@ -693,9 +705,9 @@ void Form::keepAskedGeometry()
             top_ = settling_.top;
             width_ = settling_.width;
             height_ = settling_.height;
-            if (borderNone_)
-                win->move(left_, top_);
             win->resize(width_, height_);
+            if (borderNone_)
+                moveWindow(win, left_, top_);
         });
     }
     settling_.again->start();

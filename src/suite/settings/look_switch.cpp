@@ -55,17 +55,16 @@ void LookSwitch::takeScreenForSlides()
     // datagrams of a slide page that follow find the screen taken already.
     if (!view_.realTimeDisplay())
         return;
-    // No caption line scrolls on under the slide, and both caption screens
-    // start from the display colour.
-    // The framed window's layout, for the way back; a bare screen's (slides
-    // after a caption line that came while it was bare) leaves the framed
-    // one kept.
-    if (view_.framedWindowShown() || !layout_) {
+    // The framed window's layout, for the way back; a bare screen has none
+    // of its own to give back (a framed one kept from before stays).
+    if (view_.framedWindowShown()) {
         std::vector<std::string> layout;
         for (int key : kFramedLayoutKeys)
             layout.push_back(currentKeyLine(view_.keys(), view_.values(), key));
         layout_ = std::move(layout);
     }
+    // No caption line scrolls on under the slide, and both caption screens
+    // start from the display colour.
     view_.stopScrollAndBlankScreens();
     view_.setRealTimeDisplay(false);
     view_.clearMemo();
@@ -97,21 +96,21 @@ void LookSwitch::giveScreenBack(bool blank)
 {
     view_.setRealTimeDisplay(true);
     // A file that is missing, unreadable or too large counts as missing:
-    // the current settings stay, and the line is still shown.
+    // the current settings stay, and the line is still shown. The framed
+    // window's layout comes back before the metrics are fitted to it.
     if (load()) {
-        if (view_.flashPrevention()) {
+        const bool subset = view_.flashPrevention();
+        if (subset)
             applyLookFromMemo();
-            if (view_.autoAdjustMetrics())
-                view_.autoAdjustDisplayMetrics();
-        } else {
+        else
             view_.applySettingsFromMemo();
-            if (view_.autoAdjustMetrics())
-                view_.autoAdjustDisplayMetrics();
+        if (view_.framedWindowShown())
+            restoreLayout();
+        if (view_.autoAdjustMetrics())
+            view_.autoAdjustDisplayMetrics();
+        if (!subset)
             view_.redrawScreens();
-        }
     }
-    if (view_.framedWindowShown())
-        restoreLayout();
     if (blank)
         view_.blankCaptionScreen();
     else
@@ -129,6 +128,10 @@ void LookSwitch::restoreLayout()
             if (line.empty())
                 continue;
             const LineFields fields(line);
+            // Only what the slides changed: a key set again would lay the
+            // window out anew for nothing.
+            if (line == currentKeyLine(view_.keys(), view_.values(), fields.key()))
+                continue;
             view_.applyLookValue(fields.key(), fields.value());
         }
     } catch (const text::ConvertError&) {
