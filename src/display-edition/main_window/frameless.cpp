@@ -79,7 +79,15 @@ void ShowBareScreen(Tvesk2e& w)
     stopScrollFor(w, true);
 }
 
-bool Tvesk2e::ToggleFrameless() { return framelessToggle.toggle(); }
+bool Tvesk2e::ToggleFrameless()
+{
+    const bool refused = framelessToggle.toggle();
+    // Over a slide screen, the window comes back as it was before it, its
+    // own rows over the automatic ones the frame's return has fitted.
+    if (framed(*this))
+        lookSwitch.frameReturns();
+    return refused;
+}
 
 void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj("ワープロ画面の時は、「枠なし」にできません。")); }
 
@@ -112,8 +120,6 @@ void Tvesk2e::FramelessSteps::bareScreenShown()
 
 void Tvesk2e::FramelessSteps::framedScreenShown()
 {
-    // Over a slide screen, the window comes back as it was before it.
-    w_.lookSwitch.frameReturns();
     caption::ScrollState& s = w_.Screen.scroll();
     if (!w_.CheckBox13->Checked()) {
         w_.RichEdit2->setWidth(w_.Panel6->Width());
@@ -139,10 +145,10 @@ void Tvesk2e::ShowWithFrame()
     ResizeEventsToSkip = 1;
     framelessSteps.showFramedScreen(image2Target());
     stopScrollFor(*this, false);
-    lookSwitch.frameReturns();
     placeFramedScreen(*this);
     CheckBox67->setChecked(SavedAutoAdjust);
     SavedAutoAdjust = false;
+    lookSwitch.frameReturns();
 }
 
 void Tvesk2e::RefreshFramelessScreen()

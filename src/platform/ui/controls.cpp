@@ -108,13 +108,25 @@ std::size_t bytesBefore(const Bytes& b, int units)
 // as a framed one, by the corner of its frame, it would stand off by the
 // frame it had, whose extents are what the window system still tells for
 // a while after the frame went.
+bool placedByOwnCorner(const QWidget* w)
+{
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) && w->isVisible() && w->windowHandle();
+}
+
 void moveWindow(QWidget* w, int left, int top)
 {
-    QWindow* handle = w->windowHandle();
-    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) && w->isVisible() && handle)
-        handle->setPosition(left, top);
+    if (placedByOwnCorner(w))
+        w->windowHandle()->setPosition(left, top);
     else
         w->move(left, top);
+}
+
+// Where a shown window stands: its frame's corner, or, without a frame,
+// its own corner as last asked (the one coordinate a move leaves is
+// that, not what the window system has reported so far).
+QPoint windowPlace(const QWidget* w)
+{
+    return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos();
 }
 } // namespace
 
@@ -290,8 +302,8 @@ void Control::setEnabled(bool e)
 
 // A shown window is where the window system has put its frame: the frame
 // becomes known only after the window is shown, without a move of its own.
-int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->x() : left_; }
-int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->y() : top_; }
+int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).x() : left_; }
+int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).y() : top_; }
 int Control::Width() const { return width_; }
 int Control::Height() const { return height_; }
 
@@ -333,8 +345,9 @@ void Control::takeWindowPosition()
     // The other coordinate of a window moved in one direction is where the
     // window stands now, not where it was last asked to go.
     if (widget_ && widget_->isWindow() && widget_->isVisible()) {
-        left_ = widget_->x();
-        top_ = widget_->y();
+        const QPoint at = windowPlace(widget_);
+        left_ = at.x();
+        top_ = at.y();
     }
 }
 

@@ -106,7 +106,9 @@ void LookSwitch::giveScreenBack(bool blank)
             view_.applySettingsFromMemo();
         if (view_.framedWindowShown())
             restoreLayout();
-        if (view_.autoAdjustMetrics())
+        // The frame's return gives the window's own rows back: no fitting
+        // over them.
+        if (blank && view_.autoAdjustMetrics())
             view_.autoAdjustDisplayMetrics();
         if (!subset)
             view_.redrawScreens();
