@@ -4,7 +4,6 @@
 
 #include "slide-editor/preview_window.h"
 
-#include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
@@ -39,9 +38,6 @@ TF_slide_editer::TF_slide_editer(ui::Application& app, app::Services& services, 
     attachFieldControls();
     connectHandlers();
     OnClose = [this] { FormClose(); };
-    // Its place counts the client area; the frame around it is kept on the
-    // screen too.
-    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
 }
 
 void TF_slide_editer::attachFieldControls()
