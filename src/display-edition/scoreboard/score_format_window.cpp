@@ -102,7 +102,6 @@ TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main,
 void TFtabletennis2::FormCreate()
 {
     setBounds(640, 460, 300, 475);
-    opensBesideMainWindowFrom(640, 460);
     setFormStyle(Style::StayOnTop);
 }
 

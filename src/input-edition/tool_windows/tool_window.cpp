@@ -11,9 +11,7 @@ ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, 
     : ui::Form(app, std::move(name), text::sj(captionUtf8)), services_(services), main_(main)
 {
     setVisible(false);
-    app::placeBesideOwnerWhenShown(*this, main_, main_.PageControl1, services_.screens, [this] {
-        return unplacedAt_ && Left() == unplacedAt_->first && Top() == unplacedAt_->second;
-    });
+    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
     if (stayOnTop)
         setFormStyle(Style::StayOnTop);
 }
