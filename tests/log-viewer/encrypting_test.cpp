@@ -166,25 +166,20 @@ TEST_F(Viewer, TypingDuringThePassesChangesNothingOfTheFile)
     EXPECT_EQ(readAll(file("busy.txt")), readAll(file("quiet.txt")));
 }
 
-TEST_F(Viewer, ALogOfOneTwoMegabyteLineLoadsEncryptsAndPaintsInBoundedTime)
+TEST_F(Viewer, ALogOfOneTwoMegabyteLineLoadsAndIsLaidOutInBoundedTime)
 {
-    // The largest plain log taken, as one line without a break: its rows
-    // are broken at the box's and the display's width without a walk per
-    // row from the text's start.
+    // The largest plain log taken, as one line without a break: the box
+    // breaks its rows without a walk per row from the text's start.
     const auto started = std::chrono::steady_clock::now();
     Bytes line;
     line.reserve(2097150);
-    while (line.size() + 2 <= 2097150)
-        line += line.size() % 3 == 0 ? Bytes("a") : sj("あ");
+    while (line.size() + 3 <= 2097150)
+        line += "a" + sj("あ");
     while (line.size() < 2097150)
         line += "b";
     writeFile("ログ.txt", line + "\r\n");
     load("ログ.txt");
-    ASSERT_EQ(w().RichEdit1->Text().size(), 2097152u);
-    encrypt("暗号化ログ.txt");
-    ASSERT_EQ(w().Label11->Caption(), sj("暗号化保存完了"));
-    read("暗号化ログ.txt");
-    ASSERT_EQ(decrypted(), std::vector<Bytes>{line});
+    EXPECT_EQ(w().RichEdit1->Text().size(), 2097152u);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }

@@ -33,7 +33,6 @@ TEST_F(FreshViewer, StartsAtTheCornerWithItsDesignValuesAndHidesTheTextWindowByT
     EXPECT_EQ(w().Label9->Caption(), sj("暗号化保存無し"));
     EXPECT_TRUE(w().CheckBox1->Checked());
     EXPECT_FALSE(w().CheckBox2->Checked());
-    EXPECT_EQ(w().UpDown1->Max(), 32767);
     EXPECT_EQ(t().Caption(), sj("mirelo"));
     EXPECT_EQ(t().Width(), 120);
     EXPECT_EQ(t().Height(), 60);
@@ -47,6 +46,8 @@ TEST_F(FreshViewer, StartsAtTheCornerWithItsDesignValuesAndHidesTheTextWindowByT
     EXPECT_FALSE(t().Visible());
     EXPECT_EQ(w().PageControl1->ActivePage(), w().TabSheet1);
     EXPECT_EQ(w().Edit3->Text(), "0");
+    // The scroll range follows the box, empty until a log is read.
+    EXPECT_EQ(w().UpDown1->Max(), 0);
     EXPECT_FALSE(t().RichEdit3->Visible());
     EXPECT_FALSE(w().Timer1->running());
     EXPECT_TRUE(lan.lan.sent().empty()) << "the viewer sends nothing";
