@@ -83,8 +83,7 @@ void Tvesk2e::SaveSettingsToMemo()
 {
     SettingsMemo->addLine(settings::headerLine());
     // One change of the memo for the whole set.
-    // While slides show, the look and the layout are the live captions'.
-    SettingsMemo->setText(SettingsMemo->Text() + lookSwitch.liveSettings(settingsBinding.writtenLines()));
+    SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
 }
 
 void AppendSavedFileLines(Tvesk2e& w, bool always801And802)
