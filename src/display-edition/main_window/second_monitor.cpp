@@ -29,7 +29,8 @@ void applyWindowBox(Tvesk2e& w, ui::Form& window, const ui::Edit& box, Dimension
     const int v = text::strToInt(box.Text());
     const bool size = d == Dimension::Width || d == Dimension::Height;
     if (size ? !ui::windowExtentAllowed(v) : !ui::windowOffsetAllowed(v)) {
-        w.tell(sj("「") + box.Text() + sj("」はウィンドの") + sj(size ? "大きさ" : "位置") + sj("にできません。"));
+        w.services().dialogs.showMessage(sj("「") + box.Text() + sj("」はウィンドの") +
+                                         sj(size ? "大きさ" : "位置") + sj("にできません。"));
         return;
     }
     switch (d) {

@@ -1,7 +1,5 @@
 #include "suite/lan/karaoke_cue.h"
 
-#include "suite/lan/peer_rules.h"
-#include "suite/lan/station.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::lan {
@@ -32,12 +30,11 @@ std::optional<KaraokeCue> decodeKaraokeCue(std::string_view datagram)
     }
 }
 
-bool mayCueFrom(std::string_view sender, bool inMemberSlot, std::string_view ownAddress,
-                const std::vector<std::string>& ownInterfaceAddresses, bool sendToAll)
+bool mayCueFrom(std::string_view sender, bool hasPartner, std::string_view partnerAddress)
 {
-    return mayChangeWindows(sender, inMemberSlot, ownAddress, ownInterfaceAddresses, sendToAll);
+    if (sender == "127.0.0.1")
+        return true;
+    return hasPartner && !partnerAddress.empty() && sender == partnerAddress;
 }
-
-bool mayCueFrom(const Station& station, const std::string& sender) { return station.acceptsWindowChangesFrom(sender); }
 
 } // namespace mirelo::lan

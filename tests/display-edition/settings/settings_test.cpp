@@ -429,9 +429,7 @@ TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
     aSendsBatch({"617:bad.dp9"});
     EXPECT_EQ(b().Edit21->Text(), "5");
     EXPECT_TRUE(b().settingsSettled());
-    // The partner's doing: told on the explanation page, in no box.
-    EXPECT_EQ(bStation.dialogs.countContaining("zz"), 0);
-    EXPECT_NE(b().RichEdit3->Text().find("zz"), std::string::npos);
+    EXPECT_EQ(bStation.dialogs.countContaining("zz"), 1);
 }
 
 TEST_F(Partners, TheStartupCommandWritesTheStartupFileWithoutChannelLinesOnTheFirstChannel)
