@@ -62,17 +62,21 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
     screen.activate(slide);
     const QPoint at = screen.clientArea(slide).topLeft();
-    // Shown, the window walks its tabs (opening on "作成・修正") and its last
-    // page change brings "表示・送信", whose index is a white box here.
+    // The window opens on "表示・送信", whose index is a white box here; its
+    // tab walk (eight ticks of 300 ms from the opening) brings "作成・修正"
+    // and then "表示・送信" again, and changes nothing visible after that.
+    // The walk is over once the index has stood longer than the walk takes.
     const QRect index(at.x() + 8, at.y() + 100 + 24 + 34 + 2, 290, 140);
-    ASSERT_TRUE(waitUntil([&] {
+    const auto indexShows = [&] {
         const QImage shot = screen.grab();
         int white = 0, all = 0;
         for (int y = index.top(); y <= index.bottom(); y += 4)
             for (int x = index.left(); x <= index.right(); x += 4, ++all)
                 white += qGray(shot.pixel(x, y)) > 250;
         return white * 10 > all * 9;
-    })) << "the tab walk never brought the index";
+    };
+    ASSERT_TRUE(waitUntil([&] { return indexShows() && keepsHolding(indexShows, 3000); }))
+        << "the tab walk never brought the index";
     // The user goes to "作成・修正" and back to "表示・送信", which builds the
     // index.
     const QImage showing = screen.settled();
