@@ -10,6 +10,9 @@
 //   the inputters stay partners.
 // - A line typed at the first inputter and committed with Enter shows on the
 //   display edition's caption screen and on the partner's screen.
+// - By hand, on the second inputter's page "ﾊﾟｰﾄﾅｰ": "パートナー" at the
+//   first inputter's slot ends the partnership on both PCs, and "なってよ！"
+//   makes it again.
 // With MIRELO_E2E_PICTURES set, the README's pictures of the session are
 // taken here: first-session-members.png and first-session-line.png.
 #include "lan_host.h"
@@ -41,6 +44,11 @@ const QString kDisplayTitle = QStringLiteral("Ｍｉｒｅｌｏ");
 // in the client area): the group "班のメンバー一覧" at (188, 4), each slot's
 // address box at (74, 20 + 24 k) in it, 104 by 22.
 QRect slotAddressBox(int k) { return QRect(2 + 188 + 74 + 4, 24 + 4 + 20 + 24 * k + 4, 96, 14); }
+
+// The centre of slot k's button in the group "パートナーに" at (428, 4) of
+// that page: "なってよ！" or, while slot k is the partner, "パートナー"
+// (76 by 22 at (6, 20 + 24 k)).
+QPoint requestButtonCentre(int k) { return QPoint(2 + 428 + 6 + 38, 24 + 4 + 20 + 24 * k + 11); }
 
 // Where the window manager's frame of a window goes (its top-left corner).
 void moveWindow(const XScreen& screen, const QString& window, int x, int y)
@@ -168,6 +176,28 @@ TEST(FirstSessionEndToEnd, TwoInputtersPairInTheReadmesOrderAndTheirLineShowsOnT
     EXPECT_GT(XScreen::inkIn(line, displayCaptions), 2000) << "the line did not stay on the display";
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         line.save(QString::fromUtf8(dir) + QStringLiteral("/first-session-line.png"));
+
+    // By hand on the second inputter's page "ﾊﾟｰﾄﾅｰ", at the first inputter's
+    // slot: "パートナー" ends the partnership on both PCs, and "なってよ！"
+    // in its place makes it again.
+    screen.activate(second.window);
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() == second.window; })) << screen.describeStacking();
+    ASSERT_TRUE(screen.turnPages(1)) << "the second inputter's pages did not turn";
+    const QPoint slotButton = partner.topLeft() + requestButtonCentre(0);
+    screen.click(slotButton.x(), slotButton.y());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !screen.title(first.window).contains(QLatin1Char('<')) &&
+                   !screen.title(second.window).contains(QLatin1Char('<'));
+        },
+        kPatientMs, 200))
+        << "\"パートナー\" left " << screen.title(first.window).toStdString() << " / "
+        << screen.title(second.window).toStdString();
+    screen.click(slotButton.x(), slotButton.y());
+    EXPECT_TRUE(waitUntil(inputtersPaired, kPatientMs, 200))
+        << "\"なってよ！\" left " << screen.title(first.window).toStdString() << " / "
+        << screen.title(second.window).toStdString();
+    EXPECT_FALSE(screen.title(display.window).contains(QLatin1Char('<'))) << screen.title(display.window).toStdString();
 
     for (QProcess* p : {first.process, second.process, display.process}) {
         ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
