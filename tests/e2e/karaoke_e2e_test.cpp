@@ -217,8 +217,8 @@ constexpr QPoint kKaraokeColour(2 + 120 + 58 + 25, 24 + 14 + 11); // Button1 "�
 constexpr int kToAux = 6; // "補助Ｗ" six pages on from "表示・入力"
 
 // Following the remote's own help: "ｶﾗｵｹに送信" ticked, "on", the colour
-// red chosen, the slider moved by the arrow keys (↓ to the typed line) and
-// by the mouse. The partner raises no window of its own, and its caption
+// red chosen, the slider moved by the arrow keys (one ↓ to the typed line)
+// and by the mouse. The partner raises no window of its own, and its caption
 // screen colours the row red, more of it as the slider goes on.
 TEST(KaraokeEndToEnd, TheInputEditionsRemoteColoursThePartnersRowAsItsSliderMovesByKeysAndMouse)
 {
@@ -305,16 +305,28 @@ TEST(KaraokeEndToEnd, TheInputEditionsRemoteColoursThePartnersRowAsItsSliderMove
     screen.activate(remote);
     const QRect slider(at.x() + 2 + 8, at.y() + 24 + 93, 514 - 16, 40);
     screen.click(slider.left() + 2, slider.center().y());
-    // On a fresh display the karaoke line stands on the top rows, above
-    // the typed line: "↓:次行" brings it down row by row until the typed
-    // line colours left of the slider.
-    int red = 0;
+    // The karaoke line starts at line 20 of the display buffer, the last of
+    // the 21 lines the display starts with, right above the first caption
+    // line (21): the slider colours that empty row and the empty rows
+    // above it, and nothing turns red.
     screen.key(QStringLiteral("shift+Right"));
-    for (int down = 0; down < 8 && red == 0; ++down) {
-        screen.key(QStringLiteral("Down"));
-        waitUntil([&] { return (red = redPixels(screen.grab(), captionScreen)) > 0; }, 3000, 200);
+    EXPECT_TRUE(keepsHolding([&] { return redPixels(screen.grab(), captionScreen) == 0; }, 1500))
+        << "a row coloured before the karaoke line reached the typed line";
+    // One "↓:次行" makes the typed line the karaoke line; the slider then
+    // colours it from the left, and nothing else.
+    screen.key(QStringLiteral("Down"));
+    screen.key(QStringLiteral("shift+Right"));
+    int red = 0;
+    ASSERT_TRUE(waitUntil([&] { return (red = redPixels(screen.grab(), captionScreen)) > 0; }))
+        << "one line step and the slider coloured no row";
+    {
+        const std::vector<Band> bands = bandsOf(screen.settled(), captionScreen);
+        ASSERT_FALSE(bands.empty());
+        EXPECT_GT(bands[0].redLeft, 0) << "the typed line's first row is not the coloured one";
+        EXPECT_EQ(bands[0].redRight, 0) << "the wipe went past the slider's share";
+        for (std::size_t i = 1; i < bands.size(); ++i)
+            EXPECT_EQ(bands[i].redLeft + bands[i].redRight, 0) << "row " << i << " below the karaoke line coloured";
     }
-    ASSERT_GT(red, 0) << "neither the slider nor eight line steps coloured a row";
     for (int step = 0; step < 4; ++step) {
         const int before = red;
         screen.key(QStringLiteral("shift+Right"));

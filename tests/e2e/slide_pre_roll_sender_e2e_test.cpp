@@ -339,23 +339,22 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
     ASSERT_GE(rows.size(), 3u) << describe(rows);
 
     // "ｶﾗｵｹに送信", then "ｶﾗｵｹ" "on": the partner's karaoke colouring shown
-    // and received (the display edition tells what karaoke display does
-    // not go with, in a box its user closes). The slider has the keys.
+    // and received. What karaoke display does not go with is the
+    // partner's doing there: it goes to the display edition's explanation
+    // page, and no box stops its screen (the colouring below shows that
+    // the whole batch was carried out). The slider has the keys.
     screen.activate(remote);
     const QRect r = screen.clientArea(remote);
     screen.click(r.left() + 30, r.top() + 69);
     screen.click(r.left() + 351, r.top() + 51);
-    {
-        const QString box = screen.windowOfProcess(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard"));
-        ASSERT_FALSE(box.isEmpty()) << "no notice at the display edition: the batch never came";
-        screen.activate(box);
-        screen.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(keepsHolding(
+        [&] {
             return screen.processWindowNow(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard"))
                 .isEmpty();
-        })) << "the notice stayed";
-        screen.activate(remote);
-    }
+        },
+        2000))
+        << "a box at the display edition";
+    screen.activate(remote);
     // Ten steps of 5 (the maximum 20, a step of 1): the slider at 50
     // colours the top row left of the middle.
     const auto colouredToHalf = [](const Band& b) { return b.redLeft > 200 && b.redRight == 0; };
