@@ -34,8 +34,9 @@ namespace {
 // The test LAN's hosts, numbered as the lan tool numbers them: pc1, pc2, pc3.
 constexpr int kFirstInputter = 1, kSecondInputter = 2, kDisplay = 3;
 
-// The network the three hosts share (a /24).
-const QString kPrefix = QStringLiteral("192.168.77");
+// The network the three hosts share: a /24 cut from a class A network, so
+// that the classful broadcast alone would reach none of them.
+const QString kPrefix = QStringLiteral("10.59.1");
 
 const QString kInputTitle = QStringLiteral("mirelo-belan");
 const QString kDisplayTitle = QStringLiteral("Ｍｉｒｅｌｏ");
