@@ -7,6 +7,7 @@
 #include "slide-editor/slide_editor_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/screen_cursor.h"
 #include "platform/ui/virtual_keys.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/slide_file.h"
@@ -152,6 +153,19 @@ TEST_F(FormatControls, ModeRadiosPresetTheirBoxesAndCommit)
     w.RadioButton50->OnClick();
     EXPECT_EQ(w.Edit32->Text(), "");
     EXPECT_EQ(buffer(), before);
+    // The video's operation radios only take their check: no mark, no
+    // commit, no box changed.
+    w.Edit32->setText("clip.avi");
+    for (ui::RadioButton* r : {w.RadioButton52, w.RadioButton42, w.RadioButton44, w.RadioButton43, w.RadioButton45}) {
+        if (r->OnEnter)
+            r->OnEnter();
+        r->setChecked(true);
+        if (r->OnClick)
+            r->OnClick();
+        EXPECT_FALSE(w.FormatEdited) << r->Name();
+        EXPECT_EQ(w.Edit32->Text(), "clip.avi") << r->Name();
+        EXPECT_EQ(buffer(), before) << r->Name();
+    }
 }
 
 TEST_F(FormatControls, ColourAndFontDialogsFillTheirBoxesAndCommitACancelChangesNothing)
@@ -241,9 +255,14 @@ TEST_F(FormatControls, AVideoOpensWithItsFrameOrIsRefusedAndCommitsNothing)
         std::ofstream(folderPath() / "bad.avi") << "text";
     }
     player.refusedNames = {"bad.avi"};
+    // The hourglass while the player reads the file, the arrow after.
+    std::vector<ui::Cursor> whileOpening;
+    player.whileOpening = [&] { whileOpening.push_back(ui::screenCursor()); };
     const std::vector<std::string> before = buffer();
     dialogs.fileAnswers = {folderPath() / "clip.avi"};
     w.Button28->Click();
+    EXPECT_EQ(whileOpening, std::vector<ui::Cursor>{ui::Cursor::HourGlass});
+    EXPECT_EQ(ui::screenCursor(), ui::Cursor::Default);
     const ui::OpenFileRequest asked = dialogs.filesAsked.back();
     EXPECT_EQ(asked.DefaultExt, "avi");
     EXPECT_EQ(asked.FileName, sj("動画.avi"));
@@ -275,6 +294,8 @@ TEST_F(FormatControls, AVideoOpensWithItsFrameOrIsRefusedAndCommitsNothing)
     EXPECT_FALSE(w.engine().VideoOpen);
     EXPECT_EQ(w.engine().OpenedVideoFile, "");
     EXPECT_EQ(buffer(), before);
+    EXPECT_EQ(whileOpening, (std::vector<ui::Cursor>{ui::Cursor::HourGlass, ui::Cursor::HourGlass}));
+    EXPECT_EQ(ui::screenCursor(), ui::Cursor::Default);
 }
 
 TEST_F(FormatControls, LineKeysAddWalkAndTurnPages)
