@@ -5,9 +5,9 @@
 // zero as a script of steps: Enter, Up, Down, Page Up, Page Down, a
 // character typed or one taken back (each with its key's release), a value
 // box given a text, the title's Enter and the page line composed. No crash:
-// the edit line's number stays on the shown page, the text box keeps its
-// length, and a record of more than 20 fields in the pre-roll or the page
-// is one the input held, never one the controls wrote.
+// the edit line's number stays on the shown page, and a record of more
+// than 20 fields or with a field over 255 bytes, in the pre-roll or the
+// page, is one the input held, never one the controls wrote.
 #include "fuzz_application.h"
 
 #include "slide-editor/preview_window.h"
@@ -17,6 +17,7 @@
 #include "platform/canvas/file_error.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/virtual_keys.h"
+#include "suite/slides/slide_records.h"
 
 #include "../fixtures/fake_services.h"
 #include "../fixtures/simulated_lan.h"
@@ -76,15 +77,24 @@ struct World : FakeServices {
     slide_editor::TF_slide_editer& e() const { return program->editorWindow(); }
 };
 
-std::size_t fieldCount(const std::string& line) { return text::splitFields(line, ',').size(); }
+// A line of the controls' making has at most 20 fields of at most 255
+// bytes; a longer one must have come with the input.
+void checkRecord(const std::string& line, const std::set<std::string>& given)
+{
+    if (given.count(line))
+        return;
+    const std::vector<std::string> fields = text::splitFields(line, ',');
+    if (fields.size() > kMostFields)
+        fail("the controls wrote a record of more than 20 fields");
+    for (const std::string& f : fields)
+        if (f.size() > slides::kSlideFieldBytes)
+            fail("the controls wrote a field of more than 255 bytes");
+}
 
-// A line of the controls' making has at most 20 fields; a longer one must
-// have come with the input.
 void checkRecords(const std::vector<std::string>& lines, const std::set<std::string>& given)
 {
     for (const std::string& l : lines)
-        if (fieldCount(l) > kMostFields && !given.count(l))
-            fail("the controls wrote a record of more than 20 fields");
+        checkRecord(l, given);
 }
 
 void checkBounds(const slide_editor::TF_slide_editer& e, const std::set<std::string>& given)
@@ -93,15 +103,12 @@ void checkBounds(const slide_editor::TF_slide_editer& e, const std::set<std::str
     const int editLine = text::strToIntDef(e.Edit1->Text(), -1);
     if (editLine < 0 || editLine > lines || (lines > 0 && editLine < 1))
         fail("the edit line left the shown page");
-    if (e.Edit5->Text().size() > 254)
-        fail("the line text box grew beyond its length");
     const int all = e.RichEdit2->lineCount();
     if (e.PageStart < 0 || e.PageStart > e.PageEnd || e.PageEnd > all)
         fail("the shown page lies outside the pre-roll");
     checkRecords(e.RichEdit1->lines(), given);
     checkRecords(e.RichEdit2->lines(), given);
-    if (fieldCount(e.Edit7->Text()) > kMostFields && !given.count(e.Edit7->Text()))
-        fail("the page line was composed with more than 20 fields");
+    checkRecord(e.Edit7->Text(), given);
 }
 
 // What a typed character or a value box may take.
@@ -168,8 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         e.ShowNextPage();
         e.FormatEdited = false;
     });
-    const std::vector<std::string> loaded = e.RichEdit2->lines();
-    const std::set<std::string> given(loaded.begin(), loaded.end());
+    // What the input brought, and what stands in the page's holders when
+    // the input shows no page of its own.
+    std::set<std::string> given;
+    for (const ui::Memo* m : {static_cast<const ui::Memo*>(e.RichEdit2), static_cast<const ui::Memo*>(e.RichEdit1)})
+        for (const std::string& l : m->lines())
+            given.insert(l);
+    given.insert(e.Edit7->Text());
     checkBounds(e, given);
 
     ui::Edit* const valueBoxes[] = {e.Edit2, e.Edit3, e.Edit4, e.Edit6, e.Edit10, e.Edit11, e.Edit16, e.Edit20,
@@ -184,7 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 4: run([&] { key(e.Edit5, ui::kVkNext); }); break;
         case 5:
             run([&] {
-                e.Edit5->setText(e.Edit5->Text() + kCharacters[arg % std::size(kCharacters)]);
+                // As typed: the box takes no more than its length.
+                const std::string typed = e.Edit5->Text() + kCharacters[arg % std::size(kCharacters)];
+                if (typed.size() <= 254)
+                    e.Edit5->setText(typed);
                 key(e.Edit5, 'A');
             });
             break;
