@@ -141,6 +141,29 @@ TEST_F(FormatControls, ModeRadiosPresetTheirBoxesAndCommit)
         EXPECT_EQ(c.box->Text(), c.after) << c.radio->Name() << " on \"" << c.before << "\"";
         EXPECT_FALSE(w.FormatEdited) << c.radio->Name() << " commits";
     }
+    // Every colour radio but "数字" empties the colour box and turns its
+    // background white again (a dark colour number made it black).
+    for (ui::RadioButton* r : {w.RadioButton9, w.RadioButton11, w.RadioButton12, w.RadioButton13, w.RadioButton14,
+                               w.RadioButton41}) {
+        w.Edit6->setText("100");
+        ASSERT_EQ(w.Edit6->color(), ui::clBlack);
+        r->OnEnter();
+        r->setChecked(true);
+        r->OnClick();
+        EXPECT_EQ(w.Edit6->Text(), "") << r->Name();
+        EXPECT_EQ(w.Edit6->color(), ui::clWhite) << r->Name();
+    }
+    // "無し" and "前行と同じ" of the edge empty both its boxes.
+    for (ui::RadioButton* r : {w.RadioButton21, w.RadioButton22}) {
+        w.RadioButton23->setChecked(true);
+        w.Edit10->setText("255");
+        w.Edit11->setText("3");
+        r->OnEnter();
+        r->setChecked(true);
+        r->OnClick();
+        EXPECT_EQ(w.Edit10->Text(), "") << r->Name();
+        EXPECT_EQ(w.Edit11->Text(), "") << r->Name();
+    }
     // The edge as the line before writes both fields "c".
     w.RadioButton21->OnEnter();
     w.RadioButton21->setChecked(true);
