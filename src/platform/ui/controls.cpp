@@ -551,6 +551,10 @@ void Form::setVisible(bool v)
     // Also a shown window asked to show again: code may have moved it.
     fire(OnPlace);
     widget()->show();
+    // Shown, the window has the frame the window system gives it, which
+    // the place may not have counted yet.
+    if (!wasVisible)
+        fire(OnPlace);
     // Showing a window that is already visible brings it to the front.
     BringToFront();
 }
@@ -579,6 +583,8 @@ void Form::Close()
 
 void Form::BringToFront()
 {
+    if (Minimized())
+        widget()->setWindowState(widget()->windowState() & ~Qt::WindowMinimized);
     if (hasStacking())
         widget()->raise();
     // A window that shows without taking the focus is raised only: the
@@ -586,6 +592,27 @@ void Form::BringToFront()
     // the focus from a window raised after it.
     if (!widget()->testAttribute(Qt::WA_ShowWithoutActivating))
         widget()->activateWindow();
+}
+
+bool Form::Minimized() const { return widget()->windowState().testFlag(Qt::WindowMinimized); }
+
+void Form::Minimize() { widget()->setWindowState(widget()->windowState() | Qt::WindowMinimized); }
+
+Form::FrameMargins Form::frameMargins() const
+{
+    const QWidget* w = widget();
+    if (w->testAttribute(Qt::WA_WState_Created) && w->isVisible()) {
+        const QRect frame = w->frameGeometry();
+        const QRect client = w->geometry();
+        const FrameMargins own{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom()};
+        if (own != FrameMargins{} || borderNone_)
+            return own;
+    }
+    if (borderNone_)
+        return {};
+    const Form* main = app().mainForm();
+    return main && main != this && !main->borderNone_ ? main->frameMargins() : FrameMargins{};
 }
 
 void Form::setFormStyle(Style s)
@@ -1603,6 +1630,14 @@ void PageControl::addPage(TabSheet* page)
     tw->addTab(page->widget(), text::toQString(page->Caption()));
     tw->setCurrentWidget(active_->widget());
     syncing_ = false;
+}
+
+int PageControl::tabStripBottomInForm() const
+{
+    const auto* tabs = static_cast<const QTabWidget*>(widget());
+    const QTabBar* bar = tabs->tabBar();
+    const int strip = std::max(bar->height(), bar->sizeHint().height());
+    return tabs->mapTo(tabs->window(), QPoint(0, 0)).y() + strip;
 }
 
 void PageControl::setActivePage(TabSheet* page)
