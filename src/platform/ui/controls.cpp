@@ -550,7 +550,20 @@ void Form::setVisible(bool v)
         fire(OnShow);
     // Also a shown window asked to show again: code may have moved it.
     fire(OnPlace);
-    widget()->show();
+    // A window shown before and hidden since comes up again by its client
+    // area, its frame around that: the window system may have forgotten
+    // the frame it had (as openbox does once the window is withdrawn), so
+    // that the place asked for the frame would go to the client area and
+    // the title bar stand above it, off the screen at its top. The client
+    // area is put inside the frame here, the frame the window manager
+    // draws around every window counted.
+    QWidget* w = widget();
+    if (!wasVisible && !borderNone_ && w->testAttribute(Qt::WA_WState_Created)) {
+        const FrameMargins m = frameMargins();
+        if (m != FrameMargins{})
+            w->setGeometry(left_ + m.left, top_ + m.top, std::max(0, width_), std::max(0, height_));
+    }
+    w->show();
     // Shown, the window has the frame the window system gives it, which
     // the place may not have counted yet.
     if (!wasVisible)
