@@ -163,15 +163,25 @@ TEST(InputSettingsEndToEnd, ALineAPeerSendsToTheInputEditionAppearsOnTheDisplayE
 
     const QString displayWindow = screen.windowOfProcess(display->processId(), QStringLiteral("Ｍｉｒｅｌｏ"));
     ASSERT_FALSE(displayWindow.isEmpty());
-    // Past the input edition's start-up timer: its window has moved away.
+    // Past the input edition's start-up timer: its window has moved away,
+    // to the place setting 3 gives (660), moved left just so far that its
+    // frame ends at the screen's right edge.
     const QString inputWindow = screen.windowOfProcess(input->processId(), QStringLiteral("mirelo-belan\\(ctrl"));
     ASSERT_FALSE(inputWindow.isEmpty());
     QRect displayArea, inputArea;
+    const auto rightBorder = [&] {
+        const QStringList sides = screen.frameExtents(inputWindow).split(QLatin1Char(','));
+        return sides.size() == 4 ? sides[1].trimmed().toInt() : -1;
+    };
     ASSERT_TRUE(waitUntil([&] {
         displayArea = screen.clientArea(displayWindow);
         inputArea = screen.clientArea(inputWindow);
-        return !displayArea.isEmpty() && !inputArea.isEmpty() && inputArea.left() >= displayArea.right();
-    })) << "the input edition's window still covers the display's";
+        const int border = rightBorder();
+        return !displayArea.isEmpty() && !inputArea.isEmpty() && border >= 0 &&
+               inputArea.right() + border == 1280 - 1 && // the screen is 1280 wide
+               inputArea.left() > displayArea.right() - 20;
+    })) << "the input edition's window still covers the display's, or its frame is not inside the screen: "
+        << inputArea.left() << ".." << inputArea.right();
 
     const int sender = udpSocketIn(lan.namespacePath(2), 0);
     ASSERT_GE(sender, 0);

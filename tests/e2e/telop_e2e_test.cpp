@@ -217,7 +217,6 @@ TEST(TelopEndToEnd, WithTheSecondMonitorSwitchTheStripLiesOverTheSecondMonitorWi
     const QString secondWindow = s.screen.windowNamed(second);
     QRect secondFrame;
     ASSERT_TRUE(waitUntil([&] { return !(secondFrame = frameArea(s.screen, secondWindow)).isNull(); }));
-    const QRect secondClient = s.screen.clientArea(secondWindow);
 
     // The switch on the main window's page "補助Ｗ", the eighth.
     s.screen.activate(s.main);
@@ -245,10 +244,18 @@ TEST(TelopEndToEnd, WithTheSecondMonitorSwitchTheStripLiesOverTheSecondMonitorWi
                "900:true:表示", "$end$"});
     ASSERT_TRUE(s.screen.waitForWindow(kTelopTitle)) << "no telop";
     const QString strip = s.screen.windowNamed(kTelopTitle);
-    const QRect expected(secondFrame.left(), secondFrame.top(), secondClient.width(), 54);
-    QRect area;
-    EXPECT_TRUE(waitUntil([&] { return (area = s.screen.clientArea(strip)) == expected; }))
-        << rectText(area).toStdString() << " instead of " << rectText(expected).toStdString();
+    // The switch shows the second-monitor window again, which keeps it
+    // inside the screen with its frame counted: the settings put its frame
+    // 505 pixels high at 540, past the screen's foot, and it comes up to
+    // end there. The strip lies over it where it stands then.
+    QRect area, expected;
+    EXPECT_TRUE(waitUntil([&] {
+        secondFrame = frameArea(s.screen, secondWindow);
+        expected = QRect(secondFrame.left(), secondFrame.top(), s.screen.clientArea(secondWindow).width(), 54);
+        return (area = s.screen.clientArea(strip)) == expected;
+    })) << rectText(area).toStdString() << " instead of " << rectText(expected).toStdString();
+    EXPECT_LE(secondFrame.bottom(), 1023) << "the second-monitor window reaches past the screen's foot";
+    EXPECT_GE(secondFrame.top(), 0);
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
         s.screen.grab().save(QString::fromUtf8(dir) + QStringLiteral("/telop-second-monitor.png"));
 }

@@ -102,6 +102,7 @@ TFtabletennis2::TFtabletennis2(ui::Application& app, Services& s, Tvesk2e& main,
 void TFtabletennis2::FormCreate()
 {
     setBounds(640, 460, 300, 475);
+    opensBesideMainWindowFrom(640, 460);
     setFormStyle(Style::StayOnTop);
 }
 

@@ -55,6 +55,7 @@ TFtabletennis1::TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Ftabletennis1", "試合結果・入力＆送信(crtl+t)"), sender_(main.LanStation, sendSteps_)
 {
     setBounds(320, 230, 650, 650);
+    opensBesideMainWindowFrom(320, 230);
     createControls();
     setFormStyle(Style::StayOnTop);
     placeBackdropFile();

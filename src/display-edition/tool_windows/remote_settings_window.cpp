@@ -72,6 +72,8 @@ TForm14::TForm14(ui::Application& app, Services& s, Tvesk2e& main)
     : ToolWindow(app, s, main, "Form14", "設定送信ウィンド(ctrl+i)")
 {
     setFormStyle(Style::StayOnTop);
+    // Its button puts it at the screen's corner, as wide as the main window.
+    keepsItsOwnPlace();
     setBounds(0, 0, 560, 420);
     PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 560, 420);
     TabSheet1 = ui::Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("設定送信１"));

@@ -63,6 +63,8 @@ TForm3::TForm3(ui::Application& app, Services& s, Tvesk2e& main)
 
 void TForm3::FormCreate()
 {
+    // At the main window's corner, as its reset to defaults puts it too.
+    keepsItsOwnPlace();
     setLeft(main_.Left());
     setTop(main_.Top());
     setWidth(640);

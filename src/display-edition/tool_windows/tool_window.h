@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +39,17 @@ public:
     void showChannel(const std::string& channelNumber);
 
 protected:
+    // A window whose creation places it where nothing of the main window's
+    // is in view opens beside the main window (its right, else below) when
+    // it comes up standing at that place still; one whose own rule places
+    // it, over the main window or elsewhere, keeps its place.
+    void opensBesideMainWindowFrom(int left, int top) { unplacedAt_ = {left, top}; }
+    void keepsItsOwnPlace() { unplacedAt_.reset(); }
+
     Services& services_;
     Tvesk2e& main_;
+    // The form's creation place (0, 0 for most), where it has no place yet.
+    std::optional<std::pair<int, int>> unplacedAt_ = std::pair<int, int>{0, 0};
     // Empty for a window whose caption does not show the channel.
     std::string channelCaption_;
 };

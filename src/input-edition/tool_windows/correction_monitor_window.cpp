@@ -34,6 +34,7 @@ TFshusei_moni::TFshusei_moni(ui::Application& app, Services& services, Tvesk2e& 
     Button2->OnClick = [this]() { Button2Click(); };
     // FormCreate: the geometry replaces the stored one.
     setBounds(10, 10, 410, 360);
+    opensBesideMainWindowFrom(10, 10);
 }
 
 void TFshusei_moni::ShowSlotTexts(const std::array<Bytes, 6>& texts)

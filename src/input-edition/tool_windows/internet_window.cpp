@@ -50,6 +50,7 @@ TFip_list::TFip_list(ui::Application& app, Services& services, Tvesk2e& main)
     makeDelayMeasurement(*this, main_, services_);
     // FormCreate
     setBounds(50, 50, 707, 480);
+    opensBesideMainWindowFrom(50, 50);
 }
 
 TFip_list::~TFip_list() = default;

@@ -144,6 +144,8 @@ TF_slide_mae::TF_slide_mae(ui::Application& app, Services& services, Tvesk2e& ma
     // click handler only follows later changes).
     : ToolWindow(app, services, main, "F_slide_mae", "スライド前ロール送信 (Ctrl+L)", main.CheckBox29->Checked())
 {
+    // At the main window's corner, as its reset to defaults puts it too.
+    keepsItsOwnPlace();
     setBounds(main.Left(), main.Top(), 640, 460);
     createTopPanel();
     createRolls();

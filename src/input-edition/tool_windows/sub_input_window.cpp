@@ -31,6 +31,8 @@ Bytes joinLines(std::initializer_list<const char*> lines)
 TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form14", "サブ入力ウィンド(ctrl+i)", true)
 {
+    // Its buttons on the main window put it at the screen's corner.
+    keepsItsOwnPlace();
     setBounds(0, 0, 491, 247);
     Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 491, 6);
     const int strip = Panel1->Height();

@@ -48,6 +48,7 @@ TForm11::TForm11(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "Form11", "テンプレート・前ロール(ctrl+n)", true)
 {
     setBounds(0, 40, 640, 350);
+    opensBesideMainWindowFrom(0, 40);
     // The options across the top: views, file and clearing at the left,
     // the pages beside them; a splitter under them, the rolls below.
     Panel3 = place<ui::Panel>(this, "Panel3", 0, 0, 640, 121);

@@ -11,7 +11,9 @@ ToolWindow::ToolWindow(ui::Application& app, Services& services, Tvesk2e& main, 
     : ui::Form(app, std::move(name), text::sj(captionUtf8)), services_(services), main_(main)
 {
     setVisible(false);
-    app::keepInsideWorkAreaWhenShown(*this, services_.screens);
+    app::placeBesideOwnerWhenShown(*this, main_, main_.PageControl1, services_.screens, [this] {
+        return unplacedAt_ && Left() == unplacedAt_->first && Top() == unplacedAt_->second;
+    });
     if (stayOnTop)
         setFormStyle(Style::StayOnTop);
 }

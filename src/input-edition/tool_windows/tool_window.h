@@ -10,7 +10,9 @@
 #include "platform/net/udp_socket.h"
 #include "platform/ui/controls.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace mirelo::input {
 
@@ -29,11 +31,20 @@ public:
     Tvesk2e& mainWindow() const { return main_; }
 
 protected:
+    // A window whose creation places it where nothing of the main window's
+    // is in view opens beside the main window (its right, else below) when
+    // it comes up standing at that place still; one whose own rule places
+    // it, over the main window or elsewhere, keeps its place.
+    void opensBesideMainWindowFrom(int left, int top) { unplacedAt_ = {left, top}; }
+    void keepsItsOwnPlace() { unplacedAt_.reset(); }
+
     // A socket of the role on the main window's station.
     net::UdpSocket* openSocket(PortRole role);
 
     Services& services_;
     Tvesk2e& main_;
+    // The form's creation place (0, 0 for most), where it has no place yet.
+    std::optional<std::pair<int, int>> unplacedAt_ = std::pair<int, int>{0, 0};
 };
 
 } // namespace mirelo::input

@@ -8,6 +8,8 @@
 #include "platform/app/services.h"
 #include "platform/ui/controls.h"
 
+#include <functional>
+
 namespace mirelo::app {
 
 // Where the frame of a window of width x height that is asked to stand at
@@ -17,11 +19,31 @@ namespace mirelo::app {
 // edge, so that its title bar is on the screen.
 ScreenPoint placeInsideWorkArea(const Screens& screens, int left, int top, int width, int height);
 
-// Moves a form with a frame inside the work area (a frameless one, such as
-// a desktop cover, stands where it asks).
+// Where the frame of a window of width x height goes that has no place of
+// its own, beside the frame of the window it serves (owner): to the
+// owner's right, else below it, wherever it fits whole into the work area
+// of the owner's monitor. Where neither fits, it stands as far right as
+// the area lets it, with its top no higher than keepClearBottom (the foot
+// of the owner's page tabs, which it must not cover) while it lies over
+// the owner.
+ScreenPoint placeBeside(const Screens& screens, const ScreenRect& owner, int keepClearBottom, int width, int height);
+
+// The frame of a form as it stands or will stand: its place and its
+// client size with the window manager's frame around it.
+ScreenRect frameRect(const ui::Form& window);
+
+// Moves a form with a frame inside the work area, its frame counted (a
+// frameless one, such as a desktop cover, stands where it asks).
 void keepInsideWorkArea(ui::Form& window, const Screens& screens);
 
 // From now on, every time the form shows.
 void keepInsideWorkAreaWhenShown(ui::Form& window, const Screens& screens);
+
+// From now on, every time the form comes up from hidden: while it stands
+// where nothing placed it (unplaced() says so), it opens beside the owner,
+// never over the owner's page tabs; then, as every time it shows, it is
+// kept inside the work area.
+void placeBesideOwnerWhenShown(ui::Form& window, const ui::Form& owner, const ui::PageControl* tabs,
+                               const Screens& screens, std::function<bool()> unplaced);
 
 } // namespace mirelo::app

@@ -553,7 +553,24 @@ void Form::setVisible(bool v)
         fire(OnShow);
     // Also a shown window asked to show again: code may have moved it.
     fire(OnPlace);
-    widget()->show();
+    // A window shown before and hidden since comes up again by its client
+    // area, its frame around that: the window system may have forgotten
+    // the frame it had (as openbox does once the window is withdrawn), so
+    // that the place asked for the frame would go to the client area and
+    // the title bar stand above it, off the screen at its top. The client
+    // area is put inside the frame here, the frame the window manager
+    // draws around every window counted.
+    QWidget* w = widget();
+    if (!wasVisible && !borderNone_ && w->testAttribute(Qt::WA_WState_Created)) {
+        const FrameMargins m = frameMargins();
+        if (m != FrameMargins{})
+            w->setGeometry(left_ + m.left, top_ + m.top, std::max(0, width_), std::max(0, height_));
+    }
+    w->show();
+    // Shown, the window has the frame the window system gives it, which
+    // the place may not have counted yet.
+    if (!wasVisible)
+        fire(OnPlace);
     // Showing a window that is already visible brings it to the front.
     BringToFront();
 }
@@ -582,6 +599,8 @@ void Form::Close()
 
 void Form::BringToFront()
 {
+    if (Minimized())
+        widget()->setWindowState(widget()->windowState() & ~Qt::WindowMinimized);
     if (hasStacking())
         widget()->raise();
     // A window that shows without taking the focus is raised only: the
@@ -589,6 +608,27 @@ void Form::BringToFront()
     // the focus from a window raised after it.
     if (!widget()->testAttribute(Qt::WA_ShowWithoutActivating))
         widget()->activateWindow();
+}
+
+bool Form::Minimized() const { return widget()->windowState().testFlag(Qt::WindowMinimized); }
+
+void Form::Minimize() { widget()->setWindowState(widget()->windowState() | Qt::WindowMinimized); }
+
+Form::FrameMargins Form::frameMargins() const
+{
+    const QWidget* w = widget();
+    if (w->testAttribute(Qt::WA_WState_Created) && w->isVisible()) {
+        const QRect frame = w->frameGeometry();
+        const QRect client = w->geometry();
+        const FrameMargins own{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom()};
+        if (own != FrameMargins{} || borderNone_)
+            return own;
+    }
+    if (borderNone_)
+        return {};
+    const Form* main = app().mainForm();
+    return main && main != this && !main->borderNone_ ? main->frameMargins() : FrameMargins{};
 }
 
 void Form::setFormStyle(Style s)
@@ -1606,6 +1646,14 @@ void PageControl::addPage(TabSheet* page)
     tw->addTab(page->widget(), text::toQString(page->Caption()));
     tw->setCurrentWidget(active_->widget());
     syncing_ = false;
+}
+
+int PageControl::tabStripBottomInForm() const
+{
+    const auto* tabs = static_cast<const QTabWidget*>(widget());
+    const QTabBar* bar = tabs->tabBar();
+    const int strip = std::max(bar->height(), bar->sizeHint().height());
+    return tabs->mapTo(tabs->window(), QPoint(0, 0)).y() + strip;
 }
 
 void PageControl::setActivePage(TabSheet* page)

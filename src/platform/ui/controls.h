@@ -235,8 +235,22 @@ public:
     // Close: runs OnCloseQuery (may refuse), then OnClose, then hides; closing
     // the main form terminates the application.
     void Close();
-    // Raises the window in front of the others (Show on a visible window).
+    // Raises the window in front of the others (Show on a visible window);
+    // a minimized window is restored first, or it would stay an icon that,
+    // without a task bar, nobody finds.
     void BringToFront() override;
+    bool Minimized() const;
+    void Minimize();
+
+    // The window manager's frame around the client area: the title bar
+    // above it, the borders around. A window not framed yet (never shown,
+    // or offscreen) has the frame the main form has, the same window
+    // manager drawing both; none where no window is framed.
+    struct FrameMargins {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const FrameMargins&) const = default;
+    };
+    FrameMargins frameMargins() const;
     enum class Style { Normal, StayOnTop };
     Style FormStyle() const { return style_; }
     void setFormStyle(Style s);
@@ -625,6 +639,9 @@ private:
 class PageControl : public Control {
 public:
     TabSheet* ActivePage() const { return active_; }
+    // How far below the top of its form's client area the strip of tabs
+    // above the pages ends.
+    int tabStripBottomInForm() const;
     // From code: runs nothing.
     void setActivePage(TabSheet* page);
     const std::vector<TabSheet*>& pages() const { return pages_; }

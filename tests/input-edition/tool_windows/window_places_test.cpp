@@ -1,8 +1,11 @@
 // The tool windows open where the user can reach their title bars: on a
-// desktop with a panel at the top, the sub-input window from "ルビ送信" and
-// the check palette, both placed at 0, 0 and stay-on-top, open under the
-// panel, and a window placed off the screen by the settings comes back.
+// desktop with a panel at the top, the sub-input window from "ルビ送信",
+// placed at 0, 0 by its button, opens under the panel, the check palette,
+// which nothing places, beside the main window clear of its tabs, and a
+// window placed off the screen by the settings comes back.
 #include "fixtures.h"
+
+#include "platform/app/window_placement.h"
 
 namespace mirelo::testing {
 namespace {
@@ -38,8 +41,10 @@ TEST_F(PanelAtTop, TheWindowsPlacedAtTheCornerOpenUnderThePanel)
     w().Button23->Click();
     input::TFkakunin& palette = p().checkPaletteWindow();
     ASSERT_TRUE(palette.Visible());
-    EXPECT_EQ(palette.Top(), 30);
-    EXPECT_EQ(palette.Left(), 0);
+    // No room beside the main window on this screen: as far right as it
+    // fits, just under the main window's page tabs.
+    EXPECT_EQ(palette.Top(), w().Top() + w().frameMargins().top + w().PageControl1->tabStripBottomInForm());
+    EXPECT_EQ(app::frameRect(palette).left + app::frameRect(palette).width, 1024);
 }
 
 TEST_F(PanelAtTop, AWindowThatASettingPutsOffTheScreenComesBackWhenItShows)

@@ -84,5 +84,121 @@ TEST(WindowPlacementTest, AFramedFormIsMovedEachTimeItShowsAFramelessOneIsNot)
     cover.Hide();
 }
 
+// A screen of 1280 x 1024 with a panel of 30 at its top, a second monitor
+// of 800 x 600 to its right.
+FixedScreens wideAndSecond()
+{
+    FixedScreens s;
+    s.list = {ScreenGeometry{0, 0, 1280, 1024, 96, ScreenRect{0, 30, 1280, 994}},
+              ScreenGeometry{1280, 0, 800, 600, 96, ScreenRect{1280, 0, 800, 600}}};
+    return s;
+}
+
+// The first of them alone.
+FixedScreens wide()
+{
+    FixedScreens s = wideAndSecond();
+    s.list.pop_back();
+    return s;
+}
+
+TEST(WindowPlacementTest, AWindowWithoutAPlaceOpensBesideItsOwnerNeverOverItsTabs)
+{
+    const FixedScreens single = wide();
+    const FixedScreens two = wideAndSecond();
+    struct Case {
+        const char* what;
+        const FixedScreens& screens;
+        ScreenRect owner;
+        int keepClear; // the foot of the owner's tabs
+        int width, height;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {"room to the right", single, {0, 30, 644, 522}, 84, 300, 200, {644, 30}},
+        {"to the right, moved up into the area", single, {0, 900, 644, 100}, 954, 300, 200, {644, 824}},
+        {"no room to the right: below", single, {0, 30, 1100, 522}, 84, 400, 300, {0, 552}},
+        {"below, pulled left into the area", single, {1000, 30, 280, 400}, 84, 500, 300, {780, 430}},
+        {"neither: as far right as it fits, under the tabs", single, {0, 30, 1200, 900}, 84, 400, 300, {880, 84}},
+        {"neither, taller than the area: under the tabs all the same", single, {0, 30, 1200, 900}, 84, 400, 2000,
+         {880, 84}},
+        {"the owner's monitor counts: beside it on the second one", two, {1280, 0, 300, 200}, 50, 400, 300,
+         {1580, 0}},
+        {"the owner on the second, no room beside: below it there", two, {1280, 0, 700, 250}, 50, 400, 300,
+         {1280, 250}},
+        {"the owner half off the screen: beside where it can be", single, {-300, -100, 644, 522}, -40, 300, 200,
+         {344, 30}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeBeside(c.screens, c.owner, c.keepClear, c.width, c.height), c.expected) << c.what;
+}
+
+TEST(WindowPlacementTest, ATooLargeWindowBesideAnOwnerAtTheRightKeepsItsTitleBarOnTheScreen)
+{
+    const FixedScreens single = wide();
+    const ScreenPoint at = placeBeside(single, {0, 30, 1280, 1000}, 84, 1400, 1100);
+    EXPECT_EQ(at, (ScreenPoint{0, 84})) << "its left edge and title bar on the screen, the tabs clear";
+}
+
+TEST(WindowPlacementTest, AFormWithoutAPlaceOpensBesideTheMainFormEachTimeItComesUpUnplaced)
+{
+    sys::VirtualScheduler clock;
+    ui::ScriptedDialogs dialogs;
+    ui::Application app{clock, dialogs};
+    const FixedScreens screens = twoMonitors();
+
+    ui::Form main(app, "main", "main");
+    main.setBounds(0, 30, 500, 400);
+    main.Show();
+    ui::Form tool(app, "tool", "tool");
+    tool.setBounds(0, 0, 300, 200);
+    placeBesideOwnerWhenShown(tool, main, nullptr, screens, [&tool] { return tool.Left() == 0 && tool.Top() == 0; });
+    // Its frame's right edge, wherever the window system draws a frame.
+    const int right = frameRect(main).left + frameRect(main).width;
+    ASSERT_GE(right, 500);
+    tool.Show();
+    EXPECT_EQ((ScreenPoint{tool.Left(), tool.Top()}), (ScreenPoint{right, 30})) << "to the main form's right";
+    // The user moves it; it keeps that place when it shows again.
+    tool.setBounds(600, 300, 300, 200);
+    tool.Hide();
+    tool.Show();
+    EXPECT_EQ((ScreenPoint{tool.Left(), tool.Top()}), (ScreenPoint{600, 300}));
+    // Put back to where it was created (defaults restored), it opens beside
+    // the main form again.
+    tool.Hide();
+    tool.setBounds(0, 0, 300, 200);
+    tool.Show();
+    EXPECT_EQ((ScreenPoint{tool.Left(), tool.Top()}), (ScreenPoint{right, 30}));
+    tool.Hide();
+
+    // A place of its own, even an unreachable one, is kept inside the area
+    // only.
+    ui::Form placed(app, "placed", "placed");
+    placeBesideOwnerWhenShown(placed, main, nullptr, screens, [] { return false; });
+    placed.setBounds(-50, -50, 300, 200);
+    placed.Show();
+    EXPECT_EQ((ScreenPoint{placed.Left(), placed.Top()}), (ScreenPoint{0, 30}));
+    placed.Hide();
+}
+
+TEST(WindowPlacementTest, BringingAMinimizedFormToTheFrontRestoresIt)
+{
+    sys::VirtualScheduler clock;
+    ui::ScriptedDialogs dialogs;
+    ui::Application app{clock, dialogs};
+    ui::Form main(app, "main", "main");
+    ui::Form tool(app, "tool", "tool");
+    tool.setBounds(10, 10, 200, 100);
+    tool.Show();
+    tool.Minimize();
+    ASSERT_TRUE(tool.Minimized());
+    tool.BringToFront();
+    EXPECT_FALSE(tool.Minimized());
+    tool.Minimize();
+    tool.Show(); // its button on the main window shows it again
+    EXPECT_FALSE(tool.Minimized());
+    tool.Hide();
+}
+
 } // namespace
 } // namespace mirelo::app
