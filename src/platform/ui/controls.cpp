@@ -64,10 +64,29 @@ public:
     ControlHook(Control* c, QWidget* w) : QObject(w), control_(c) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        return watched == control_->widget() && control_->handleEvent(e);
+        if (watched != control_->widget())
+            return false;
+        if (e->type() == QEvent::Resize)
+            followPageSize(static_cast<QResizeEvent*>(e)->size());
+        return control_->handleEvent(e);
     }
 
 private:
+    // A page of a page control is sized by the page control, never by
+    // code: the bounds set on it are a first guess, and its client area is
+    // what the page shows and what its aligned controls (a scroll box that
+    // fills the page) must fill.
+    void followPageSize(QSize s)
+    {
+        Control& c = *control_;
+        if (!dynamic_cast<TabSheet*>(&c) || !dynamic_cast<PageControl*>(c.parent_) ||
+            (s.width() == c.width_ && s.height() == c.height_))
+            return;
+        c.width_ = s.width();
+        c.height_ = s.height();
+        c.alignChildren(false);
+        c.boundsChanged();
+    }
     Control* control_;
 };
 
@@ -84,6 +103,30 @@ std::size_t bytesBefore(const Bytes& b, int units)
     for (int u = 0; u < units && i < b.size(); ++u)
         i += text::charLengthAt(b, i);
     return i;
+}
+// Moves a window. A window without a frame goes by its own corner: moved
+// as a framed one, by the corner of its frame, it would stand off by the
+// frame it had, whose extents are what the window system still tells for
+// a while after the frame went.
+bool placedByOwnCorner(const QWidget* w)
+{
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) && w->isVisible() && w->windowHandle();
+}
+
+void moveWindow(QWidget* w, int left, int top)
+{
+    if (placedByOwnCorner(w))
+        w->windowHandle()->setPosition(left, top);
+    else
+        w->move(left, top);
+}
+
+// Where a shown window stands: its frame's corner, or, without a frame,
+// its own corner as last asked (the one coordinate a move leaves is
+// that, not what the window system has reported so far).
+QPoint windowPlace(const QWidget* w)
+{
+    return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos();
 }
 } // namespace
 
@@ -259,8 +302,8 @@ void Control::setEnabled(bool e)
 
 // A shown window is where the window system has put its frame: the frame
 // becomes known only after the window is shown, without a move of its own.
-int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->x() : left_; }
-int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->y() : top_; }
+int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).x() : left_; }
+int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).y() : top_; }
 int Control::Width() const { return width_; }
 int Control::Height() const { return height_; }
 
@@ -302,8 +345,9 @@ void Control::takeWindowPosition()
     // The other coordinate of a window moved in one direction is where the
     // window stands now, not where it was last asked to go.
     if (widget_ && widget_->isWindow() && widget_->isVisible()) {
-        left_ = widget_->x();
-        top_ = widget_->y();
+        const QPoint at = windowPlace(widget_);
+        left_ = at.x();
+        top_ = at.y();
     }
 }
 
@@ -314,8 +358,8 @@ void Control::applyGeometry()
     const int w = std::max(0, width_), h = std::max(0, height_);
     if (widget_->isWindow()) {
         // A window's position is its frame's, its size the client area's.
-        widget_->move(left_, top_);
         widget_->resize(w, h);
+        moveWindow(widget_, left_, top_);
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }
@@ -622,7 +666,7 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     handle->setFlags(flags);
     if (visible_) {
-        w->move(left_, top_);
+        moveWindow(w, left_, top_);
         settling_.since.start();
         settling_.asks = 0;
         boundsChanged();
@@ -676,9 +720,9 @@ void Form::keepAskedGeometry()
             top_ = settling_.top;
             width_ = settling_.width;
             height_ = settling_.height;
-            if (borderNone_)
-                win->move(left_, top_);
             win->resize(width_, height_);
+            if (borderNone_)
+                moveWindow(win, left_, top_);
         });
     }
     settling_.again->start();
