@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace mirelo::ui {
 
@@ -121,11 +122,74 @@ void moveWindow(QWidget* w, int left, int top)
         w->move(left, top);
 }
 
-// Where a shown window stands: its frame's corner, or, without a frame,
-// its own corner as last asked (the one coordinate a move leaves is
-// that, not what the window system has reported so far).
+// A frame that came back is put where its corner was asked once the
+// window manager has framed the window: the move that asked for it went
+// out before the frame was there, as the window's own corner, and the
+// window manager keeps that corner where it is and puts the frame around
+// it, off by the frame's extents (above the screen's top for a window at
+// it). The check is a timer of the window's, which holds the asked corner
+// while the frame is on its way.
+const QString kFrameCheck = QStringLiteral("frameCheck");
+const char* const kFramePending = "framePending";
+const char* const kFrameCorner = "frameCorner";
+const char* const kFrameChecksLeft = "frameChecksLeft";
+
+QTimer* frameCheckOf(const QWidget* w) { return w->findChild<QTimer*>(kFrameCheck, Qt::FindDirectChildrenOnly); }
+
+std::optional<QPoint> frameOnItsWay(const QWidget* w)
+{
+    const QTimer* check = frameCheckOf(w);
+    if (!check || !check->property(kFramePending).toBool())
+        return std::nullopt;
+    return check->property(kFrameCorner).toPoint();
+}
+
+// Starts the check of a window whose frame comes back, asked at corner.
+void placeFrameOnceKnown(QWidget* w, QPoint corner, qint64 withinMs)
+{
+    constexpr int kEveryMs = 20;
+    QTimer* check = frameCheckOf(w);
+    if (!check) {
+        check = new QTimer(w);
+        check->setObjectName(kFrameCheck);
+        check->setSingleShot(true);
+        check->setInterval(kEveryMs);
+        QObject::connect(check, &QTimer::timeout, w, [w, check] {
+            if (!check->property(kFramePending).toBool())
+                return;
+            const int left = check->property(kFrameChecksLeft).toInt();
+            QWindow* handle = w->windowHandle();
+            if (left <= 0 || !handle || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+                // No frame came (nothing frames the window): its own
+                // corner is where it stands.
+                check->setProperty(kFramePending, false);
+                return;
+            }
+            if (handle->frameMargins().isNull()) {
+                check->setProperty(kFrameChecksLeft, left - 1);
+                check->start();
+                return;
+            }
+            check->setProperty(kFramePending, false);
+            const QPoint asked = check->property(kFrameCorner).toPoint();
+            if (w->pos() != asked)
+                w->move(asked);
+        });
+    }
+    check->setProperty(kFrameCorner, corner);
+    check->setProperty(kFrameChecksLeft, static_cast<int>(withinMs / kEveryMs));
+    check->setProperty(kFramePending, true);
+    check->start();
+}
+
+// Where a shown window stands: its frame's corner (as asked while the
+// frame is on its way), or, without a frame, its own corner as last asked
+// (the one coordinate a move leaves is that, not what the window system
+// has reported so far).
 QPoint windowPlace(const QWidget* w)
 {
+    if (const std::optional<QPoint> asked = frameOnItsWay(w))
+        return *asked;
     return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos();
 }
 } // namespace
@@ -647,6 +711,13 @@ void Form::setBorderNone(bool none)
     changeWindowFlag(Qt::FramelessWindowHint, none);
 }
 
+namespace {
+// How long after a change of the frame the window manager's reports of
+// an older place or size are answered, and how often at most.
+constexpr qint64 kSettleMs = 3000;
+constexpr int kMostAsks = 5;
+} // namespace
+
 void Form::changeWindowFlag(Qt::WindowType flag, bool on)
 {
     QWidget* w = widget();
@@ -670,15 +741,10 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         settling_.since.start();
         settling_.asks = 0;
         boundsChanged();
+        if (flag == Qt::FramelessWindowHint && !on)
+            placeFrameOnceKnown(w, QPoint(left_, top_), kSettleMs);
     }
 }
-
-namespace {
-// How long after a change of the frame the window manager's reports of
-// an older place or size are answered, and how often at most.
-constexpr qint64 kSettleMs = 3000;
-constexpr int kMostAsks = 5;
-} // namespace
 
 void Form::boundsChanged()
 {
@@ -686,6 +752,9 @@ void Form::boundsChanged()
     // a framed one's is where the window manager puts the frame.
     settling_.left = left_;
     settling_.top = top_;
+    // A frame on its way goes where the program asked last.
+    if (QTimer* check = frameCheckOf(widget()); check && check->property(kFramePending).toBool())
+        check->setProperty(kFrameCorner, QPoint(left_, top_));
     settling_.width = std::max(0, width_);
     settling_.height = std::max(0, height_);
 }
@@ -694,7 +763,7 @@ bool Form::standsAsAsked() const
 {
     const QWidget* w = widget();
     const bool sized = w->width() == settling_.width && w->height() == settling_.height;
-    return sized && (!borderNone_ || (w->x() == settling_.left && w->y() == settling_.top));
+    return sized && (!borderNone_ || windowPlace(w) == QPoint(settling_.left, settling_.top));
 }
 
 void Form::keepAskedGeometry()
@@ -823,11 +892,13 @@ bool Form::handleEvent(QEvent* e)
         fire(OnResize);
         return false;
     }
-    case QEvent::Move:
-        left_ = widget()->x();
-        top_ = widget()->y();
+    case QEvent::Move: {
+        const QPoint at = windowPlace(widget());
+        left_ = at.x();
+        top_ = at.y();
         keepAskedGeometry();
         return false;
+    }
     default: return Control::handleEvent(e);
     }
 }
