@@ -128,19 +128,16 @@ TEST_P(TelopStripEndToEnd, F1SwitchesViewsADragMovesTwoPixelsAMoveAndFrontKeepsI
     // as before.
     screen.activate(strip);
     screen.key(QStringLiteral("F1"));
+    // The strip stood at the screen's top: the settings view could not go
+    // 45 px higher, so the strip comes back 45 px lower than it was; it
+    // comes back in its column.
+    const QPoint backAt(dragged.left(), first.top() == 0 ? 45 : first.top());
     QRect back;
     EXPECT_TRUE(waitUntil([&] {
         back = screen.clientArea(strip);
-        return screen.frameExtents(strip) == QStringLiteral("0, 0, 0, 0") && back.height() == 54;
+        return screen.frameExtents(strip) == QStringLiteral("0, 0, 0, 0") && back.height() == 54 &&
+               back.topLeft() == backAt;
     })) << rectText(back).toStdString() << " frame " << screen.frameExtents(strip).toStdString();
-    // The strip stood at the screen's top: the settings view could not go
-    // 45 px higher, so the strip comes back 45 px lower than it was.
-    if (first.top() == 0)
-        EXPECT_EQ(back.top(), 45) << rectText(back).toStdString();
-    else
-        EXPECT_EQ(back.top(), first.top()) << rectText(back).toStdString();
-    // Neither way moved it sideways.
-    EXPECT_EQ(back.left(), dragged.left()) << rectText(back).toStdString();
 
     // Without "前面に表示" the strip is not kept above.
     sendBlock(partner, pid, at, {header, "901:true:停止", "$end$"});

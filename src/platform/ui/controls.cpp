@@ -186,11 +186,22 @@ void placeFrameOnceKnown(QWidget* w, QPoint corner, qint64 withinMs)
 // frame is on its way), or, without a frame, its own corner as last asked
 // (the one coordinate a move leaves is that, not what the window system
 // has reported so far).
+QPoint reportedPlace(const QWidget* w) { return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos(); }
+
+// While a frameless window's place is asked again after the window
+// manager gave an older one back, the window stands where it was asked.
+const QString kSettleAgain = QStringLiteral("settleAgain");
+const char* const kHoldsPlace = "holdsPlace";
+const char* const kAskedPlace = "askedPlace";
+
 QPoint windowPlace(const QWidget* w)
 {
     if (const std::optional<QPoint> asked = frameOnItsWay(w))
         return *asked;
-    return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos();
+    if (const QTimer* again = w->findChild<QTimer*>(kSettleAgain, Qt::FindDirectChildrenOnly);
+        again && again->isActive() && again->property(kHoldsPlace).toBool())
+        return again->property(kAskedPlace).toPoint();
+    return reportedPlace(w);
 }
 } // namespace
 
@@ -752,9 +763,12 @@ void Form::boundsChanged()
     // a framed one's is where the window manager puts the frame.
     settling_.left = left_;
     settling_.top = top_;
-    // A frame on its way goes where the program asked last.
+    // A frame on its way, or a place asked again, goes where the program
+    // asked last.
     if (QTimer* check = frameCheckOf(widget()); check && check->property(kFramePending).toBool())
         check->setProperty(kFrameCorner, QPoint(left_, top_));
+    if (settling_.again)
+        settling_.again->setProperty(kAskedPlace, QPoint(left_, top_));
     settling_.width = std::max(0, width_);
     settling_.height = std::max(0, height_);
 }
@@ -763,7 +777,7 @@ bool Form::standsAsAsked() const
 {
     const QWidget* w = widget();
     const bool sized = w->width() == settling_.width && w->height() == settling_.height;
-    return sized && (!borderNone_ || windowPlace(w) == QPoint(settling_.left, settling_.top));
+    return sized && (!borderNone_ || reportedPlace(w) == QPoint(settling_.left, settling_.top));
 }
 
 void Form::keepAskedGeometry()
@@ -778,6 +792,7 @@ void Form::keepAskedGeometry()
     // Asked again once the reports queued behind this one are in.
     if (!settling_.again) {
         settling_.again = new QTimer(w);
+        settling_.again->setObjectName(kSettleAgain);
         settling_.again->setSingleShot(true);
         settling_.again->setInterval(100);
         QObject::connect(settling_.again, &QTimer::timeout, w, [this] {
@@ -794,6 +809,8 @@ void Form::keepAskedGeometry()
                 moveWindow(win, left_, top_);
         });
     }
+    settling_.again->setProperty(kHoldsPlace, borderNone_);
+    settling_.again->setProperty(kAskedPlace, QPoint(settling_.left, settling_.top));
     settling_.again->start();
 }
 
@@ -885,9 +902,15 @@ bool Form::handleEvent(QEvent* e)
         return true;
     case QEvent::Resize: {
         const QSize s = static_cast<QResizeEvent*>(e)->size();
+        keepAskedGeometry();
+        // A size the window manager gives back from before the frame's
+        // change, while the asked one is being asked again, is not the
+        // window's: its size stays the asked one (a size set from code is
+        // the window's at once), and nothing is laid out for the other.
+        if (settling_.again && settling_.again->isActive() && s != QSize(std::max(0, width_), std::max(0, height_)))
+            return false;
         width_ = s.width();
         height_ = s.height();
-        keepAskedGeometry();
         alignChildren(false);
         fire(OnResize);
         return false;
