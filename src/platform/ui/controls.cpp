@@ -133,6 +133,7 @@ const QString kFrameCheck = QStringLiteral("frameCheck");
 const char* const kFramePending = "framePending";
 const char* const kFrameCorner = "frameCorner";
 const char* const kFrameChecksLeft = "frameChecksLeft";
+const char* const kFrameMoves = "frameMoves";
 
 QTimer* frameCheckOf(const QWidget* w) { return w->findChild<QTimer*>(kFrameCheck, Qt::FindDirectChildrenOnly); }
 
@@ -165,19 +166,38 @@ void placeFrameOnceKnown(QWidget* w, QPoint corner, qint64 withinMs)
                 check->setProperty(kFramePending, false);
                 return;
             }
-            if (handle->frameMargins().isNull()) {
-                check->setProperty(kFrameChecksLeft, left - 1);
+            const QMargins frame = handle->frameMargins();
+            check->setProperty(kFrameChecksLeft, left - 1);
+            if (frame.isNull()) {
                 check->start();
                 return;
             }
-            check->setProperty(kFramePending, false);
+            // Where the frame's corner stands by what the window system
+            // tells now (the widget's own idea of its frame may lag).
             const QPoint asked = check->property(kFrameCorner).toPoint();
-            if (w->pos() != asked)
-                w->move(asked);
+            const QPoint corner = handle->geometry().topLeft() - QPoint(frame.left(), frame.top());
+            if (corner == asked) {
+                check->setProperty(kFramePending, false);
+                return;
+            }
+            // Asked again until it stands there: by the frame's corner,
+            // then by the window's own corner beside the frame, as the
+            // window system takes one or the other for a window placed
+            // the way this one was when it was shown.
+            const int moves = check->property(kFrameMoves).toInt();
+            check->setProperty(kFrameMoves, moves + 1);
+            if (moves % 2 == 0)
+                handle->setFramePosition(asked);
+            else
+                handle->setPosition(asked + QPoint(frame.left(), frame.top()));
+            check->setInterval(100);
+            check->start();
         });
     }
     check->setProperty(kFrameCorner, corner);
     check->setProperty(kFrameChecksLeft, static_cast<int>(withinMs / kEveryMs));
+    check->setProperty(kFrameMoves, 0);
+    check->setInterval(kEveryMs);
     check->setProperty(kFramePending, true);
     check->start();
 }
@@ -805,8 +825,16 @@ void Form::keepAskedGeometry()
             width_ = settling_.width;
             height_ = settling_.height;
             win->resize(width_, height_);
-            if (borderNone_)
-                moveWindow(win, left_, top_);
+            // A frameless window's corner, asked again, by the other of the
+            // two ways each time: the window system puts it by the one that
+            // matches how the window was placed when it was shown, the
+            // other stands off by the frame it had while Qt still counts it.
+            if (borderNone_) {
+                if (settling_.asks % 2 == 1 && win->windowHandle())
+                    win->windowHandle()->setFramePosition(QPoint(left_, top_));
+                else
+                    moveWindow(win, left_, top_);
+            }
         });
     }
     settling_.again->setProperty(kHoldsPlace, borderNone_);
