@@ -188,12 +188,13 @@ TEST(SlideWindowEndToEnd, F1OnTheSlideScreenGivesTheFramedWindowBackAsItWas)
     screen.activate(main);
     screen.key(QStringLiteral("F1"));
     ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
+    // Where it stood and as large, its title bar on the screen again.
     QRect back;
     ASSERT_TRUE(waitUntil([&] {
         back = screen.clientArea(main);
-        return back.size() == client.size();
-    })) << "the window came back " << back.width() << "x" << back.height() << ", not " << client.width() << "x"
-        << client.height();
+        return back == client;
+    })) << "the window came back at " << back.x() << "," << back.y() << " " << back.width() << "x" << back.height()
+        << ", not at " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
     screen.xdo({QStringLiteral("windowminimize"), QStringLiteral("--sync"), slide});
     QImage after;
     int floorAfter = -1;
