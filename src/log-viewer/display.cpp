@@ -107,8 +107,11 @@ void TForm1::fitImageToPanel()
 void TForm1::Panel3Resize()
 {
     fitImageToPanel();
-    if (StartupTicks == 0 && !Visible())
-        return; // laid out before the window shows: the start-up does the rest
+    // Before the start-up's first tick the window is being laid out for its
+    // showing (its pages take their size as it shows): the start-up's
+    // second tick fits the rest.
+    if (StartupTicks == 0)
+        return;
     showTextWindowAtCorner();
     UpdateScrollRange();
     DrawVisibleLines();

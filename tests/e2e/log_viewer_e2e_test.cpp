@@ -1,8 +1,8 @@
 // The log viewer on a real X screen with a window manager: its window at
 // the top left corner and wholly on the screen, the text window "mirelo"
 // shown for a moment at start-up, a log read through the real open dialog
-// painted into the display, and the text window shown empty when the main
-// window changes size.
+// (from the program folder) painted into the display, and the text window
+// shown empty when the main window changes size.
 #include "lan_host.h"
 #include "x_screen.h"
 
@@ -97,7 +97,9 @@ TEST(LogViewerEndToEnd, MapsAtTheCornerAndPaintsADecryptedLogAsPixelsOnly)
     }))
         << "no dialog came";
     screen.xdo({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitUntil([&] { return hasInk(screen.grab(), display); }))
+    // The dialog gone (it stays over the display with a box of its own
+    // when it cannot open the file) and the lines on the display.
+    EXPECT_TRUE(waitUntil([&] { return screen.activeWindow() == main && hasInk(screen.grab(), display); }))
         << "the decrypted lines were not painted: " << program->readAll().toStdString();
     if (const char* dir = std::getenv("MIRELO_E2E_PICTURES")) {
         // The window with its title bar, once the read has ended.
@@ -110,11 +112,21 @@ TEST(LogViewerEndToEnd, MapsAtTheCornerAndPaintsADecryptedLogAsPixelsOnly)
     // A new size shows the text window, and nothing of the text in it.
     screen.xdo({QStringLiteral("windowsize"), main, QStringLiteral("800"), QStringLiteral("600")});
     ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^mirelo$"), 3000));
-    const QString text = screen.windowNamed(QStringLiteral("^mirelo$"));
-    if (!text.isEmpty()) {
-        const QRect textArea = screen.clientArea(text);
-        EXPECT_FALSE(hasInk(screen.grab(), textArea.adjusted(1, 1, -1, -1))) << "the text window shows ink";
-    }
+    // Just mapped, the window shows what was below it until it has drawn
+    // itself: a picture counts once the window has drawn, which it does
+    // while it is shown, so a picture taken while it stood (there before
+    // and after it) must be empty once.
+    QRect textArea;
+    EXPECT_TRUE(waitUntil([&] {
+        const QString before = screen.windowNamed(QStringLiteral("^mirelo$"));
+        if (before.isEmpty())
+            return false;
+        textArea = screen.clientArea(before);
+        const QImage shown = screen.grab();
+        return screen.windowNamed(QStringLiteral("^mirelo$")) == before &&
+               !hasInk(shown, textArea.adjusted(1, 1, -1, -1));
+    }, 3000, 10))
+        << "the text window shows ink at " << textArea.x() << "," << textArea.y();
     EXPECT_TRUE(screen.waitForNoWindow(QStringLiteral("^mirelo$"), 3000));
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);

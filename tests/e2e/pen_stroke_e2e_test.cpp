@@ -6,7 +6,9 @@
 // colour. The same datagrams from a host that is not the partner draw
 // nothing. Then a caption line scrolls the stage up with the text, and a
 // press and drag on the screen span the cut sheet's rubber band, the
-// pointer kept on the screen.
+// pointer kept on the screen. The pad's own stage, opened from the
+// start-up file, fills its page, and a drag of the mouse over it draws and
+// goes to the partner.
 #include "host_tap.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
@@ -21,6 +23,8 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -139,6 +143,120 @@ TEST(PenStrokeEndToEnd, APartnersPenLineShowsOnTheFramelessScreenAndAStrangersDo
     })) << "the pointer stayed at " << at.toStdString() << " (screen right edge " << client.left() + client.width()
         << ")";
     xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// The extent of the largest run of a colour along the row and the column
+// through a point of the shot.
+QSize runThrough(const QImage& shot, QPoint at, QRgb colour)
+{
+    const auto run = [&](int dx, int dy) {
+        int n = 0;
+        for (QPoint p = at + QPoint(dx, dy); shot.rect().contains(p) && near(shot.pixel(p), colour); p += QPoint(dx, dy))
+            ++n;
+        return n;
+    };
+    if (!near(shot.pixel(at), colour))
+        return {};
+    return {1 + run(-1, 0) + run(1, 0), 1 + run(0, -1) + run(0, 1)};
+}
+
+int pixelsOf(const QImage& shot, const QRect& area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += near(shot.pixel(x, y), colour);
+    return n;
+}
+
+TEST(PenStrokeEndToEnd, ThePadsStageFillsItsPageAndADragOnItDrawsAndGoesToThePartner)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1280, 1024);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A pad larger than its design size, beside the main window.
+    ASSERT_TRUE(writeStartupFile(folder.path().toStdString(), "462:420:x\r\n"
+                                                               "463:640:x\r\n"
+                                                               "464:40:x\r\n"
+                                                               "465:660:x\r\n"
+                                                               "467:true:x\r\n"
+                                                               "803:false:メッセージを抑制\r\n"));
+    const std::string a = lan.address(1), b = lan.address(2);
+    const int strokes = udpSocketIn(lan.namespacePath(2), kPenPort);
+    ASSERT_GE(strokes, 0);
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"),
+                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
+    ASSERT_TRUE(screen.waitPastStartup()) << program->readAll().toStdString();
+    ScriptedPartner partner(lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(b, a, kPatientMs));
+    const QString pad = screen.windowOfProcess(program->processId(), QStringLiteral("^手書き$"));
+    ASSERT_FALSE(pad.isEmpty()) << "no pad window";
+    screen.activate(pad);
+    QRect client;
+    ASSERT_TRUE(waitUntil([&] {
+        client = screen.clientArea(pad);
+        return client.width() >= 600 && client.height() >= 380;
+    })) << "the pad is " << client.width() << "x" << client.height();
+
+    // "パートナーに送信する。", then the page "ステージ": its tab is the
+    // second one, right of "カットシート", below the top panel and the
+    // splitter.
+    screen.click(client.left() + 4 + 8, client.top() + 16 + 7);
+    const int tabs = client.top() + 100 + 3;
+    const QImage sheet = screen.settled();
+    screen.click(client.left() + 112, tabs + 10);
+    // The stage shows its background, at least the box's design size
+    // (462x120): as far as the image or the page reaches.
+    const QPoint inside(client.left() + 30, tabs + 50);
+    QSize stage;
+    QRgb ground = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screen.grab();
+        ground = shot.pixel(inside);
+        stage = runThrough(shot, inside, ground);
+        return stage.width() >= 462 && stage.height() >= 120;
+    })) << "the stage shows " << stage.width() << "x" << stage.height();
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        screen.settled().save(QString::fromUtf8(dir) + QStringLiteral("/pad-stage.png"));
+
+    // A drag over the stage draws a line there in the pen's colour and
+    // sends the partner its steps, a move first.
+    const QRect area(inside, QSize(200, 60));
+    const QImage undrawn = screen.settled();
+    ASSERT_EQ(pixelsOf(undrawn, area, ground), area.width() * area.height());
+    const auto xdo = [&](const QStringList& args) { return screen.run(QStringLiteral("xdotool"), args); };
+    xdo({QStringLiteral("mousemove"), QString::number(inside.x() + 20), QString::number(inside.y() + 20)});
+    xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 8; ++step)
+        xdo({QStringLiteral("mousemove"), QString::number(inside.x() + 20 + 20 * step),
+             QString::number(inside.y() + 20 + 3 * step)});
+    xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return area.width() * area.height() - pixelsOf(screen.grab(), area, ground) > 40; }))
+        << "the drag drew nothing";
+    std::vector<std::string> seen;
+    bool lineSeen = false;
+    waitUntil([&] {
+        pollfd p{strokes, POLLIN, 0};
+        char buf[64];
+        while (::poll(&p, 1, 0) > 0) {
+            const ssize_t n = ::recv(strokes, buf, sizeof buf, 0);
+            if (n <= 0)
+                break;
+            seen.emplace_back(buf, static_cast<std::size_t>(n));
+            lineSeen = lineSeen || (seen.size() > 1 && seen.back().front() != '-');
+        }
+        return lineSeen;
+    });
+    ::close(strokes);
+    ASSERT_FALSE(seen.empty()) << "no stroke reached the partner";
+    EXPECT_EQ(seen.front().front(), '-') << "the first step is no move: " << seen.front();
+    EXPECT_TRUE(lineSeen) << "no line step reached the partner";
 }
 
 } // namespace

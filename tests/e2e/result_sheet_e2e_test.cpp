@@ -8,7 +8,9 @@
 //   place on the frameless caption screen and nothing elsewhere (with
 //   MIRELO_E2E_PICTURES set, the picture result-sheet.png is taken here);
 // - "送・表→次頁" on the last page brings its message up where it can be
-//   seen and answered above the sheet.
+//   seen and answered above the sheet;
+// - with the frame back (F1), "枠なし画面" shows the sheet again, the last
+//   page drawn, not the slide window's page.
 #include "lan_host.h"
 #include "x_screen.h"
 
@@ -208,6 +210,25 @@ TEST(ResultSheetEndToEnd, TypedResultsShowOnTheFramelessCaptionScreenAndEveryWin
     screen.key(QStringLiteral("Return"));
     EXPECT_TRUE(screen.waitForNoWindow(box)) << "the message could not be answered";
     EXPECT_TRUE(screen.hasWindow(kSheet));
+
+    // F1 on the frameless screen brings the frame back; "枠なし画面" then
+    // shows the sheet as it was drawn last.
+    screen.activate(main);
+    screen.key(QStringLiteral("F1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
+    screen.settled();
+    screen.activate(sheet);
+    clickSheet(kButton16);
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "\"枠なし画面\" kept the frame";
+    QImage again;
+    int off = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        again = screen.settled();
+        off = XScreen::differingPixels(page, again, shown);
+        return screen.clientArea(main).topLeft() == QPoint(0, 0) && off < 300;
+    })) << "the frameless screen does not show the sheet: " << off << " pixels differ";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        again.copy(shown).save(QString::fromUtf8(dir) + QStringLiteral("/result-sheet-again.png"));
 }
 
 } // namespace

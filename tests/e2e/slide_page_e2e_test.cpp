@@ -6,7 +6,10 @@
 //   is taken here);
 // - without one, a page that places the window moves it only once the page
 //   is complete, a host that is no member moves nothing, and the next
-//   caption line gives the window its place and size back.
+//   caption line gives the window its place and size back;
+// - with a window manager, a page that asks the bare slide screen for
+//   (0,0) puts the screen's top-left pixel there, the first page after
+//   the switch as every later one.
 #include "host_tap.h"
 #include "lan_host.h"
 #include "scripted_partner.h"
@@ -162,8 +165,58 @@ TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDis
         out.write(motionJpegAvi(64, 48, QColor(255, 0, 0)));
     }
     const auto isRed = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; };
+    const auto isWhite = [](QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; };
     const QRect video(shown.left() + 100, shown.top() + 100, 320, 240);
-    sendPage(partner, program->processId(), at, {"-v,stay,,,,,,red.avi,play,100,100,240,320,,,,", "$set$"});
+    const std::vector<std::string> playPage{"-v,stay,,,,,,red.avi,play,100,100,240,320,,,,", "$set$"};
+
+    // The slide window opens on "表示・送信" and its tab walk passes through
+    // "作成・修正": the walk is over once the index, a white box here, has
+    // stood longer than the walk takes (eight ticks of 300 ms).
+    const QPoint tabs = screen.clientArea(slideWindow).topLeft() + QPoint(0, 100);
+    const QRect index(tabs.x() + 8, tabs.y() + 24 + 34 + 2, 290, 140);
+    const auto indexShows = [&] {
+        const QImage shot = screen.grab();
+        int white = 0, all = 0;
+        for (int y = index.top(); y <= index.bottom(); y += 4)
+            for (int x = index.left(); x <= index.right(); x += 4, ++all)
+                white += qGray(shot.pixel(x, y)) > 250;
+        return white * 10 > all * 9;
+    };
+    ASSERT_TRUE(waitUntil([&] { return indexShows() && keepsHolding(indexShows, 3000); }))
+        << "the tab walk never brought the index";
+
+    // On "作成・修正" a "play" page draws the placeholder in place of the
+    // video: a white box with a red border at the video's rectangle, which
+    // the video's surface leaves in sight, here and anywhere else.
+    screen.activate(slideWindow);
+    const QImage onIndex = screen.settled();
+    screen.click(tabs.x() + 95, tabs.y() + 12);
+    ASSERT_FALSE(screen.waitForChange(onIndex, index, 200).isNull()) << "no tab \"作成・修正\"";
+    sendPage(partner, program->processId(), at, playPage);
+    QImage placeholder;
+    EXPECT_TRUE(waitUntil([&] {
+        placeholder = screen.grab();
+        return isWhite(placeholder.pixel(video.left() + 10, video.top() + 10)) &&
+               isWhite(placeholder.pixel(video.right() - 10, video.bottom() - 10)) &&
+               isRed(placeholder.pixel(video.left(), video.center().y()));
+    })) << "no placeholder at the video's rectangle";
+    placeholder = screen.settled();
+    // Above the rectangle only the first page's yellow line stands on the
+    // blue (the turned line's red edge runs below it).
+    int red = 0;
+    for (int y = shown.top(); y < video.top(); y += 2)
+        for (int x = shown.left(); x < shown.right(); x += 2)
+            red += isRed(placeholder.pixel(x, y));
+    EXPECT_EQ(red, 0) << "the video's surface shows beside the placeholder";
+    EXPECT_TRUE(isWhite(placeholder.pixel(video.left() + 10, video.top() + 10))) << "the video's surface covers the placeholder";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        placeholder.copy(shown).save(QString::fromUtf8(dir) + QStringLiteral("/slide-video-placeholder.png"));
+
+    // On "表示・送信" the same page plays the video over it.
+    const QImage editing = screen.settled();
+    screen.click(tabs.x() + 30, tabs.y() + 12);
+    ASSERT_FALSE(screen.waitForChange(editing, index, 200).isNull()) << "no tab \"表示・送信\"";
+    sendPage(partner, program->processId(), at, playPage);
     QImage playing;
     EXPECT_TRUE(waitUntil([&] {
         playing = screen.grab();
@@ -174,6 +227,52 @@ TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDis
     sendPage(partner, program->processId(), at, {"-s,stay,,,,,,,stop,,,,,,,,", "$set$"});
     EXPECT_TRUE(waitUntil([&] { return !isRed(screen.grab().pixel(video.center().x(), video.center().y())); }))
         << "the stopped video stayed on the screen";
+}
+
+TEST(SlidePageEndToEnd, ThePlaceAPageAsksForIsTheBareScreensOwnFromTheFirstPageOn)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1400, 900);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), folder.environment(screen));
+    const QString main = displayPastStartup(screen, program->processId());
+    ASSERT_FALSE(main.isEmpty()) << program->readAll().toStdString();
+    const std::string at = lan.address(1);
+    ScriptedPartner partner(lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(lan.address(2), at, kPatientMs));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
+
+    screen.activate(main);
+    const QPoint origin = screen.clientArea(main).topLeft();
+    ASSERT_TRUE(screen.turnPages(7));
+    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール")));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
+    const QString slideWindow = screen.windowNamed(QStringLiteral("スライド前ロール"));
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slideWindow, QStringLiteral("760"),
+                QStringLiteral("40")});
+
+    // (0,0), then elsewhere, then (0,0) again: each page's place exactly.
+    struct Place {
+        int x, y;
+    };
+    for (const Place p : {Place{0, 0}, Place{0, 0}, Place{30, 50}, Place{0, 0}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        sendPage(partner, program->processId(), at,
+                 {"-geo,,," + std::to_string(p.x) + "," + std::to_string(p.y) + ",700,500,,,,,,,,,,", "$set$"});
+        QRect shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown = screen.clientArea(main);
+            return shown == QRect(p.x, p.y, 700, 500);
+        })) << "the screen stands at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height();
+    }
 }
 
 TEST(SlidePageEndToEnd, APagePlacesTheWindowOnceCompleteAndTheNextCaptionLineGivesThePlaceBack)

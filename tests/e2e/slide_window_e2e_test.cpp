@@ -3,8 +3,14 @@
 // from the main window raises the slide window only while it is shown;
 // "枠無" takes the main window's frame away and leaves the slide window
 // active with the focus in its index; closing the slide window gives the frame back.
+// F1 on the slide screen gives the framed window back as it was: its rows,
+// spacing and input part, the newest caption line wholly above the input
+// part.
 #include "lan_host.h"
+#include "scripted_partner.h"
 #include "x_screen.h"
+
+#include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +19,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
 
 namespace mirelo::testing {
@@ -113,6 +120,105 @@ TEST(SlideWindowEndToEnd, CtrlLRaisesTheSlideWindowOnlyWhileShownAndItsFrameless
     screen.key(QStringLiteral("ctrl+l"));
     EXPECT_TRUE(keepsHolding([&] { return !screen.hasWindow(kSlideWindow); }, 2000, 200))
         << "Ctrl+L showed the closed slide window";
+}
+
+// The rows of the client area, from its top, down to the last one that
+// shows the caption screen's cyan in column x.
+int captionFloor(const QImage& shot, const QRect& client, int x)
+{
+    int floor = -1;
+    for (int y = 0; y < client.height(); ++y) {
+        const QRgb p = shot.pixel(client.left() + x, client.top() + y);
+        if (qRed(p) < 60 && qGreen(p) > 200 && qBlue(p) > 200)
+            floor = y;
+    }
+    return floor;
+}
+
+TEST(SlideWindowEndToEnd, F1OnTheSlideScreenGivesTheFramedWindowBackAsItWas)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(1400, 900);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(2);
+    ASSERT_TRUE(lan.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Black text on cyan, so that the caption screen tells from the input
+    // part below it.
+    ASSERT_TRUE(writeStartupFile(folder.path().toStdString(), "008:0:表示部のフォントの色\r\n"
+                                                               "010:16776960:表示部の背景色\r\n"));
+    const std::string a = lan.address(1), b = lan.address(2);
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"),
+                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
+    ASSERT_TRUE(screen.waitPastStartup()) << program->readAll().toStdString();
+    const QString main = screen.windowNamed(QStringLiteral("Ｍｉｒｅｌｏ"));
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
+    ScriptedPartner partner(lan.namespacePath(2));
+    ASSERT_TRUE(partner.ok());
+    ASSERT_TRUE(partner.becomePartner(b, a, kPatientMs));
+
+    // Enough caption lines to fill the screen, so that the last one stands
+    // just above the input part.
+    const QRect client = screen.clientArea(main);
+    QImage shot = screen.settled();
+    for (int i = 1; i <= 9; ++i) {
+        partner.sendTo(a, 6711, text::sj("字幕の行") + std::to_string(i));
+        shot = screen.waitForChange(shot, client, 100);
+        ASSERT_FALSE(shot.isNull()) << "caption line " << i << " never showed";
+    }
+    const QImage before = screen.settled();
+    const int floor = captionFloor(before, client, client.width() / 2);
+    ASSERT_GT(floor, client.height() / 2) << "no caption screen over an input part";
+    ASSERT_LT(floor, client.height() - 20) << "no input part below the caption screen";
+
+    // "スライド前ロール" with "自分に表示する": the bare slide screen.
+    screen.activate(main);
+    ASSERT_TRUE(screen.turnPages(7));
+    const QPoint origin = client.topLeft();
+    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
+    ASSERT_TRUE(screen.waitForWindow(kSlideWindow));
+    const QString slide = screen.windowNamed(kSlideWindow);
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "no bare slide screen";
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slide, QStringLiteral("700"), QStringLiteral("60")});
+
+    // F1 there: the frame, and the window as it was.
+    screen.activate(main);
+    screen.key(QStringLiteral("F1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "F1 gave no frame back";
+    // Where it stood and as large, its title bar on the screen again.
+    QRect back;
+    ASSERT_TRUE(waitUntil([&] {
+        back = screen.clientArea(main);
+        return back == client;
+    })) << "the window came back at " << back.x() << "," << back.y() << " " << back.width() << "x" << back.height()
+        << ", not at " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
+    screen.xdo({QStringLiteral("windowminimize"), QStringLiteral("--sync"), slide});
+    QImage after;
+    int floorAfter = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        after = screen.settled();
+        floorAfter = captionFloor(after, back, back.width() / 2);
+        return floorAfter == floor;
+    })) << "the caption screen ends at " << floorAfter << ", not " << floor << " as before";
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES")) {
+        before.copy(client).save(QString::fromUtf8(dir) + QStringLiteral("/way-back-before.png"));
+        after.copy(back).save(QString::fromUtf8(dir) + QStringLiteral("/way-back-after.png"));
+    }
+    // The same rows at the same spacing, over the same input part.
+    const QImage was = before.copy(client), is = after.copy(back);
+    EXPECT_LT(XScreen::differingPixels(was, is), 200) << "the framed window is not as it was";
+
+    // The next line: wholly visible, nothing of it under the input part.
+    partner.sendTo(a, 6711, text::sj("戻った後の行"));
+    const QImage next = screen.waitForChange(after, back, 100);
+    ASSERT_FALSE(next.isNull()) << "the line after the way back never showed";
+    const QRect lastRow(back.left(), back.top() + floor - 1, back.width(), 2);
+    EXPECT_EQ(XScreen::inkIn(next, lastRow), 0) << "the newest line reaches under the input part";
+    EXPECT_GT(XScreen::inkIn(next, QRect(back.left(), back.top() + floor - 80, back.width(), 78)), 50)
+        << "the newest line is not at the foot of the caption screen";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The notice strip of both editions on a real X screen with a window
 // manager (openbox), shown by a block from the program's partner: F1 in the
-// strip opens the settings view with its frame and F1 there gives the strip
-// back, 45 px lower and higher; a drag with the left button moves the strip
+// strip opens the settings view with its frame (its title bar on the
+// screen) and F1 there gives the strip back, 45 px lower and higher, in
+// the same column; a drag with the left button moves the strip
 // 2 px for each move of the pointer; "前面に表示" keeps it above the other
 // windows, and without it the window manager stacks it as any other.
 #include "lan_host.h"
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -112,22 +114,30 @@ TEST_P(TelopStripEndToEnd, F1SwitchesViewsADragMovesTwoPixelsAMoveAndFrontKeepsI
         settingsView = screen.clientArea(strip);
         return screen.frameExtents(strip) != QStringLiteral("0, 0, 0, 0") && settingsView.height() == 54 + 45;
     })) << rectText(settingsView).toStdString() << " frame " << screen.frameExtents(strip).toStdString();
+    // Its frame's corner where the strip's was, 45 px higher: wholly on the
+    // screen, the title bar too.
+    const int frameTop = std::max(0, first.top() - 45);
+    int above = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        settingsView = screen.clientArea(strip);
+        above = screen.frameAbove(strip);
+        return above > 0 && settingsView.top() - above == frameTop;
+    })) << rectText(settingsView).toStdString() << " frame " << screen.frameExtents(strip).toStdString();
     // F1 again (the key sink has the keys again in the settings view) gives
     // the strip back: 45 px lower than the settings view's window, as high
     // as before.
     screen.activate(strip);
     screen.key(QStringLiteral("F1"));
+    // The strip stood at the screen's top: the settings view could not go
+    // 45 px higher, so the strip comes back 45 px lower than it was; it
+    // comes back in its column.
+    const QPoint backAt(dragged.left(), first.top() == 0 ? 45 : first.top());
     QRect back;
     EXPECT_TRUE(waitUntil([&] {
         back = screen.clientArea(strip);
-        return screen.frameExtents(strip) == QStringLiteral("0, 0, 0, 0") && back.height() == 54;
+        return screen.frameExtents(strip) == QStringLiteral("0, 0, 0, 0") && back.height() == 54 &&
+               back.topLeft() == backAt;
     })) << rectText(back).toStdString() << " frame " << screen.frameExtents(strip).toStdString();
-    // The strip stood at the screen's top: the settings view could not go
-    // 45 px higher, so the strip comes back 45 px lower than it was.
-    if (first.top() == 0)
-        EXPECT_EQ(back.top(), 45) << rectText(back).toStdString();
-    else
-        EXPECT_EQ(back.top(), first.top()) << rectText(back).toStdString();
 
     // Without "前面に表示" the strip is not kept above.
     sendBlock(partner, pid, at, {header, "901:true:停止", "$end$"});

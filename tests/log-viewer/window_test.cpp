@@ -36,6 +36,10 @@ TEST_F(FreshViewer, StartsAtTheCornerWithItsDesignValuesAndHidesTheTextWindowByT
     EXPECT_EQ(t().Caption(), sj("mirelo"));
     EXPECT_EQ(t().Width(), 120);
     EXPECT_EQ(t().Height(), 60);
+    // Shown, the window's pages take their size: that is no resize of the
+    // display, and the text window waits for the first tick.
+    QApplication::processEvents();
+    EXPECT_FALSE(t().Visible()) << "the text window showed before the first tick";
 
     lan.clock.advance(1000);
     EXPECT_TRUE(t().Visible()) << "tick 1 shows it at the lower right";

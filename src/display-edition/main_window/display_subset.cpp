@@ -22,6 +22,7 @@ using Steps = Tvesk2e::LookSwitchSteps;
 
 bool Steps::realTimeDisplay() const { return w_.RealTimeDisplay; }
 void Steps::setRealTimeDisplay(bool live) { w_.RealTimeDisplay = live; }
+bool Steps::framedWindowShown() const { return framed(w_); }
 bool Steps::flashPrevention() const { return w_.CheckBox47->Checked(); }
 bool Steps::autoAdjustMetrics() const { return w_.CheckBox67->Checked(); }
 
@@ -118,6 +119,14 @@ void Steps::applyLookValue(int key, const std::string& value)
         // The frameless display keeps its panel as it is.
         if (!w.Screen.scroll().Image2Mode)
             w.Panel1->setHeight(settings::integerValue(value));
+        break;
+    case 4:
+    case 5:
+    case 11:
+        // The framed window's rows, spacing and input part, as a settings
+        // line sets them.
+        if (const settings::KeySpec* k = w.keyTable().find(key))
+            w.settingsApplier.applyKey(*k, value);
         break;
     case 274:
         w.CheckBox9->setChecked(value == "true");

@@ -79,7 +79,15 @@ void ShowBareScreen(Tvesk2e& w)
     stopScrollFor(w, true);
 }
 
-bool Tvesk2e::ToggleFrameless() { return framelessToggle.toggle(); }
+bool Tvesk2e::ToggleFrameless()
+{
+    const bool refused = framelessToggle.toggle();
+    // Over a slide screen, the window comes back as it was before it, its
+    // own rows over the automatic ones the frame's return has fitted.
+    if (framed(*this))
+        lookSwitch.frameReturns();
+    return refused;
+}
 
 void Tvesk2e::FramelessSteps::refuseOnWordProcessorScreen() { w_.warn(sj("ワープロ画面の時は、「枠なし」にできません。")); }
 
@@ -140,6 +148,7 @@ void Tvesk2e::ShowWithFrame()
     placeFramedScreen(*this);
     CheckBox67->setChecked(SavedAutoAdjust);
     SavedAutoAdjust = false;
+    lookSwitch.frameReturns();
 }
 
 void Tvesk2e::RefreshFramelessScreen()

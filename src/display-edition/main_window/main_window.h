@@ -826,6 +826,14 @@ public:
     void RichEdit27MouseDown();
     // The borderless slide display the slide window opens on.
     void EnterSlideDisplayMode();
+    // Draws the last page a slide engine drew here again, whichever window
+    // drew it (the result sheet draws with an engine of its own); empty
+    // when it was the slide window, whose shown page is drawn.
+    std::function<void()> LastPageRedraw;
+    // How the bare slide screen gives the framed window back: said on the
+    // explanation page as the screen comes, and in the slide window's guide.
+    static constexpr const char* kSlideScreenWayBack =
+        "スライド画面（枠なし）から枠のある画面に戻るには、スライド画面でＦ１キーを押します。";
     // "自動調整" as it was when the slide display mode began.
     bool autoAdjustBeforeSlides() const { return SlideSavedAutoAdjust; }
     ui::Button* Button45 = nullptr;      // "モニター表示"
@@ -865,6 +873,7 @@ public:
         explicit LookSwitchSteps(Tvesk2e& w) : w_(w) {}
         bool realTimeDisplay() const override;
         void setRealTimeDisplay(bool live) override;
+        bool framedWindowShown() const override;
         bool flashPrevention() const override;
         bool autoAdjustMetrics() const override;
         void stopScrollAndBlankScreens() override;

@@ -83,7 +83,8 @@ void Tvesk2e::SaveSettingsToMemo()
 {
     SettingsMemo->addLine(settings::headerLine());
     // One change of the memo for the whole set.
-    SettingsMemo->setText(SettingsMemo->Text() + settingsBinding.writtenLines());
+    // While slides show, the look and the layout are the live captions'.
+    SettingsMemo->setText(SettingsMemo->Text() + lookSwitch.liveSettings(settingsBinding.writtenLines()));
 }
 
 void AppendSavedFileLines(Tvesk2e& w, bool always801And802)

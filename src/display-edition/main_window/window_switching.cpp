@@ -232,13 +232,21 @@ void Tvesk2e::RichEdit27MouseDown() { RichEdit1->SetFocus(); }
 
 void Tvesk2e::EnterSlideDisplayMode()
 {
+    // The slide screen takes the caption screen as a slide page does, and
+    // keeps the framed window's look and layout for the way back.
+    if (framed(*this))
+        AppendExplanationLog(*this, sj("スライド画面："), sj(kSlideScreenWayBack));
+    lookSwitch.takeScreenForSlides();
     InputterCount = 0;
     LayoutInputArea();
     ResizeEventsToSkip = 2;
     ShowBareScreen(*this);
     RedrawScreen1();
     RedrawScreen2();
-    if (program_.toolWindowsCreated())
+    // A copy: the redraw may set the next one.
+    if (const std::function<void()> redraw = LastPageRedraw)
+        redraw();
+    else if (program_.toolWindowsCreated())
         program_.slidePreRollWindow().RenderPage();
 }
 

@@ -449,6 +449,8 @@ void TFtabletennis1::takeScreen()
 
 void TFtabletennis1::drawOwnPage(const std::string& pageLine, const std::vector<std::string>& records)
 {
+    // The sheet is the screen's last page: the slide screen shows it.
+    main_.LastPageRedraw = [this, pageLine, records] { drawOwnPage(pageLine, records); };
     takeScreen();
     engine_.ApplyPageLine(pageLine);
     engine_.DrawPageLines(records);
@@ -456,6 +458,7 @@ void TFtabletennis1::drawOwnPage(const std::string& pageLine, const std::vector<
 
 void TFtabletennis1::applyOwnPageLine(const std::string& pageLine)
 {
+    main_.LastPageRedraw = [this, pageLine] { applyOwnPageLine(pageLine); };
     takeScreen();
     engine_.ApplyPageLine(pageLine);
 }

@@ -66,6 +66,7 @@ void TForm3::RenderPage()
 {
     if (!CheckBox11->Checked())
         return;
+    main_.LastPageRedraw = nullptr;
     ApplyPageLine();
     DrawPageLines();
     copyDisplayToThumbnail();
@@ -79,6 +80,7 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
+    main_.LastPageRedraw = nullptr;
     ApplyPageLine();
     ui::Bitmap& display = main_.Image2->Picture();
     ui::Canvas& c = display.Canvas();
@@ -102,6 +104,7 @@ void TForm3::DrawHeldPage(const std::string& pageLine, const std::vector<std::st
         PageTarget& t;
         ~Reset() { t.heldPage = false; }
     } reset{pageTarget_};
+    main_.LastPageRedraw = nullptr;
     try {
         engine_.ApplyPageLine(line);
         engine_.DrawPageLines(lines);

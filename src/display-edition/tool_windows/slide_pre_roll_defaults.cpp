@@ -43,7 +43,10 @@ constexpr const char* kGuide =
     "＜概要＞\r\n"
     "スライド前ロールは、文字・画像・動画を配置したページを作り、表示・送信するための機能です。\r\n"
     "「作成・修正」でページを作り、「保存」で前ロールファイル(.sl1)に保存し、「表示・送信」の目次でＦ１キーを押すと、"
-    "ページを表示して送信し、次の行に進みます。\r\n"
+    "ページを表示して送信し、次の行に進みます。\r\n";
+// The rest of the guide, after the line on the way back from the slide
+// screen.
+constexpr const char* kGuideRest =
     "\r\n"
     "＜初級編＞\r\n"
     "１）「作成・修正」の「行指定」で「表示文」に文を書き、Enterで次の行を追加します。\r\n"
@@ -104,7 +107,7 @@ void TForm3::createDefaultsControls()
     RichEdit5->setWordWrap(false);
     RichEdit5->setMaxLength(static_cast<int>(slides::kSlideBufferLimit));
     CheckBox8 = place<ui::CheckBox>(Panel1, "CheckBox8", 130, 6, 120, 20, sj("数字を青にする"));
-    RichEdit4->setText(sj(kGuide));
+    RichEdit4->setText(sj(kGuide) + sj(Tvesk2e::kSlideScreenWayBack) + "\r\n" + sj(kGuideRest));
     Button52 = place<ui::Button>(TabGuide, "Button52", 4, RichEdit4->Height() + 4, 80, 24, sj("保存"));
 }
 

@@ -189,10 +189,13 @@ void TForm3::showFromFirstPage()
     PageEnd = 0;
     Label2->setCaption("0");
     Edit1->setText("1");
+    // The index is the new pre-roll's before its first page is drawn: a
+    // page that cannot be drawn (a field that is no number) ends the
+    // handler, and must not leave the old pre-roll's index behind.
+    BuildSlideIndex();
     ShowNextPage();
     RenderPage();
     PageControl1->setActivePage(TabShowSend);
-    BuildSlideIndex();
     RichEdit3->SetFocus();
     RichEdit3->selectLine(0);
 }

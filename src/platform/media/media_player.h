@@ -81,6 +81,10 @@ public:
     // The rectangle the video takes: its own width and height where they
     // were asked as 0.
     virtual DisplayRect displayRect() const = 0;
+    // Whether the video's surface shows over its control (it does after
+    // each open). Hidden, the video keeps its rectangle and its state, and
+    // what the control draws there is seen.
+    virtual void setSurfaceShown(bool shown) = 0;
 };
 
 // A player that opens nothing: the build has no video.
@@ -99,6 +103,7 @@ public:
     void seekToStart() override {}
     void setDisplayRect(DisplayRect) override {}
     DisplayRect displayRect() const override { return {}; }
+    void setSurfaceShown(bool) override {}
 };
 
 // Whether the first bytes of a file are those of a media container (AVI,

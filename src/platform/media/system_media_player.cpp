@@ -146,6 +146,7 @@ public:
         file_ = file;
         state_ = PlayState::Stopped;
         asked_ = {};
+        shown_ = true;
         place();
         return true;
     }
@@ -200,6 +201,11 @@ public:
         if (state_ == PlayState::Closed)
             return {};
         return resolvedDisplayRect(asked_, natural_.width(), natural_.height());
+    }
+    void setSurfaceShown(bool shown) override
+    {
+        shown_ = shown;
+        place();
     }
 
 private:
@@ -295,7 +301,7 @@ private:
     void place()
     {
         const DisplayRect r = displayRect();
-        if (!display_ || state_ == PlayState::Closed || r.width <= 0 || r.height <= 0) {
+        if (!display_ || !shown_ || state_ == PlayState::Closed || r.width <= 0 || r.height <= 0) {
             if (surface_)
                 surface_->hide();
             return;
@@ -315,6 +321,9 @@ private:
     QPointer<VideoSurface> surface_;
     std::filesystem::path file_;
     PlayState state_ = PlayState::Closed;
+    // The surface is wanted over the control (not hidden for what the
+    // control draws there).
+    bool shown_ = true;
     bool failed_ = false;
     // Counts closes (every open closes first): an open that waited sees
     // whether another open or a close came meanwhile.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace mirelo::ui {
 
@@ -65,10 +66,29 @@ public:
     ControlHook(Control* c, QWidget* w) : QObject(w), control_(c) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        return watched == control_->widget() && control_->handleEvent(e);
+        if (watched != control_->widget())
+            return false;
+        if (e->type() == QEvent::Resize)
+            followPageSize(static_cast<QResizeEvent*>(e)->size());
+        return control_->handleEvent(e);
     }
 
 private:
+    // A page of a page control is sized by the page control, never by
+    // code: the bounds set on it are a first guess, and its client area is
+    // what the page shows and what its aligned controls (a scroll box that
+    // fills the page) must fill.
+    void followPageSize(QSize s)
+    {
+        Control& c = *control_;
+        if (!dynamic_cast<TabSheet*>(&c) || !dynamic_cast<PageControl*>(c.parent_) ||
+            (s.width() == c.width_ && s.height() == c.height_))
+            return;
+        c.width_ = s.width();
+        c.height_ = s.height();
+        c.alignChildren(false);
+        c.boundsChanged();
+    }
     Control* control_;
 };
 
@@ -85,6 +105,124 @@ std::size_t bytesBefore(const Bytes& b, int units)
     for (int u = 0; u < units && i < b.size(); ++u)
         i += text::charLengthAt(b, i);
     return i;
+}
+// Moves a window. A window without a frame goes by its own corner: moved
+// as a framed one, by the corner of its frame, it would stand off by the
+// frame it had, whose extents are what the window system still tells for
+// a while after the frame went.
+bool placedByOwnCorner(const QWidget* w)
+{
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) && w->isVisible() && w->windowHandle();
+}
+
+void moveWindow(QWidget* w, int left, int top)
+{
+    if (placedByOwnCorner(w))
+        w->windowHandle()->setPosition(left, top);
+    else
+        w->move(left, top);
+}
+
+// A frame that came back is put where its corner was asked once the
+// window manager has framed the window: the move that asked for it went
+// out before the frame was there, as the window's own corner, and the
+// window manager keeps that corner where it is and puts the frame around
+// it, off by the frame's extents (above the screen's top for a window at
+// it). The check is a timer of the window's, which holds the asked corner
+// while the frame is on its way.
+const QString kFrameCheck = QStringLiteral("frameCheck");
+const char* const kFramePending = "framePending";
+const char* const kFrameCorner = "frameCorner";
+const char* const kFrameChecksLeft = "frameChecksLeft";
+const char* const kFrameMoves = "frameMoves";
+
+QTimer* frameCheckOf(const QWidget* w) { return w->findChild<QTimer*>(kFrameCheck, Qt::FindDirectChildrenOnly); }
+
+std::optional<QPoint> frameOnItsWay(const QWidget* w)
+{
+    const QTimer* check = frameCheckOf(w);
+    if (!check || !check->property(kFramePending).toBool())
+        return std::nullopt;
+    return check->property(kFrameCorner).toPoint();
+}
+
+// Starts the check of a window whose frame comes back, asked at corner.
+void placeFrameOnceKnown(QWidget* w, QPoint corner, qint64 withinMs)
+{
+    constexpr int kEveryMs = 20;
+    QTimer* check = frameCheckOf(w);
+    if (!check) {
+        check = new QTimer(w);
+        check->setObjectName(kFrameCheck);
+        check->setSingleShot(true);
+        check->setInterval(kEveryMs);
+        QObject::connect(check, &QTimer::timeout, w, [w, check] {
+            if (!check->property(kFramePending).toBool())
+                return;
+            const int left = check->property(kFrameChecksLeft).toInt();
+            QWindow* handle = w->windowHandle();
+            if (left <= 0 || !handle || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+                // No frame came (nothing frames the window): its own
+                // corner is where it stands.
+                check->setProperty(kFramePending, false);
+                return;
+            }
+            const QMargins frame = handle->frameMargins();
+            check->setProperty(kFrameChecksLeft, left - 1);
+            if (frame.isNull()) {
+                check->start();
+                return;
+            }
+            // Where the frame's corner stands by what the window system
+            // tells now (the widget's own idea of its frame may lag).
+            const QPoint asked = check->property(kFrameCorner).toPoint();
+            const QPoint corner = handle->geometry().topLeft() - QPoint(frame.left(), frame.top());
+            if (corner == asked) {
+                check->setProperty(kFramePending, false);
+                return;
+            }
+            // Asked again until it stands there: by the frame's corner,
+            // then by the window's own corner beside the frame, as the
+            // window system takes one or the other for a window placed
+            // the way this one was when it was shown.
+            const int moves = check->property(kFrameMoves).toInt();
+            check->setProperty(kFrameMoves, moves + 1);
+            if (moves % 2 == 0)
+                handle->setFramePosition(asked);
+            else
+                handle->setPosition(asked + QPoint(frame.left(), frame.top()));
+            check->setInterval(100);
+            check->start();
+        });
+    }
+    check->setProperty(kFrameCorner, corner);
+    check->setProperty(kFrameChecksLeft, static_cast<int>(withinMs / kEveryMs));
+    check->setProperty(kFrameMoves, 0);
+    check->setInterval(kEveryMs);
+    check->setProperty(kFramePending, true);
+    check->start();
+}
+
+// Where a shown window stands: its frame's corner (as asked while the
+// frame is on its way), or, without a frame, its own corner as last asked
+// (the one coordinate a move leaves is that, not what the window system
+// has reported so far).
+QPoint reportedPlace(const QWidget* w) { return placedByOwnCorner(w) ? w->windowHandle()->position() : w->pos(); }
+
+// While a frameless window's place is asked again after the window
+// manager gave an older one back, the window stands where it was asked.
+const QString kSettleAgain = QStringLiteral("settleAgain");
+const char* const kHoldsPlace = "holdsPlace";
+const char* const kAskedPlace = "askedPlace";
+
+QPoint windowPlace(const QWidget* w)
+{
+    if (const std::optional<QPoint> asked = frameOnItsWay(w))
+        return *asked;
+    if (const QTimer* again = w->findChild<QTimer*>(kSettleAgain, Qt::FindDirectChildrenOnly);
+        again && again->isActive() && again->property(kHoldsPlace).toBool())
+        return again->property(kAskedPlace).toPoint();
+    return reportedPlace(w);
 }
 } // namespace
 
@@ -260,8 +398,8 @@ void Control::setEnabled(bool e)
 
 // A shown window is where the window system has put its frame: the frame
 // becomes known only after the window is shown, without a move of its own.
-int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->x() : left_; }
-int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? widget_->y() : top_; }
+int Control::Left() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).x() : left_; }
+int Control::Top() const { return widget_ && widget_->isWindow() && widget_->isVisible() ? windowPlace(widget_).y() : top_; }
 int Control::Width() const { return width_; }
 int Control::Height() const { return height_; }
 
@@ -303,8 +441,9 @@ void Control::takeWindowPosition()
     // The other coordinate of a window moved in one direction is where the
     // window stands now, not where it was last asked to go.
     if (widget_ && widget_->isWindow() && widget_->isVisible()) {
-        left_ = widget_->x();
-        top_ = widget_->y();
+        const QPoint at = windowPlace(widget_);
+        left_ = at.x();
+        top_ = at.y();
     }
 }
 
@@ -315,8 +454,8 @@ void Control::applyGeometry()
     const int w = std::max(0, width_), h = std::max(0, height_);
     if (widget_->isWindow()) {
         // A window's position is its frame's, its size the client area's.
-        widget_->move(left_, top_);
         widget_->resize(w, h);
+        moveWindow(widget_, left_, top_);
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }
@@ -646,6 +785,13 @@ void Form::setBorderNone(bool none)
     changeWindowFlag(Qt::FramelessWindowHint, none);
 }
 
+namespace {
+// How long after a change of the frame the window manager's reports of
+// an older place or size are answered, and how often at most.
+constexpr qint64 kSettleMs = 3000;
+constexpr int kMostAsks = 5;
+} // namespace
+
 void Form::changeWindowFlag(Qt::WindowType flag, bool on)
 {
     QWidget* w = widget();
@@ -665,19 +811,14 @@ void Form::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     handle->setFlags(flags);
     if (visible_) {
-        w->move(left_, top_);
+        moveWindow(w, left_, top_);
         settling_.since.start();
         settling_.asks = 0;
         boundsChanged();
+        if (flag == Qt::FramelessWindowHint && !on)
+            placeFrameOnceKnown(w, QPoint(left_, top_), kSettleMs);
     }
 }
-
-namespace {
-// How long after a change of the frame the window manager's reports of
-// an older place or size are answered, and how often at most.
-constexpr qint64 kSettleMs = 3000;
-constexpr int kMostAsks = 5;
-} // namespace
 
 void Form::boundsChanged()
 {
@@ -685,6 +826,12 @@ void Form::boundsChanged()
     // a framed one's is where the window manager puts the frame.
     settling_.left = left_;
     settling_.top = top_;
+    // A frame on its way, or a place asked again, goes where the program
+    // asked last.
+    if (QTimer* check = frameCheckOf(widget()); check && check->property(kFramePending).toBool())
+        check->setProperty(kFrameCorner, QPoint(left_, top_));
+    if (settling_.again)
+        settling_.again->setProperty(kAskedPlace, QPoint(left_, top_));
     settling_.width = std::max(0, width_);
     settling_.height = std::max(0, height_);
 }
@@ -693,7 +840,7 @@ bool Form::standsAsAsked() const
 {
     const QWidget* w = widget();
     const bool sized = w->width() == settling_.width && w->height() == settling_.height;
-    return sized && (!borderNone_ || (w->x() == settling_.left && w->y() == settling_.top));
+    return sized && (!borderNone_ || reportedPlace(w) == QPoint(settling_.left, settling_.top));
 }
 
 void Form::keepAskedGeometry()
@@ -708,6 +855,7 @@ void Form::keepAskedGeometry()
     // Asked again once the reports queued behind this one are in.
     if (!settling_.again) {
         settling_.again = new QTimer(w);
+        settling_.again->setObjectName(kSettleAgain);
         settling_.again->setSingleShot(true);
         settling_.again->setInterval(100);
         QObject::connect(settling_.again, &QTimer::timeout, w, [this] {
@@ -719,11 +867,21 @@ void Form::keepAskedGeometry()
             top_ = settling_.top;
             width_ = settling_.width;
             height_ = settling_.height;
-            if (borderNone_)
-                win->move(left_, top_);
             win->resize(width_, height_);
+            // A frameless window's corner, asked again, by the other of the
+            // two ways each time: the window system puts it by the one that
+            // matches how the window was placed when it was shown, the
+            // other stands off by the frame it had while Qt still counts it.
+            if (borderNone_) {
+                if (settling_.asks % 2 == 1 && win->windowHandle())
+                    win->windowHandle()->setFramePosition(QPoint(left_, top_));
+                else
+                    moveWindow(win, left_, top_);
+            }
         });
     }
+    settling_.again->setProperty(kHoldsPlace, borderNone_);
+    settling_.again->setProperty(kAskedPlace, QPoint(settling_.left, settling_.top));
     settling_.again->start();
 }
 
@@ -815,18 +973,26 @@ bool Form::handleEvent(QEvent* e)
         return true;
     case QEvent::Resize: {
         const QSize s = static_cast<QResizeEvent*>(e)->size();
+        keepAskedGeometry();
+        // A size the window manager gives back from before the frame's
+        // change, while the asked one is being asked again, is not the
+        // window's: its size stays the asked one (a size set from code is
+        // the window's at once), and nothing is laid out for the other.
+        if (settling_.again && settling_.again->isActive() && s != QSize(std::max(0, width_), std::max(0, height_)))
+            return false;
         width_ = s.width();
         height_ = s.height();
-        keepAskedGeometry();
         alignChildren(false);
         fire(OnResize);
         return false;
     }
-    case QEvent::Move:
-        left_ = widget()->x();
-        top_ = widget()->y();
+    case QEvent::Move: {
+        const QPoint at = windowPlace(widget());
+        left_ = at.x();
+        top_ = at.y();
         keepAskedGeometry();
         return false;
+    }
     default: return Control::handleEvent(e);
     }
 }

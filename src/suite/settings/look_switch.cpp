@@ -13,10 +13,25 @@ namespace mirelo::settings {
 
 namespace {
 
+template <std::size_t N>
+bool among(const int (&keys)[N], int key)
+{
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
 bool lookCarries(int key)
 {
-    return key == kInputPanelHeightKey || std::find(std::begin(kLiveLookKeys), std::end(kLiveLookKeys), key) !=
-                                              std::end(kLiveLookKeys);
+    return key == kInputPanelHeightKey || among(kLiveLookKeys, key);
+}
+
+// The key of a settings line, or none for a line that has no integer key.
+std::optional<int> keyOfLine(const std::string& line)
+{
+    try {
+        return LineFields(line).key();
+    } catch (const text::ConvertError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -40,15 +55,25 @@ void LookSwitch::takeScreenForSlides()
     // datagrams of a slide page that follow find the screen taken already.
     if (!view_.realTimeDisplay())
         return;
+    // The framed window's layout, for the way back; a bare screen has none
+    // of its own to give back (a framed one kept from before stays).
+    if (view_.framedWindowShown()) {
+        std::vector<std::string> layout;
+        for (int key : kFramedLayoutKeys)
+            layout.push_back(currentKeyLine(view_.keys(), view_.values(), key));
+        layout_ = std::move(layout);
+    }
     // No caption line scrolls on under the slide, and both caption screens
     // start from the display colour.
     view_.stopScrollAndBlankScreens();
     view_.setRealTimeDisplay(false);
     view_.clearMemo();
+    taking_ = true;
     if (view_.flashPrevention())
         saveLookToMemo();
     else
         view_.saveSettingsToMemo();
+    taking_ = false;
     keep(view_.memoLines());
 }
 
@@ -56,22 +81,94 @@ void LookSwitch::captionLineComes()
 {
     if (view_.realTimeDisplay())
         return;
+    giveScreenBack(true);
+}
+
+void LookSwitch::frameReturns()
+{
+    if (!view_.realTimeDisplay())
+        giveScreenBack(false);
+    else if (view_.framedWindowShown())
+        restoreLayout();
+}
+
+void LookSwitch::giveScreenBack(bool blank)
+{
     view_.setRealTimeDisplay(true);
     // A file that is missing, unreadable or too large counts as missing:
-    // the current settings stay, and the line is still shown.
+    // the current settings stay, and the line is still shown. The framed
+    // window's layout comes back before the metrics are fitted to it.
     if (load()) {
-        if (view_.flashPrevention()) {
+        const bool subset = view_.flashPrevention();
+        if (subset)
             applyLookFromMemo();
-            if (view_.autoAdjustMetrics())
-                view_.autoAdjustDisplayMetrics();
-        } else {
+        else
             view_.applySettingsFromMemo();
-            if (view_.autoAdjustMetrics())
-                view_.autoAdjustDisplayMetrics();
+        if (view_.framedWindowShown())
+            restoreLayout();
+        // The frame's return gives the window's own rows back: no fitting
+        // over them.
+        if (blank && view_.autoAdjustMetrics())
+            view_.autoAdjustDisplayMetrics();
+        if (!subset)
             view_.redrawScreens();
-        }
     }
-    view_.blankCaptionScreen();
+    if (blank)
+        view_.blankCaptionScreen();
+    else
+        view_.redrawScreens();
+}
+
+void LookSwitch::restoreLayout()
+{
+    if (!layout_)
+        return;
+    const std::vector<std::string> lines = std::move(*layout_);
+    layout_.reset();
+    try {
+        for (const std::string& line : lines) {
+            if (line.empty())
+                continue;
+            const LineFields fields(line);
+            // Only what the slides changed: a key set again would lay the
+            // window out anew for nothing.
+            if (line == currentKeyLine(view_.keys(), view_.values(), fields.key()))
+                continue;
+            view_.applyLookValue(fields.key(), fields.value());
+        }
+    } catch (const text::ConvertError&) {
+        view_.lookStoppedAt(std::current_exception());
+    }
+}
+
+const std::string* LookSwitch::keptLine(int key) const
+{
+    if (layout_ && among(kFramedLayoutKeys, key))
+        for (const std::string& line : *layout_)
+            if (keyOfLine(line) == key)
+                return &line;
+    // The look of this run, while slides show; a look from the file is
+    // not held here, and the window's own values stand.
+    if (!view_.realTimeDisplay() && kept_ && lookCarries(key) && key != kInputPanelHeightKey)
+        for (const std::string& line : *kept_)
+            if (keyOfLine(line) == key)
+                return &line;
+    return nullptr;
+}
+
+std::string LookSwitch::liveSettings(const std::string& written) const
+{
+    if (taking_ || (!layout_ && (view_.realTimeDisplay() || !kept_)))
+        return written;
+    std::string out;
+    out.reserve(written.size());
+    for (const std::string& line : splitFileLines(written)) {
+        const std::optional<int> key = keyOfLine(line);
+        const std::string* kept = key ? keptLine(*key) : nullptr;
+        out += kept ? *kept : line;
+        out += kLineEnd;
+    }
+    return out;
 }
 
 void LookSwitch::saveLookToMemo()

@@ -45,12 +45,20 @@ inline constexpr int kLiveLookKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
 // Never written with the look, but a file made by hand may carry it: the
 // height of the input and monitor panel.
 inline constexpr int kInputPanelHeightKey = 12;
+// The framed window's layout that a bare slide screen takes away, in the
+// order they are given back (the panel's height before the input part,
+// as the settings file wants them): the panel's height, how many type
+// here (the input part), the rows and the line spacing. Kept in memory
+// only, beside the look; the switch file stays as it always was.
+inline constexpr int kFramedLayoutKeys[] = {kInputPanelHeightKey, 11, 4, 5};
 
 // What the switch needs of the window that owns the caption screen.
 class LookSwitchView {
 public:
     // RealTimeDisplay: true while live captions own the caption screen.
     virtual bool realTimeDisplay() const = 0;
+    // The window shows its frame (pages, input part), not the bare screen.
+    virtual bool framedWindowShown() const = 0;
     virtual void setRealTimeDisplay(bool live) = 0;
     // "表示ﾌﾗｯｼｭを防止" and "行数・行間・移動量を自動調整", read at the moment.
     virtual bool flashPrevention() const = 0;
@@ -82,8 +90,9 @@ public:
     virtual const KeyValues& values() const = 0;
     virtual ScreenArea screenArea() const = 0;
     virtual void valueCut(const KeySpec& k, const std::string& value, const std::string& cut) = 0;
-    // One key of the look (kLiveLookKeys or kInputPanelHeightKey) with its
-    // value, cut to its bound: set on every surface that shows it. Raises
+    // One key of the look (kLiveLookKeys, kInputPanelHeightKey or
+    // kFramedLayoutKeys) with its value, cut to its bound: set on every
+    // surface that shows it. Raises
     // text::ConvertError for a value that must be an integer and is not.
     virtual void applyLookValue(int key, const std::string& value) = 0;
     // After each line of the look, a logged one too.
@@ -120,8 +129,17 @@ public:
     void takeScreenForSlides();
     // A caption line is about to be shown: the first after slides gives
     // the screen back with the look saved (or with the switch file as it
-    // is now); nothing while live captions have it.
+    // is now); nothing while live captions have it. The framed window's
+    // layout comes back with it when the frame shows.
     void captionLineComes();
+    // The frame comes back over a bare slide screen (F1 on it, the slide
+    // window closed): the window as it was before the slide screen, its
+    // look and its layout; the caption lines on the screen stay.
+    void frameReturns();
+    // The lines a settings save writes (CR LF after each) as the live
+    // captions have them: while slides show, the look's and the layout's
+    // keys carry the values kept for the way back, not the slide screen's.
+    std::string liveSettings(const std::string& written) const;
 
     // The look's lines appended to the memo (SaveDisplaySubsetToMemo).
     void saveLookToMemo();
@@ -145,6 +163,14 @@ private:
     // The kept look into the memo while it stands for the switch file,
     // else the file as it is now; false when neither is there.
     bool load();
+    // Live captions take the screen back with the look saved; the caption
+    // screen is blanked for a caption line, not for the frame's return.
+    void giveScreenBack(bool blank);
+    // The layout kept for the framed window given back, once, when the
+    // frame shows.
+    void restoreLayout();
+    // The kept line of a key of the live look or the framed layout, if any.
+    const std::string* keptLine(int key) const;
 
     // What a write here left at the path, so that a file replaced, removed
     // or touched since is told from it without reading it.
@@ -169,6 +195,12 @@ private:
     sys::TimerId booked_ = 0;
     // The last write failed and the explanation page has said so.
     bool failed_ = false;
+    // The framed window's layout lines (kFramedLayoutKeys) before the
+    // slide screen, until the frame comes back.
+    std::optional<std::vector<std::string>> layout_;
+    // The look is being saved: a save of the whole settings then writes
+    // what the window holds.
+    bool taking_ = false;
 };
 
 } // namespace mirelo::settings

@@ -229,12 +229,15 @@ void SlideEngine::workVideo(const PageLine& page)
     const std::string& op = page.VideoOperation;
     if (op == "play") {
         target_.markVideoOperation(VideoMark::Play);
-        if (target_.playShowsFrameOnly())
+        if (target_.playShowsFrameOnly()) {
             DrawVideoFrame();
-        else
+        } else {
+            showVideoSurface(player);
             player.play();
+        }
     } else if (op == "stop") {
         target_.markVideoOperation(VideoMark::Stop);
+        showVideoSurface(player);
         player.stop();
         if (target_.parksStoppedVideo()) {
             // Off the screen: a later page shows it again only by giving
@@ -245,22 +248,37 @@ void SlideEngine::workVideo(const PageLine& page)
         }
     } else if (op == "pause") {
         target_.markVideoOperation(VideoMark::Pause);
+        showVideoSurface(player);
         if (player.state() == media::PlayState::Playing)
             player.pause();
         else if (player.state() == media::PlayState::Paused)
             player.resume();
     } else if (op == "prev") {
         target_.markVideoOperation(VideoMark::Prev);
+        showVideoSurface(player);
         player.seekToStart();
     } else if (!op.empty()) {
         target_.markVideoOperation(VideoMark::None);
     }
 }
 
+void SlideEngine::showVideoSurface(media::MediaPlayer& player)
+{
+    if (!surfaceHidden_)
+        return;
+    player.setSurfaceShown(true);
+    surfaceHidden_ = false;
+}
+
 void SlideEngine::DrawVideoFrame()
 {
     ui::Canvas& c = target_.displayImage().Canvas();
-    const media::MediaPlayer& player = target_.player();
+    media::MediaPlayer& player = target_.player();
+    // The placeholder stands where the video would, and the video's own
+    // surface, over the display, would hide it: the surface is put away
+    // until a page works the video again.
+    player.setSurfaceShown(false);
+    surfaceHidden_ = true;
     const media::DisplayRect r = player.displayRect();
     c.Pen.Color = ui::clRed;
     c.Pen.Mode = ui::PenMode::Copy;

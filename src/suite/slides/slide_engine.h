@@ -185,7 +185,9 @@ public:
     int DrawSlideTextEdge(int x, int y, std::string_view rotation, const std::string& text, int width,
                           ui::Color colour);
     // The video's placeholder: a white box with a red border at the
-    // player's rectangle, the video's path in its middle.
+    // player's rectangle, the video's path in its middle. The video's
+    // surface is hidden while the placeholder stands for it; the next page
+    // that plays, stops, pauses or rewinds the video shows it again.
     void DrawVideoFrame();
 
     // Whether the page applied last was a pause page.
@@ -195,11 +197,14 @@ private:
     void showBackground(const std::string& name);
     void openVideo(const std::string& videoFile);
     void workVideo(const PageLine& page);
+    void showVideoSurface(media::MediaPlayer& player);
     void drawLine(const std::string& record, PageAdvance& advance);
     void commaMessages(int extra);
 
     SlideTarget& target_;
     bool pausePage_ = false;
+    // The placeholder hid the video's surface.
+    bool surfaceHidden_ = false;
 };
 
 // The escapement of a rotation in whole degrees (tenths of a degree,

@@ -259,6 +259,62 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     EXPECT_TRUE(w().CheckBox67->Checked());
 }
 
+TEST_F(Switching, TheSlideScreensWayBackGivesTheFramedWindowBackAsItWasAndASaveMeanwhileWritesIt)
+{
+    display::TForm3& slide = p().slidePreRollWindow();
+    w().Show();
+    w().CheckBox67->setChecked(false);
+    w().Edit8->setText("6");
+    w().Edit12->setText("60");
+    lan.clock.runUntilIdle();
+    struct Framed {
+        int inputters, panel, rows, spacing, width, height;
+        std::string rowsBox, spacingBox;
+        bool operator==(const Framed&) const = default;
+    };
+    const auto now = [&] {
+        const caption::ScrollState& s = w().Screen.scroll();
+        return Framed{w().InputterCount, w().Panel1->Height(), s.DisplayRows, s.LineSpacing, w().Width(),
+                      w().Height(), w().Edit8->Text(), w().Edit12->Text()};
+    };
+    const Framed before = now();
+    ASSERT_EQ(before.inputters, 2);
+
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "F1 on the slide screen" : "the slide window closed");
+        slide.CheckBox11->setChecked(true);
+        w().Button10->Click();
+        ASSERT_TRUE(w().BorderNone());
+        EXPECT_NE(w().RichEdit3->Text().find(sj("スライド画面でＦ１キーを押します")), std::string::npos)
+            << "the bare screen does not say how to get back";
+        // The slide screen's own rows, as a page or F3 makes them.
+        w().Edit8->setText("9");
+        w().Edit12->setText("48");
+        lan.clock.runUntilIdle();
+        ASSERT_NE(now(), before);
+
+        // A save now writes the framed window's layout.
+        w().SettingsMemo->clear();
+        w().SaveSettingsToMemo();
+        const std::string saved = w().SettingsMemo->Text();
+        EXPECT_NE(saved.find("\r\n004:6:"), std::string::npos);
+        EXPECT_NE(saved.find("\r\n005:60:"), std::string::npos);
+        EXPECT_NE(saved.find("\r\n011:2:"), std::string::npos);
+
+        if (byKey) {
+            int key = ui::kVkF1;
+            w().Edit77KeyDown(key);
+        } else {
+            slide.Close();
+        }
+        lan.clock.runUntilIdle();
+        EXPECT_FALSE(w().BorderNone());
+        EXPECT_EQ(now(), before);
+        EXPECT_TRUE(w().RichEdit1->Visible()) << "no input part";
+        slide.Hide();
+    }
+}
+
 TEST_F(Switching, APressOnTheMonitorPartPutsTheFocusIntoTheInputPart)
 {
     w().Show();

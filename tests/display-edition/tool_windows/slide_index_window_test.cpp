@@ -71,6 +71,19 @@ TEST_F(SlideIndexWindow, ALoadedPreRollIsIndexedPageByPageWithItsClosingLine)
     EXPECT_EQ(s.RichEdit3->line(0), "0,1,-new");
 }
 
+TEST_F(SlideIndexWindow, APreRollWhoseFirstPageCannotBeDrawnStillReplacesTheIndex)
+{
+    load({sj("-old,,,,,,,,,,,,,,,,"), "a,,,,,,,,,,"});
+    ASSERT_EQ(f().RichEdit3->line(0), "0,1,-old");
+    f().CheckBox11->setChecked(true);
+    // The window's left is no number: the draw stops the handler with its
+    // conversion error.
+    a.dialogs.clear();
+    load({sj("-new,,,zz,,,,,,,,,,,,,"), "b,,,,,,,,,,"});
+    EXPECT_FALSE(a.dialogs.shown.empty()) << "the bad field went unnoticed";
+    EXPECT_EQ(f().RichEdit3->lines(), (Lines{"0,1,-new", closing(2)}));
+}
+
 TEST_F(SlideIndexWindow, EdgesOfTheBufferAndOfTheIndex)
 {
     struct Case {

@@ -194,5 +194,36 @@ TEST_F(Layout, AScrollBoxHoldsWhatReachesBeyondItAndScrollsItIntoReach)
     EXPECT_EQ(box->contentHeight(), 40);
 }
 
+TEST_F(Layout, AScrollBoxFillingAPageFollowsThePageAndScrollsOverWhatItHolds)
+{
+    // The pages' own size comes from the page control, never from code.
+    auto* pages = place<PageControl>(&form, "Pages", 0, 0, 400, 300);
+    pages->setAlign(Align::Client);
+    auto* sheet = Control::create<TabSheet>(pages, "Sheet", sj("ステージ"));
+    auto* box = place<ScrollBox>(sheet, "Box", 0, 0, 100, 40);
+    box->setAlign(Align::Client);
+    auto* picture = place<Panel>(box, "Picture", 0, 0, 600, 500, sj(""));
+    form.Show();
+    QApplication::processEvents();
+    const QRect page = sheet->widget()->rect();
+    ASSERT_GT(page.width(), 300);
+    ASSERT_GT(page.height(), 200);
+    const auto shown = [](const Control& c) {
+        return Bounds{c.widget()->x(), c.widget()->y(), c.widget()->width(), c.widget()->height()};
+    };
+    EXPECT_EQ(shown(*box), (Bounds{0, 0, page.width(), page.height()})) << "the box does not fill its page";
+    EXPECT_EQ(boundsOf(*box), shown(*box)) << "the box's bounds are not where it shows";
+    EXPECT_EQ(box->contentWidth(), 600);
+    EXPECT_EQ(box->contentHeight(), 500);
+    EXPECT_EQ(picture->widget()->size(), QSize(600, 500));
+
+    // A larger window, a larger page, a larger box.
+    form.setBounds(0, 0, 500, 420);
+    QApplication::processEvents();
+    const QRect larger = sheet->widget()->rect();
+    ASSERT_GT(larger.height(), page.height());
+    EXPECT_EQ(shown(*box), (Bounds{0, 0, larger.width(), larger.height()}));
+}
+
 } // namespace
 } // namespace mirelo::ui

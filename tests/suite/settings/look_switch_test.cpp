@@ -13,6 +13,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,7 +92,7 @@ Lines wholeLines()
 }
 
 struct FakeWindow final : LookSwitchView, KeyValues {
-    bool live = true, flash = true, autoAdjust = true;
+    bool live = true, flash = true, autoAdjust = true, framed = false;
     // The window's values by key, as its controls hold them.
     std::map<int, std::string> shown = {
         {0, "480"}, {1, "640"}, {2, "10"}, {3, "20"}, {4, "6"}, {7, sj("ＭＳ Ｐゴシック")}, {8, "0"}, {9, "36"},
@@ -108,6 +109,7 @@ struct FakeWindow final : LookSwitchView, KeyValues {
     }
 
     bool realTimeDisplay() const override { return live; }
+    bool framedWindowShown() const override { return framed; }
     void setRealTimeDisplay(bool on) override
     {
         live = on;
@@ -353,6 +355,89 @@ TEST(LookSwitch, TheLookFromTheMemoTakesItsKeysAndOnlyTellsTheRest)
         EXPECT_EQ(w.seen, c.seen);
         EXPECT_EQ(w.explained, c.explained);
     }
+}
+
+} // namespace
+} // namespace mirelo::settings
+
+namespace mirelo::settings {
+namespace {
+
+// The framed window (rows 6, panel 47) goes bare for slides (rows 9, no
+// panel, the whole screen): what a save writes meanwhile, and what comes
+// back when.
+struct FramedToBare : ::testing::Test {
+    Folder dir;
+    sys::VirtualScheduler loop;
+    FakeWindow w;
+    LookSwitch look{w, loop};
+    void SetUp() override
+    {
+        w.folder = dir.path;
+        w.framed = true;
+        look.takeScreenForSlides();
+        loop.runUntilIdle();
+        w.framed = false;
+        w.shown[0] = "1080";
+        w.shown[4] = "9";
+        w.shown[9] = "48";
+        w.shown[12] = "0";
+        w.seen.clear();
+    }
+    std::string saved() const { return look.liveSettings(writtenKeyLines(keys(), w)); }
+    std::string lineOf(int key) const { return currentKeyLine(keys(), w, key); }
+};
+
+TEST_F(FramedToBare, ASaveWhileSlidesShowWritesTheLiveLookAndLayout)
+{
+    const Lines lines = splitFileLines(saved());
+    ASSERT_EQ(lines.size(), keys().keys().size());
+    EXPECT_EQ(lines[0], sj("000:480:ウィンドウの高さ"));
+    EXPECT_EQ(lines[4], sj("004:6:マニュアル調整の表示行数"));
+    EXPECT_EQ(lines[7], sj("009:36:表示部のフォントサイズ"));
+    EXPECT_EQ(lines[9], sj("012:47:パネルの大きさ"));
+    EXPECT_EQ(lines[1], lineOf(1)) << "a key the slides did not change is the window's";
+}
+
+TEST_F(FramedToBare, TheFrameGivesTheWindowBackAsItWasWithoutBlankingTheCaptions)
+{
+    w.framed = true; // the frame shows before the switch hears of it
+    look.frameReturns();
+    EXPECT_EQ(w.seen.front(), "live");
+    EXPECT_NE(std::find(w.seen.begin(), w.seen.end(), "look 4=6"), w.seen.end());
+    EXPECT_EQ(std::count(w.seen.begin(), w.seen.end(), "caption screen blank"), 0);
+    EXPECT_EQ(w.seen.back(), "redrawn");
+    EXPECT_EQ(saved(), writtenKeyLines(keys(), w)) << "live again: a save writes the window";
+}
+
+TEST_F(FramedToBare, TheLayoutWaitsForTheFrameWhenACaptionLineEndsTheSlidesOnTheBareScreen)
+{
+    look.captionLineComes();
+    EXPECT_EQ(std::count(w.seen.begin(), w.seen.end(), "look 12=47"), 0) << "the bare screen keeps its panel";
+    EXPECT_NE(std::find(w.seen.begin(), w.seen.end(), "look 0=480"), w.seen.end());
+    // Live on the bare screen: the window's look is its own, the layout
+    // still the framed one's.
+    const Lines lines = splitFileLines(saved());
+    EXPECT_EQ(lines[0], lineOf(0));
+    EXPECT_EQ(lines[4], sj("004:6:マニュアル調整の表示行数"));
+    w.seen.clear();
+    w.framed = true;
+    look.frameReturns();
+    EXPECT_EQ(w.seen, (Lines{"look 12=47", "look 4=6"}));
+    w.seen.clear();
+    look.frameReturns();
+    EXPECT_TRUE(w.seen.empty()) << "given back once";
+}
+
+TEST_F(FramedToBare, TheFramedLayoutComesBackWithTheLookOnAFramedScreen)
+{
+    w.framed = true;
+    look.captionLineComes();
+    const auto at = [&](const char* s) { return std::find(w.seen.begin(), w.seen.end(), s) - w.seen.begin(); };
+    EXPECT_LT(at("look 276=16776960"), at("look 12=47"));
+    EXPECT_LT(at("look 12=47"), at("look 4=6"));
+    EXPECT_LT(at("look 4=6"), at("caption screen blank"));
+    EXPECT_LT(at("caption screen blank"), static_cast<long>(w.seen.size()));
 }
 
 } // namespace

@@ -578,6 +578,23 @@ TEST_F(SlideVideo, PlayOnTheEditingTabDrawsThePlaceholderInsteadOfPlaying)
     }
 }
 
+TEST_F(SlideVideo, ThePlaceholderPutsTheVideoSurfaceAwayAndAPlayLaterBringsItBack)
+{
+    t.editingTab = true;
+    engine->ApplyPageLine(pageLine({{8, "v.avi"}, {9, "play"}, {10, "40"}, {11, "30"}, {12, "120"}, {13, "300"}}));
+    EXPECT_FALSE(t.fake.surfaceShown) << "the surface stays over the placeholder";
+    EXPECT_EQ(t.fake.displayRect(), (media::DisplayRect{40, 30, 300, 120})) << "the page's place is kept";
+    // Another placeholder keeps it away; a page that plays brings it back
+    // where it was.
+    engine->ApplyPageLine(pageLine({{9, "play"}}));
+    EXPECT_FALSE(t.fake.surfaceShown);
+    t.editingTab = false;
+    const std::size_t from = t.fake.calls.size();
+    engine->ApplyPageLine(pageLine({{9, "play"}}));
+    EXPECT_EQ(callsSince(from), (std::vector<std::string>{"surface shown", "play"}));
+    EXPECT_EQ(t.fake.displayRect(), (media::DisplayRect{40, 30, 300, 120}));
+}
+
 TEST_F(SlideVideo, VideoPlacesAreHeldToTheVideoSheetsRanges)
 {
     engine->ApplyPageLine(
