@@ -1,0 +1,12 @@
+#include "older-generation/tool_windows/check_palette_window.h"
+
+namespace mirelo::older {
+
+TForm8::TForm8(ui::Application& app, Services& services, Tvesk2e& main)
+    : ToolWindow(app, services, main, "Form8", "確認・修正パレット(ctrl+s)", true)
+{
+    NMUDP1 = openSocket(lan::PortRole::Palette);
+    NMUDP2 = openSocket(lan::PortRole::PaletteMonitor);
+}
+
+} // namespace mirelo::older
