@@ -64,8 +64,12 @@ void StartupFlow::finish()
     if (!plan_.earlyPartnerRequest)
         askLoneMember();
     *c_.scrollTickMs = text::strToInt(c_.scrollTick->Text());
-    if (!view_.groupFull())
+    if (!view_.groupFull()) {
         c_.window->Show();
+        // Where the timer leaves the splash alone, this is the one raise.
+        if (!plan_.closesSplash)
+            c_.window->BringToFront();
+    }
     if (!plan_.earlyPartnerRequest)
         view_.startupDone();
     view_.updateCommKeyOffset();
