@@ -50,6 +50,9 @@ TEST(OlderCreationTest, Scenarios)
         {"key 166 twice", {"192.168.1.10/24"}, false,
          startupFile({sj("166:Ｘ:自分のパソコンのホスト名（最後に書く）"), "166:Yname:"}), "192.168.1.10", "Yname", {},
          "192.168.1.255", "192.168.1.10,Yname,Req,1"},
+        {"a start-up file that is no CP932 text", {"192.168.1.10/24"}, false,
+         startupFile({"166:Yname:", "900:\x82:"}), "192.168.1.10", "A", {}, "192.168.1.255",
+         "192.168.1.10,A,Req,1"},
         {"a name with a comma and a line break", {"192.168.1.10/24"}, false, startupFile({"166:Y,n\x01me:"}),
          "192.168.1.10", "Y,n\x01me", {}, "192.168.1.255", "192.168.1.10,Y" + sj("，") + "nme,Req,1"},
     };

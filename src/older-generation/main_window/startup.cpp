@@ -103,7 +103,10 @@ bool Tvesk2e::LoadStartupSettings()
         programFile(sj(startup::kStartupSettingsFile)), settings::kSettingsFileReadLimit, sys::FollowLinks::No);
     if (!read.ok())
         return false;
-    SettingsMemo->setText(settings::joinFileLines(read.lines));
+    const std::string text = settings::joinFileLines(read.lines);
+    if (!text::isValidCp932(text))
+        return false;
+    SettingsMemo->setText(text);
     return true;
 }
 
