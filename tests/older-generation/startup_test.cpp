@@ -360,5 +360,23 @@ TEST(OlderCloseTest, AFolderThatTakesNoFileStopsTheClose)
     EXPECT_TRUE(c.a.program->finished());
 }
 
+TEST(OlderSettingsTest, TheApplierTakesOnlyAMemoUnderTheHeader)
+{
+    Started s;
+    ASSERT_TRUE(s.a.start(s.lan.clock));
+    s.untilTimer();
+    older::Tvesk2e& w = s.a.w();
+    // No header: nothing is read, not even a line that is no number.
+    w.SettingsMemo->setText("abc:1:\r\n");
+    s.a.program->app().runHandler([&w] { w.ApplySettingsFromMemo(); });
+    EXPECT_TRUE(s.a.dialogs.shown.empty());
+    // Under the header such a line stops the application with the
+    // conversion error.
+    w.SettingsMemo->setText(startupFile({"abc:1:"}));
+    s.a.program->app().runHandler([&w] { w.ApplySettingsFromMemo(); });
+    ASSERT_EQ(s.a.dialogs.shown.size(), 1u);
+    EXPECT_EQ(s.a.dialogs.shown[0].kind, ui::ScriptedDialogs::Kind::Error);
+}
+
 } // namespace
 } // namespace mirelo::testing

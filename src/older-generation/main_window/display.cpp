@@ -3,12 +3,10 @@
 // and the window's resize. The settings, input and display code fills them.
 #include "older-generation/main_window/main_window.h"
 
-#include "suite/settings/settings_file.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::older {
 
-using text::sj;
 
 bool OlderScreenView::accelerates() const { return w_.CheckBox5->Checked(); }
 bool OlderScreenView::framed() const { return !w_.FramelessMode; }
@@ -28,13 +26,8 @@ void Tvesk2e::InitDisplayLayout()
     RedrawAfterBatch = true;
 }
 
-void Tvesk2e::ApplySettingsFromMemo()
-{
-    // A memo of another kind changes nothing; the keys come with the
-    // generation's key table.
-    if (SettingsMemo->lineCount() == 0 || SettingsMemo->lines()[0] != sj("999:＜番号付き表示設定ファイル２＞"))
-        return;
-}
+// The applier refuses a memo without the header "999:＜番号付き表示設定ファイル２＞".
+void Tvesk2e::ApplySettingsFromMemo() { SettingsApplier.applyMemo(); }
 
 void Tvesk2e::AutoAdjustDisplayMetrics()
 {

@@ -1,6 +1,7 @@
 #include "older-generation/main_window/main_window.h"
 
 #include "older-generation/main_window/station_view.h"
+#include "older-generation/settings/older_keys.h"
 #include "platform/app/window_placement.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
@@ -13,10 +14,11 @@ void createControls(Tvesk2e& w);
 
 Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     : ui::Form(app, "vesk2e", sj(program.build().mainDesignCaption)),
-      stationView_(std::make_unique<MainStationView>(*this)), screenView_(*this), services_(services),
-      program_(program),
+      stationView_(std::make_unique<MainStationView>(*this)), settingsSteps_(*this), screenView_(*this),
+      services_(services), program_(program),
       LanStation(services.network, services.host, lan::kOlderGenerationPortPlan, *stationView_, *stationView_),
-      MemberTable(LanStation.members()), Membership(LanStation, *stationView_)
+      MemberTable(LanStation.members()), Membership(LanStation, *stationView_),
+      SettingsBinding(olderKeys(), settingsSteps_), SettingsApplier(olderKeys(), settingsSteps_, kHighestOlderKey)
 {
     // Designed visible: the entry shows it as the loop starts.
     setVisible(false);

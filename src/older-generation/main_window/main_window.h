@@ -14,6 +14,8 @@
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
 #include "suite/lan/station.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
 #include "suite/startup/startup_flow.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
@@ -26,7 +28,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace mirelo::older {
 
@@ -158,8 +162,32 @@ public:
     int TopPadLines = 0;
     InputStatistics Statistics;
 
+    // The applier's and the binding's view of this window (settings_binding.cpp).
+    class SettingsSteps final : public settings::ApplierView, public settings::FormDirectory {
+    public:
+        explicit SettingsSteps(Tvesk2e& w) : w_(w) {}
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec& k) const override;
+        void setMember(const settings::KeySpec& k, int value) override;
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string> lines) override;
+        // A memo of another kind changes nothing, and says nothing.
+        void wrongHeader() override {}
+        settings::ApplyStep command(int, const std::string&) override { return settings::ApplyStep::NotACommand; }
+        settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec&, const std::string&, const std::string&) override {}
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override {}
+
+    private:
+        Tvesk2e& w_;
+    };
+
 private:
     std::unique_ptr<MainStationView> stationView_;
+    SettingsSteps settingsSteps_;
     OlderScreenView screenView_;
     Services& services_;
     Siblings& program_;
@@ -172,6 +200,8 @@ public:
     caption::CaptionScreen Screen;
     std::optional<app::ExplanationLog> Explanation;
     std::optional<app::DatagramFailureReport> DatagramFailures;
+    settings::FormBinding SettingsBinding;
+    settings::SettingsApplier SettingsApplier;
 
     // ---- sockets, in the channel table's order
     net::UdpSocket* NMUDP1 = nullptr;  // text port
