@@ -4,6 +4,7 @@
 #include "older-generation/main_window/main_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/desktop_cover.h"
 
 namespace mirelo::older {
 
@@ -16,6 +17,9 @@ void OlderScreenView::showStep(int step) { w_.Edit9->setText(text::intToStr(step
 void Tvesk2e::InitDisplayLayout()
 {
     setBounds(Left(), Top(), 640, 480);
+    // The screen canvases in the display's colour, as far as the window.
+    for (ui::Image* image : {Image1, Image2})
+        ui::fillOneColour(image->Picture(), RichEdit2->color(), Width(), Height());
     caption::ScrollState& s = Screen.scroll();
     s.DisplayRows = caption::boundedRows(text::strToIntDef(Edit8->Text(), s.DisplayRows));
     s.LineSpacing = caption::boundedSpacing(text::strToIntDef(Edit12->Text(), s.LineSpacing));
