@@ -14,6 +14,7 @@
 
 #include "../fixtures/fake_services.h"
 #include "../fixtures/simulated_lan.h"
+#include "fuzz_lan_peers.h"
 
 #include <QTemporaryDir>
 

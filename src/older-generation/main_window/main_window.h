@@ -156,10 +156,8 @@ public:
     bool FramelessMode = false;
     bool CorrectionMode = false;
     int ResizeSkipCount = 0;
-    // ---- state of the tool windows' code
-    int HeldLines = 0;
+    // ---- the manuscript pre-roll's current lines (1-based, 0 for an empty roll)
     int RollLineA = 0, RollLineB = 0, RollLineC = 0;
-    int TopPadLines = 0;
     InputStatistics Statistics;
 
     // The applier's and the binding's view of this window (settings_binding.cpp).

@@ -1,5 +1,7 @@
 #include "older-generation/tool_windows/check_palette_window.h"
 
+#include "platform/ui/form_layout.h"
+
 namespace mirelo::older {
 
 TForm8::TForm8(ui::Application& app, Services& services, Tvesk2e& main)
@@ -7,6 +9,8 @@ TForm8::TForm8(ui::Application& app, Services& services, Tvesk2e& main)
 {
     NMUDP1 = openSocket(lan::PortRole::Palette);
     NMUDP2 = openSocket(lan::PortRole::PaletteMonitor);
+    HeldLines = ui::place<ui::Memo>(this, "Memo1", 4, 4, 300, 120);
+    HeldLines->setWordWrap(false);
 }
 
 } // namespace mirelo::older

@@ -12,6 +12,9 @@ public:
     TForm8(ui::Application& app, Services& services, Tvesk2e& main);
     net::UdpSocket* NMUDP1 = nullptr; // palette port
     net::UdpSocket* NMUDP2 = nullptr; // palette monitor port
+    // The page "「ワ」停止モニター": the received lines and undos held while
+    // the correction mode is on.
+    ui::Memo* HeldLines = nullptr;
 };
 
 } // namespace mirelo::older

@@ -10,6 +10,8 @@ namespace mirelo::older {
 class TForm10 final : public ToolWindow {
 public:
     TForm10(ui::Application& app, Services& services, Tvesk2e& main);
+    // The blank lines above the first numbered line of the context memos.
+    int TopPadLines = 8;
 };
 
 } // namespace mirelo::older
