@@ -378,5 +378,32 @@ TEST(OlderSettingsTest, TheApplierTakesOnlyAMemoUnderTheHeader)
     EXPECT_EQ(s.a.dialogs.shown[0].kind, ui::ScriptedDialogs::Kind::Error);
 }
 
+// Every main program of the suite takes the one lock: a display edition
+// that runs already makes this one ask.
+TEST(OlderEntryTest, TheLockIsTheSuitesOne)
+{
+    struct NamedLock final : sys::InstanceLock {
+        std::string asked;
+        bool acquire(const std::string& name) override
+        {
+            asked = name;
+            return name != "Mirelo";
+        }
+        void release() override {}
+    };
+    Lan lan;
+    OlderStation a(lan, "A", {"192.168.1.10/24"});
+    NamedLock lock;
+    a.dialogs.answers.push_back(ui::MsgResult::Yes);
+    a.program = std::make_unique<older::OlderGenerationProgram>(
+        app::Services{lan.clock, *a.network, a.host, lock, a.dialogs, a.shell, a.clipboard, a.screens, a.folderPath()},
+        older::kDessaBuild);
+    EXPECT_FALSE(a.program->start());
+    EXPECT_EQ(lock.asked, "Mirelo");
+    EXPECT_EQ(a.program->exitCode(), 1);
+    ASSERT_EQ(a.dialogs.shown.size(), 1u);
+    EXPECT_EQ(a.dialogs.shown[0].buttons, ui::MsgButtons::YesNo);
+}
+
 } // namespace
 } // namespace mirelo::testing
