@@ -8,9 +8,6 @@
 
 #include "platform/ui/virtual_keys.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-
 namespace mirelo::slide_editor {
 
 void TF_slide_editer::connectFormatControls()
@@ -65,21 +62,7 @@ std::filesystem::path TF_slide_editer::DialogSteps::programFolder() const { retu
 
 bool TF_slide_editer::DialogSteps::guideOn() const { return w_.CheckBox23->Checked(); }
 
-void TF_slide_editer::DialogSteps::repaintNow()
-{
-    if (w_.widget())
-        w_.widget()->repaint();
-}
-
-void TF_slide_editer::DialogSteps::showBusy(bool busy)
-{
-    // The hourglass over every window of the program while the player
-    // reads the file.
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
-}
+void TF_slide_editer::DialogSteps::repaintNow() { w_.Repaint(); }
 
 media::MediaPlayer& TF_slide_editer::DialogSteps::player() { return w_.services_.mediaPlayer(); }
 

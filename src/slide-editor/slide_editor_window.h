@@ -435,7 +435,6 @@ private:
         std::filesystem::path programFolder() const override;
         bool guideOn() const override;
         void repaintNow() override;
-        void showBusy(bool busy) override;
         media::MediaPlayer& player() override;
         void rememberVideo(const std::string& name, bool open) override;
         void drawVideoFrame() override;

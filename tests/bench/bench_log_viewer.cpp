@@ -5,22 +5,13 @@
 // 100 and at line 39,900, against one plain fill of its image. The two
 // paints must cost alike: a row is reached by its number, never by a walk
 // from the text's start.
-#include "log-viewer/decrypted_text_window.h"
-#include "log-viewer/log_viewer_window.h"
-#include "log-viewer/program.h"
-#include "platform/net/simulated_lan.h"
-#include "platform/sys/host_info.h"
-#include "platform/sys/instance_lock.h"
-#include "platform/sys/scheduler.h"
-#include "platform/sys/shell.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/dialogs.h"
 #include "suite/logs/log_cipher.h"
 
+#include "../fixtures/log_viewer_world.h"
 #include "qt_benchmark_main.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -47,38 +38,18 @@ std::vector<Bytes> plainLog()
     return lines;
 }
 
-struct World {
-    sys::VirtualScheduler clock;
-    net::SimulatedLan lan{clock};
-    net::SimulatedHost& host = lan.addHost("V", {"192.168.1.20/24"});
-    sys::FixedHostInfo info;
-    sys::FakeInstanceLock lock;
-    ui::ScriptedDialogs dialogs;
-    sys::RecordingShell shell;
-    app::MemoryClipboard clipboard;
-    app::FixedScreens screens;
-    QTemporaryDir folder;
-    std::unique_ptr<logviewer::LogViewerProgram> program;
-    std::filesystem::path path(const char* name) const { return std::filesystem::path(folder.path().toStdString()) / name; }
+struct World : testing::LogViewerWorld {
     World()
     {
-        app::Services services{clock, host, info, lock, dialogs, shell, clipboard, screens,
-                               folder.path().toStdString()};
-        program = std::make_unique<logviewer::LogViewerProgram>(services);
-        program->start();
-        QApplication::processEvents();
-        clock.advance(3000);
-        clock.runUntilIdle();
         std::ofstream(path("plain.txt"), std::ios::binary) << logs::JoinFileLines(plainLog());
         std::ofstream(path("enc.txt"), std::ios::binary)
             << logs::JoinFileLines(logs::EncipherLog(plainLog(), text::sj("内輪だけの合図語")));
     }
-    logviewer::TForm1& w() const { return program->mainWindow(); }
     void read()
     {
         dialogs.fileAnswers.push_back(path("enc.txt"));
         w().Button8->Click();
-        clock.runUntilIdle();
+        lan.clock.runUntilIdle();
     }
 };
 
@@ -115,11 +86,11 @@ void BM_EncryptA2MbLog(benchmark::State& state)
     World& w = world();
     w.dialogs.fileAnswers.push_back(w.path("plain.txt"));
     w.w().Button1->Click();
-    w.clock.runUntilIdle();
+    w.lan.clock.runUntilIdle();
     for (auto _ : state) {
         w.dialogs.saveAnswers.push_back(w.path("out.txt"));
         w.w().Button7->Click();
-        w.clock.runUntilIdle();
+        w.lan.clock.runUntilIdle();
     }
 }
 BENCHMARK(BM_EncryptA2MbLog)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -2,15 +2,15 @@
 // on an X screen with a window manager (openbox): window sizes and places
 // far out of bounds, row counts, partner messages (603), escapes and lines
 // longer than a datagram, with "指定IPのみ探す" (194) ticked, ticked again
-// while it is ticked, unticked and ticked once more. Every message box the
-// program opens is answered as a user answers it, with Enter, and is told
-// apart from the others by its picture.
+// while it is ticked, unticked and ticked once more.
 //
-// What a user must see: each box once per cause, the notice of
-// "指定IPのみ探す" once each time the box becomes ticked, never again on
-// an OK; the program reads its network all along and its memory stays
-// within bounds. Each batch ends with 607, whose reply comes once every
-// line before it is applied and every box of the batch is answered.
+// What the PC's user must find: no box at all, whatever the partner sends
+// (a PC driven by a partner may have nobody at its keyboard, and a box
+// would hold every later batch behind it); instead each notice and each
+// message on the explanation page, once per cause and in order, never
+// again for a box found ticked. The program reads its network all along
+// and its memory stays within bounds. Each batch ends with 607, whose
+// reply comes once every line before it is applied.
 #include "lan_host.h"
 #include "scripted_partner.h"
 #include "x_screen.h"
@@ -20,11 +20,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,49 +37,88 @@ namespace mirelo::testing {
 namespace {
 
 // What the program may keep of the script: its windows at their bounds,
-// the rows, the boxes.
+// the rows, the page's lines.
 constexpr long kMemoryBoundKb = 50 * 1024;
+
+// The beginnings of the notices of "指定IPのみ探す" and of "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを
+// 探す", which it ticks.
+const std::string kSingleAddresses = "チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。";
+const std::string kRemoteNetworks = "チェックを入れるとＶＰＮルーターなどを使って遠隔地から入力ができます。";
 
 struct Batch {
     std::vector<std::string> lines; // UTF-8
-    int boxes;                      // message boxes it opens
-    int notices;                    // of them, the notice of "指定IPのみ探す"
+    std::vector<std::string> told;  // the beginnings of the notices it leaves on the page
 };
 
 const std::string kOversize(1500, 'x'); // longer than a datagram the port takes
 
 const std::vector<Batch> kScript = {
     // Ticked: its notice, then that of "下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す", which it ticks.
-    {{"194:on:x"}, 2, 1},
-    {{"000:100000:x", "001:100000:x"}, 0, 0},
-    {{"172:100000:x", "173:100000:x", "278:100000:x"}, 0, 0},
-    {{"603:お知らせです。:x"}, 1, 0},
-    {{"039:$改行$\\:x", "004:" + kOversize + ":x"}, 0, 0},
-    {{"121:８人モニター表示:x", "122:100000:x", "123:100000:x"}, 0, 0},
+    {{"194:on:x"}, {kSingleAddresses, kRemoteNetworks}},
+    {{"000:100000:x", "001:100000:x"}, {}},
+    {{"172:100000:x", "173:100000:x", "278:100000:x"}, {}},
+    {{"603:お知らせです。:x"}, {"お知らせです。"}},
+    {{"039:$改行$\\:x", "004:" + kOversize + ":x"}, {}},
+    {{"121:８人モニター表示:x", "122:100000:x", "123:100000:x"}, {}},
     // Ticked already: nothing to tell.
-    {{"525:100000:x", "526:100000:x", "194:on:x"}, 0, 0},
-    {{"603:$改行$二行目です。:x", "000:640:x", "001:480:x"}, 1, 0},
-    {{"000:99999999:x", "600:true:x"}, 0, 0},
-    {{"172:0:x", "173:-1:x", "278:256:x"}, 0, 0},
-    {{"194:off:x", "003:-5:x", "002:-5:x"}, 0, 0},
+    {{"525:100000:x", "526:100000:x", "194:on:x"}, {}},
+    {{"603:$改行$二行目です。:x", "000:640:x", "001:480:x"}, {"$改行$二行目です。"}},
+    {{"000:99999999:x", "600:true:x"}, {}},
+    {{"172:0:x", "173:-1:x", "278:256:x"}, {}},
+    {{"194:off:x", "003:-5:x", "002:-5:x"}, {}},
     // Ticked again: its notice once more; the other box stays ticked.
-    {{"194:on:x", "000:100000:x", "001:100000:x"}, 1, 1},
-    {{"603:三通目です。:x", "122:100000:x", "123:100000:x"}, 1, 0},
-    {{"194:on:x", "525:100000:x", "526:100000:x", "603:最後です。:x"}, 1, 0},
-    {{"039:" + kOversize + ":x", "603:$改行$:x", "172:100000:x"}, 1, 0},
+    {{"194:on:x", "000:100000:x", "001:100000:x"}, {kSingleAddresses}},
+    {{"603:三通目です。:x", "122:100000:x", "123:100000:x"}, {"三通目です。"}},
+    {{"194:on:x", "525:100000:x", "526:100000:x", "603:最後です。:x"}, {"最後です。"}},
+    {{"039:" + kOversize + ":x", "603:$改行$:x", "172:100000:x"}, {"$改行$"}},
 };
 
 // The program's message boxes carry its name alone; its main window more.
 const QString kBox = QStringLiteral("^mirelo-belan$");
 
-// Two pictures of boxes show the same text.
-bool samePicture(const QImage& a, const QImage& b)
+constexpr int kToExplanation = 8; // "説明" eight pages on from "表示・入力"
+
+// The explanation page's "保存" (Button11) in the strip above the page,
+// below the tabs: the middle of its caption's ink. The window's width
+// changes with the script, so its place is looked for on the screen.
+QPoint saveButton(const QImage& shot, const QRect& client)
 {
-    const int differing = XScreen::differingPixels(a, b);
-    return differing >= 0 && differing < 20;
+    constexpr int kStripMiddle = 24 + 12;
+    long sum = 0, count = 0;
+    for (int y = client.top() + kStripMiddle - 6; y <= client.top() + kStripMiddle + 6; ++y)
+        for (int x = std::max(0, client.left()); x < std::min(shot.width(), client.left() + client.width()); ++x)
+            if (y >= 0 && y < shot.height() && qGray(shot.pixel(x, y)) < 100) {
+                sum += x;
+                ++count;
+            }
+    if (count == 0)
+        return {-1, -1};
+    return {static_cast<int>(sum / count), client.top() + kStripMiddle};
 }
 
-TEST(PartnerScriptEndToEnd, EachBoxShowsOncePerCauseAndTheMemoryStaysBoundedThroughFifteenBatches)
+// The page's lines that tell what a peer's change would have shown in a
+// box, in their order, without stamp and tag (UTF-8).
+std::vector<std::string> peerNotices(const std::string& pageCp932)
+{
+    const std::string tag = "遠隔操作の通知：";
+    std::vector<std::string> out;
+    const std::string page = text::toUtf8(pageCp932);
+    std::size_t from = 0;
+    while (from < page.size()) {
+        std::size_t end = page.find('\n', from);
+        if (end == std::string::npos)
+            end = page.size();
+        std::string line = page.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const std::size_t at = line.find(tag); at != std::string::npos)
+            out.push_back(line.substr(at + tag.size()));
+        from = end + 1;
+    }
+    return out;
+}
+
+TEST(PartnerScriptEndToEnd, NoBoxOpensEachNoticeIsOnThePageOncePerCauseAndTheMemoryStaysBoundedThroughFifteenBatches)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xwininfo"}); !why.empty())
         GTEST_SKIP() << why;
@@ -82,28 +126,33 @@ TEST(PartnerScriptEndToEnd, EachBoxShowsOncePerCauseAndTheMemoryStaysBoundedThro
     ASSERT_TRUE(screen.ok());
     TestLan lan(2);
     ASSERT_TRUE(lan.ok());
+    QTemporaryDir saved;
+    ASSERT_TRUE(saved.isValid());
     const std::string a = lan.address(1), b = lan.address(2);
     QProcess* program = lan.start(1, TestLan::binary("mirelo-belan"), screen.programEnvironment());
-    ASSERT_FALSE(screen.inputEditionPastStartup().isEmpty()) << program->readAll().toStdString();
+    const QString main = screen.inputEditionPastStartup();
+    ASSERT_FALSE(main.isEmpty()) << program->readAll().toStdString();
     const qint64 pid = program->processId();
     ScriptedPartner partner(lan.namespacePath(2));
     ASSERT_TRUE(partner.ok());
     ASSERT_TRUE(partner.becomePartner(b, a, kPatientMs));
     const long memoryBefore = residentKb(pid);
 
-    // The box in front: its picture, then Enter on it, until it is gone.
-    auto answerBox = [&](const QString& box) {
-        QRect area;
-        waitUntil([&] { return !(area = screen.clientArea(box)).isEmpty(); });
-        const QImage picture = screen.settled().copy(area);
+    // A box that shows all the same is a fault; Enter closes it so that
+    // the script goes on.
+    int boxes = 0;
+    auto noBox = [&] {
+        const QString box = screen.windowNamed(kBox);
+        if (box.isEmpty())
+            return true;
+        ++boxes;
         screen.activate(box);
         screen.key(QStringLiteral("Return"));
-        EXPECT_TRUE(waitUntil([&] { return screen.windowNamed(kBox) != box; })) << "Enter left the box open";
-        return picture;
+        waitUntil([&] { return screen.windowNamed(kBox) != box; });
+        return false;
     };
 
-    QImage notice;
-    int boxes = 0;
+    std::vector<std::string> expected;
     for (std::size_t i = 0; i < kScript.size(); ++i) {
         const Batch& batch = kScript[i];
         std::vector<std::string> lines;
@@ -111,35 +160,53 @@ TEST(PartnerScriptEndToEnd, EachBoxShowsOncePerCauseAndTheMemoryStaysBoundedThro
             lines.push_back(text::sj(l));
         lines.push_back("607:true:x");
         ASSERT_TRUE(partner.sendBatch(pid, a, lines)) << "batch " << i + 1 << ": the program stopped reading";
-        std::vector<QImage> shown;
+        const int boxesBefore = boxes;
         bool replied = false;
         EXPECT_TRUE(waitUntil(
             [&] {
-                if (const QString box = screen.windowNamed(kBox); !box.isEmpty()) {
-                    shown.push_back(answerBox(box));
-                    return false;
-                }
+                noBox();
                 replied = replied || partner.receive(partner.monitor(), "$end$", 200);
-                return replied && screen.windowNamed(kBox).isEmpty();
+                return replied;
             },
             2 * kPatientMs, 50))
-            << "batch " << i + 1 << ": no reply to 607, or a box that stays";
-        if (i == 0 && !shown.empty())
-            notice = shown.front();
-        int notices = 0;
-        for (const QImage& picture : shown)
-            notices += samePicture(picture, notice);
-        EXPECT_EQ(static_cast<int>(shown.size()), batch.boxes) << "batch " << i + 1;
-        EXPECT_EQ(notices, batch.notices) << "batch " << i + 1;
-        boxes += static_cast<int>(shown.size());
+            << "batch " << i + 1 << ": no reply to 607";
+        EXPECT_EQ(boxes, boxesBefore) << "batch " << i + 1 << " opened a box";
+        expected.insert(expected.end(), batch.told.begin(), batch.told.end());
     }
+    EXPECT_TRUE(keepsHolding(noBox, 1500)) << "a box opened after the script";
+    EXPECT_EQ(boxes, 0);
 
     const long memoryAfter = residentKb(pid);
-    std::printf("%d boxes; VmRSS %ld kB before the script, %ld kB after it\n", boxes, memoryBefore, memoryAfter);
+    std::printf("VmRSS %ld kB before the script, %ld kB after it\n", memoryBefore, memoryAfter);
     EXPECT_LT(memoryAfter - memoryBefore, kMemoryBoundKb);
     // Still a partner that answers: a last batch is applied and replied to.
-    ASSERT_TRUE(partner.sendBatch(pid, a, {"607:true:x"}));
+    // It hides the eight-person monitor, which the script made as large as
+    // the screen, over the main window.
+    ASSERT_TRUE(partner.sendBatch(pid, a, {text::sj("121:８人モニター非表示:x"), "607:true:x"}));
     EXPECT_TRUE(partner.receive(partner.monitor(), "$end$", kPatientMs));
+
+    // The explanation page, saved by its own button as the user saves it.
+    screen.activate(main);
+    ASSERT_TRUE(screen.turnPages(kToExplanation));
+    const QRect in = screen.clientArea(main);
+    const QPoint save = saveButton(screen.settled(), in);
+    ASSERT_GE(save.x(), 0) << "no save button above the page";
+    screen.click(save.x(), save.y());
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() != main; })) << "no save dialog";
+    const std::filesystem::path file = std::filesystem::path(saved.path().toStdString()) / "page.txt";
+    screen.key(QStringLiteral("ctrl+a"));
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                           QString::fromStdString(file.string())});
+    screen.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(file) && !fileBytes(file).empty(); }))
+        << "the page was not saved";
+    const std::vector<std::string> told = peerNotices(fileBytes(file));
+    std::string seen;
+    for (const std::string& t : told)
+        seen += t.substr(0, 120) + "\n";
+    ASSERT_EQ(told.size(), expected.size()) << seen;
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_EQ(told[i].substr(0, expected[i].size()), expected[i]) << "notice " << i + 1 << " of\n" << seen;
 
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(kPatientMs)) << program->readAll().toStdString();

@@ -5,19 +5,35 @@
 // the other window on top; the format page's tab draws the format sample
 // and a click on "赤" of the line format draws the edited page, its first
 // line red, on the preview and on the editor's monitor; closing the editor
-// ends the program with 0.
+// ends the program with 0. On the line format page every control stands on
+// the screen, a typed font size redraws the preview pixel for pixel as the
+// same editor draws offscreen, and the colour dialog comes up on top.
 #include "lan_host.h"
 #include "x_screen.h"
 
+#include "slide-editor/preview_window.h"
+#include "slide-editor/program.h"
+#include "slide-editor/slide_editor_window.h"
+
+#include "platform/ui/virtual_keys.h"
+
+#include "../fixtures/fake_services.h"
+#include "../fixtures/simulated_lan.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace mirelo::testing {
 namespace {
@@ -59,6 +75,64 @@ int redIn(const QImage& shot, const QRect& area)
         }
     return red;
 }
+
+// The editor beside the one on the screen: the same program on the
+// offscreen platform in virtual time, on a screen of the same size, with an
+// empty program folder of its own. It tells where its controls stand in
+// the client area and how its preview draws a page.
+struct OffscreenEditor : FakeServices {
+    Lan lan;
+    FakeHost pc{lan, "E", {"192.168.1.30/24"}};
+    QTemporaryDir folder;
+    std::unique_ptr<slide_editor::SlideEditorProgram> program;
+
+    OffscreenEditor()
+    {
+        screens.list = {app::ScreenGeometry{0, 0, kScreenWidth, kScreenHeight, 96}};
+        app::Services s{lan.clock, *pc.network, pc.host, lock, dialogs, shell, clipboard, screens,
+                        std::filesystem::path(folder.path().toStdString())};
+        s.player = &player;
+        program = std::make_unique<slide_editor::SlideEditorProgram>(s);
+        program->start();
+        lan.clock.advance(2000);
+        lan.clock.runUntilIdle();
+        settle();
+    }
+    slide_editor::TF_slide_editer& e() const { return program->editorWindow(); }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // A control's rectangle in its window's client area.
+    static QRect placeOf(const ui::Control& c)
+    {
+        const QWidget* w = c.widget();
+        return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    }
+    // The controls on a page that the user sees there, at every depth.
+    static void shownControls(const ui::Control& c, std::vector<const ui::Control*>& out)
+    {
+        for (const std::unique_ptr<ui::Control>& child : c.children())
+            if (child->widget() && child->widget()->isVisible()) {
+                out.push_back(child.get());
+                shownControls(*child, out);
+            }
+    }
+    // The preview's picture where the window shows it (from its corner).
+    QImage preview(int width, int height) const
+    {
+        const ui::Canvas& c = program->previewWindow().Image2->Picture().Canvas();
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const ui::Color p = c.Pixels(x, y);
+                image.setPixel(x, y, qRgb(static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                          static_cast<int>((p >> 16) & 0xFF)));
+            }
+        return image;
+    }
+};
 
 // Pixels of the area that are neither grey nor near it: coloured ink.
 int colouredIn(const QImage& shot, const QRect& area)
@@ -180,6 +254,152 @@ TEST(SlideEditorEndToEnd, PreviewAndEditorStandWhereTheyShouldCtrlSSwapsThemAndA
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
     EXPECT_FALSE(screen.hasWindow(kPreviewTitle));
+}
+
+// The line format page on a real screen: its controls lie inside the
+// editor's client area and on the screen; a font size typed into its box
+// and Enter draw the format sample again on the preview, as the editor
+// draws it offscreen; "色指定" brings up the colour dialog as a window of
+// the program, on the screen and on top at its middle, and Escape closes
+// it with nothing changed.
+TEST(SlideEditorEndToEnd, TheLineFormatPageTakesATypedSizeAndItsColourDialogComesUpOnTop)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen(kScreenWidth, kScreenHeight);
+    ASSERT_TRUE(screen.ok());
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess* program = lan.start(1, TestLan::binary("mirelo-slide-editor"),
+                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
+    const qint64 pid = program->processId();
+    const QString preview = screen.windowOfProcess(pid, kPreviewTitle);
+    ASSERT_FALSE(preview.isEmpty()) << program->readAll().toStdString();
+    const QString editor = screen.windowOfProcess(pid, kEditorTitle);
+    ASSERT_FALSE(editor.isEmpty()) << program->readAll().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return screen.frameAbove(editor) > 0 &&
+               screen.frameExtents(preview).remove(QLatin1Char(' ')) == QStringLiteral("0,0,0,0") &&
+               screen.clientArea(preview) == QRect(0, 0, 640, 480);
+    }, kPatientMs, 200));
+    const QRect screenArea(0, 0, kScreenWidth, kScreenHeight);
+    const QRect client = screen.clientArea(editor);
+    ASSERT_EQ(client.size(), QSize(900, 700));
+    // The preview where the editor's frame (from (380, 299)) leaves it
+    // seen.
+    const QRect left(0, 0, 370, 480), top(0, 0, 640, 290);
+    ASSERT_TRUE(waitUntil([&] { return XScreen::inkIn(screen.grab(), top) > 500; })) << "no welcome page";
+
+    // The same steps offscreen: the format tab, its line format page.
+    OffscreenEditor twin;
+    slide_editor::TF_slide_editer& e = twin.e();
+    e.PageControl1->clickTab(e.TabSheet2);
+    e.PageControl3->clickTab(e.TabSheet10);
+    OffscreenEditor::settle();
+    const QPoint formatTab = kFormatTab;
+    const QPoint lineFormatTab = kLineFormatTab;
+
+    screen.activate(editor);
+    const QImage before = screen.settled();
+    screen.click(client.x() + formatTab.x(), client.y() + formatTab.y());
+    const QImage sample = screen.waitForChange(before, top, 500);
+    ASSERT_FALSE(sample.isNull()) << "the format page drew no sample";
+    const QImage sampleOffscreen = twin.preview(kScreenWidth, kScreenHeight);
+    EXPECT_LT(XScreen::differingPixels(sample, sampleOffscreen, left), 20) << "the format sample is not as drawn offscreen";
+    EXPECT_LT(XScreen::differingPixels(sample, sampleOffscreen, top), 20);
+    screen.click(client.x() + lineFormatTab.x(), client.y() + lineFormatTab.y());
+    const QImage lineFormat = screen.waitForChange(sample, QRect(client.topLeft(), client.size()), 500);
+    ASSERT_FALSE(lineFormat.isNull()) << "no line format page";
+
+    // Every control of the page inside the client area, so on the screen.
+    std::vector<const ui::Control*> shown;
+    OffscreenEditor::shownControls(*e.TabSheet10, shown);
+    ASSERT_GT(shown.size(), 40u) << "the line format page shows too few controls";
+    for (const ui::Control* c : shown) {
+        const QRect at = OffscreenEditor::placeOf(*c);
+        EXPECT_TRUE(QRect(QPoint(0, 0), client.size()).contains(at))
+            << c->Name() << " at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_TRUE(screenArea.contains(at.translated(client.topLeft()))) << c->Name() << " is off the screen";
+    }
+
+    // A font size typed into its box and Enter: the line's template takes
+    // it and the sample is drawn again.
+    const QPoint size = OffscreenEditor::placeOf(*e.Edit4).center() + client.topLeft();
+    screen.click(size.x(), size.y());
+    screen.key(QStringLiteral("ctrl+a"));
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                           QStringLiteral("72")});
+    screen.key(QStringLiteral("Return"));
+    e.Edit4->setText("72");
+    int enter = ui::kVkReturn;
+    e.Edit4->OnKeyDown(enter, {});
+    OffscreenEditor::settle();
+    const QImage typedOffscreen = twin.preview(kScreenWidth, kScreenHeight);
+    ASSERT_GT(XScreen::differingPixels(typedOffscreen, sampleOffscreen, top), 500) << "the size changed nothing offscreen";
+    QImage typed;
+    EXPECT_TRUE(waitUntil([&] {
+        typed = screen.grab();
+        return XScreen::differingPixels(typed, typedOffscreen, left) < 20 &&
+               XScreen::differingPixels(typed, typedOffscreen, top) < 20;
+    })) << "the preview does not show the typed size as the editor draws it: "
+        << XScreen::differingPixels(typed, typedOffscreen, left) << " and "
+        << XScreen::differingPixels(typed, typedOffscreen, top) << " pixels differ";
+
+    // "色指定": the colour dialog, a new window of the program.
+    const QImage beforeDialog = screen.settled();
+    const QPoint colour = OffscreenEditor::placeOf(*e.Button5).center() + client.topLeft();
+    screen.click(colour.x(), colour.y());
+    QString dialog;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList ids = screen.xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                                            QStringLiteral(".")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids)
+            if (id.trimmed() != preview && id.trimmed() != editor && screen.frameAbove(id.trimmed()) >= 0)
+                dialog = id.trimmed();
+        return !dialog.isEmpty();
+    }, kPatientMs, 200)) << "no colour dialog came up";
+    QRect dialogArea;
+    ASSERT_TRUE(waitUntil([&] {
+        dialogArea = screen.clientArea(dialog);
+        return dialogArea.width() > 100 && screen.isAbove(dialog, editor);
+    }, kPatientMs, 200)) << screen.describeStacking();
+    EXPECT_TRUE(screenArea.contains(dialogArea)) << dialogArea.x() << "," << dialogArea.y() << " " << dialogArea.width()
+                                                 << "x" << dialogArea.height();
+    // The topmost window at the dialog's middle is the dialog.
+    const QPoint middle = dialogArea.center();
+    QString topmost;
+    for (const QString& id : screen.stacking())
+        if (screen.clientArea(id).contains(middle))
+            topmost = id;
+    EXPECT_EQ(topmost, dialog) << screen.describeStacking();
+
+    // Escape closes it; the preview and the editor stay as they were.
+    screen.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntil([&] { return screen.clientArea(dialog).width() <= 0 || !screen.isAbove(dialog, editor); },
+                          kPatientMs, 200))
+        << "the colour dialog stayed";
+    const QImage afterDialog = screen.settled();
+    EXPECT_LT(XScreen::differingPixels(afterDialog, typedOffscreen, left), 20);
+    EXPECT_LT(XScreen::differingPixels(afterDialog, typedOffscreen, top), 20);
+    // The editor too, but for where the focus was and now is (the size
+    // box's caret, the button's focus frame).
+    QImage editorBefore = beforeDialog, editorAfter = afterDialog;
+    for (const ui::Control* focus : {static_cast<const ui::Control*>(e.Edit4), static_cast<const ui::Control*>(e.Button5)}) {
+        const QRect r = OffscreenEditor::placeOf(*focus).translated(client.topLeft()).adjusted(-3, -3, 3, 3);
+        for (QImage* image : {&editorBefore, &editorAfter})
+            QPainter(image).fillRect(r, Qt::black);
+    }
+    EXPECT_LT(XScreen::differingPixels(editorAfter, editorBefore, QRect(client.topLeft(), client.size())), 20)
+        << "the editor changed when the dialog was cancelled";
+
+    screen.activate(editor);
+    screen.key(QStringLiteral("alt+F4"));
+    ASSERT_TRUE(program->waitForFinished(kPatientMs)) << "closing the editor left the program running";
+    EXPECT_EQ(program->exitCode(), 0);
 }
 
 } // namespace

@@ -21,12 +21,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -305,6 +307,25 @@ std::string describe(const std::vector<Band>& bands)
     return out;
 }
 
+constexpr int kDisplayToExplanation = 9; // "説明" nine pages on from "表示・入力"
+
+// The middle of the ink of the caption of the button in the strip below a
+// page (the display edition's "保存" of "説明" at its left).
+QPoint buttonBelowThePage(const QImage& shot, const QRect& client)
+{
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = client.bottom() - 30; y <= client.bottom() - 8; ++y)
+        for (int x = client.left() + 16; x <= client.left() + 100; ++x)
+            if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && qGray(shot.pixel(x, y)) < 100) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    if (count == 0)
+        return {-1, -1};
+    return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
+}
+
 TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouringToTheNextRow)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
@@ -339,23 +360,22 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
     ASSERT_GE(rows.size(), 3u) << describe(rows);
 
     // "ｶﾗｵｹに送信", then "ｶﾗｵｹ" "on": the partner's karaoke colouring shown
-    // and received (the display edition tells what karaoke display does
-    // not go with, in a box its user closes). The slider has the keys.
+    // and received. What karaoke display does not go with is the
+    // partner's doing there: it goes to the display edition's explanation
+    // page, and no box stops its screen (the colouring below shows that
+    // the whole batch was carried out). The slider has the keys.
     screen.activate(remote);
     const QRect r = screen.clientArea(remote);
     screen.click(r.left() + 30, r.top() + 69);
     screen.click(r.left() + 351, r.top() + 51);
-    {
-        const QString box = screen.windowOfProcess(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard"));
-        ASSERT_FALSE(box.isEmpty()) << "no notice at the display edition: the batch never came";
-        screen.activate(box);
-        screen.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(keepsHolding(
+        [&] {
             return screen.processWindowNow(pair.display->processId(), QStringLiteral("^mirelo-arvo-scoreboard"))
                 .isEmpty();
-        })) << "the notice stayed";
-        screen.activate(remote);
-    }
+        },
+        2000))
+        << "a box at the display edition";
+    screen.activate(remote);
     // Ten steps of 5 (the maximum 20, a step of 1): the slider at 50
     // colours the top row left of the middle.
     const auto colouredToHalf = [](const Band& b) { return b.redLeft > 200 && b.redRight == 0; };
@@ -396,6 +416,29 @@ TEST(SlidePreRollSenderEndToEnd, TheKaraokeRemotesDownKeyMovesThePartnersColouri
         p.drawImage(frame.width() + 8, frame.height() + 8, moved.copy(remoteFrame));
     }
     savePicture(picture, "karaoke-send-remote.png");
+
+    // The display edition's explanation page, saved by its own "保存"
+    // below it: the notice that karaoke display does not go with the
+    // backquote tags is there, once.
+    screen.activate(pair.atDisplay);
+    ASSERT_TRUE(screen.turnPages(kDisplayToExplanation));
+    const QPoint save = buttonBelowThePage(screen.settled(), screen.clientArea(pair.atDisplay));
+    ASSERT_GE(save.x(), 0) << "no save button below the display edition's explanation page";
+    screen.click(save.x(), save.y());
+    ASSERT_TRUE(waitUntil([&] { return screen.activeWindow() != pair.atDisplay; })) << "no save dialog";
+    const std::filesystem::path page = std::filesystem::path(pair.displayFolder.path().toStdString()) / "page.txt";
+    screen.key(QStringLiteral("ctrl+a"));
+    screen.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                           QString::fromStdString(page.string())});
+    screen.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page) && !fileBytes(page).empty(); }))
+        << "the page was not saved";
+    const std::string text = text::toUtf8(fileBytes(page));
+    const std::string notice = "遠隔操作の通知：「カラオケ表示」と「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」を 同時に使うことはできません。";
+    std::size_t times = 0;
+    for (std::size_t at = text.find(notice); at != std::string::npos; at = text.find(notice, at + 1))
+        ++times;
+    EXPECT_EQ(times, 1u) << text;
     pair.stop();
 }
 

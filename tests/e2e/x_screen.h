@@ -99,13 +99,25 @@ public:
     // Runs an X tool against this screen; its standard output.
     QString run(const QString& tool, const QStringList& args) const
     {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("DISPLAY"), display_);
-        p.setProcessEnvironment(e);
-        p.start(tool, args);
-        p.waitForFinished(15000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        // xdotool's searches and queries walk windows that may go away
+        // under them (a splash closed by its timer, a box answered): Xlib
+        // then ends xdotool on the X error with nothing printed, which
+        // would read as "no such window". Such a question is asked again;
+        // a command that acts (a key, a click) never is.
+        const bool question = tool == QLatin1String("xdotool") && !args.isEmpty() &&
+                              (args.front() == QLatin1String("search") || args.front().startsWith(QLatin1String("get")));
+        for (int attempt = 0;; ++attempt) {
+            QProcess p;
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("DISPLAY"), display_);
+            p.setProcessEnvironment(e);
+            p.start(tool, args);
+            p.waitForFinished(15000);
+            const QByteArray out = p.readAllStandardOutput();
+            const bool windowWentAway = p.readAllStandardError().contains("X Error of failed request");
+            if (!question || !windowWentAway || attempt == 4)
+                return QString::fromUtf8(out);
+        }
     }
 
     QImage grab() const

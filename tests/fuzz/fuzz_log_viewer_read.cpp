@@ -1,19 +1,8 @@
 // The log viewer reads an encrypted log from anywhere: its read of any file,
 // at any level and with any display font size, must neither crash nor hang,
 // and the display shows a line only when the file's check held.
-#include "log-viewer/decrypted_text_window.h"
-#include "log-viewer/log_viewer_window.h"
-#include "log-viewer/program.h"
-#include "platform/net/simulated_lan.h"
-#include "platform/sys/host_info.h"
-#include "platform/sys/instance_lock.h"
-#include "platform/sys/scheduler.h"
-#include "platform/sys/shell.h"
-#include "platform/ui/dialogs.h"
-
+#include "../fixtures/log_viewer_world.h"
 #include "fuzz_application.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,27 +23,11 @@ using namespace mirelo;
     std::abort();
 }
 
-struct World {
-    sys::VirtualScheduler clock;
-    net::SimulatedLan lan{clock};
-    net::SimulatedHost& host = lan.addHost("V", {"192.168.1.20/24"});
-    sys::FixedHostInfo info;
-    sys::FakeInstanceLock lock;
-    ui::ScriptedDialogs dialogs;
-    sys::RecordingShell shell;
-    app::MemoryClipboard clipboard;
-    app::FixedScreens screens;
-    QTemporaryDir folder;
-    std::unique_ptr<logviewer::LogViewerProgram> program;
+struct World : testing::LogViewerWorld {
     World()
     {
-        app::Services services{clock, host, info, lock, dialogs, shell, clipboard, screens,
-                               folder.path().toStdString()};
-        program = std::make_unique<logviewer::LogViewerProgram>(services);
-        if (!program->start())
+        if (!started)
             fail("the viewer did not start");
-        clock.advance(3000);
-        clock.runUntilIdle();
     }
 };
 
@@ -75,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     World& w = testing::fuzzWorld<World>();
     if (size < 2)
         return 0;
-    logviewer::TForm1& form = w.program->mainWindow();
-    logviewer::TForm2& text = w.program->decryptedTextWindow();
+    logviewer::TForm1& form = w.w();
+    logviewer::TForm2& text = w.text();
 
     // Byte 0: the font size (0 to 63 points, 0 held at 1); byte 1: the level.
     ui::FontSpec font = text.RichEdit3->font();
@@ -93,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     w.dialogs.fileAnswers.push_back(file);
     form.Button8->Click();
-    w.clock.runUntilIdle();
+    w.lan.clock.runUntilIdle();
     if (form.reading())
         fail("a read did not end");
     const bool shown = form.Label12->Caption() == text::sj("解読完了");

@@ -7,6 +7,7 @@
 #include "slide-editor/slide_editor_window.h"
 
 #include "platform/text/cp932.h"
+#include "platform/ui/screen_cursor.h"
 #include "platform/ui/virtual_keys.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/slide_file.h"
@@ -140,6 +141,29 @@ TEST_F(FormatControls, ModeRadiosPresetTheirBoxesAndCommit)
         EXPECT_EQ(c.box->Text(), c.after) << c.radio->Name() << " on \"" << c.before << "\"";
         EXPECT_FALSE(w.FormatEdited) << c.radio->Name() << " commits";
     }
+    // Every colour radio but "数字" empties the colour box and turns its
+    // background white again (a dark colour number made it black).
+    for (ui::RadioButton* r : {w.RadioButton9, w.RadioButton11, w.RadioButton12, w.RadioButton13, w.RadioButton14,
+                               w.RadioButton41}) {
+        w.Edit6->setText("100");
+        ASSERT_EQ(w.Edit6->color(), ui::clBlack);
+        r->OnEnter();
+        r->setChecked(true);
+        r->OnClick();
+        EXPECT_EQ(w.Edit6->Text(), "") << r->Name();
+        EXPECT_EQ(w.Edit6->color(), ui::clWhite) << r->Name();
+    }
+    // "無し" and "前行と同じ" of the edge empty both its boxes.
+    for (ui::RadioButton* r : {w.RadioButton21, w.RadioButton22}) {
+        w.RadioButton23->setChecked(true);
+        w.Edit10->setText("255");
+        w.Edit11->setText("3");
+        r->OnEnter();
+        r->setChecked(true);
+        r->OnClick();
+        EXPECT_EQ(w.Edit10->Text(), "") << r->Name();
+        EXPECT_EQ(w.Edit11->Text(), "") << r->Name();
+    }
     // The edge as the line before writes both fields "c".
     w.RadioButton21->OnEnter();
     w.RadioButton21->setChecked(true);
@@ -152,6 +176,19 @@ TEST_F(FormatControls, ModeRadiosPresetTheirBoxesAndCommit)
     w.RadioButton50->OnClick();
     EXPECT_EQ(w.Edit32->Text(), "");
     EXPECT_EQ(buffer(), before);
+    // The video's operation radios only take their check: no mark, no
+    // commit, no box changed.
+    w.Edit32->setText("clip.avi");
+    for (ui::RadioButton* r : {w.RadioButton52, w.RadioButton42, w.RadioButton44, w.RadioButton43, w.RadioButton45}) {
+        if (r->OnEnter)
+            r->OnEnter();
+        r->setChecked(true);
+        if (r->OnClick)
+            r->OnClick();
+        EXPECT_FALSE(w.FormatEdited) << r->Name();
+        EXPECT_EQ(w.Edit32->Text(), "clip.avi") << r->Name();
+        EXPECT_EQ(buffer(), before) << r->Name();
+    }
 }
 
 TEST_F(FormatControls, ColourAndFontDialogsFillTheirBoxesAndCommitACancelChangesNothing)
@@ -241,9 +278,14 @@ TEST_F(FormatControls, AVideoOpensWithItsFrameOrIsRefusedAndCommitsNothing)
         std::ofstream(folderPath() / "bad.avi") << "text";
     }
     player.refusedNames = {"bad.avi"};
+    // The hourglass while the player reads the file, the arrow after.
+    std::vector<ui::Cursor> whileOpening;
+    player.whileOpening = [&] { whileOpening.push_back(ui::screenCursor()); };
     const std::vector<std::string> before = buffer();
     dialogs.fileAnswers = {folderPath() / "clip.avi"};
     w.Button28->Click();
+    EXPECT_EQ(whileOpening, std::vector<ui::Cursor>{ui::Cursor::HourGlass});
+    EXPECT_EQ(ui::screenCursor(), ui::Cursor::Default);
     const ui::OpenFileRequest asked = dialogs.filesAsked.back();
     EXPECT_EQ(asked.DefaultExt, "avi");
     EXPECT_EQ(asked.FileName, sj("動画.avi"));
@@ -275,6 +317,8 @@ TEST_F(FormatControls, AVideoOpensWithItsFrameOrIsRefusedAndCommitsNothing)
     EXPECT_FALSE(w.engine().VideoOpen);
     EXPECT_EQ(w.engine().OpenedVideoFile, "");
     EXPECT_EQ(buffer(), before);
+    EXPECT_EQ(whileOpening, (std::vector<ui::Cursor>{ui::Cursor::HourGlass, ui::Cursor::HourGlass}));
+    EXPECT_EQ(ui::screenCursor(), ui::Cursor::Default);
 }
 
 TEST_F(FormatControls, LineKeysAddWalkAndTurnPages)

@@ -8,6 +8,7 @@
 
 #include "display-edition/tool_windows/tool_window.h"
 #include "suite/correction/forms/correction_flow.h"
+#include "suite/correction/forms/station_screen_steps.h"
 
 #include <array>
 #include <memory>
@@ -50,15 +51,13 @@ private:
     // switches, own address, display buffer and telop window. This build
     // has no copy to another program on this PC, and takes what the one
     // on this PC copies to it like any member's.
-    struct Steps final : correction::CorrectionView {
-        explicit Steps(TF_teisei& w) : w_(w) {}
+    struct Steps final : correction::StationScreenSteps {
+        explicit Steps(TF_teisei& w);
         bool correctionOn() const override;
         void warn(const Bytes& cp932Text) override;
         bool sendToAll() const override;
         Bytes encipherIfOn(const Bytes& text) const override;
         Bytes ownAddress() const override;
-        void sendToMembers(const Bytes& datagram) override;
-        void broadcast(const Bytes& datagram) override;
         void copyToThisPc(const Bytes&) override {}
         void relayToThisPc(const Bytes&) override {}
         bool takesFrom(const std::string& fromAddress) const override;
@@ -66,11 +65,7 @@ private:
         void whileReceived(const std::function<void()>& put) override;
         bool interactive() const override;
         Bytes displayText() const override;
-        int displayRows() const override;
-        void rewriteDisplayTail(std::size_t from, const Bytes& tail) override;
         void resetLineHistory() override;
-        bool wordProcessorScreen() const override;
-        void caretToEnd() override;
         bool telopReceptionOff() const override;
         void showTelop(const Bytes& text) override;
         void stopTelopHereAndAtMembers() override;

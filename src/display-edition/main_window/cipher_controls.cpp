@@ -61,8 +61,8 @@ void Tvesk2e::CheckBox42Click()
     }
     showMainCaption(*this, suffix);
 
-    if (SettingsSettled && CheckBox23->Checked() && on)
-        services_.dialogs.showMessage(sj(kCommCipherExplanation));
+    if (SettingsSettled && on)
+        warn(sj(kCommCipherExplanation));
 }
 
 void Tvesk2e::Button72Click()

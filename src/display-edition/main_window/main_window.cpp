@@ -116,11 +116,20 @@ Tvesk2e::~Tvesk2e()
     lookSwitch.flush();
 }
 
-void Tvesk2e::warn(const Bytes& cp932Text)
+namespace {
+
+void notify(Tvesk2e& w, bool shown, const Bytes& cp932Text)
 {
-    if (CheckBox23->Checked())
-        services_.dialogs.showMessage(cp932Text);
+    lan::tellNotice(
+        w.LanStation.peerChanges, shown, cp932Text, [&w](const std::string& t) { w.services().dialogs.showMessage(t); },
+        [&w](const std::string& tag, const std::string& line) { AppendExplanationLog(w, tag, line); });
 }
+
+} // namespace
+
+void Tvesk2e::warn(const Bytes& cp932Text) { notify(*this, CheckBox23->Checked(), cp932Text); }
+
+void Tvesk2e::tell(const Bytes& cp932Text) { notify(*this, true, cp932Text); }
 
 std::filesystem::path programFile(const Tvesk2e& w, const Bytes& cp932Name)
 {

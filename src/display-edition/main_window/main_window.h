@@ -165,8 +165,11 @@ public:
     void ListBox2Click();
     void Button39Click();
     void Button36Click();
-    // A message shown only while the warning switch is on.
+    // A message shown only while the warning switch is on; tell shows one
+    // whatever the switch. While a peer's change is carried out, neither
+    // raises a box: the message goes to the explanation page.
     void warn(const Bytes& cp932Text);
+    void tell(const Bytes& cp932Text);
     // The explanation page (RichEdit3) and the report of an exception that
     // escaped a datagram handler, made with the page.
     std::optional<app::ExplanationLog> Explanation;

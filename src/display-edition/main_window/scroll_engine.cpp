@@ -33,7 +33,7 @@ int DisplayScreenView::foldColumns() const { return text::strToInt(w_.Edit20->Te
 std::string DisplayScreenView::foldColumnsText() const { return w_.Edit20->Text(); }
 void DisplayScreenView::reportFoldColumnsText(const std::string& cp932Report)
 {
-    w_.services().dialogs.showMessage(cp932Report);
+    w_.tell(cp932Report);
 }
 bool DisplayScreenView::background() const { return w_.CheckBox15->Checked(); }
 bool DisplayScreenView::framed() const { return display::framed(w_); }

@@ -29,8 +29,7 @@ void applyWindowBox(Tvesk2e& w, ui::Form& window, const ui::Edit& box, Dimension
     const int v = text::strToInt(box.Text());
     const bool size = d == Dimension::Width || d == Dimension::Height;
     if (size ? !ui::windowExtentAllowed(v) : !ui::windowOffsetAllowed(v)) {
-        w.services().dialogs.showMessage(sj("「") + box.Text() + sj("」はウィンドの") +
-                                         sj(size ? "大きさ" : "位置") + sj("にできません。"));
+        w.tell(sj("「") + box.Text() + sj("」はウィンドの") + sj(size ? "大きさ" : "位置") + sj("にできません。"));
         return;
     }
     switch (d) {

@@ -108,9 +108,13 @@ void Tvesk2e::SettingsEffects::batchDropped()
 
 void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
 {
-    // Shown as every conversion error is. The caller goes on (a start-up
-    // must still settle).
-    w_.app().showException(error);
+    // Shown as every conversion error is (on the explanation page when a
+    // peer's batch stopped there). The caller goes on (a start-up must
+    // still settle).
+    if (w_.LanStation.peerChanges.underWay())
+        w_.tell(ui::Application::exceptionText(error));
+    else
+        w_.app().showException(error);
 }
 
 Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& value)

@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/eight_person_monitor_window.h"
 
+#include "suite/lan/forms/monitor_cells.h"
 #include "suite/lan/monitor_rows.h"
-#include "suite/lan/monitor_texts.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -144,11 +144,6 @@ void TForm2::ApplyMonitorColours()
 
 // ---- the rows' order
 
-bool TForm2::idleText(const std::string& text) const
-{
-    return text.empty() || text == lan::inputEditionEraseMark() || text == sj("$改行$") || text == " ";
-}
-
 void TForm2::showAllCells()
 {
     for (std::size_t k = 0; k < textCells.size(); ++k) {
@@ -159,38 +154,30 @@ void TForm2::showAllCells()
 
 void TForm2::CellMouseDown(int k, ui::Control& cell, ui::MouseButton button)
 {
-    if (button == ui::MouseButton::Right) {
-        if (ColorDialog2.Execute(services_.dialogs))
-            cell.setColor(ColorDialog2.Color);
-        return;
-    }
-    if (CheckBox2->Checked())
-        return;
-    const auto i = static_cast<std::size_t>(k);
-    if (!MonitorPickedRow) {
-        nameCells[i]->setVisible(false);
-        textCells[i]->setVisible(false);
-        MonitorPickedRow = k;
-        MonitorRowTops[i] = nameCells[i]->Top();
-        return;
-    }
-    const auto p = static_cast<std::size_t>(*MonitorPickedRow);
-    PlaceSelectedMonitorRow(k);
-    for (ui::Edit* c : {nameCells[i], textCells[i]})
-        c->setTop(MonitorRowTops[p]);
-    std::swap(MonitorRowTops[i], MonitorRowTops[p]);
-    MonitorPickedRow.reset();
+    lan::forms::MonitorCellPressed(k, cell, button, ColorDialog2, services_.dialogs, CheckBox2->Checked(),
+                                   MonitorRowTops, swapSteps_);
 }
 
-void TForm2::PlaceSelectedMonitorRow(int k)
+void TForm2::PlaceSelectedMonitorRow(int k) { lan::PlacePickedMonitorRow(k, MonitorRowTops, swapSteps_); }
+
+int TForm2::SwapSteps::rowTop(int row) const { return w_.nameCells[static_cast<std::size_t>(row)]->Top(); }
+
+void TForm2::SwapSteps::hideRow(int row)
 {
-    if (!MonitorPickedRow)
-        return;
-    const auto p = static_cast<std::size_t>(*MonitorPickedRow);
-    for (ui::Edit* c : {nameCells[p], textCells[p]}) {
-        c->setTop(MonitorRowTops[static_cast<std::size_t>(k)]);
+    for (ui::Edit* c : {w_.nameCells[static_cast<std::size_t>(row)], w_.textCells[static_cast<std::size_t>(row)]})
+        c->setVisible(false);
+}
+
+void TForm2::SwapSteps::showRow(int row)
+{
+    for (ui::Edit* c : {w_.nameCells[static_cast<std::size_t>(row)], w_.textCells[static_cast<std::size_t>(row)]})
         c->setVisible(true);
-    }
+}
+
+void TForm2::SwapSteps::moveRow(int row, int top)
+{
+    for (ui::Edit* c : {w_.nameCells[static_cast<std::size_t>(row)], w_.textCells[static_cast<std::size_t>(row)]})
+        c->setTop(top);
 }
 
 void TForm2::Panel1MouseDown()
@@ -206,7 +193,7 @@ void TForm2::TextCellChange(int k)
     if (!CheckBox2->Checked())
         return;
     const auto i = static_cast<std::size_t>(k);
-    if (lan::MonitorRowTurns(MonitorRowIdle[i], idleText(textCells[i]->Text())))
+    if (lan::MonitorRowTurns(MonitorRowIdle[i], lan::MonitorRowTextIdle(textCells[i]->Text())))
         ReorderMonitorRows();
 }
 
@@ -215,8 +202,9 @@ void TForm2::ReorderMonitorRows()
     lan::MonitorTops tops{};
     for (std::size_t k = 0; k < tops.size(); ++k)
         tops[k] = nameCells[k]->Top();
-    const lan::MonitorTops moved = lan::ReorderMonitorRows(
-        MonitorPlaceTops, tops, [this](int r) { return idleText(textCells[static_cast<std::size_t>(r)]->Text()); });
+    const lan::MonitorTops moved = lan::ReorderMonitorRows(MonitorPlaceTops, tops, [this](int r) {
+        return lan::MonitorRowTextIdle(textCells[static_cast<std::size_t>(r)]->Text());
+    });
     for (std::size_t k = 0; k < moved.size(); ++k) {
         nameCells[k]->setTop(moved[k]);
         textCells[k]->setTop(moved[k]);

@@ -2,6 +2,7 @@
 // EightPersonMonitorWindow.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "suite/lan/monitor_rows.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/splitter.h"
 
@@ -76,8 +77,19 @@ public:
     ui::ColorDialog ColorDialog2;  // the single cell's colour
 
 private:
-    bool idleText(const std::string& text) const;
     void showAllCells();
+    // The swap's view over the two cells of each row.
+    struct SwapSteps final : lan::MonitorSwapView {
+        explicit SwapSteps(TForm2& w) : w_(w) {}
+        std::optional<int> pickedRow() const override { return w_.MonitorPickedRow; }
+        void setPickedRow(std::optional<int> row) override { w_.MonitorPickedRow = row; }
+        int rowTop(int row) const override;
+        void hideRow(int row) override;
+        void showRow(int row) override;
+        void moveRow(int row, int top) override;
+        TForm2& w_;
+    };
+    SwapSteps swapSteps_{*this};
 };
 
 } // namespace mirelo::display

@@ -160,6 +160,8 @@ void TForm7::NMUDP2DataReceived(const std::string& text, const std::string& from
     const std::optional<lan::KaraokeCue> cue = cueToTake(text, fromAddress, *CheckBox4, *CheckBox3);
     if (!cue)
         return;
+    // The partner's doing: whatever it raises goes to the explanation page.
+    const lan::PeerChanges::Held fromPeer(main_.LanStation.peerChanges);
     switch (cue->kind) {
     case lan::KaraokeCue::Kind::Next: StepCharKaraokeNext(); return;
     case lan::KaraokeCue::Kind::Previous: StepCharKaraokePrevious(); return;

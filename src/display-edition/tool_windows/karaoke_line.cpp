@@ -92,7 +92,7 @@ std::optional<lan::KaraokeCue> TForm7::cueToTake(const std::string& text, const 
 {
     if (!receiving.Checked() || sending.Checked())
         return std::nullopt;
-    if (!lan::mayCueFrom(fromAddress, main_.MemberTable.HasPartner, main_.NMUDP2->RemoteHost()))
+    if (!lan::mayCueFrom(main_.LanStation, fromAddress))
         return std::nullopt;
     return lan::decodeKaraokeCue(text);
 }
@@ -238,6 +238,8 @@ void TForm7::NMUDP1DataReceived(const std::string& text, const std::string& from
     const std::optional<lan::KaraokeCue> cue = cueToTake(text, fromAddress, *CheckBox60, *CheckBox59);
     if (!cue)
         return;
+    // The partner's doing: whatever it raises goes to the explanation page.
+    const lan::PeerChanges::Held fromPeer(main_.LanStation.peerChanges);
     switch (cue->kind) {
     case lan::KaraokeCue::Kind::Next: ApplyNextKaraokeLine(); return;
     case lan::KaraokeCue::Kind::Previous: ApplyPreviousKaraokeLine(); return;

@@ -40,6 +40,9 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
     FontDialog1.Font = RichEdit1->font();
     // Runs from creation: the panes take the normal colour a second later.
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 1000, true);
+    panes_ = std::make_unique<lan::forms::LiaisonPanes>(
+        main_.LanStation,
+        lan::forms::LiaisonControls{CheckBox1, Edit71, RichEdit1, RichEdit2, &ColorDialog1, &ColorDialog2, Timer1});
     Timer1->OnTimer = [this] { Timer1Timer(); };
     RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
@@ -52,29 +55,9 @@ TForm6::TForm6(ui::Application& app, Services& s, Tvesk2e& main)
 
 void TForm6::FormCreate() { setBounds(0, 0, 200, 200); }
 
-void TForm6::setBoxesColour(ui::Color c)
-{
-    RichEdit1->setColor(c);
-    RichEdit2->setColor(c);
-}
+void TForm6::setBoxesColour(ui::Color c) { panes_->setBoxesColour(c); }
 
-void TForm6::BroadcastLiaisonMessage(const std::string& wireText)
-{
-    const std::string to = main_.LanStation.broadcastToChannel(PortRole::Liaison, wireText);
-    if (!to.empty())
-        Edit71->setText(to);
-}
-
-void TForm6::addHistoryLine(const std::string& line)
-{
-    // The newest lines stay; the oldest give way, whole paragraphs (the
-    // pane's rows are parts of wrapped ones).
-    const std::string history = RichEdit2->Text();
-    const std::size_t cut = lan::liaisonHistoryCut(history, line.size());
-    if (cut > 0)
-        RichEdit2->setText(history.substr(cut));
-    RichEdit2->addLine(line);
-}
+void TForm6::BroadcastLiaisonMessage(const std::string& wireText) { panes_->broadcast(wireText); }
 
 void TForm6::RichEdit1KeyPress(char& key)
 {
@@ -85,19 +68,11 @@ void TForm6::RichEdit1KeyPress(char& key)
     std::erase(typed, '\r');
     std::erase(typed, '\n');
     const std::string message = lan::liaisonMessage(main_.Edit97->Text(), {typed});
-    const bool toAll = CheckBox1->Checked();
-    if (!toAll)
-        addHistoryLine(message == lan::liaisonEmptyText() ? std::string() : message);
-    const std::string wire = main_.LanStation.encipherIfOn(message);
-    if (toAll) {
-        Edit71->setText("");
-        BroadcastLiaisonMessage(wire);
-        // Nothing went (a bad own address): the text stays to be sent again.
-        if (Edit71->Text().empty())
-            return;
-    } else {
-        main_.LanStation.sendToMembers(PortRole::Liaison, wire);
-    }
+    if (!CheckBox1->Checked())
+        panes_->addHistoryLine(message == lan::liaisonEmptyText() ? std::string() : message);
+    // Nothing went (a bad own address): the text stays to be sent again.
+    if (!panes_->deliver(main_.LanStation.encipherIfOn(message)))
+        return;
     RichEdit1->clear();
 }
 
@@ -105,16 +80,11 @@ void TForm6::NMUDP1DataReceived(const std::string& text, const std::string& from
 {
     if (lan::liaisonSenderIgnored(main_.CheckBox73->Checked(), fromAddress))
         return;
-    addHistoryLine(lan::liaisonHistoryLine(text));
-    setBoxesColour(ColorDialog1.Color);
-    Timer1->setInterval(2000);
+    panes_->addHistoryLine(lan::liaisonHistoryLine(text));
+    panes_->flash();
 }
 
-void TForm6::Timer1Timer()
-{
-    setBoxesColour(ColorDialog2.Color);
-    Timer1->setInterval(0);
-}
+void TForm6::Timer1Timer() { panes_->flashEnd(); }
 
 void TForm6::Button1Click()
 {

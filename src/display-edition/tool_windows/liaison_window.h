@@ -3,8 +3,11 @@
 // from the captions; received ones flash both panes for two seconds.
 
 #include "display-edition/tool_windows/tool_window.h"
+#include "suite/lan/forms/liaison_panes.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/splitter.h"
+
+#include <memory>
 
 namespace mirelo::display {
 
@@ -45,7 +48,9 @@ public:
     ui::Timer* Timer1 = nullptr;
 
 private:
-    void addHistoryLine(const std::string& line);
+    // The history, the flash and the delivery, as every liaison window has
+    // them; made with the controls.
+    std::unique_ptr<lan::forms::LiaisonPanes> panes_;
 };
 
 } // namespace mirelo::display

@@ -112,36 +112,12 @@ int TForm3::ScrollBufferToIndexLine()
     return 0;
 }
 
-namespace {
-
-// The keys besides F1 that show and send the selected page in the later
-// build. Every key-down counts, auto-repeat and a Shift or Ctrl that
-// begins a combination included.
-bool isLaterShowKey(int key)
-{
-    switch (key) {
-    case ui::kVkReturn:
-    case ui::kVkBack:
-    case ui::kVkDelete:
-    case ui::kVkShift:
-    case ui::kVkControl:
-    case ui::kVkHome:
-    case ui::kVkPrior:
-    case ui::kVkNext:
-    case ui::kVkEnd:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void TForm3::RichEdit3KeyDown(int& key, ui::ShiftState shift)
 {
     const int line = RichEdit3->lineAt(RichEdit3->SelStart());
-    const bool showKey =
-        key == ui::kVkF1 || (main_.Build.slideShowKeys == SlideShowKeys::TenKeys && isLaterShowKey(key));
+    // The later build's ten keys besides F1.
+    const bool showKey = key == ui::kVkF1 || (main_.Build.slideShowKeys == SlideShowKeys::TenKeys &&
+                                              slides::isIndexSendKeyBesidesF1(key));
     if (showKey) {
         SaveRealTimeSettingsForSlides();
         ShowAndSendIndexPage();

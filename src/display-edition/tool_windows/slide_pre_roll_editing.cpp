@@ -112,11 +112,7 @@ std::filesystem::path TForm3::DialogSteps::programFolder() const { return w_.mai
 
 bool TForm3::DialogSteps::guideOn() const { return w_.main_.CheckBox23->Checked(); }
 
-void TForm3::DialogSteps::repaintNow()
-{
-    if (w_.widget())
-        w_.widget()->repaint();
-}
+void TForm3::DialogSteps::repaintNow() { w_.Repaint(); }
 
 media::MediaPlayer& TForm3::DialogSteps::player() { return w_.services_.mediaPlayer(); }
 

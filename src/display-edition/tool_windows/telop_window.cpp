@@ -8,7 +8,6 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/window_frame.h"
-#include "platform/values/virtual_key_codes.h"
 
 namespace mirelo::display {
 
@@ -17,6 +16,7 @@ using ui::Button;
 using ui::CheckBox;
 using ui::Edit;
 using ui::Label;
+using telop::upDownBeside;
 
 namespace {
 
@@ -28,15 +28,6 @@ Label* note(ui::Control* parent, const char* name, int left, int top, int width,
     f.Color = c;
     l->setFont(f);
     return l;
-}
-
-// A number box with its up-down beside it.
-ui::UpDown* upDownBeside(ui::Control* parent, const char* name, Edit* box, int min, int max, int increment)
-{
-    auto* u = place<ui::UpDown>(parent, name, box->Left() + box->Width(), box->Top(), 16, box->Height(), min, max,
-                                text::strToIntDef(box->Text(), 0));
-    u->setIncrement(increment);
-    return u;
 }
 
 // The pages as designed, inside the window's 640 x 330.
@@ -135,21 +126,9 @@ TForm15::TForm15(ui::Application& app, Services& s, Tvesk2e& main)
     Button6->OnClick = [this] { Button6Click(); };
     Button1->OnClick = [this] { ShowTelop(); };
     Button2->OnClick = [this] { StopTelop(); };
-    Button3->OnClick = [this] { flow_->chooseFont(); };
-    Button4->OnClick = [this] { flow_->chooseBackground(); };
-    CheckBox2->OnClick = [this] { flow_->topmostClicked(); };
     CheckBox4->OnClick = [this] { flow_->overTopClicked(); };
     CheckBox14->OnClick = [this] { flow_->overBottomClicked(); };
-    Edit2->OnChange = [this] { flow_->numberChanged(*Edit2, *UpDown1); };
-    Edit3->OnChange = [this] { flow_->numberChanged(*Edit3, *UpDown2); };
-    Edit4->OnChange = [this] { flow_->numberChanged(*Edit4, *UpDown3); };
-    UpDown1->OnClick = [this] { flow_->upDownClicked(*UpDown1, *Edit2); };
-    UpDown2->OnClick = [this] { flow_->upDownClicked(*UpDown2, *Edit3); };
-    UpDown3->OnClick = [this] { flow_->upDownClicked(*UpDown3, *Edit4); };
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Edit77->OnKeyDown = [this](int& key, ui::ShiftState) { Edit77KeyDown(key); };
-    Image2->OnMouseMove = [this](ui::MouseShift shift, int x, int y) { Image2MouseMove(shift, x, y); };
-    OnResize = [this] { FormResize(); };
+    flow_->wireControls();
 
     NMUDP1 = &main_.LanStation.open(PortRole::Telop, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
@@ -192,14 +171,10 @@ void TForm15::sendBlock(const Bytes& command)
     for (int i = 0; i < Memo5->lineCount(); ++i)
         lines.push_back(Memo5->line(i));
     Memo5->clear();
-    const std::optional<std::vector<Bytes>> datagrams =
-        telop::telopBlockDatagrams(lines, [this](const Bytes& line) { return main_.LanStation.encipherIfOn(line); });
-    if (!datagrams) {
-        services_.dialogs.showMessage(telop::telopTooLongMessage());
-        return;
-    }
-    for (const Bytes& datagram : *datagrams)
-        main_.LanStation.sendToMembers(PortRole::Telop, datagram);
+    telop::sendTelopBlock(
+        lines, [this](const Bytes& line) { return main_.LanStation.encipherIfOn(line); },
+        [this](const Bytes& datagram) { main_.LanStation.sendToMembers(PortRole::Telop, datagram); },
+        services_.dialogs);
 }
 
 void TForm15::Button5Click() { sendBlock(telop::showLine()); }
@@ -222,11 +197,7 @@ void TForm15::StopTelop() { flow_->stopTelop(); }
 void TForm15::EndTelop() { flow_->endTelop(); }
 void TForm15::Timer1Timer() { flow_->tick(); }
 
-void TForm15::Edit77KeyDown(int& key)
-{
-    if (key == ui::kVkF1)
-        flow_->toggleView();
-}
+void TForm15::Edit77KeyDown(int& key) { flow_->keyDown(key); }
 
 void TForm15::Image2MouseMove(ui::MouseShift shift, int x, int y) { flow_->drag(shift, x, y); }
 

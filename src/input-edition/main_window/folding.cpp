@@ -38,7 +38,7 @@ caption::InputFoldSwitches Tvesk2e::FoldSwitches()
     const caption::FoldSwitchesRead read =
         caption::foldSwitchesFromBox(FoldColumnsBox, sub.Edit20->Text(), sub.CheckBox1->Checked(), CheckBox8->Checked());
     if (!read.badBoxReport.empty())
-        services_.dialogs.showMessage(read.badBoxReport);
+        tell(read.badBoxReport);
     return read.switches;
 }
 

@@ -89,11 +89,20 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
 
 Tvesk2e::~Tvesk2e() = default;
 
-void Tvesk2e::warn(const Bytes& cp932Text)
+namespace {
+
+void notify(Tvesk2e& w, bool shown, const Bytes& cp932Text)
 {
-    if (CheckBox19->Checked())
-        services_.dialogs.showMessage(cp932Text);
+    lan::tellNotice(
+        w.LanStation.peerChanges, shown, cp932Text, [&w](const std::string& t) { w.services().dialogs.showMessage(t); },
+        [&w](const std::string& tag, const std::string& line) { w.AppendExplanationLog(tag, line); });
 }
+
+} // namespace
+
+void Tvesk2e::warn(const Bytes& cp932Text) { notify(*this, CheckBox19->Checked(), cp932Text); }
+
+void Tvesk2e::tell(const Bytes& cp932Text) { notify(*this, true, cp932Text); }
 
 std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
 {

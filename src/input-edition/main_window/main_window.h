@@ -113,8 +113,11 @@ public:
     Services& services() const { return services_; }
 
     // A message shown only while the warning switch "メッセージを表示する"
-    // is on.
+    // is on; tell shows one whatever the switch. While a peer's change is
+    // carried out, neither raises a box: the message goes to the
+    // explanation page.
     void warn(const Bytes& cp932Text);
+    void tell(const Bytes& cp932Text);
     // Whether a control changes because the user changed it: false during
     // start-up, while settings are loaded, applied or reset, and while a
     // received change is put in (held by NotInteractive). The tool

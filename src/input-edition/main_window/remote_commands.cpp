@@ -72,8 +72,9 @@ void Tvesk2e::RemoteCommandSteps::redrawFromMetrics() { redrawFromWindow(w_); }
 
 void Tvesk2e::RemoteCommandSteps::showPartnerMessage(const std::string& text)
 {
-    // Shown whatever the warning switch: a partner reports a failure.
-    w_.services().dialogs.showMessage(text);
+    // Told whatever the warning switch: a partner reports a failure (on
+    // the explanation page, as everything a peer's batch raises).
+    w_.tell(text);
 }
 
 void Tvesk2e::RemoteCommandSteps::focusAfterFramelessToggle()

@@ -132,8 +132,12 @@ void Tvesk2e::SettingsEffects::batchDropped()
 
 void Tvesk2e::SettingsEffects::stoppedAt(std::exception_ptr error)
 {
-    // Shown as every conversion error is; the caller goes on and settles.
-    w_.app().showException(error);
+    // Shown as every conversion error is (on the explanation page when a
+    // peer's batch stopped there); the caller goes on and settles.
+    if (w_.LanStation.peerChanges.underWay())
+        w_.tell(ui::Application::exceptionText(error));
+    else
+        w_.app().showException(error);
 }
 
 ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::string& value)

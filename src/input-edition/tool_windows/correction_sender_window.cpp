@@ -14,25 +14,9 @@ TF_teisei::TF_teisei(ui::Application& app, Services& services, Tvesk2e& main)
     : ToolWindow(app, services, main, "F_teisei", "訂正送信", false)
 {
     const correction::CorrectionControls c = correction::createCorrectionControls(*this, sj("●「ﾙﾋﾞ送信」の「禁則」を推奨。"));
-    Edit1 = c.Edit1;
-    Edit2 = c.Edit2;
-    Button1 = c.Button1;
-    Button2 = c.Button2;
-    CheckBox1 = c.CheckBox1;
-    PositionButtons = c.PositionButtons;
-    ColourButtons = c.ColourButtons;
+    correction::nameCorrectionControls(*this, c);
     flow_ = std::make_unique<correction::CorrectionFlow>(c, steps_);
-    Button1->OnClick = [this] { Button1Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
-    CheckBox1->OnClick = [this] { CheckBox1Click(); };
-    for (ui::RadioButton* b : PositionButtons) {
-        b->OnClick = [this, b] { flow_->radioClick(*b); };
-        b->OnMouseUp = [this] { flow_->radioMouseUp(); };
-    }
-    for (ui::RadioButton* b : ColourButtons) {
-        b->OnClick = [this, b] { flow_->radioClick(*b); };
-        b->OnMouseUp = [this] { flow_->radioMouseUp(); };
-    }
+    flow_->wireControls();
     NMUDP1 = &main.LanStation.open(PortRole::Correction, [this](const std::string& text, const std::string& from) {
         NMUDP1DataReceived(text, from);
     });
@@ -55,6 +39,8 @@ void TF_teisei::SendCorrection(const Bytes& oldText, const Bytes& newText) { flo
 void TF_teisei::BroadcastCorrection(const Bytes& notice) { flow_->broadcastCorrection(notice); }
 void TF_teisei::ApplyCorrection(const Bytes& oldText, const Bytes& newText) { flow_->applyCorrection(oldText, newText); }
 
+TF_teisei::Steps::Steps(TF_teisei& w) : StationScreenSteps(w.main_.LanStation, w.main_.Screen), w_(w) {}
+
 // ---- the view over this main window
 
 bool TF_teisei::Steps::correctionOn() const { return w_.main_.CheckBox66->Checked(); }
@@ -62,16 +48,6 @@ void TF_teisei::Steps::warn(const Bytes& cp932Text) { w_.main_.warn(cp932Text); 
 bool TF_teisei::Steps::sendToAll() const { return w_.main_.CheckBox73->Checked(); }
 Bytes TF_teisei::Steps::encipherIfOn(const Bytes& text) const { return w_.main_.EncryptIfEnabled(text); }
 Bytes TF_teisei::Steps::ownAddress() const { return w_.main_.Edit35->Text(); }
-
-void TF_teisei::Steps::sendToMembers(const Bytes& datagram)
-{
-    w_.main_.LanStation.sendToMembers(PortRole::Correction, datagram);
-}
-
-void TF_teisei::Steps::broadcast(const Bytes& datagram)
-{
-    w_.main_.LanStation.broadcastToChannel(PortRole::Correction, datagram);
-}
 
 void TF_teisei::Steps::copyToThisPc(const Bytes& datagram) { w_.main_.CopyToThisPc(PortRole::Correction, datagram); }
 void TF_teisei::Steps::relayToThisPc(const Bytes& text) { w_.main_.RelayToThisPc(PortRole::Correction, text); }
@@ -91,16 +67,8 @@ void TF_teisei::Steps::whileReceived(const std::function<void()>& put)
 
 bool TF_teisei::Steps::interactive() const { return w_.main_.InteractiveMode(); }
 Bytes TF_teisei::Steps::displayText() const { return w_.main_.RichEdit2->Text(); }
-int TF_teisei::Steps::displayRows() const { return w_.main_.Screen.scroll().DisplayRows; }
-
-void TF_teisei::Steps::rewriteDisplayTail(std::size_t from, const Bytes& tail)
-{
-    w_.main_.Screen.editTail(caption::TailEdit{from, tail});
-}
 
 void TF_teisei::Steps::resetLineHistory() { w_.main_.ResetLineHistory(); }
-bool TF_teisei::Steps::wordProcessorScreen() const { return w_.main_.Screen.scroll().ScreenMode == 1; }
-void TF_teisei::Steps::caretToEnd() { w_.main_.Screen.caretToEnd(); }
 bool TF_teisei::Steps::telopReceptionOff() const { return w_.main_.CheckBox16->Checked(); }
 
 void TF_teisei::Steps::showTelop(const Bytes& text)

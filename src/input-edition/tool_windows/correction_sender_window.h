@@ -7,6 +7,7 @@
 
 #include "input-edition/tool_windows/tool_window.h"
 #include "suite/correction/forms/correction_flow.h"
+#include "suite/correction/forms/station_screen_steps.h"
 
 #include <array>
 #include <memory>
@@ -41,15 +42,13 @@ public:
     const correction::CorrectionFlow& flow() const { return *flow_; }
 
 private:
-    struct Steps final : correction::CorrectionView {
-        explicit Steps(TF_teisei& w) : w_(w) {}
+    struct Steps final : correction::StationScreenSteps {
+        explicit Steps(TF_teisei& w);
         bool correctionOn() const override;
         void warn(const Bytes& cp932Text) override;
         bool sendToAll() const override;
         Bytes encipherIfOn(const Bytes& text) const override;
         Bytes ownAddress() const override;
-        void sendToMembers(const Bytes& datagram) override;
-        void broadcast(const Bytes& datagram) override;
         void copyToThisPc(const Bytes& datagram) override;
         void relayToThisPc(const Bytes& text) override;
         bool takesFrom(const std::string& fromAddress) const override;
@@ -57,11 +56,7 @@ private:
         void whileReceived(const std::function<void()>& put) override;
         bool interactive() const override;
         Bytes displayText() const override;
-        int displayRows() const override;
-        void rewriteDisplayTail(std::size_t from, const Bytes& tail) override;
         void resetLineHistory() override;
-        bool wordProcessorScreen() const override;
-        void caretToEnd() override;
         bool telopReceptionOff() const override;
         void showTelop(const Bytes& text) override;
         void stopTelopHereAndAtMembers() override;

@@ -2,7 +2,8 @@
 
 #include "input-edition/main_window/main_window.h"
 #include "suite/caption/scroll_state.h"
-#include "suite/lan/monitor_texts.h"
+#include "suite/lan/forms/monitor_cells.h"
+#include "suite/lan/monitor_rows.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -227,42 +228,40 @@ void TForm2::ShowAllMonitorRows()
     }
 }
 
-void TForm2::PlaceSelectedMonitorRow(int k)
-{
-    const int s = SelectedRow;
-    moveRow(s, RowTops[at(k)]);
-    Rows[at(s)].name->setVisible(true);
-    Rows[at(s)].text->setVisible(true);
-    showRowButtons(s);
-}
+void TForm2::PlaceSelectedMonitorRow(int k) { lan::PlacePickedMonitorRow(k, RowTops, swapSteps_); }
 
 void TForm2::CellMouseDown(int k, ui::Control& cell, ui::MouseButton button)
 {
-    if (button == ui::MouseButton::Right) {
-        if (ColorDialog2.Execute(services_.dialogs))
-            cell.setColor(ColorDialog2.Color);
-        return;
-    }
-    if (CheckBox2->Checked())
-        return;
-    MonitorRow& r = Rows[at(k)];
-    if (!SwapPending) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{r.name, r.text, r.request, r.cancel})
-            c->setVisible(false);
-        SwapPending = true;
-        SelectedRow = k;
-        RowTops[at(k)] = r.top;
-        return;
-    }
-    // The picked row to this row's place, this row to the picked one's.
-    const int s = SelectedRow;
-    const int pickedTop = RowTops[at(s)];
-    const int thisTop = RowTops[at(k)];
-    PlaceSelectedMonitorRow(k);
-    moveRow(k, pickedTop);
-    RowTops[at(s)] = thisTop;
-    RowTops[at(k)] = pickedTop;
-    SwapPending = false;
+    lan::forms::MonitorCellPressed(k, cell, button, ColorDialog2, services_.dialogs, CheckBox2->Checked(), RowTops,
+                                   swapSteps_);
+}
+
+std::optional<int> TForm2::SwapSteps::pickedRow() const
+{
+    return w_.SwapPending ? std::optional<int>(w_.SelectedRow) : std::nullopt;
+}
+
+void TForm2::SwapSteps::setPickedRow(std::optional<int> row)
+{
+    w_.SwapPending = row.has_value();
+    if (row)
+        w_.SelectedRow = *row;
+}
+
+int TForm2::SwapSteps::rowTop(int row) const { return w_.Rows[at(row)].top; }
+
+void TForm2::SwapSteps::hideRow(int row)
+{
+    const MonitorRow& r = w_.Rows[at(row)];
+    for (ui::Control* c : std::initializer_list<ui::Control*>{r.name, r.text, r.request, r.cancel})
+        c->setVisible(false);
+}
+
+void TForm2::SwapSteps::showRow(int row)
+{
+    w_.Rows[at(row)].name->setVisible(true);
+    w_.Rows[at(row)].text->setVisible(true);
+    w_.showRowButtons(row);
 }
 
 void TForm2::Panel1MouseDown() { ShowAllMonitorRows(); }
@@ -272,10 +271,7 @@ void TForm2::Panel2MouseDown() { ShowAllMonitorRows(); }
 // ---------------------------------------------------------------------------
 // The automatic order
 
-bool TForm2::RowTextIdle(const Bytes& text)
-{
-    return text.empty() || text == lan::inputEditionEraseMark() || text == sj("$改行$") || text == " ";
-}
+bool TForm2::RowTextIdle(const Bytes& text) { return lan::MonitorRowTextIdle(text); }
 
 void TForm2::RichEditChange(int k)
 {

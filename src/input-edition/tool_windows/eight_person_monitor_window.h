@@ -11,6 +11,7 @@
 #include "platform/ui/splitter.h"
 
 #include <array>
+#include <optional>
 
 namespace mirelo::input {
 
@@ -85,6 +86,18 @@ public:
 private:
     void moveRow(int k, int top);
     void showRowButtons(int k);
+    // The swap's view over the four controls of each row.
+    struct SwapSteps final : lan::MonitorSwapView {
+        explicit SwapSteps(TForm2& w) : w_(w) {}
+        std::optional<int> pickedRow() const override;
+        void setPickedRow(std::optional<int> row) override;
+        int rowTop(int row) const override;
+        void hideRow(int row) override;
+        void showRow(int row) override;
+        void moveRow(int row, int top) override { w_.moveRow(row, top); }
+        TForm2& w_;
+    };
+    SwapSteps swapSteps_{*this};
 };
 
 } // namespace mirelo::input

@@ -20,7 +20,6 @@ using ui::place;
 
 namespace {
 
-constexpr int kFlashMs = 2000;
 constexpr int kTickMs = 1000;
 constexpr std::int64_t kMinuteMs = 60000;
 constexpr std::int64_t kWarningMs = 30000;
@@ -106,9 +105,12 @@ TForm6::TForm6(ui::Application& app, Services& services, Tvesk2e& main)
 
     ColorDialog1.Color = ui::clRed;
     ColorDialog2.Color = ui::clWhite;
-    setBoxesColour(ColorDialog2.Color);
     FontDialog1.Font = RichEdit1->font();
     Timer1 = ui::Control::create<ui::Timer>(this, "Timer1", 0, true);
+    panes_ = std::make_unique<lan::forms::LiaisonPanes>(
+        main_.LanStation,
+        lan::forms::LiaisonControls{CheckBox1, Edit71, RichEdit1, RichEdit2, &ColorDialog1, &ColorDialog2, Timer1});
+    panes_->setBoxesColour(ColorDialog2.Color);
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
 
     Timer1->OnTimer = [this]() { Timer1Timer(); };
@@ -164,16 +166,6 @@ Bytes TForm6::historyStamp() const
     return "[" + n(t.hour) + ":" + n(t.minute) + ":" + n(t.second) + "] ";
 }
 
-void TForm6::addHistoryLine(const Bytes& line)
-{
-    // The newest lines stay; the oldest give way, whole paragraphs.
-    const Bytes history = RichEdit2->Text();
-    const std::size_t cut = lan::liaisonHistoryCut(history, line.size());
-    if (cut > 0)
-        RichEdit2->setText(history.substr(cut));
-    RichEdit2->addLine(line);
-}
-
 Bytes TForm6::HistoryFileBytes() const
 {
     Bytes out = RichEdit2->Text();
@@ -203,30 +195,16 @@ void TForm6::SendLiaisonMessage(bool send)
         }
     }
     main_.WriteRecordLine(Tvesk2e::OwnRecordMark(), sj("（連絡）") + text);
-    const bool toAll = CheckBox1->Checked();
-    if (!toAll)
-        addHistoryLine(historyStamp() + text);
-    if (send) {
-        if (toAll) {
-            Edit71->setText("");
-            BroadcastLiaisonMessage(wire);
-            // Nothing went (a bad own address, told): the text stays to be
-            // sent again.
-            if (Edit71->Text().empty())
-                return;
-        } else {
-            main_.LanStation.sendToMembers(PortRole::Liaison, wire);
-        }
-    }
+    if (!CheckBox1->Checked())
+        panes_->addHistoryLine(historyStamp() + text);
+    // Nothing went (a bad own address, told): the text stays to be sent
+    // again.
+    if (send && !panes_->deliver(wire))
+        return;
     RichEdit1->clear();
 }
 
-void TForm6::BroadcastLiaisonMessage(const Bytes& wireText)
-{
-    const std::string to = main_.LanStation.broadcastToChannel(PortRole::Liaison, wireText);
-    if (!to.empty())
-        Edit71->setText(to);
-}
+void TForm6::BroadcastLiaisonMessage(const Bytes& wireText) { panes_->broadcast(wireText); }
 
 void TForm6::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddress)
 {
@@ -239,8 +217,8 @@ void TForm6::NMUDP1DataReceived(const Bytes& text, const std::string& fromAddres
         return;
     const Bytes line = lan::liaisonHistoryLine(text);
     main_.WriteRecordLine(Tvesk2e::SenderRecordMark(fromAddress), sj("（連絡）") + line);
-    addHistoryLine(historyStamp() + line);
-    flash();
+    panes_->addHistoryLine(historyStamp() + line);
+    panes_->flash();
 }
 
 void TForm6::RichEdit1KeyPress(char& key)
@@ -270,23 +248,7 @@ void TForm6::RichEdit1KeyDown(int& key)
 // ---------------------------------------------------------------------------
 // Flash
 
-void TForm6::setBoxesColour(ui::Color c)
-{
-    RichEdit1->setColor(c);
-    RichEdit2->setColor(c);
-}
-
-void TForm6::flash()
-{
-    setBoxesColour(ColorDialog1.Color);
-    Timer1->setInterval(kFlashMs);
-}
-
-void TForm6::Timer1Timer()
-{
-    setBoxesColour(ColorDialog2.Color);
-    Timer1->setInterval(0);
-}
+void TForm6::Timer1Timer() { panes_->flashEnd(); }
 
 // ---------------------------------------------------------------------------
 // Reminder
@@ -370,7 +332,7 @@ void TForm6::Timer2Timer()
 {
     const std::int64_t now = nowMs();
     if (now >= ReminderDue) {
-        flash();
+        panes_->flash();
         putReminderText(Edit3->Text());
         SendLiaisonMessage(CheckBox4->Checked());
         ReminderDue += periodMs();
@@ -379,7 +341,7 @@ void TForm6::Timer2Timer()
     if (CheckBox3->Checked() && WarningArmed && now >= ReminderDue - kWarningMs) {
         WarningArmed = false;
         putReminderText(Edit4->Text());
-        flash();
+        panes_->flash();
         SendLiaisonMessage(CheckBox4->Checked());
     }
     // A due time already passed (a period of 0) shows as nothing left.
@@ -438,7 +400,7 @@ void TForm6::Button2Click()
 void TForm6::Button3Click()
 {
     if (ColorDialog2.Execute(services_.dialogs))
-        setBoxesColour(ColorDialog2.Color);
+        panes_->setBoxesColour(ColorDialog2.Color);
     RichEdit1->SetFocus();
 }
 
@@ -446,7 +408,7 @@ void TForm6::Button4Click()
 {
     // A preview of the new colour, as on receipt.
     if (ColorDialog1.Execute(services_.dialogs))
-        flash();
+        panes_->flash();
     RichEdit1->SetFocus();
 }
 

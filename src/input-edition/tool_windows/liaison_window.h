@@ -6,12 +6,14 @@
 // saved by hand or, by the main window, at exit.
 
 #include "input-edition/tool_windows/tool_window.h"
+#include "suite/lan/forms/liaison_panes.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mirelo::input {
@@ -105,10 +107,7 @@ public:
 
 private:
     void LayOutSettings();
-    void addHistoryLine(const Bytes& line);
     Bytes historyStamp() const; // "[h:m:s] " while CheckBox6 is ticked
-    void flash();
-    void setBoxesColour(ui::Color c);
     // The input box's first line becomes text, with the time line below it
     // while CheckBox5 is ticked.
     void putReminderText(const Bytes& text);
@@ -118,6 +117,9 @@ private:
     int roomFor(const ui::Control& dragged) const;
     ui::ScrollBox* settings_ = nullptr;
     std::vector<std::vector<ui::Control*>> settingsRows_;
+    // The history, the flash and the delivery, as every liaison window has
+    // them; made with the controls.
+    std::unique_ptr<lan::forms::LiaisonPanes> panes_;
 };
 
 } // namespace mirelo::input

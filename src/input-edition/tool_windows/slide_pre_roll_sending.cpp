@@ -22,23 +22,6 @@ constexpr const char* kClearWithPicture = "-----同じ背景画で消去：,,同
 constexpr const char* kClearWithColour = "-----同じ背景色で消去：,,,,,,,,,0,0,0,0,,,,";
 constexpr const char* kEmptyLineRecord = ",,,,,,,,,,";
 
-bool isSendKey(int key)
-{
-    switch (key) {
-    case ui::kVkF1:
-    case ui::kVkReturn:
-    case ui::kVkBack:
-    case ui::kVkDelete:
-    case ui::kVkShift:
-    case ui::kVkControl:
-    case ui::kVkHome:
-    case ui::kVkPrior:
-    case ui::kVkNext:
-    case ui::kVkEnd: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -102,7 +85,7 @@ void TF_slide_mae::RichEdit7KeyDown(int& key, ui::ShiftState shift) { indexKeyDo
 void TF_slide_mae::indexKeyDown(int r, int& key, ui::ShiftState shift)
 {
     ui::RichEdit& list = *roll(r).index;
-    if (isSendKey(key)) {
+    if (slides::isIndexSendKey(key)) {
         sendSlide(r);
     } else if (key == ui::kVkDown) {
         list.selectLine(list.lineAt(list.SelStart()) + 1);

@@ -8,7 +8,6 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/window_frame.h"
-#include "platform/values/virtual_key_codes.h"
 
 #include <algorithm>
 
@@ -19,18 +18,10 @@ using ui::Button;
 using ui::CheckBox;
 using ui::Edit;
 using ui::Label;
+using telop::upDownBeside;
 using ui::place;
 
 namespace {
-
-// A number box with its up-down beside it.
-ui::UpDown* upDownBeside(ui::Control* parent, const char* name, Edit* box, int min, int max, int increment)
-{
-    auto* u = place<ui::UpDown>(parent, name, box->Left() + box->Width(), box->Top(), 16, box->Height(), min, max,
-                                text::strToIntDef(box->Text(), 0));
-    u->setIncrement(increment);
-    return u;
-}
 
 Edit* numberBox(ui::Control* parent, const char* label, const char* name, int left, int top, int labelWidth,
                 const char* caption, const char* value)
@@ -181,21 +172,12 @@ void TForm15::wire()
     Button1->OnClick = [this] { ShowTelop(); };
     Button2->OnClick = [this] { StopTelop(); };
     Button7->OnClick = [this] { AppendTelopToPreroll(); };
-    Button3->OnClick = [this] { flow_->chooseFont(); };
-    Button4->OnClick = [this] { flow_->chooseBackground(); };
-    CheckBox2->OnClick = [this] { flow_->topmostClicked(); };
     CheckBox3->OnClick = [this] { CheckBox3Click(); };
     CheckBox4->OnClick = [this] { CheckBox4Click(); };
     CheckBox6->OnClick = [this] { CheckBox6Click(); };
     CheckBox11->OnClick = [this] { CheckBox11Click(); };
     CheckBox12->OnClick = [this] { CheckBox12Click(); };
     CheckBox14->OnClick = [this] { CheckBox14Click(); };
-    Edit2->OnChange = [this] { flow_->numberChanged(*Edit2, *UpDown1); };
-    Edit3->OnChange = [this] { flow_->numberChanged(*Edit3, *UpDown2); };
-    Edit4->OnChange = [this] { flow_->numberChanged(*Edit4, *UpDown3); };
-    UpDown1->OnClick = [this] { flow_->upDownClicked(*UpDown1, *Edit2); };
-    UpDown2->OnClick = [this] { flow_->upDownClicked(*UpDown2, *Edit3); };
-    UpDown3->OnClick = [this] { flow_->upDownClicked(*UpDown3, *Edit4); };
     const std::pair<Edit*, ui::UpDown*> placement[] = {{Edit5, UpDown4}, {Edit6, UpDown5}, {Edit7, UpDown6}, {Edit8, UpDown7}};
     for (const auto& pair : placement) {
         Edit* box = pair.first;
@@ -205,10 +187,7 @@ void TForm15::wire()
     }
     Edit9->OnChange = [this] { Edit9Change(); };
     UpDown8->OnClick = [this] { flow_->upDownClicked(*UpDown8, *Edit9); };
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Edit77->OnKeyDown = [this](int& key, ui::ShiftState) { Edit77KeyDown(key); };
-    Image2->OnMouseMove = [this](ui::MouseShift shift, int x, int y) { Image2MouseMove(shift, x, y); };
-    OnResize = [this] { FormResize(); };
+    flow_->wireControls();
 }
 
 void TForm15::FormCreate()
@@ -260,14 +239,9 @@ void TForm15::sendLines(const std::vector<Bytes>& lines, bool toPartner)
 {
     // The whole block is checked as it will leave before its first line
     // does: a part of it would show the other lines with an old text.
-    const std::optional<std::vector<Bytes>> datagrams =
-        telop::telopBlockDatagrams(lines, [this](const Bytes& line) { return main_.EncryptIfEnabled(line); });
-    if (!datagrams) {
-        services_.dialogs.showMessage(telop::telopTooLongMessage());
-        return;
-    }
-    for (const Bytes& datagram : *datagrams)
-        sendDatagram(datagram, toPartner);
+    telop::sendTelopBlock(
+        lines, [this](const Bytes& line) { return main_.EncryptIfEnabled(line); },
+        [this, toPartner](const Bytes& datagram) { sendDatagram(datagram, toPartner); }, services_.dialogs);
 }
 
 void TForm15::SendTelop()
@@ -391,11 +365,7 @@ void TForm15::StopTelop() { flow_->stopTelop(); }
 void TForm15::EndTelop() { flow_->endTelop(); }
 void TForm15::Timer1Timer() { flow_->tick(); }
 
-void TForm15::Edit77KeyDown(int& key)
-{
-    if (key == ui::kVkF1)
-        flow_->toggleView();
-}
+void TForm15::Edit77KeyDown(int& key) { flow_->keyDown(key); }
 
 void TForm15::Image2MouseMove(ui::MouseShift shift, int x, int y) { flow_->drag(shift, x, y); }
 

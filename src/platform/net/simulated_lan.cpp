@@ -220,13 +220,33 @@ bool SimulatedHost::send(int fromPort, const std::string& address, int port, std
             }
         }
     } else {
+        // On a subnet of ours the address is a host there or the subnet's
+        // broadcast; anything else leaves through a router, which forwards
+        // to the host that holds the address, or to a subnet whose directed
+        // broadcast it is (as a VPN router toward a remote network does),
+        // but never a classful broadcast across the subnets of a network.
+        const Interface* link = nullptr;
+        for (const auto& mine : interfaces_)
+            if ((to & mine.mask) == (mine.address & mine.mask)) {
+                link = &mine;
+                break;
+            }
+        const bool hasBroadcast = link && link->mask != 0xFFFFFFFF && link->mask != 0xFFFFFFFE;
+        const bool linkBroadcast = hasBroadcast && to == (link->address | ~link->mask);
+        // A LAN without a default route has no way off its subnets.
+        if (!link && core_.options.offLinkUnreachable)
+            return fail("send to " + address + ": Network is unreachable");
         bool recorded = false;
         for (const auto& h : core_.hosts) {
             if (h->removed_)
                 continue;
             for (const auto& theirs : h->interfaces_) {
-                const bool subnetBroadcast = theirs.mask != 0xFFFFFFFF && to == (theirs.address | ~theirs.mask);
-                if (to == theirs.address || subnetBroadcast || to == classfulBroadcast(theirs.address)) {
+                bool reached = to == theirs.address;
+                if (linkBroadcast)
+                    reached = reached || (theirs.address & link->mask) == (link->address & link->mask);
+                else if (!link)
+                    reached = reached || (theirs.mask != 0xFFFFFFFF && to == (theirs.address | ~theirs.mask));
+                if (reached) {
                     const std::uint32_t from = senderFor(theirs);
                     targets.emplace_back(h.get(), from);
                     if (!recorded) {

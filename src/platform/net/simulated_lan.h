@@ -4,11 +4,13 @@
 //
 // The LAN is one flat, routed segment. A datagram sent to
 //   - an interface address reaches the host that owns it (the sender too);
-//   - the subnet broadcast of an interface (192.168.1.255 for a /24) reaches
-//     every host with an interface on that subnet;
-//   - the classful broadcast of an address (10.255.255.255, 172.16.255.255,
-//     192.168.1.255) reaches every host with an address in that classful
-//     network, across subnets, as the suite's broadcast senders expect;
+//   - the broadcast of one of the sender's subnets (192.168.1.255 for a
+//     /24) reaches every host with an interface on that subnet;
+//   - another subnet's directed broadcast reaches that subnet's hosts
+//     through the router (as a VPN router toward a remote network);
+//   - a classful broadcast that is no subnet's (10.255.255.255 on a LAN of
+//     10.1.2.0/24) reaches nobody: a router forwards no broadcast across
+//     the subnets of a network, and a PC has no route there of its own;
 //   - 255.255.255.255 reaches the hosts on the sender's own subnets;
 //   - 127.x.x.x stays inside the sending host.
 // A receiver sees as sender address the sending host's interface address on
@@ -43,6 +45,9 @@ struct SimulatedLanOptions {
     std::int64_t delayMs = 0;          // fixed delay of every delivery
     std::int64_t reorderJitterMs = 0;  // extra random delay in [0, jitter]
     std::uint32_t seed = 1;
+    // No default route (as the hosts of the test LAN tool have): a send
+    // off every subnet of the sender fails, "Network is unreachable".
+    bool offLinkUnreachable = false;
 };
 
 // The largest UDP payload over IPv4.

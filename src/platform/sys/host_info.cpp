@@ -7,6 +7,7 @@
 #include <QNetworkInterface>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace mirelo::sys {
 
@@ -52,9 +53,57 @@ public:
         result.outcome = result.addresses.empty() ? AddressLookup::Outcome::NoData : AddressLookup::Outcome::Addresses;
         return result;
     }
+
+    std::string interfaceBroadcast(const std::string& address) override
+    {
+        // Asked of the system each time: an address may move to another
+        // interface (or another netmask) while the program runs.
+        const QHostAddress wanted(QString::fromStdString(address));
+        if (wanted.protocol() != QAbstractSocket::IPv4Protocol || wanted.isLoopback())
+            return {};
+        const auto interfaces = QNetworkInterface::allInterfaces();
+        for (const QNetworkInterface& iface : interfaces) {
+            if (!iface.flags().testFlag(QNetworkInterface::IsUp))
+                continue;
+            const auto entries = iface.addressEntries();
+            for (const QNetworkAddressEntry& entry : entries)
+                if (entry.ip() == wanted)
+                    return subnetBroadcast(address, entry.prefixLength());
+        }
+        return {};
+    }
 };
 
 } // namespace
+
+std::string subnetBroadcast(const std::string& address, int prefixLength)
+{
+    // Only a plain dotted quad: what the own-address box holds.
+    std::uint32_t a = 0;
+    int octets = 0;
+    std::size_t i = 0;
+    while (octets < 4) {
+        std::size_t start = i;
+        unsigned value = 0;
+        while (i < address.size() && address[i] >= '0' && address[i] <= '9' && i - start < 3)
+            value = value * 10 + static_cast<unsigned>(address[i++] - '0');
+        if (i == start || value > 255)
+            return {};
+        a = (a << 8) | value;
+        ++octets;
+        if (octets < 4) {
+            if (i >= address.size() || address[i] != '.')
+                return {};
+            ++i;
+        }
+    }
+    if (i != address.size() || prefixLength < 0 || prefixLength > 30)
+        return {};
+    const std::uint32_t host = prefixLength == 0 ? 0xFFFFFFFFu : (0xFFFFFFFFu >> prefixLength);
+    const std::uint32_t b = a | host;
+    return std::to_string(b >> 24) + "." + std::to_string((b >> 16) & 0xFF) + "." + std::to_string((b >> 8) & 0xFF) +
+           "." + std::to_string(b & 0xFF);
+}
 
 std::unique_ptr<HostInfo> makeSystemHostInfo() { return std::make_unique<SystemHostInfo>(); }
 

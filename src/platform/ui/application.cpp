@@ -35,18 +35,24 @@ void Application::runHandler(const std::function<void()>& handler)
 
 void Application::showException(std::exception_ptr e)
 {
+    if (e)
+        dialogs_.showError(exceptionText(e));
+}
+
+std::string Application::exceptionText(std::exception_ptr e)
+{
     if (!e)
-        return;
+        return {};
     // Messages of our own exceptions are CP932 already (the socket error's
     // what() included), so they go to the box as they are.
     try {
         std::rethrow_exception(e);
     } catch (const text::ConvertError& err) {
-        dialogs_.showError(err.message());
+        return err.message();
     } catch (const std::exception& err) {
-        dialogs_.showError(err.what());
+        return err.what();
     } catch (...) {
-        dialogs_.showError("unknown error");
+        return "unknown error";
     }
 }
 

@@ -27,6 +27,8 @@ public:
     // SocketError as they are, other exceptions by what()) and swallowed.
     void runHandler(const std::function<void()>& handler);
     void showException(std::exception_ptr e);
+    // The message showException shows for it (empty for none).
+    static std::string exceptionText(std::exception_ptr e);
 
     // Application.ProcessMessages: runs pending events of the loop in use.
     void processMessages();

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/canvas/canvas.h"
+#include "platform/ui/qt_cursor.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -383,11 +384,7 @@ void Control::setCursor(ui::Cursor c)
     cursor_ = c;
     if (!widget_)
         return;
-    switch (c) {
-    case ui::Cursor::Default: widget_->setCursor(Qt::ArrowCursor); break;
-    case ui::Cursor::HandPoint: widget_->setCursor(Qt::PointingHandCursor); break;
-    case ui::Cursor::None: widget_->setCursor(Qt::BlankCursor); break;
-    }
+    widget_->setCursor(qtCursorShape(c));
 }
 
 void Control::setHint(const Bytes& cp932)
@@ -395,6 +392,12 @@ void Control::setHint(const Bytes& cp932)
     hint_ = cp932;
     if (widget_)
         widget_->setToolTip(text::toQString(hint_));
+}
+
+void Control::Repaint()
+{
+    if (widget_)
+        widget_->repaint();
 }
 
 void Control::BringToFront()

@@ -145,6 +145,9 @@ public:
     // The hint shown while the pointer rests on the control.
     const Bytes& Hint() const { return hint_; }
     void setHint(const Bytes& cp932);
+    // Paints the control and its children at once, before the handler
+    // goes on (Repaint).
+    void Repaint();
     // Raises the control above its siblings (a window: in front of the
     // other windows).
     virtual void BringToFront();

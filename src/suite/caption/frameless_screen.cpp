@@ -118,6 +118,7 @@ ui::Cursor nextCursorOfCycle(ui::Cursor c)
     case ui::Cursor::Default: return ui::Cursor::HandPoint;
     case ui::Cursor::HandPoint: return ui::Cursor::None;
     case ui::Cursor::None: return ui::Cursor::Default;
+    case ui::Cursor::HourGlass: break; // not one of the cycle's: it starts again
     }
     return ui::Cursor::Default;
 }

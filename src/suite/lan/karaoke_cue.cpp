@@ -1,5 +1,7 @@
 #include "suite/lan/karaoke_cue.h"
 
+#include "suite/lan/peer_rules.h"
+#include "suite/lan/station.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::lan {
@@ -30,11 +32,12 @@ std::optional<KaraokeCue> decodeKaraokeCue(std::string_view datagram)
     }
 }
 
-bool mayCueFrom(std::string_view sender, bool hasPartner, std::string_view partnerAddress)
+bool mayCueFrom(std::string_view sender, bool inMemberSlot, std::string_view ownAddress,
+                const std::vector<std::string>& ownInterfaceAddresses, bool sendToAll)
 {
-    if (sender == "127.0.0.1")
-        return true;
-    return hasPartner && !partnerAddress.empty() && sender == partnerAddress;
+    return mayChangeWindows(sender, inMemberSlot, ownAddress, ownInterfaceAddresses, sendToAll);
 }
+
+bool mayCueFrom(const Station& station, const std::string& sender) { return station.acceptsWindowChangesFrom(sender); }
 
 } // namespace mirelo::lan

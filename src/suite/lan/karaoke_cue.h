@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirelo::lan {
 
@@ -33,10 +34,16 @@ std::string encodeKaraokePosition(int position);
 // reads one (a sign, digits, 32 bits). Anything else is no cue.
 std::optional<KaraokeCue> decodeKaraokeCue(std::string_view datagram);
 
-// Whose cues a karaoke receiver acts on: the partner's (the socket's
-// remote host, while the partnership stands) or this PC's own (127.0.0.1).
-// The senders address the partner alone, so nobody else has a cue to give,
-// and a cue drives the audience's screen.
-bool mayCueFrom(std::string_view sender, bool hasPartner, std::string_view partnerAddress);
+class Station;
+
+// Whose cues a karaoke receiver acts on. A cue drives the audience's
+// screen, so it is of the kinds that change a window (peer_rules.h): taken
+// from an address in one of the eight member slots, checked or not, from
+// this PC's own addresses and 127.0.0.1, and in send-to-all mode from any
+// unicast address of the own network.
+bool mayCueFrom(std::string_view sender, bool inMemberSlot, std::string_view ownAddress,
+                const std::vector<std::string>& ownInterfaceAddresses, bool sendToAll);
+// The same over a station's member table, own addresses and mode.
+bool mayCueFrom(const Station& station, const std::string& sender);
 
 } // namespace mirelo::lan

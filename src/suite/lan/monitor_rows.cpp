@@ -1,5 +1,8 @@
 #include "suite/lan/monitor_rows.h"
 
+#include "suite/lan/monitor_texts.h"
+#include "platform/text/cp932.h"
+
 #include <vector>
 
 namespace mirelo::lan {
@@ -22,6 +25,41 @@ MonitorTops ReorderMonitorRows(const MonitorTops& placeTops, const MonitorTops& 
         for (int r : *group)
             moved[static_cast<std::size_t>(r)] = placeTops[next++];
     return moved;
+}
+
+bool MonitorRowTextIdle(std::string_view text)
+{
+    static const std::string newLine = text::sj("$改行$");
+    return text.empty() || text == inputEditionEraseMark() || text == newLine || text == " ";
+}
+
+void PlacePickedMonitorRow(int row, const MonitorTops& noted, MonitorSwapView& view)
+{
+    const std::optional<int> picked = view.pickedRow();
+    if (!picked)
+        return;
+    view.moveRow(*picked, noted[static_cast<std::size_t>(row)]);
+    view.showRow(*picked);
+}
+
+void PressMonitorRow(int row, MonitorTops& noted, MonitorSwapView& view)
+{
+    const auto r = static_cast<std::size_t>(row);
+    const std::optional<int> picked = view.pickedRow();
+    if (!picked) {
+        view.hideRow(row);
+        view.setPickedRow(row);
+        noted[r] = view.rowTop(row);
+        return;
+    }
+    const auto p = static_cast<std::size_t>(*picked);
+    // Taken before the moves: a window may note the tops as it moves.
+    const int pickedTop = noted[p], thisTop = noted[r];
+    PlacePickedMonitorRow(row, noted, view);
+    view.moveRow(row, pickedTop);
+    noted[p] = thisTop;
+    noted[r] = pickedTop;
+    view.setPickedRow(std::nullopt);
 }
 
 } // namespace mirelo::lan

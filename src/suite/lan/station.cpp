@@ -1,5 +1,6 @@
 #include "suite/lan/station.h"
 
+#include "suite/lan/broadcast.h"
 #include "suite/lan/comm_cipher.h"
 #include "suite/lan/ip_address.h"
 #include "suite/lan/membership_messages.h"
@@ -168,6 +169,62 @@ void Station::send(PortRole role, const std::string& to, const std::string& data
     s->SendBuffer(datagram);
 }
 
+bool Station::sendChecked(PortRole role, const std::string& to, const std::string& datagram, std::string* error)
+{
+    net::UdpSocket* s = socket(role);
+    if (!s)
+        return false;
+    const int failuresBefore = s->sendFailures();
+    s->setRemoteHost(to);
+    s->SendBuffer(datagram);
+    if (s->sendFailures() == failuresBefore)
+        return true;
+    if (error)
+        *error = s->lastSendError();
+    return false;
+}
+
+namespace {
+
+// Causes are the system's texts; a handful per PC. The bound only keeps a
+// failing network from growing the set without end.
+constexpr std::size_t kMaxToldSendFailures = 64;
+
+} // namespace
+
+void Station::tellSendFailures(const std::vector<std::string>& causes, bool nothingSent)
+{
+    std::string box;
+    for (const std::string& cause : causes) {
+        if (toldSendFailures_.count(cause) || toldSendFailures_.size() >= kMaxToldSendFailures)
+            continue;
+        toldSendFailures_.insert(cause);
+        events_.logLine(sj("送信失敗："), cause);
+        box += "\n" + cause;
+    }
+    // One address of two refused (a subnetted LAN's classful broadcast)
+    // while the other took it: the page says so, the search went out.
+    if (nothingSent && !box.empty())
+        events_.warning(sj("送信できませんでした。") + box);
+}
+
+bool Station::broadcastFrom(PortRole role, const std::string& address, const std::string& datagram)
+{
+    if (!socket(role))
+        return false;
+    bool sent = false;
+    std::vector<std::string> causes;
+    for (const std::string& to : broadcastAddresses(address, host_)) {
+        std::string error;
+        if (sendChecked(role, to, datagram, &error))
+            sent = true;
+        else
+            causes.push_back(error);
+    }
+    tellSendFailures(causes, !sent);
+    return sent;
+}
+
 void Station::sendToMembers(PortRole role, const std::string& datagram)
 {
     // Told once, not once a member.
@@ -195,9 +252,8 @@ std::string Station::broadcastToChannel(PortRole role, const std::string& datagr
     }
     // Nothing for a loopback own address.
     const std::string broadcast = classfulBroadcast(own);
-    if (broadcast.empty())
+    if (broadcast.empty() || !broadcastFrom(role, own, datagram))
         return {};
-    send(role, broadcast, datagram);
     return broadcast;
 }
 
@@ -298,15 +354,19 @@ void Station::searchFrom(const std::string& address)
         events_.warning(sj("相手のＩＰアドレスが間違っています。"));
         return;
     }
-    send(PortRole::Search, classfulBroadcast(address),
-         buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup));
+    broadcastFrom(PortRole::Search, address,
+                  buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup));
 }
 
 void Station::searchAt(const std::string& address)
 {
     const std::string request = buildSearchRequest(view_.ownAddress(), view_.ownName(), members_.InputGroup);
-    events_.searchTraffic(SearchTrace::Sent, address, request);
-    send(PortRole::Search, address, request);
+    // A request the network refused is told, never shown as sent.
+    std::string error;
+    if (sendChecked(PortRole::Search, address, request, &error))
+        events_.searchTraffic(SearchTrace::Sent, address, request);
+    else if (socket(PortRole::Search))
+        tellSendFailures({error}, true);
 }
 
 void Station::searchMembers(const std::function<void()>& searchOwnNetwork)
@@ -642,6 +702,7 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
     if (text == kBatchEnd) {
         std::vector<std::string> batch;
         batch.swap(batch_);
+        const PeerChanges::Held fromPeer(peerChanges);
         events_.remoteBatch(std::move(batch));
     }
 }

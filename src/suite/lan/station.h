@@ -14,6 +14,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/lan/membership_decisions.h"
 #include "suite/lan/monitor_texts.h"
+#include "suite/lan/peer_changes.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
 #include "platform/sys/host_info.h"
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -169,8 +171,10 @@ public:
     void sendToMembers(PortRole role, const std::string& datagram);
     // To the member of one slot (1 to 8) only, while its check is on.
     void sendToSlot(PortRole role, int slot, const std::string& datagram);
-    // To the classful broadcast of the own address; the address, or empty
-    // when nothing was sent (a bad own address is told).
+    // To the broadcast of the own network (broadcast.h: the classful
+    // address, and the own interface's when it differs); the classful
+    // address, or empty when nothing was sent (a bad own address is told,
+    // and so is a broadcast that no address took).
     std::string broadcastToChannel(PortRole role, const std::string& datagram);
     // A committed caption line: the time prefix, the liaison copy, then to
     // the members or the whole channel.
@@ -226,6 +230,11 @@ public:
     // A monitor-port settings line (a header, "$set$...", "$end$" or a
     // settings request) from a peer.
     void receiveRemoteSettings(const std::string& text, const std::string& fromAddress);
+    // Held while a peer's batch (settings, karaoke, remote commands) is
+    // carried out, by the station around each batch it delivers and by a
+    // receiver that carries out a peer's change of its own: the notices it
+    // raises go to the explanation page (peer_changes.h).
+    PeerChanges peerChanges;
     // The lines of the batch under way, without their "$set$".
     const std::vector<std::string>& pendingBatch() const { return batch_; }
     void dropPendingBatch() { batch_.clear(); }
@@ -248,6 +257,14 @@ private:
     // A SearchAnswer to the member in slot; the text sent.
     std::string answerSlot(int slot);
     void send(PortRole role, const std::string& to, const std::string& datagram);
+    // As send; false with the network's reason when the datagram did not
+    // leave (no route to a broadcast address, say).
+    bool sendChecked(PortRole role, const std::string& to, const std::string& datagram, std::string* error);
+    // To every address of a broadcast toward the network of address;
+    // whether one of them took it. A failure is told once per cause: on
+    // the explanation page, and in a box when nothing went out at all.
+    bool broadcastFrom(PortRole role, const std::string& address, const std::string& datagram);
+    void tellSendFailures(const std::vector<std::string>& causes, bool nothingSent);
 
     void onText(const std::string& text, const std::string& from);
     void onMonitor(const std::string& text, const std::string& from);
@@ -270,6 +287,10 @@ private:
     std::string passPhrase_;
     int keyOffset_ = 0;
     std::vector<std::string> batch_;
+    // The send failures told so far: each cause once, however often it
+    // comes back (a subnetted LAN refuses its classful broadcast every
+    // time). Bounded, the causes being the system's texts.
+    std::set<std::string> toldSendFailures_;
 };
 
 // A settings batch that never closes stops growing here.

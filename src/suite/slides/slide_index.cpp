@@ -3,11 +3,30 @@
 #include "suite/slides/slide_records.h"
 
 #include "platform/text/cp932.h"
+#include "platform/values/virtual_key_codes.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace mirelo::slides {
+
+bool isIndexSendKeyBesidesF1(int key)
+{
+    switch (key) {
+    case ui::kVkReturn:
+    case ui::kVkBack:
+    case ui::kVkDelete:
+    case ui::kVkShift:
+    case ui::kVkControl:
+    case ui::kVkHome:
+    case ui::kVkPrior:
+    case ui::kVkNext:
+    case ui::kVkEnd: return true;
+    default: return false;
+    }
+}
+
+bool isIndexSendKey(int key) { return key == ui::kVkF1 || isIndexSendKeyBesidesF1(key); }
 
 namespace {
 

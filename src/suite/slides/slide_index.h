@@ -20,6 +20,14 @@
 
 namespace mirelo::slides {
 
+// The keys that show and send the selected page of an index list: F1, and
+// in the programs that take them, Enter, Backspace, Delete, Shift, Ctrl,
+// Home, Page Up, Page Down and End. Every key-down counts, auto-repeat and
+// a Shift or Ctrl that begins a combination included.
+bool isIndexSendKey(int key);
+// The same keys without F1.
+bool isIndexSendKeyBesidesF1(int key);
+
 // The closing line's text after the line count and its comma (UTF-8 here;
 // the line holds it in CP932).
 inline constexpr const char* kSlideIndexEnd = "●前ロール最後●";

@@ -429,7 +429,9 @@ TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
     aSendsBatch({"617:bad.dp9"});
     EXPECT_EQ(b().Edit21->Text(), "5");
     EXPECT_TRUE(b().settingsSettled());
-    EXPECT_EQ(bStation.dialogs.countContaining("zz"), 1);
+    // The partner's doing: told on the explanation page, in no box.
+    EXPECT_EQ(bStation.dialogs.countContaining("zz"), 0);
+    EXPECT_NE(b().RichEdit3->Text().find("zz"), std::string::npos);
 }
 
 TEST_F(Partners, TheStartupCommandWritesTheStartupFileWithoutChannelLinesOnTheFirstChannel)

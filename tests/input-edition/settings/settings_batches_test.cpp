@@ -1,10 +1,16 @@
 // Batches from the partner while an application is under way: a message
-// box of the batch being applied lets the loop serve datagrams, and a
-// second batch that completes then waits and is applied whole afterwards,
-// never mixed into the first one.
+// box of the user's own load lets the loop serve datagrams, and a batch
+// that completes then waits and is applied whole afterwards, never mixed
+// into the load. The partner's batches themselves open no box: what they
+// would have shown goes to the explanation page, once per cause.
 #include "../partners_by_hand.h"
 
+#include "suite/lan/forms/remote_search_texts.h"
+#include "suite/lan/peer_changes.h"
 #include "suite/settings/setting_line.h"
+#include "suite/settings/settings_file.h"
+
+#include <algorithm>
 
 namespace mirelo::testing {
 namespace {
@@ -18,6 +24,9 @@ public:
     explicit ModalBoxes(sys::VirtualScheduler& clock) : clock_(clock) {}
     std::vector<std::string> shown;
     std::function<void()> whileOpen;
+    // What the open dialog answers (nothing: cancelled).
+    std::optional<std::filesystem::path> openAnswer;
+    std::optional<std::filesystem::path> chooseOpenFile(const ui::OpenFileRequest&) override { return openAnswer; }
     void showMessage(const std::string& text) override { box(text); }
     ui::MsgResult messageBox(const std::string& text, const std::string&, ui::MsgButtons, ui::MsgIcon) override
     {
@@ -76,9 +85,16 @@ struct BatchesWhileABoxIsOpen : ::testing::Test {
     }
 };
 
-TEST_F(BatchesWhileABoxIsOpen, ASecondBatchWaitsForTheFirstAndIsThenAppliedWhole)
+TEST_F(BatchesWhileABoxIsOpen, APartnersBatchThatCompletesWhileTheUsersLoadShowsABoxWaitsForItAndIsThenAppliedWhole)
 {
+    // The user at A loads a file; its message line shows in a box, the
+    // user's own doing. D's batch that completes while the box is open
+    // waits for the load to end and is applied whole after it, raising no
+    // box of its own.
     input::Tvesk2e& w = a.w();
+    const Lines file = {settings::headerLine(), "603:first:x", sj("039:one:x"), "032:25:x", "004:9:x"};
+    a.writeFile("loaded.dp9", settings::joinFileLines(file));
+    boxes.openAnswer = a.folderPath() / "loaded.dp9";
     std::size_t waitingInTheBox = 0;
     std::string speakerInTheBox;
     boxes.whileOpen = [&] {
@@ -87,14 +103,14 @@ TEST_F(BatchesWhileABoxIsOpen, ASecondBatchWaitsForTheFirstAndIsThenAppliedWhole
         waitingInTheBox = w.settingsApplier.waitingBatches();
         speakerInTheBox = w.Edit31->Text();
     };
-    dSends({"603:first:x", "039:one:x", "032:25:x", "004:9:x"});
+    w.Button20Click();
     lan.clock.runUntilIdle();
 
     ASSERT_EQ(boxes.shown, Lines{"first"});
-    EXPECT_EQ(waitingInTheBox, 1u) << "the second batch completed while the box was open";
-    EXPECT_NE(speakerInTheBox, "two") << "nothing of the second batch inside the first";
-    // The first batch went on with its own lines, and the second followed
-    // it with all of its own.
+    EXPECT_EQ(waitingInTheBox, 1u) << "the partner's batch completed while the box was open";
+    EXPECT_NE(speakerInTheBox, "two") << "nothing of the partner's batch inside the load";
+    // The load went on with its own lines, and the batch followed it with
+    // all of its own.
     EXPECT_EQ(w.Edit11->Text(), "25");
     EXPECT_EQ(w.Edit31->Text(), "two");
     EXPECT_EQ(w.Edit8->Text(), "7");
@@ -102,10 +118,33 @@ TEST_F(BatchesWhileABoxIsOpen, ASecondBatchWaitsForTheFirstAndIsThenAppliedWhole
     EXPECT_EQ(w.settingsApplier.waitingBatches(), 0u);
 }
 
-TEST_F(BatchesWhileABoxIsOpen, ANoticeShowsOncePerCauseThroughAScriptOfWindowAndRowBatches)
+// The lines of A's explanation page that tell what a peer's change would
+// have shown in a box, without their time stamps.
+Lines peerNotices(const input::Tvesk2e& w)
 {
+    const std::string tag = lan::peerNoticeTag();
+    Lines out;
+    for (const std::string& line : settings::splitFileLines(w.RichEdit3->Text()))
+        if (const std::size_t at = line.find(tag); at != std::string::npos)
+            out.push_back(line.substr(at + tag.size()));
+    return out;
+}
+
+std::string utf8Lines(const Lines& lines)
+{
+    std::string out;
+    for (const std::string& l : lines)
+        out += text::toUtf8(l) + "\n";
+    return out;
+}
+
+TEST_F(BatchesWhileABoxIsOpen, APartnersScriptOfWindowAndRowBatchesOpensNoBoxAndWritesEachNoticeOncePerCause)
+{
+    // A display PC may have nobody at its keyboard: what D's batches make A
+    // tell goes to A's explanation page, each notice once per cause, and
+    // every line of every batch is applied.
     input::Tvesk2e& w = a.w();
-    const std::string notice = sj("チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。");
+    ASSERT_TRUE(w.CheckBox19->Checked()) << "the warning switch";
     const std::string oversize(1500, 'x');
     const std::vector<Lines> script = {
         {"194:on:x"},
@@ -122,11 +161,19 @@ TEST_F(BatchesWhileABoxIsOpen, ANoticeShowsOncePerCauseThroughAScriptOfWindowAnd
     lan.clock.advance(2000);
     lan.clock.runUntilIdle();
 
-    int notices = 0;
-    for (const std::string& shown : boxes.shown)
-        notices += shown.find(notice) != std::string::npos;
-    EXPECT_EQ(notices, 1) << "ticked by the first batch; the later ones find it ticked";
+    EXPECT_TRUE(boxes.shown.empty()) << utf8Lines(boxes.shown);
+    const Lines notices = peerNotices(w);
+    const auto count = [&](const std::string& text) {
+        return std::count(notices.begin(), notices.end(), lan::peerNoticeLine(text));
+    };
+    // Ticked by the first round, with the box beside it that it ticks;
+    // the later rounds find both ticked and have nothing to tell.
+    EXPECT_EQ(count(lan::forms::singleAddressesExplanation()), 1) << utf8Lines(notices);
+    EXPECT_EQ(count(lan::forms::remoteNetworksExplanation()), 1) << utf8Lines(notices);
+    // Each message line is a cause of its own: none lost.
+    EXPECT_EQ(count("a message"), 3) << utf8Lines(notices);
     EXPECT_TRUE(w.CheckBox72->Checked());
+    EXPECT_TRUE(w.CheckBox71->Checked());
     EXPECT_EQ(w.settingsApplier.waitingBatches(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "../partners_by_hand.h"
 
 #include "display-edition/tool_windows/karaoke_remote_window.h"
+#include "suite/lan/settings_batch_send.h"
 #include "platform/values/virtual_key_codes.h"
 
 namespace mirelo::testing {
@@ -206,6 +207,41 @@ TEST_F(KaraokeRemote, AKaraokeCueMovesThePartnersColouring)
     ASSERT_TRUE(dk.CheckBox60->Checked());
     slideTo(40);
     EXPECT_EQ(dk.TrackBar1->Position(), 40);
+}
+
+TEST_F(KaraokeRemote, ThePartnersBatchesRaiseNoBoxOnTheDisplayItsPageSaysWhatTheyWouldHave)
+{
+    // The display's user may be nowhere near it: "文字ｶﾗ on" and "on" leave
+    // their notices on its explanation page and carry out their batches
+    // whole, so the karaoke line's "受信する" is on behind its notice.
+    display::TForm7& dk = d.program->karaokeRemoteWindow();
+    ASSERT_TRUE(d.w().CheckBox23->Checked()) << "the warning switch";
+    d.dialogs.clear();
+    k().Button2->Click();
+    lan.clock.runUntilIdle();
+    k().Button5->Click();
+    lan.clock.runUntilIdle();
+    EXPECT_TRUE(d.dialogs.shown.empty()) << text::toUtf8(d.dialogs.shown.front().text);
+    EXPECT_TRUE(dk.CheckBox58->Checked());
+    EXPECT_TRUE(dk.CheckBox60->Checked());
+    const std::string page = d.w().RichEdit3->Text();
+    EXPECT_NE(page.find(sj("遠隔操作の通知：「カラオケ表示」と")), std::string::npos) << text::toUtf8(page);
+    EXPECT_NE(page.find(sj("遠隔操作の通知：「カラオケ」と「文字カラ」は同時に使えません。 ")), std::string::npos)
+        << text::toUtf8(page);
+
+    // What the display's own user does still tells in a box.
+    dk.CheckBox58->setChecked(false);
+    dk.CheckBox58->setChecked(true);
+    EXPECT_EQ(d.dialogs.countContaining(sj("「カラオケ表示」と")), 1);
+}
+
+TEST_F(KaraokeRemote, APartnersMessageCommandGoesToTheInputEditionsPage)
+{
+    lan::sendSettingsBatch(d.w().LanStation, {sj("$set$603:相手からの知らせ:x")});
+    lan.clock.runUntilIdle();
+    EXPECT_EQ(a.dialogs.countContaining(sj("相手からの知らせ")), 0);
+    EXPECT_NE(w().RichEdit3->Text().find(sj("遠隔操作の通知：相手からの知らせ")), std::string::npos)
+        << text::toUtf8(w().RichEdit3->Text());
 }
 
 TEST(KaraokeRemoteAlone, TheModesRefuseWithoutAPartnerAfterStartUpButNotWhileSettingsLoadAtStart)

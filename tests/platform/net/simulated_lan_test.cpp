@@ -65,12 +65,17 @@ TEST_F(LanTest, EachDestinationReachesExactlyItsHostsWithTheSendersAddressOnThei
         // Subnet (and class C) broadcast: the /24 only, sender included.
         {"A", "192.168.1.255", {"A<192.168.1.10", "B<192.168.1.10", "G<192.168.1.10"}},
         {"C", "192.168.2.255", {"C<192.168.2.30"}},
-        // Class A broadcast: every 10.x host, across subnets.
-        {"D", "10.255.255.255", {"D<10.1.0.5", "E<10.1.0.5", "G<10.1.0.5"}},
+        // A classful broadcast that is no subnet's reaches nobody: no
+        // router carries it across the subnets of 10.x.
+        {"D", "10.255.255.255", {}},
         {"D", "10.1.255.255", {"D<10.1.0.5"}},
+        // Another subnet's directed broadcast, through the router.
+        {"A", "10.2.255.255", {"E<192.168.1.10"}},
         {"F", "172.16.255.255", {"F<172.16.5.9"}},
         // A host on two networks speaks with the address of the receiver's.
-        {"G", "10.255.255.255", {"D<10.3.0.7", "E<10.3.0.7", "G<10.3.0.7"}},
+        {"G", "10.255.255.255", {}},
+        {"G", "10.3.255.255", {"G<10.3.0.7"}},
+        {"G", "192.168.1.255", {"A<192.168.1.50", "B<192.168.1.50", "G<192.168.1.50"}},
         {"G", "192.168.1.20", {"B<192.168.1.50"}},
         {"A", "192.168.1.20", {"B<192.168.1.10"}},
         {"A", "192.168.1.10", {"A<192.168.1.10"}},
@@ -89,6 +94,23 @@ TEST_F(LanTest, EachDestinationReachesExactlyItsHostsWithTheSendersAddressOnThei
         EXPECT_EQ(received(), c.reached) << c.from << " -> " << c.to;
         EXPECT_EQ(got.size(), c.reached.size()) << "one copy per host: " << c.from << " -> " << c.to;
     }
+}
+
+TEST_F(LanTest, WithoutADefaultRouteASendOffTheSubnetsIsRefusedAndRecordedNowhere)
+{
+    bindAll();
+    SimulatedLanOptions o;
+    o.offLinkUnreachable = true;
+    lan.setOptions(o);
+    std::string error;
+    EXPECT_FALSE(binding("D").sendTo("10.255.255.255", kPort, "x", &error));
+    EXPECT_EQ(error, "send to 10.255.255.255: Network is unreachable");
+    EXPECT_FALSE(binding("A").sendTo("10.2.0.6", kPort, "x", &error)) << "no route to another network either";
+    EXPECT_TRUE(lan.sent().empty());
+    EXPECT_TRUE(binding("D").sendTo("10.1.255.255", kPort, "x", &error)) << error;
+    EXPECT_TRUE(binding("G").sendTo("10.3.0.7", kPort, "x", &error)) << error;
+    s.runUntilIdle();
+    EXPECT_EQ(received(), (std::set<std::string>{"D<10.1.0.5", "G<10.3.0.7"}));
 }
 
 TEST_F(LanTest, DeliveryIsQueuedNeverMadeDuringTheSend)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mirelo::lan {
 namespace {
@@ -52,26 +53,29 @@ TEST(KaraokeCue, WritesWhatItReads)
     EXPECT_EQ(encodeKaraokePosition(30), "30");
 }
 
-TEST(KaraokeCue, IsTakenFromThePartnerWhileThePartnershipStandsAndFromThisPc)
+TEST(KaraokeCue, IsTakenFromMemberSlotsOwnAddressesAndThisPcAndInSendToAllModeFromTheOwnNetwork)
 {
+    const std::vector<std::string> own{"192.168.1.10", "10.0.0.7"};
     struct Case {
+        const char* name;
         const char* sender;
-        bool hasPartner;
-        const char* partner;
+        bool inMemberSlot;
+        bool sendToAll;
         bool taken;
     };
     const Case cases[] = {
-        {"192.168.1.11", true, "192.168.1.11", true},
-        {"192.168.1.12", true, "192.168.1.11", false},
-        // The socket keeps the last partner's address after a cancel.
-        {"192.168.1.11", false, "192.168.1.11", false},
-        {"127.0.0.1", false, "", true},
-        {"127.0.0.1", true, "192.168.1.11", true},
-        {"", true, "", false},
+        {"a member, partner or not", "192.168.1.11", true, false, true},
+        {"a stranger of the LAN", "192.168.1.12", false, false, false},
+        {"this PC's other address", "10.0.0.7", false, false, true},
+        {"the other program here", "127.0.0.1", false, false, true},
+        {"send to all: the own network", "192.168.1.12", false, true, true},
+        {"send to all: another network", "192.168.2.12", false, true, false},
+        {"send to all: never a broadcast address", "192.168.1.255", false, true, false},
+        {"no sender", "", false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.sender) + " partner " + c.partner);
-        EXPECT_EQ(mayCueFrom(c.sender, c.hasPartner, c.partner), c.taken);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mayCueFrom(c.sender, c.inMemberSlot, "192.168.1.10", own, c.sendToAll), c.taken);
     }
 }
 

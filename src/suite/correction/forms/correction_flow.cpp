@@ -44,6 +44,21 @@ CorrectionFlow::CorrectionFlow(const CorrectionControls& controls, CorrectionVie
 {
 }
 
+void CorrectionFlow::wireControls()
+{
+    c_.Button1->OnClick = [this] { button1Click(); };
+    c_.Button2->OnClick = [this] { button2Click(); };
+    c_.CheckBox1->OnClick = [this] { checkBox1Click(); };
+    auto wireRadio = [this](ui::RadioButton* b) {
+        b->OnClick = [this, b] { radioClick(*b); };
+        b->OnMouseUp = [this] { radioMouseUp(); };
+    };
+    for (ui::RadioButton* b : c_.PositionButtons)
+        wireRadio(b);
+    for (ui::RadioButton* b : c_.ColourButtons)
+        wireRadio(b);
+}
+
 void CorrectionFlow::formCreate(ui::Form& form)
 {
     form.setBounds(0, 0, 350, 280);

@@ -32,6 +32,19 @@ struct CorrectionControls {
 // The controls made on the form with the fixed hints, lastHint the
 // program's own last one (CP932).
 CorrectionControls createCorrectionControls(ui::Form& form, const Bytes& lastHint);
+// The made controls under the names every program's correction window
+// gives them.
+template <class Window>
+void nameCorrectionControls(Window& w, const CorrectionControls& c)
+{
+    w.Edit1 = c.Edit1;
+    w.Edit2 = c.Edit2;
+    w.Button1 = c.Button1;
+    w.Button2 = c.Button2;
+    w.CheckBox1 = c.CheckBox1;
+    w.PositionButtons = c.PositionButtons;
+    w.ColourButtons = c.ColourButtons;
+}
 
 // What the flow reads of its program.
 class CorrectionView {
@@ -80,6 +93,11 @@ public:
     CorrectionFlow(const CorrectionControls& controls, CorrectionView& view);
     CorrectionFlow(const CorrectionFlow&) = delete;
     CorrectionFlow& operator=(const CorrectionFlow&) = delete;
+
+    // The buttons, the switch and every radio button's click and mouse-up
+    // led to the handlers below: a window does it once, when it has made
+    // its flow.
+    void wireControls();
 
     // The window's handlers.
     void formCreate(ui::Form& form);

@@ -4,6 +4,7 @@
 
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/screen_cursor.h"
 
 namespace mirelo::slides::forms {
 
@@ -84,7 +85,9 @@ void SlideFieldDialogs::chooseVideo()
     f.Edit32->setText(*name);
     view_.repaintNow();
     f.RadioButton51->setChecked(true);
-    view_.showBusy(true);
+    // The hourglass over every window of the program while the player
+    // reads the file.
+    ui::setScreenCursor(ui::Cursor::HourGlass);
     media::MediaPlayer& player = view_.player();
     player.close();
     if (player.open(file)) {
@@ -93,9 +96,9 @@ void SlideFieldDialogs::chooseVideo()
         view_.rememberVideo(*name, true);
         f.RadioButton42->setChecked(true);
         view_.drawVideoFrame();
-        view_.showBusy(false);
+        ui::setScreenCursor(ui::Cursor::Default);
     } else {
-        view_.showBusy(false);
+        ui::setScreenCursor(ui::Cursor::Default);
         dialogs_.messageBox(sj(kNotAVideo), sj("Mirelo"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         f.Edit32->setText({});
         f.RadioButton52->setChecked(true);

@@ -52,8 +52,6 @@ public:
     // The window repainted at once, the video's name shown before the
     // player reads the file.
     virtual void repaintNow() = 0;
-    // The hourglass while the player opens a file, the normal cursor after.
-    virtual void showBusy(bool busy) = 0;
     virtual media::MediaPlayer& player() = 0;
     // The video the page engine knows as opened: its name, or none.
     virtual void rememberVideo(const std::string& name, bool open) = 0;

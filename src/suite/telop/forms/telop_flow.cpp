@@ -1,10 +1,44 @@
 #include "suite/telop/forms/telop_flow.h"
 
+#include "platform/values/virtual_key_codes.h"
+
 namespace mirelo::telop {
 
 using text::intToStr;
 
+bool sendTelopBlock(const std::vector<Bytes>& lines, const std::function<Bytes(const Bytes&)>& encipher,
+                    const std::function<void(const Bytes&)>& send, ui::Dialogs& dialogs)
+{
+    const std::optional<std::vector<Bytes>> datagrams = telopBlockDatagrams(lines, encipher);
+    if (!datagrams) {
+        dialogs.showMessage(telopTooLongMessage());
+        return false;
+    }
+    for (const Bytes& datagram : *datagrams)
+        send(datagram);
+    return true;
+}
+
 TelopFlow::TelopFlow(const TelopControls& controls, TelopView& view) : c_(controls), view_(view) {}
+
+void TelopFlow::wireControls()
+{
+    c_.Button3->OnClick = [this] { chooseFont(); };
+    c_.Button4->OnClick = [this] { chooseBackground(); };
+    c_.CheckBox2->OnClick = [this] { topmostClicked(); };
+    const std::pair<ui::Edit*, ui::UpDown*> numbers[] = {
+        {c_.Edit2, c_.UpDown1}, {c_.Edit3, c_.UpDown2}, {c_.Edit4, c_.UpDown3}};
+    for (const auto& [box, upDown] : numbers) {
+        ui::Edit* b = box;
+        ui::UpDown* u = upDown;
+        b->OnChange = [this, b, u] { numberChanged(*b, *u); };
+        u->OnClick = [this, b, u] { upDownClicked(*u, *b); };
+    }
+    c_.Timer1->OnTimer = [this] { tick(); };
+    c_.Edit77->OnKeyDown = [this](int& key, ui::ShiftState) { keyDown(key); };
+    c_.Image2->OnMouseMove = [this](ui::MouseShift shift, int x, int y) { drag(shift, x, y); };
+    c_.window->OnResize = [this] { resize(); };
+}
 
 TelopValues TelopFlow::values() const
 {
@@ -275,6 +309,12 @@ void TelopFlow::toggleView()
     fillSurface();
     setView(false);
     w.setBounds(w.Left(), std::max(0, w.Top() - kViewDelta), w.Width(), w.Height() + kViewDelta);
+}
+
+void TelopFlow::keyDown(int& key)
+{
+    if (key == ui::kVkF1)
+        toggleView();
 }
 
 void TelopFlow::drag(ui::MouseShift shift, int x, int y)

@@ -46,7 +46,16 @@ struct TelopControls {
     ui::Timer* Timer1 = nullptr;        // the tick
     ui::FontDialog* FontDialog1 = nullptr;
     ui::ColorDialog* ColorDialog1 = nullptr; // the background colour
+    ui::Button* Button3 = nullptr;           // "フォント"
+    ui::Button* Button4 = nullptr;           // "背景色"
 };
+
+// A block of telop lines sent as every telop window sends one: checked
+// whole as it will leave (telopBlockDatagrams), then each datagram to
+// send. On a line that no receiver would take nothing goes and the
+// message is shown. True when the block went.
+bool sendTelopBlock(const std::vector<Bytes>& lines, const std::function<Bytes(const Bytes&)>& encipher,
+                    const std::function<void(const Bytes&)>& send, ui::Dialogs& dialogs);
 
 // What the telop reads of its program.
 class TelopView {
@@ -82,6 +91,13 @@ public:
     void apply(const ReceivedTelop& block);
     void applyItem(const TelopItem& item);
 
+    // The controls whose events are the flow's alone led to it: the font
+    // and background buttons, the topmost switch, the three number boxes
+    // and their up-downs, the tick, the key sink, the surface's drag and
+    // the window's resize. The other switches a window wires itself, as
+    // their rules differ between programs.
+    void wireControls();
+
     // The window at the top left, as wide as the main window and height
     // high.
     void create(int mainWidth, int screenWidth, int screenHeight, int height = 330);
@@ -92,6 +108,8 @@ public:
     void tick();
     // F1: the other view; a run pauses where its text stands.
     void toggleView();
+    // A key in the run's key sink: F1 toggles the view.
+    void keyDown(int& key);
     // The borderless strip dragged by the pointer on the surface.
     void drag(ui::MouseShift shift, int x, int y);
     void chooseFont();
