@@ -26,6 +26,10 @@
 // the same run (frame_timing.h).
 #include "../display-edition/later-build/later_station.h"
 #include "../display-edition/station.h"
+#include "../fixtures/fake_services.h"
+#include "../fixtures/simulated_lan.h"
+#include "older-generation/main_window/main_window.h"
+#include "older-generation/program.h"
 #include "../fixtures/fake_screen_view.h"
 
 #include "suite/caption/caption_screen.h"
@@ -45,6 +49,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdint>
@@ -294,6 +299,59 @@ BENCHMARK(BM_MainWindowRepaint)
     ->Args({1, 1})
     ->ArgNames({"tagged", "later"})
     ->Unit(benchmark::kMicrosecond);
+
+// The older generation's frame (plain rows, 640x480) against the display
+// edition's in the same run: RedrawScreen1 of both, in turns, over the same
+// number of lines. The ratio is about 1: the older screen draws the rows
+// the same way.
+struct OlderWindowWorld {
+    testing::Lan lan;
+    testing::FakeHost host{lan, "A", {"192.168.1.10/24"}};
+    testing::FakeServices services;
+    QTemporaryDir folder;
+    std::unique_ptr<older::OlderGenerationProgram> program;
+    OlderWindowWorld()
+    {
+        program = std::make_unique<older::OlderGenerationProgram>(
+            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
+                          services.clipboard, services.screens, folder.path().toStdString()},
+            older::kCorinBuild);
+        program->start();
+        lan.clock.advance(2000);
+        lan.clock.runUntilIdle();
+        std::string all;
+        for (int i = 0; i < 40; ++i)
+            all += "line " + std::to_string(i) + "\r\n";
+        w().RichEdit2->setText(all);
+        lan.clock.advance(60000);
+        w().Screen.scroll().restAt(w().RichEdit2->lineCount());
+    }
+    older::Tvesk2e& w() { return program->mainWindow(); }
+};
+
+void BM_OlderWindowRepaint(benchmark::State& state)
+{
+    static OlderWindowWorld* world = new OlderWindowWorld();
+    older::Tvesk2e& o = world->w();
+    display::Tvesk2e& d = windowOf<testing::Station>();
+    d.CheckBox32->setChecked(false);
+    o.RedrawScreen1();
+    d.RedrawScreen1();
+    testing::FrameTime older, shown;
+    long frames = 0;
+    for (auto _ : state) {
+        older += testing::timed([&] { o.RedrawScreen1(); });
+        shown += testing::timed([&] { d.RedrawScreen1(); });
+        ++frames;
+    }
+    // The screen image's own size: its bitmap takes a frame only when
+    // something reads it.
+    testing::reportRatios(state, older, frames, o.Image1->Width(), o.Image1->Height());
+    state.counters["to_display_edition"] = shown.wall > 0 ? older.wall / shown.wall : 0;
+    state.counters["width"] = o.Image1->Width();
+    state.counters["height"] = o.Image1->Height();
+}
+BENCHMARK(BM_OlderWindowRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

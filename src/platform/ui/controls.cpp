@@ -1694,7 +1694,8 @@ void ComboBox::typed(Bytes now)
     itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
     QLineEdit* le = static_cast<QComboBox*>(widget())->lineEdit();
     syncWidget(le->text() == text::toQString(text_) ? le->cursorPosition() : static_cast<int>(text::charCount(text_)));
-    dropDown();
+    if (autoDropDown_)
+        dropDown();
     fire(OnChange);
 }
 

@@ -600,6 +600,9 @@ public:
     // drops down and OnChange runs.
     void typeText(const Bytes& t);
     bool DroppedDown() const;
+    // DropDown: whether typing drops the list down (it does unless told).
+    bool AutoDropDown() const { return autoDropDown_; }
+    void setAutoDropDown(bool on) { autoDropDown_ = on; }
 
 protected:
     friend class Control;
@@ -612,6 +615,7 @@ private:
     void typed(Bytes now);
     void dropDown();
     Style style_;
+    bool autoDropDown_ = true;
     std::vector<Bytes> items_;
     int itemIndex_ = -1;
     Bytes text_; // DropDown only

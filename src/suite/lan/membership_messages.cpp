@@ -33,6 +33,22 @@ const std::string& MembershipFields::operator[](std::size_t index) const
     return index < fields_.size() ? fields_[index] : empty;
 }
 
+bool membershipFieldsOverflow(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    std::size_t fields = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        if (end - start > kMembershipMaxFieldBytes || ++fields > kMembershipMaxFields)
+            return true;
+        if (comma == std::string_view::npos)
+            return false;
+        start = comma + 1;
+    }
+}
+
 std::string cutMembershipField(std::string_view field)
 {
     if (field.size() <= kMembershipMaxFieldBytes)

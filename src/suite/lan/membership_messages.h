@@ -34,6 +34,10 @@ private:
     std::vector<std::string> fields_;
 };
 
+// Whether a received membership text has more fields, or a longer field,
+// than MembershipFields keeps (the text ends at its first zero byte).
+bool membershipFieldsOverflow(std::string_view text);
+
 // A field cut to kMembershipMaxFieldBytes. The limit counts bytes, but a cut
 // never leaves the lead byte of a double-byte character behind: a name cut
 // mid-character would swallow the text shown after it.

@@ -18,6 +18,7 @@ constexpr bool basesAgree(std::span<const PortSpec> plan)
 }
 static_assert(basesAgree(kPortPlan));
 static_assert(basesAgree(kInputPortPlan));
+static_assert(basesAgree(kOlderPorts));
 
 } // namespace
 

@@ -42,6 +42,9 @@ enum class PortRole {
     PreRollMonitorLower,
     PreRollMonitorUpper,
     Correction,
+    Relay,
+    PracticeExample,
+    PracticeCountdown,
 };
 
 struct RoleBase {
@@ -50,7 +53,7 @@ struct RoleBase {
 };
 
 // Every role of the suite with its base port, in port order.
-inline constexpr std::array<RoleBase, 26> kSuitePorts{{
+inline constexpr std::array<RoleBase, 29> kSuitePorts{{
     {PortRole::Text, 6711},          {PortRole::Monitor, 6712},
     {PortRole::Rewrite, 6713},       {PortRole::Probe, 6714},
     {PortRole::Echo, 6715},          {PortRole::CharKaraoke, 6716},
@@ -58,8 +61,9 @@ inline constexpr std::array<RoleBase, 26> kSuitePorts{{
     {PortRole::Pairing, 6719},       {PortRole::Cue, 6720},
     {PortRole::MemberMonitor, 6721}, {PortRole::Search, 6722},
     {PortRole::EditCommand, 6723},   {PortRole::Leave, 6724},
+    {PortRole::PracticeExample, 6725}, {PortRole::PracticeCountdown, 6726},
     {PortRole::Liaison, 6727},       {PortRole::Karaoke, 6728},
-    {PortRole::Palette, 6730},       {PortRole::Telop, 6731},
+    {PortRole::Relay, 6729},         {PortRole::Palette, 6730},       {PortRole::Telop, 6731},
     {PortRole::PaletteMonitor, 6732}, {PortRole::Slide, 6733},
     {PortRole::PreRollMonitorLower, 6734}, {PortRole::PreRollMonitorUpper, 6735},
     {PortRole::Ruby, 6736},          {PortRole::Pen, 6737},
@@ -79,6 +83,14 @@ constexpr int basePort(PortRole role)
 // on for its role (the dual-start channel, whatever the sender's channel).
 constexpr int dualStartPort(PortRole role) { return basePort(role) + 1200; }
 
+// A drop limit no UDP datagram reaches: a longer datagram is cut at the
+// read size, never dropped.
+inline constexpr int kNoDrop = 65536;
+
+// What a membership receiver does with a message of more fields, or longer
+// fields, than it keeps: cut them and read the rest, or drop the message.
+enum class FieldOverflow { Cut, Drop };
+
 struct PortSpec {
     PortRole role;
     int base;
@@ -97,6 +109,7 @@ struct PortPlan {
     int dualStartChannel;
     // What a bare "$send$" on the monitor port is to the edition.
     MonitorSendToken monitorSend = MonitorSendToken::SettingsRequest;
+    FieldOverflow fieldOverflow = FieldOverflow::Cut;
 
     // The role's entry, or null for a role the edition does not have.
     const PortSpec* find(PortRole role) const;
@@ -202,6 +215,37 @@ inline constexpr std::array<PortSpec, 26> kInputPortPlan{{
 }};
 
 inline constexpr PortPlan kInputEditionPortPlan{kInputPortPlan, 12, -1, MonitorSendToken::Shown};
+
+// ---- the older generation
+
+// Every socket moves with the channel, in the channel table's order; no
+// text is enciphered. The liaison and karaoke ports cut a long datagram
+// instead of dropping it.
+inline constexpr std::array<PortSpec, 18> kOlderPorts{{
+    {PortRole::Text, 6711, true, 1024, 1024, false},
+    {PortRole::Monitor, 6712, true, 1024, 1024, false},
+    {PortRole::Rewrite, 6713, true, 256, 256, false},
+    {PortRole::Answer, 6718, true, 256, 256, false},
+    {PortRole::Pairing, 6719, true, 256, 256, false},
+    {PortRole::Cue, 6720, true, 256, 256, false},
+    {PortRole::MemberMonitor, 6721, true, 1024, 1024, false},
+    {PortRole::Search, 6722, true, 256, 256, false},
+    {PortRole::EditCommand, 6723, true, 256, 256, false},
+    {PortRole::Leave, 6724, true, 256, 256, false},
+    {PortRole::Relay, 6729, true, 256, 256, false},
+    {PortRole::PracticeExample, 6725, true, 1024, 1024, false},
+    {PortRole::PracticeCountdown, 6726, true, 256, 256, false},
+    {PortRole::Liaison, 6727, true, kNoDrop, 1023, false},
+    {PortRole::Karaoke, 6728, true, kNoDrop, 255, false},
+    {PortRole::Palette, 6730, true, 1024, 1024, false},
+    {PortRole::PaletteMonitor, 6732, true, 256, 255, false},
+    {PortRole::Telop, 6731, true, 1024, 1024, false},
+}};
+
+// Twelve channels, no dual-start channel; a membership message with more
+// or longer fields than a receiver keeps is dropped.
+inline constexpr PortPlan kOlderGenerationPortPlan{kOlderPorts, 12, -1, MonitorSendToken::SettingsRequest,
+                                                   FieldOverflow::Drop};
 
 // The display plan's entry of a role (the text port's for a role it lacks).
 const PortSpec& portSpec(PortRole role);

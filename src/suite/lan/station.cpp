@@ -434,6 +434,8 @@ std::string traced(const std::string& text) { return loggablePeerText(text); }
 // Search port: a SearchRequest.
 void Station::onSearch(const std::string& text, const std::string& fromAddress)
 {
+    if (overflowDropped(text))
+        return;
     const MembershipDecision d = decideSearchRequest(membershipState(), text, fromAddress);
     if (d.heard) {
         events_.searchTraffic(SearchTrace::RequestHeard, {}, traced(text));
@@ -466,6 +468,8 @@ void Station::onSearch(const std::string& text, const std::string& fromAddress)
 // DirectSearchRequest.
 void Station::onAnswer(const std::string& text, const std::string& fromAddress)
 {
+    if (overflowDropped(text))
+        return;
     const MembershipDecision d = decideAnswer(membershipState(), text, fromAddress);
     if (d.heard)
         events_.searchTraffic(SearchTrace::AnswerHeard, {}, traced(text));
@@ -506,6 +510,11 @@ void Station::onAnswer(const std::string& text, const std::string& fromAddress)
     }
 }
 
+bool Station::overflowDropped(const std::string& text) const
+{
+    return plan_.fieldOverflow == FieldOverflow::Drop && membershipFieldsOverflow(text);
+}
+
 std::string Station::pairingMessage(int slot, std::string_view kind, std::string_view direction) const
 {
     return buildPairingMessage(view_.ownAddress(), members_[static_cast<std::size_t>(slot)].addressText(),
@@ -539,6 +548,8 @@ void Station::dropPartnerSlot(int slot)
 // Pairing port: PartnerRequest, PartnerAccept, PartnerCancel.
 void Station::onPairing(const std::string& text, const std::string& fromAddress)
 {
+    if (overflowDropped(text))
+        return;
     const PairingDecision d = decidePairing(membershipState(), text, fromAddress);
     if (d.action == PairingAction::LogBadAddress) {
         logBadPeerAddress(d.sender);
@@ -577,6 +588,8 @@ void Station::sendLeave()
 // Leave port: a LeaveNotice.
 void Station::onLeave(const std::string& text, const std::string& fromAddress)
 {
+    if (overflowDropped(text))
+        return;
     const LeaveDecision d = decideLeave(membershipState(), text, fromAddress);
     if (d.logBadAddress)
         logBadPeerAddress(d.sender);

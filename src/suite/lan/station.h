@@ -249,6 +249,9 @@ private:
     void deliver(Open& entry, int byteCount, const std::string& from);
     std::string pairingMessage(int slot, std::string_view kind, std::string_view direction) const;
     void logBadPeerAddress(const std::string& address);
+    // A membership message the plan drops for holding more, or longer,
+    // fields than its receivers keep.
+    bool overflowDropped(const std::string& text) const;
     // What the membership receivers decide from.
     MembershipState membershipState() const;
     // A SearchAnswer to the member in slot; the text sent.

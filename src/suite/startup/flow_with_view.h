@@ -11,8 +11,9 @@ namespace mirelo::startup {
 template <class View>
 struct FlowWithView {
     template <class Form>
-    FlowWithView(Form& form, const StartupControls& controls, lan::Station& station, app::Services& services)
-        : view(form), flow(controls, view, station, services.dialogs, services.programFolder)
+    FlowWithView(Form& form, const StartupControls& controls, lan::Station& station, app::Services& services,
+                 const StartupPlan& plan = kEditionStartup)
+        : view(form), flow(controls, view, station, services.dialogs, services.programFolder, plan)
     {
     }
     View view;

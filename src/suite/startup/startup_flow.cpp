@@ -23,7 +23,7 @@ void StartupFlow::create()
     }
     loadOwnName();
     view_.searchMembers();
-    c_.timer->setInterval(kStartupDelayMs);
+    c_.timer->setInterval(plan_.delayMs);
 }
 
 void StartupFlow::loadOwnName()
@@ -44,31 +44,49 @@ void StartupFlow::finish()
         dialog->InitialDir = programFolder_;
     c_.scrollAcceleration->setChecked(true);
     view_.takeCaptions();
-    c_.displayBuffer->setWidth(c_.displayPanel->Width());
-    c_.displayBuffer->setHeight(c_.displayPanel->Height());
+    if (c_.displayBuffer && c_.displayPanel) {
+        c_.displayBuffer->setWidth(c_.displayPanel->Width());
+        c_.displayBuffer->setHeight(c_.displayPanel->Height());
+    }
+    // Asked before the settings can change anything the request carries.
+    if (plan_.earlyPartnerRequest) {
+        askLoneMember();
+        view_.startupDone();
+    }
 
     if (view_.loadStartupSettings(true)) {
-        c_.loadedFile->setCaption(sj(kStartupSettingsFile));
+        if (c_.loadedFile)
+            c_.loadedFile->setCaption(sj(kStartupSettingsFile));
+        view_.startupSettingsNamed(sj(kStartupSettingsFile));
         view_.applySettingsFromMemo();
     }
     view_.redrawScreens();
-    askLoneMember();
+    if (!plan_.earlyPartnerRequest)
+        askLoneMember();
     *c_.scrollTickMs = text::strToInt(c_.scrollTick->Text());
-    if (!view_.groupFull())
+    if (!view_.groupFull()) {
         c_.window->Show();
-    view_.startupDone();
+        // Where the timer leaves the splash alone, this is the one raise.
+        if (!plan_.closesSplash)
+            c_.window->BringToFront();
+    }
+    if (!plan_.earlyPartnerRequest)
+        view_.startupDone();
     view_.updateCommKeyOffset();
     // A splash closed with its own button is gone and is not touched.
-    if (ui::Form* splash = view_.splash(); splash && splash->Visible())
-        splash->Close();
+    if (plan_.closesSplash)
+        if (ui::Form* splash = view_.splash(); splash && splash->Visible())
+            splash->Close();
     view_.settingsSettled();
-    c_.window->Show();
-    c_.window->BringToFront();
+    if (plan_.closesSplash) {
+        c_.window->Show();
+        c_.window->BringToFront();
+    }
     view_.startupNotices();
 
     // Whatever the warning switch: until one is picked, the first address
     // read may not be the one the others know.
-    if (c_.ownAddresses->font().Color == ui::clRed) {
+    if (plan_.severalAddressesNotice && c_.ownAddresses->font().Color == ui::clRed) {
         c_.pages->setActivePage(c_.partnerPage);
         dialogs_.showMessage(
             sj("複数のＩＰアドレスが見つかりました。\n「自分のパソコン」の「赤いＩＰアドレスの一覧」から\nＭｉｒｅｌｏで使うＩＰアドレスをクリックしてください。"));
@@ -81,6 +99,7 @@ void StartupFlow::askLoneMember()
     lan::StationMemberTable& members = station_.members();
     if (members[0].isMember() && !members[1].isMember()) {
         members.PartnerSlot = 0;
+        view_.askingLoneMember();
         station_.sendPartnerRequest(0);
     }
 }

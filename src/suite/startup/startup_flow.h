@@ -26,13 +26,33 @@ inline constexpr const char* kStartupSettingsFile = "自動読込表示設定.dp
 // members have to answer before a lone one is asked to be the partner.
 inline constexpr int kStartupDelayMs = 5000;
 
+// Where the generations' start-ups differ.
+struct StartupPlan {
+    // From the creation's member search to the start-up timer.
+    int delayMs = kStartupDelayMs;
+    // The lone member is asked before the settings file is applied, and the
+    // start-up counts as done from then on (else after the window is shown).
+    bool earlyPartnerRequest = false;
+    // The start-up timer closes the splash and brings the window to the
+    // front again above it (else the splash closes by itself).
+    bool closesSplash = true;
+    // The several-addresses notice once the window is up.
+    bool severalAddressesNotice = true;
+};
+
+// The 2007 editions.
+inline constexpr StartupPlan kEditionStartup{};
+// The older generation: two seconds, the partner asked first, the splash
+// left to its own timer, no notice.
+inline constexpr StartupPlan kOlderStartup{2000, true, false, false};
+
 struct StartupControls {
     ui::Form* window = nullptr;
     ui::Timer* timer = nullptr;                 // the start-up timer, one shot
     ui::CheckBox* scrollAcceleration = nullptr; // "スクロール速度自動加速"
-    ui::RichEdit* displayBuffer = nullptr;      // takes the display panel's size
+    ui::RichEdit* displayBuffer = nullptr;      // takes the display panel's size (null: left)
     ui::Panel* displayPanel = nullptr;
-    ui::Label* loadedFile = nullptr;            // the loaded-settings label
+    ui::Label* loadedFile = nullptr;            // the loaded-settings label (null: none)
     ui::Edit* scrollTick = nullptr;             // the scroll tick in ms
     ui::Edit* ownName = nullptr;                // "名前（初はhost名）"
     ui::ListBox* ownAddresses = nullptr;        // red while there are several or none
@@ -74,6 +94,12 @@ public:
     virtual void applySettingsFromMemo() = 0;
     // Both screens, the main one first.
     virtual void redrawScreens() = 0;
+    // The start-up settings file was loaded, before it is applied: the
+    // program names it where it shows it beside the loaded-settings label.
+    virtual void startupSettingsNamed(const std::string& /*cp932Name*/) {}
+    // The lone member is asked to be the partner (slot 1), just before the
+    // request goes.
+    virtual void askingLoneMember() {}
     // A program that heard that the group is full keeps its window where it
     // is until the end of the start-up.
     virtual bool groupFull() const { return false; }
@@ -96,8 +122,9 @@ class StartupFlow {
 public:
     // programFolder: where the program keeps its files.
     StartupFlow(const StartupControls& controls, StartupView& view, lan::Station& station, ui::Dialogs& dialogs,
-                std::filesystem::path programFolder)
-        : c_(controls), view_(view), station_(station), dialogs_(dialogs), programFolder_(std::move(programFolder))
+                std::filesystem::path programFolder, const StartupPlan& plan = kEditionStartup)
+        : c_(controls), view_(view), station_(station), dialogs_(dialogs), programFolder_(std::move(programFolder)),
+          plan_(plan)
     {
     }
 
@@ -111,7 +138,7 @@ public:
     void finish();
 
 private:
-    // Exactly one member answered during the first five seconds: it is asked.
+    // Exactly one member answered before the start-up timer: it is asked.
     void askLoneMember();
 
     StartupControls c_;
@@ -119,6 +146,7 @@ private:
     lan::Station& station_;
     ui::Dialogs& dialogs_;
     std::filesystem::path programFolder_;
+    StartupPlan plan_;
 };
 
 } // namespace mirelo::startup

@@ -766,6 +766,25 @@ TEST_F(Ui, TypedComboKeepsItsTextApartFromTheChoiceAndDropsDownWhenTypedInto)
     EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(Ui, TypedComboMayKeepItsListClosedWhileTypedInto)
+{
+    form.Show();
+    auto* combo = make<ComboBox>("ComboBox2", std::vector<Bytes>{"1ch", "2ch"}, 0, ComboBox::Style::DropDown);
+    EXPECT_TRUE(combo->AutoDropDown());
+    combo->setAutoDropDown(false);
+    int changes = 0;
+    combo->OnChange = [&] { ++changes; };
+    QLineEdit* box = static_cast<QComboBox*>(combo->widget())->lineEdit();
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->end(false);
+    testing::keyClick(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(combo->Text(), "1chx");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(combo->DroppedDown());
+}
+
 TEST_F(Ui, ComboOfChoicesOnlyTakesATextAsTheChoiceOfThatEntry)
 {
     auto* combo = make<ComboBox>("ComboBox2", std::vector<Bytes>{"1ch", "2ch"}, 0);

@@ -314,3 +314,51 @@ TEST(MembershipParseTest, StationLogsEachDropAsBefore)
 
 } // namespace
 } // namespace mirelo::testing
+
+namespace mirelo::testing {
+namespace {
+
+// A membership message with more fields, or a longer field, than a
+// receiver keeps: the 2007 plans cut it and read the rest, the older plan
+// drops it on every membership port.
+TEST(MembershipParseTest, TheOlderPlanDropsWhatTheOthersCut)
+{
+    using lan::PortRole;
+    const std::string x = "192.168.1.99", a = "192.168.1.10";
+    const std::string longName(100, 'n');
+    struct Case {
+        const char* what;
+        std::string text;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"a field of 99 bytes", x + "," + std::string(99, 'n') + ",Req,1", false},
+        {"a field of 100 bytes", x + "," + longName + ",Req,1", true},
+        {"ten fields", x + ",N,Req,1,5,6,7,8,9,10", false},
+        {"eleven fields", x + ",N,Req,1,5,6,7,8,9,10,11", true},
+        {"a long field after a zero byte", x + ",N,Req,1" + std::string(1, '\0') + longName, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lan::membershipFieldsOverflow(c.text), c.overflows);
+        for (const lan::PortPlan* plan : {&lan::kDisplayPortPlan, &lan::kOlderGenerationPortPlan}) {
+            Lan lan;
+            FakeHost host{lan, "A", {"192.168.1.10/24"}};
+            FakeView view;
+            view.own = a;
+            view.name = "A";
+            lan::Station station(*host.network, host.host, *plan, view, view);
+            station.open(PortRole::Search);
+            station.open(PortRole::Answer);
+            RawHost peer(lan, x);
+            peer.send(plan->portFor(PortRole::Search, 0), c.text, a);
+            lan.clock.runUntilIdle();
+            const bool dropped = c.overflows && plan == &lan::kOlderGenerationPortPlan;
+            EXPECT_EQ(station.members()[0].isMember(), !dropped) << plan->channelCount;
+            EXPECT_EQ(sentTo(lan, plan->portFor(PortRole::Answer, 0)).size(), dropped ? 0u : 1u);
+        }
+    }
+}
+
+} // namespace
+} // namespace mirelo::testing

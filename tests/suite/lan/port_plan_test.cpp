@@ -91,3 +91,47 @@ TEST(PortPlanTest, TheDisplayPlanReadsASlideDatagramWholeBelowItsDropLimit)
 }
 
 } // namespace
+
+namespace {
+
+// The older generation's eighteen sockets, typed from its channel table:
+// every one moves, none is enciphered.
+TEST(PortPlanTest, TheOlderPlanIsItsChannelTable)
+{
+    struct Row {
+        PortRole role;
+        int base, dropAt, readSize;
+    };
+    const std::vector<Row> rows = {
+        {PortRole::Text, 6711, 1024, 1024},          {PortRole::Monitor, 6712, 1024, 1024},
+        {PortRole::Rewrite, 6713, 256, 256},         {PortRole::Answer, 6718, 256, 256},
+        {PortRole::Pairing, 6719, 256, 256},         {PortRole::Cue, 6720, 256, 256},
+        {PortRole::MemberMonitor, 6721, 1024, 1024}, {PortRole::Search, 6722, 256, 256},
+        {PortRole::EditCommand, 6723, 256, 256},     {PortRole::Leave, 6724, 256, 256},
+        {PortRole::Relay, 6729, 256, 256},           {PortRole::PracticeExample, 6725, 1024, 1024},
+        {PortRole::PracticeCountdown, 6726, 256, 256}, {PortRole::Liaison, 6727, kNoDrop, 1023},
+        {PortRole::Karaoke, 6728, kNoDrop, 255},     {PortRole::Palette, 6730, 1024, 1024},
+        {PortRole::PaletteMonitor, 6732, 256, 255},  {PortRole::Telop, 6731, 1024, 1024},
+    };
+    const PortPlan& plan = kOlderGenerationPortPlan;
+    ASSERT_EQ(plan.ports.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PortSpec& p = plan.ports[i];
+        EXPECT_EQ(p.role, rows[i].role) << i;
+        EXPECT_EQ(p.base, rows[i].base) << i;
+        EXPECT_EQ(p.base, basePort(p.role)) << i;
+        EXPECT_EQ(p.dropAt, rows[i].dropAt) << i;
+        EXPECT_EQ(p.readSize, rows[i].readSize) << i;
+        EXPECT_TRUE(p.moves) << i;
+        EXPECT_FALSE(p.cipher) << i;
+        EXPECT_EQ(plan.portFor(p.role, 11), p.base + 1100) << i;
+    }
+    EXPECT_GT(kNoDrop, 65507) << "no UDP datagram reaches it";
+    EXPECT_EQ(plan.channelCount, 12);
+    EXPECT_EQ(plan.dualStartChannel, -1);
+    EXPECT_EQ(plan.fieldOverflow, FieldOverflow::Drop);
+    for (const PortPlan* other : {&kDisplayPortPlan, &kLaterDisplayPortPlan, &kInputEditionPortPlan})
+        EXPECT_EQ(other->fieldOverflow, FieldOverflow::Cut);
+}
+
+} // namespace

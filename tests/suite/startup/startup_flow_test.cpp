@@ -243,5 +243,87 @@ TEST(StartupFlow, OnlyALoneMemberIsAskedToBeThePartner)
     }
 }
 
+// The older generation's start-up: the same window under the older plan,
+// with the two steps only it takes written down too.
+struct OlderWindow final : startup::StartupView {
+    Window w;
+    std::vector<std::string> named;
+
+    startup::StartupFlow flow()
+    {
+        return startup::StartupFlow({&w.form, w.timer, w.acceleration, nullptr, nullptr, w.label, w.tick, w.ownName,
+                                     w.addresses, w.pages, w.partnerPage, w.memo, {&w.open, &w.save}, &w.scrollTickMs},
+                                    *this, w.station, w.dialogs, "/srv/mirelo", startup::kOlderStartup);
+    }
+    void layOutDisplay() override { w.layOutDisplay(); }
+    bool readOwnAddresses() override { return w.readOwnAddresses(); }
+    void warn(const std::string& text) override { w.warn(text); }
+    bool loadStartupSettings(bool tellPage) override
+    {
+        const bool loaded = w.loadStartupSettings(tellPage);
+        w.calls.back() += ": " + w.state();
+        return loaded;
+    }
+    void searchMembers() override { w.searchMembers(); }
+    void takeProgramFolder(const std::filesystem::path& folder) override { w.takeProgramFolder(folder); }
+    void takeCaptions() override { w.takeCaptions(); }
+    void startupSettingsNamed(const std::string& name) override { w.calls.push_back("named " + name); }
+    void askingLoneMember() override
+    {
+        w.calls.push_back("asking: " + w.state() + ", sent " +
+                          std::to_string(sentTo(w.lan, lan::basePort(PortRole::Pairing)).size()));
+    }
+    void applySettingsFromMemo() override { w.applySettingsFromMemo(); }
+    void redrawScreens() override { w.redrawScreens(); }
+    bool groupFull() const override { return w.full; }
+    void updateCommKeyOffset() override { w.updateCommKeyOffset(); }
+    void startupDone() override { w.startupDone(); }
+    void settingsSettled() override { w.settingsSettled(); }
+    ui::Form* splash() const override { return w.splash(); }
+    void startupNotices() override { w.startupNotices(); }
+};
+
+TEST(OlderStartupFlow, TheTimerComesTwoSecondsAfterTheSearch)
+{
+    OlderWindow o;
+    o.flow().create();
+    EXPECT_EQ(o.w.timer->Interval(), 2000);
+    EXPECT_EQ(startup::kEditionStartup.delayMs, startup::kStartupDelayMs);
+}
+
+TEST(OlderStartupFlow, TheLoneMemberIsAskedBeforeTheSettingsAndTheSplashIsLeftToItself)
+{
+    OlderWindow o;
+    o.w.redList();
+    setMemberSlots([&o](int k) -> lan::MemberSlotView& { return o.w.stationView.memberSlot(k); },
+                   {{"192.168.1.20", true}});
+    o.w.buffer->setWidth(55);
+    o.flow().finish();
+    EXPECT_EQ(o.w.calls, (std::vector<std::string>{
+                             "captions",
+                             "asking: -, hidden, boxes 0, sent 0",
+                             "load, telling: done, hidden, boxes 0",
+                             "named " + sj("自動読込表示設定.dp9"),
+                             "apply 1",
+                             "redraw",
+                             "key offset: done, shown, boxes 0",
+                             "notices: done, settled, shown, boxes 0",
+                         }));
+    EXPECT_EQ(sentTo(o.w.lan, lan::basePort(PortRole::Pairing)).size(), 1u);
+    EXPECT_TRUE(o.w.splashForm.Visible()) << "the splash closes by its own timer";
+    EXPECT_TRUE(o.w.dialogs.shown.empty()) << "no several-addresses notice";
+    EXPECT_EQ(o.w.buffer->Width(), 55) << "the display box keeps its size";
+    EXPECT_EQ(o.w.label->Caption(), sj("自動読込表示設定.dp9"));
+}
+
+TEST(OlderStartupFlow, AFullGroupLeavesTheWindowUnshown)
+{
+    OlderWindow o;
+    o.w.full = true;
+    o.flow().finish();
+    EXPECT_FALSE(o.w.form.Visible());
+    EXPECT_TRUE(o.w.done);
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -18,6 +18,9 @@ struct MemberSlot final : lan::MemberSlotView {
     ui::Edit* name = nullptr;       // the member's own name as sent
     ui::Button* request = nullptr;  // "なってよ！"
     ui::Button* partner = nullptr;  // "パートナー" (shown while the partner)
+    // The slot's forward check, in an edition that forwards lines to chosen
+    // members (null elsewhere). Emptying the table leaves it as it is.
+    ui::CheckBox* forward = nullptr;
 
     bool isMember() const override { return member->Checked(); }
     void setMember(bool on) override { member->setChecked(on); }

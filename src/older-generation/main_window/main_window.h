@@ -1,0 +1,294 @@
+#pragma once
+// The older generation's main window (role MainWindow, class Tvesk2e), the
+// same in mirelo-corin and mirelo-dessa but for the rows of OlderBuild. Its
+// controls are created in main_window_controls.cpp like a form resource; its
+// LAN place, caption screen and explanation page are suite objects it holds;
+// the methods are spread over files by concern (startup.cpp, own_pc.cpp,
+// channels.cpp, membership.cpp, station_view.cpp, display.cpp).
+
+#include "older-generation/main_window/input_statistics.h"
+#include "older-generation/main_window/siblings.h"
+#include "older-generation/older_build.h"
+#include "suite/caption/caption_screen.h"
+#include "suite/lan/forms/member_slot.h"
+#include "suite/lan/forms/membership_steps.h"
+#include "suite/lan/forms/own_pc_group.h"
+#include "suite/lan/station.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
+#include "suite/startup/startup_flow.h"
+#include "platform/app/explanation_log.h"
+#include "platform/app/services.h"
+#include "platform/net/udp_socket.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/image.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mirelo::older {
+
+using app::Services;
+using Bytes = std::string;
+using MemberSlot = lan::forms::MemberSlot;
+
+class MainStationView;
+class Tvesk2e;
+
+// What the caption screen reads of this window's switches: plain rows, no
+// tags, outline, vertical writing, page mode or second monitor.
+class OlderScreenView final : public caption::ScreenView {
+public:
+    explicit OlderScreenView(Tvesk2e& w) : w_(w) {}
+    bool verticalWriting() const override { return false; }
+    caption::Outline outline() const override { return {}; }
+    bool staticDisplay() const override { return false; }
+    bool accelerates() const override;
+    bool pageMode() const override { return false; }
+    bool joinNonEmpty() const override { return false; }
+    bool tags() const override { return false; }
+    bool lineBreakRule() const override { return false; }
+    bool foldsAtColumns() const override { return false; }
+    int foldColumns() const override { return 0; }
+    bool background() const override { return false; }
+    bool framed() const override;
+    bool secondMonitor() const override { return false; }
+    bool redrawsAfterUndo() const override { return true; }
+    ui::Image& sideSurface() const override;
+    bool sideSurfaceFillsWindow() const override { return true; }
+    caption::TaggedRowSettings taggedSettings() const override { return {}; }
+    int pictureWidthBlanks() const override { return 0; }
+    void composeBackground() override {}
+    void beforeFrame() override {}
+    void afterFrame() override {}
+    void showStep(int step) override;
+    void linesDropped(int, std::size_t) override {}
+
+private:
+    Tvesk2e& w_;
+};
+
+class Tvesk2e final : public ui::Form {
+public:
+    Tvesk2e(ui::Application& app, Services& services, Siblings& program);
+    ~Tvesk2e() override;
+
+    Siblings& program() const { return program_; }
+    const OlderBuild& build() const { return program_.build(); }
+    Services& services() const { return services_; }
+
+    // A message box: this generation shows every one of them.
+    void tell(const Bytes& cp932Text);
+    // A CommLog line on the explanation page: while "ログ出力" is on, or
+    // whatever it says for the few lines that are always written.
+    void AppendCommLog(const Bytes& kind, const Bytes& text, bool whateverTheSwitch = false);
+    // A file of the program folder with a CP932 name: ProgramFolder once
+    // the start-up timer set it, the program file's folder before.
+    std::filesystem::path programFile(const Bytes& cp932Name) const;
+
+    // ---- start-up and shutdown (startup.cpp)
+    void FormCreate();
+    int ReadOwnIpAddresses();
+    void Timer2Timer();
+    // False when the close is abandoned (the display could not be saved).
+    bool FormClose();
+    bool LoadStartupSettings();
+    void LoadOwnNameFromStartupSettings();
+    // The loaded settings file's name beside "読み込み無し" and on the
+    // practice remote.
+    void SetSettingsName(const Bytes& cp932Name);
+
+    // ---- own addresses (own_pc.cpp)
+    void Edit35Change();
+    void Edit35Exit();
+    void Edit30Exit();
+    void Button39Click();
+    void Button36Click();
+    void ListBox2Click();
+    void CheckBox22Click();
+    void slotAddressChange(int k);
+    lan::forms::OwnPcGroup ownPcGroup();
+
+    // ---- channel (channels.cpp)
+    void ComboBox2Change();
+    // The base captions on the main and the sub-input window.
+    void ShowBaseCaptions(const Bytes& partnerMark = {});
+
+    // ---- input groups and membership (membership.cpp)
+    void groupRadioClick(int group);
+    void RadioButton12Click();
+    void ComboBox1Change();
+    void ChangeInputGroup();
+    int SearchMembers();
+    int CancelPartner();
+    int SendLeaveToMembers();
+    void SendRelayMessage(const Bytes& text);
+    void ShowPartnerCaptions();
+
+    // ---- display (display.cpp)
+    void InitDisplayLayout();
+    void ApplySettingsFromMemo();
+    void AutoAdjustDisplayMetrics();
+    void RedrawScreen1();
+    void RedrawScreen2();
+    void FormResize();
+
+    // ---- state of the LAN code
+    std::filesystem::path ProgramFolder;
+    Bytes MainDesignCaption, MainBaseCaption;
+    Bytes SubInputDesignCaption, SubInputBaseCaption;
+    bool GroupFullNoticed = false;
+    bool StartupDone = false;
+    int RelayPosition = 0;
+    int RelayNextPosition = 0;
+    bool RelayTurn = false;
+    // ---- state of the settings, input and display code
+    int InputterMode = 2; // 0 display only, 1 one inputter, 2 two
+    bool UndoMark = false;
+    bool OwnLastChange = false;
+    bool RedrawAfterBatch = false;
+    bool FramelessMode = false;
+    bool CorrectionMode = false;
+    int ResizeSkipCount = 0;
+    // ---- the manuscript pre-roll's current lines (1-based, 0 for an empty roll)
+    int RollLineA = 0, RollLineB = 0, RollLineC = 0;
+    InputStatistics Statistics;
+
+    // The applier's and the binding's view of this window (settings_binding.cpp).
+    class SettingsSteps final : public settings::ApplierView, public settings::FormDirectory {
+    public:
+        explicit SettingsSteps(Tvesk2e& w) : w_(w) {}
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec& k) const override;
+        void setMember(const settings::KeySpec& k, int value) override;
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string> lines) override;
+        // A memo of another kind changes nothing, and says nothing.
+        void wrongHeader() override {}
+        settings::ApplyStep command(int, const std::string&) override { return settings::ApplyStep::NotACommand; }
+        settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec&, const std::string&, const std::string&) override {}
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override {}
+
+    private:
+        Tvesk2e& w_;
+    };
+
+private:
+    std::unique_ptr<MainStationView> stationView_;
+    SettingsSteps settingsSteps_;
+    OlderScreenView screenView_;
+    Services& services_;
+    Siblings& program_;
+
+public:
+    // ---- the suite objects
+    lan::Station LanStation;
+    lan::StationMemberTable& MemberTable;
+    lan::forms::MembershipSteps Membership;
+    caption::CaptionScreen Screen;
+    std::optional<app::ExplanationLog> Explanation;
+    std::optional<app::DatagramFailureReport> DatagramFailures;
+    settings::FormBinding SettingsBinding;
+    settings::SettingsApplier SettingsApplier;
+
+    // ---- sockets, in the channel table's order
+    net::UdpSocket* NMUDP1 = nullptr;  // text port
+    net::UdpSocket* NMUDP2 = nullptr;  // monitor port
+    net::UdpSocket* NMUDP3 = nullptr;  // rewrite port
+    net::UdpSocket* NMUDP6 = nullptr;  // answer port
+    net::UdpSocket* NMUDP4 = nullptr;  // pairing port
+    net::UdpSocket* NMUDP5 = nullptr;  // cue port
+    net::UdpSocket* NMUDP7 = nullptr;  // member monitor port
+    net::UdpSocket* NMUDP8 = nullptr;  // search port
+    net::UdpSocket* NMUDP9 = nullptr;  // edit command port
+    net::UdpSocket* NMUDP10 = nullptr; // leave port
+    net::UdpSocket* NMUDP11 = nullptr; // relay port
+
+    // ---- controls (main_window_controls.cpp)
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr;   // "表示・入力"
+    ui::TabSheet* TabPartner = nullptr;  // "ﾊﾟｰﾄﾅｰ"
+    ui::TabSheet* TabDisplay1 = nullptr; // "表示１"
+    ui::TabSheet* TabDisplay2 = nullptr; // "表示２"
+    ui::TabSheet* TabInput2 = nullptr;   // "入力２"
+    ui::TabSheet* TabAux = nullptr;      // "補助Ｗ"
+    ui::TabSheet* TabSave = nullptr;     // "保存"
+    ui::TabSheet* TabPractice = nullptr; // "練習"
+    ui::TabSheet* TabWhole = nullptr;    // "全体"
+    ui::TabSheet* TabOther = nullptr;    // "その他"
+    ui::TabSheet* TabExplain = nullptr;  // "説明"
+
+    // the display and input part
+    ui::Panel* Panel6 = nullptr;      // the display panel
+    ui::RichEdit* RichEdit2 = nullptr; // the DisplayBuffer (plain text)
+    ui::Image* Image1 = nullptr;      // screen image 1
+    ui::Image* Image2 = nullptr;      // the frameless display's image
+    ui::Timer* Timer1 = nullptr;      // the scroll tick
+    ui::Panel* Panel1 = nullptr;      // the input panel at the foot
+    ui::RichEdit* RichEdit1 = nullptr; // the input part
+    ui::RichEdit* RichEdit27 = nullptr; // the monitor part
+    ui::Button* Button12 = nullptr;   // "ワ"
+    ui::Button* Button13 = nullptr;   // "再"
+    ui::Button* Button14 = nullptr;   // "送"
+
+    // page "ﾊﾟｰﾄﾅｰ"
+    ui::Edit* Edit30 = nullptr;       // own name
+    ui::Edit* Edit35 = nullptr;       // own address
+    ui::ListBox* ListBox2 = nullptr;  // the red list
+    ui::Button* Button39 = nullptr;   // "ＩＰ再読込み"
+    ui::Button* Button36 = nullptr;   // "winipcfg"
+    ui::Button* Button38 = nullptr;   // the 2007 editions' "ipconfig", never shown here
+    std::array<MemberSlot, 8> MemberSlots{};
+    ui::CheckBox* CheckBox19 = nullptr; // "転送"
+    ui::Button* Button47 = nullptr;   // "メンバーを捜す"
+    ui::Button* Button53 = nullptr;   // "お休み"
+    ui::CheckBox* CheckBox6 = nullptr; // "ﾒﾝﾊﾞｰ固定  "
+    ui::CheckBox* CheckBox7 = nullptr; // "ﾊﾟｰﾄﾅｰ固定"
+    std::array<ui::RadioButton*, 7> GroupRadios{}; // RadioButton6 .. RadioButton12
+    ui::RadioButton* RadioButton12 = nullptr;
+    ui::ComboBox* ComboBox1 = nullptr; // "Ｇ班" .. "Ｚ班"
+    ui::ComboBox* ComboBox2 = nullptr; // "1ch" .. "12ch"
+    ui::CheckBox* CheckBox22 = nullptr; // "入力をＬＡＮに流す。"
+    ui::CheckBox* CheckBox12 = nullptr; // "通信ｏｎ（送信する）": own input to the members' monitors
+
+    // the switches the LAN code reads elsewhere
+    ui::CheckBox* CheckBox5 = nullptr;  // "スクロール速度自動加速"
+    ui::CheckBox* CheckBox67 = nullptr; // "行間を自動調整する。"
+    ui::Edit* Edit8 = nullptr;          // DisplayRows
+    ui::Edit* Edit12 = nullptr;         // LineSpacing
+    ui::Edit* Edit9 = nullptr;          // ScrollStep
+    ui::Edit* Edit10 = nullptr;         // StepsPerLine
+    ui::Edit* Edit11 = nullptr;         // ScrollTickMs
+    ui::Edit* Edit18 = nullptr;         // "横"
+    ui::Edit* Edit19 = nullptr;         // "縦"
+    ui::Label* Label67 = nullptr;       // the loaded settings file
+    ui::CheckBox* CheckBox39 = nullptr; // "Mirelo終了時に自動保存する。"
+    ui::CheckBox* CheckBox66 = nullptr; // "リレーに入る"
+    ui::CheckBox* CheckBox11 = nullptr; // "ログ出力"
+    ui::CheckBox* CheckBox46 = nullptr; // "入力班の表示"
+    ui::CheckBox* CheckBox47 = nullptr; // "○：送信、×：送信無し"
+    ui::CheckBox* CheckBox41 = nullptr; // "「送」ボタンの修正を使う。"
+    ui::RichEdit* RichEdit3 = nullptr;  // the explanation page
+    ui::Edit* Edit27 = nullptr;         // the last pairing message built
+    ui::Memo* SettingsMemo = nullptr;   // Memo5
+    ui::Timer* Timer2 = nullptr;        // the start-up timer
+    ui::OpenDialog OpenDialog1, OpenDialog3;
+    ui::SaveDialog SaveDialog1, SaveDialog3, SaveDialog4;
+
+private:
+    friend class StartupSteps;
+    startup::StartupControls startupControls();
+    void wireHandlers();
+};
+
+} // namespace mirelo::older

@@ -1,0 +1,46 @@
+#pragma once
+// The main window as its station sees it: the suite's part over the
+// controls, and where what arrives goes. The adapter is the window's own
+// object, not a base of it. This generation enciphers nothing and puts no
+// time in front of its lines.
+
+#include "suite/lan/forms/station_controls.h"
+
+namespace mirelo::older {
+
+class Tvesk2e;
+
+class MainStationView final : public lan::forms::ControlStationView, public lan::StationEvents {
+public:
+    explicit MainStationView(Tvesk2e& w) : w_(w) {}
+
+    // ---- StationView
+    bool sendToAll() const override { return false; }
+    bool cipherOn() const override { return false; }
+    bool timePrefixOn() const override { return false; }
+    lan::RemoteNetworks remoteNetworks() const override { return {}; }
+    void copyToLiaison(const std::string& line) override;
+
+    // ---- StationEvents: the main ports' texts are read by their own
+    // receivers; the station's membership receivers report here.
+    void captionLine(const std::string&, const std::string&) override {}
+    void editCommand(const std::string&, lan::EditCommandKind) override {}
+    void monitorText(lan::MonitorTextKind, const std::string&) override {}
+    void memberMonitorText(int, const std::string&) override {}
+    void rewrite(const std::string&, const std::string&) override {}
+    void remoteBatch(std::vector<std::string>) override {}
+    void partnerChanged() override;
+    void groupFullReceived() override;
+    void warning(const std::string& text) override;
+    void logLine(const std::string& tag, const std::string& text) override;
+    void datagramFailed(std::exception_ptr failure) override;
+
+    // ---- MembershipStepsView
+    void showCaptionsWithoutPartner() override;
+    void searchMembers() override;
+
+private:
+    Tvesk2e& w_;
+};
+
+} // namespace mirelo::older

@@ -1,0 +1,36 @@
+#pragma once
+// The one value that lists every difference between the older generation's
+// two builds, mirelo-corin and mirelo-dessa: the program reads its rows and
+// never asks which build it is.
+
+#include <string>
+#include <string_view>
+
+namespace mirelo::older {
+
+// How a search sent to one address is written on the explanation page.
+enum class SingleSearchLog {
+    DestinationBlankMessageCommaMessage, // destination, " ", message, ",", message
+    DestinationCommaMessage,             // destination, ",", message
+};
+
+struct OlderBuild {
+    const char* program;           // the program file's name
+    const char* mainDesignCaption; // the main window's design caption (UTF-8)
+    // Whether typing into the group and channel boxes drops their lists down.
+    bool comboDropsWhileTyping;
+    // What the address tool button opens when "winipcfg.exe" cannot be
+    // started (CP932); null: nothing.
+    const char* winipcfgFallback;
+    SingleSearchLog singleSearchLog;
+};
+
+inline constexpr OlderBuild kCorinBuild{"mirelo-corin", "mirelo-corin(ctrl+d)", true, "cmd.exe",
+                                        SingleSearchLog::DestinationBlankMessageCommaMessage};
+inline constexpr OlderBuild kDessaBuild{"mirelo-dessa", "mirelo-dessa(ctrl+d)", false, nullptr,
+                                        SingleSearchLog::DestinationCommaMessage};
+
+// The explanation page's text of a search sent to one address.
+std::string singleSearchLogText(const OlderBuild& build, std::string_view destination, std::string_view message);
+
+} // namespace mirelo::older

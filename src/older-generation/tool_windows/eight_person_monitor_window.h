@@ -1,0 +1,23 @@
+#pragma once
+// EightPersonMonitorWindow (TForm2): the older generation's window "８人モニター(ctrl+8)".
+// Its shell: the design caption, the sockets that move with the channel,
+// and the controls the main window touches.
+
+#include "older-generation/tool_windows/tool_window.h"
+
+#include <array>
+
+namespace mirelo::older {
+
+class TForm2 final : public ToolWindow {
+public:
+    TForm2(ui::Application& app, Services& services, Tvesk2e& main);
+    // Row k of the member table: the name cell and the text cell.
+    struct MonitorRow {
+        ui::Edit* name = nullptr;
+        ui::Edit* text = nullptr;
+    };
+    std::array<MonitorRow, 8> Rows{};
+};
+
+} // namespace mirelo::older
