@@ -83,10 +83,18 @@ std::vector<std::string> SlideToTextFormat(const std::vector<std::string>& buffe
 std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, const std::vector<std::string>& buffer,
                                            const sys::LocalDateTime& when, const LinePass& pass)
 {
+    return textFormatPreRoll(WriteFormatSettings(defaults), defaults.pageBreakMark, buffer, when, pass);
+}
+
+std::vector<std::string> textFormatPreRoll(const std::vector<std::string>& settingsBlock,
+                                           std::string_view pageBreakMark, const std::vector<std::string>& buffer,
+                                           const sys::LocalDateTime& when, const LinePass& pass)
+{
     std::vector<std::string> out;
-    for (std::string& line : WriteFormatSettings(defaults)) {
+    out.reserve(settingsBlock.size() + buffer.size() + 8);
+    for (const std::string& line : settingsBlock) {
         passOver(pass);
-        out.push_back(std::move(line));
+        out.push_back(line);
     }
     for (const char* comment : {"－－－－－－－－－－－－－－－－－－－－－－－－－－－",
                                 "＜ページ指定行＞「区切り記号」，「時間指定」（両方無い時は、「，」になる。）",
@@ -97,7 +105,7 @@ std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, co
                                     sys::shortDateText(when) + sj("の") + sys::longTimeText(when.time) +
                                         sj("にスライド前ロールから変換された。")));
     out.push_back(FormatSettingLine(1000, {}, sj("－－－－－ここから下が前ロール－－－－－－－－－－－－")));
-    for (std::string& line : SlideToTextFormat(buffer, defaults.pageBreakMark, pass))
+    for (std::string& line : SlideToTextFormat(buffer, pageBreakMark, pass))
         out.push_back(std::move(line));
     return out;
 }
@@ -115,38 +123,90 @@ RoutedPreRoll routePreRollLines(const std::vector<std::string>& lines, const Lin
 SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& d,
                                    bool defaultsOverLineColours)
 {
+    TextToSlideRules rules;
+    rules.defaultsOverLineColours = defaultsOverLineColours;
+    return ConvertTextToSlide(body, d, rules);
+}
+
+SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& d,
+                                   const TextToSlideRules& rules, const LinePass& pass)
+{
     SlideConversion out;
-    const std::string& mark = d.pageBreakMark;
+    const std::string& mark = rules.pageBreakMark ? *rules.pageBreakMark : d.pageBreakMark;
+    const PreRollKinds kinds = rules.continuation ? PreRollKinds::WithContinuation : PreRollKinds::RubyOnly;
     if (body.empty() || SplitPreRollLine(body.front()).SplitFields[0] != mark) {
         out.extraCommas = body.empty() ? 0 : SplitPreRollLine(body.front()).SplitFields.extraCommas;
         return out;
     }
+    static const std::string ruby = sj("ルビ");
+    static const std::string continued = sj("連結");
+    // The templates split once; a continued piece's template with its place
+    // after the piece before it.
+    const SlideFields first = SlideFieldSplit(d.templates.firstLine);
+    const SlideFields added = SlideFieldSplit(d.templates.addedLine);
+    const SlideFields rubyLine = SlideFieldSplit(d.templates.rubyLine);
+    SlideFields continuedLine = added;
+    if (rules.continuation) {
+        continuedLine.fields[1] = *rules.continuation ? "c" : "";
+        continuedLine.fields[2] = *rules.continuation ? "" : "c";
+    }
+    const auto offsetPlaced = [](const std::string& templateLine) {
+        return SplitPreRollLine(templateLine).SplitKind == ruby;
+    };
+    const bool firstByOffset = offsetPlaced(d.templates.firstLine);
+    const bool addedByOffset = offsetPlaced(d.templates.addedLine);
+    const bool rubyByOffset = offsetPlaced(d.templates.rubyLine);
+
     std::vector<std::string> lines;
     int counter = 1;
     bool pending = false;
     std::string pendingTime;
-    bool firstOfPage = false;
+    std::string pendingTitle;
     for (const std::string& line : body) {
-        const PreRollSplit s = SplitPreRollLine(line);
+        passOver(pass);
+        const PreRollSplit s = SplitPreRollLine(line, kinds);
         out.extraCommas += s.SplitFields.extraCommas;
         const std::string& text = s.SplitFields[0];
         if (text == mark) {
             pending = true;
             pendingTime = s.SplitFields[1];
+            pendingTitle = s.SplitFields[2];
             continue;
         }
+        if (pending)
+            lines.push_back(pageLineFor(d, rules.title == TextToSlideRules::Title::FirstPiece ? text : pendingTitle,
+                                        counter, pendingTime));
+        const SlideFields* chosen = &added;
+        bool byOffset = addedByOffset;
         if (pending) {
-            lines.push_back(pageLineFor(d, text, counter, pendingTime));
-            firstOfPage = true;
+            chosen = &first;
+            byOffset = firstByOffset;
+        } else if (s.SplitKind == ruby) {
+            chosen = &rubyLine;
+            byOffset = rubyByOffset;
+        } else if (s.SplitKind == continued) {
+            chosen = &continuedLine;
+            byOffset = false;
         }
-        const std::string& templateLine = firstOfPage                         ? d.templates.firstLine
-                                          : s.SplitKind == sj("ルビ") ? d.templates.rubyLine
-                                                                              : d.templates.addedLine;
-        const SlideFields t = SlideFieldSplit(templateLine);
-        const std::string& colour = s.SplitFields[2].empty() || defaultsOverLineColours ? t[4] : s.SplitFields[2];
-        lines.push_back(recordText(text) + "," + joinedFields(t, 2, 4) + "," + colour + "," + joinedFields(t, 6, 14));
+        SlideFields t = *chosen;
+        const std::string& value = s.SplitFields[2];
+        if (rules.symbols) {
+            const auto lead = static_cast<signed char>(value.empty() ? '\0' : value.front());
+            if (value.empty()) {
+                // the template's colour
+            } else if (lead < '0' || lead > 'z') {
+                t.fields[4] = value;
+            } else if (lead >= '1' && lead <= '8') {
+                const FormatSymbol& symbol = (*rules.symbols)[static_cast<std::size_t>(lead - '1')];
+                t.fields[4] = symbol.colour;
+                if (!byOffset)
+                    t.fields[3] = symbol.size;
+            }
+        } else if (!value.empty() && !rules.defaultsOverLineColours) {
+            t.fields[4] = value;
+        }
+        lines.push_back(recordText(text) + "," + joinedFields(t, 2, 14));
         pending = false;
-        firstOfPage = false;
     }
     out.lines = std::move(lines);
     return out;
