@@ -51,7 +51,13 @@ std::string pageLineFor(const SlideDefaultsFile& d, std::string_view text, int& 
 // nothing), never a page line.
 std::string recordText(std::string_view text)
 {
-    return text.empty() ? std::string(kFullWidthSpace) : lineText(text);
+    if (text.empty())
+        return std::string(kFullWidthSpace);
+    // The guard of a text that begins with "-" must not carry the field
+    // past what a reader keeps.
+    std::string out = lineText(text);
+    out.resize(text::safeCut(out, kSlideFieldBytes));
+    return out;
 }
 
 } // namespace
