@@ -178,6 +178,17 @@ TEST(ConvertCaretToSlide, ValueRuleAndPageRules)
     EXPECT_EQ(numbered.lines->at(4), sj("-----3ページ:c,clWhite,,0,0,640,480,,,,,,,"));
 }
 
+TEST(ConvertCaretToSlide, AGuardedTextStaysWithinItsField)
+{
+    // "＊" before a text of 255 bytes that begins with "-": cut on a
+    // character, never past what a reader keeps.
+    const std::string text = "-" + std::string(254, 'x');
+    const CaretSlideConversion c = convertCaretToSlide({"/", text}, startRules());
+    ASSERT_TRUE(c.lines);
+    const std::string first = c.lines->at(1).substr(0, c.lines->at(1).find(','));
+    EXPECT_EQ(first, sj("＊") + text.substr(0, 253));
+}
+
 TEST(ConvertCaretToSlide, RefusesATextAboveTheFirstPage)
 {
     EXPECT_FALSE(convertCaretToSlide(cp932({"前", "/", "a"}), startRules()).lines);
