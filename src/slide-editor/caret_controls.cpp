@@ -69,4 +69,34 @@ void TF_slide_editer::createCaretControls()
     Button36->OnClick = [this] { Button36Click(); };
 }
 
+void TF_slide_editer::guardWorkingLists()
+{
+    // The page and template buttons, the format dialogs and the line keys
+    // commit into the page buffer and the slide buffer: while a long
+    // operation holds them, each waits for its end (once).
+    for (ui::Button* b : {Button5, Button21, Button24, Button23, Button19, Button22, Button28, Button106, Button107,
+                          Button12, Button16, Button18, Button26, Button27, Button53, Button54, Button60, Button68,
+                          Button69, Button71, Button72, Button94}) {
+        std::function<void()> inner = b->OnClick;
+        if (!inner)
+            continue;
+        b->OnClick = [this, inner, name = b->Name()] {
+            if (!putOffWhileBusy(name.c_str(), inner))
+                inner();
+        };
+    }
+    for (ui::Edit* e : {Edit5, Edit8}) {
+        if (auto inner = e->OnKeyDown)
+            e->OnKeyDown = [this, inner, name = e->Name() + ".KeyDown"](int& key, ui::ShiftState shift) {
+                if (!putOffWhileBusy(name.c_str(), [inner, k = key, shift]() mutable { inner(k, shift); }))
+                    inner(key, shift);
+            };
+        if (auto inner = e->OnKeyUp)
+            e->OnKeyUp = [this, inner, name = e->Name() + ".KeyUp"](int key) {
+                if (!putOffWhileBusy(name.c_str(), [inner, key] { inner(key); }))
+                    inner(key);
+            };
+    }
+}
+
 } // namespace mirelo::slide_editor

@@ -442,6 +442,9 @@ private:
     void createLineFieldControls(ui::Control* parent);
     void createHiddenControls();
     void createCaretControls();
+    // The earlier handlers that touch the working lists, made to wait for
+    // a long operation (after the handlers are connected).
+    void guardWorkingLists();
     // A long operation's hold on the working lists: set, and on leaving
     // cleared with the actions put off meanwhile run.
     class BusyScope {

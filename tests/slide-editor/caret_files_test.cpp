@@ -221,6 +221,10 @@ TEST_F(CaretEditor, WhatRunsInsideTheSaveLeavesItsFile)
     lan.clock.post([&] {
         ranBusy = e().EditorBusy;
         e().RichEdit4->setText(sj("打った,1"));
+        // A template button and the line key Enter wait for the save.
+        e().Button72->OnClick();
+        int enter = 13;
+        e().Edit5->OnKeyDown(enter, {});
         write("other.txt", crlf(cp932({"/", "別"})));
         dialogs.fileAnswers.push_back(file("other.txt"));
         e().Button63Click();
