@@ -41,22 +41,36 @@ std::string titleField(const SlideDefaultsFile& d, std::string_view text, int& c
     return title;
 }
 
-std::string pageLineFor(const SlideDefaultsFile& d, std::string_view text, int& counter, std::string_view time)
+// The page template's fields 2 to 13, as every page line of a reading
+// takes them.
+std::string pageTemplateFields(const SlideDefaultsFile& d) { return joinedFields(SlideFieldSplit(d.templates.page), 2, 13); }
+
+std::string pageLineFor(const SlideDefaultsFile& d, const std::string& templateFields, std::string_view text,
+                        int& counter, std::string_view time)
 {
-    const SlideFields page = SlideFieldSplit(d.templates.page);
-    return titleField(d, text, counter) + "," + joinedFields(page, 2, 13) + "," + std::string(time);
+    return titleField(d, text, counter) + "," + templateFields + "," + std::string(time);
 }
 
-// A text as a line record holds it: never empty (a blank would read as
-// nothing), never a page line.
+// A text as a line record holds it, put after out: never empty (a blank
+// would read as nothing), never a page line, and the guard of a text that
+// begins with "-" does not carry the field past what a reader keeps.
+void appendRecordText(std::string& out, std::string_view text)
+{
+    if (text.empty()) {
+        out += kFullWidthSpace;
+        return;
+    }
+    const std::size_t start = out.size();
+    if (IsPageLine(text))
+        out += kPageMarkGuard;
+    out += text;
+    out.resize(start + text::safeCut(std::string_view(out).substr(start), kSlideFieldBytes));
+}
+
 std::string recordText(std::string_view text)
 {
-    if (text.empty())
-        return std::string(kFullWidthSpace);
-    // The guard of a text that begins with "-" must not carry the field
-    // past what a reader keeps.
-    std::string out = lineText(text);
-    out.resize(text::safeCut(out, kSlideFieldBytes));
+    std::string out;
+    appendRecordText(out, text);
     return out;
 }
 
@@ -146,24 +160,29 @@ SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const S
     }
     static const std::string ruby = sj("ルビ");
     static const std::string continued = sj("連結");
-    // The templates split once; a continued piece's template with its place
-    // after the piece before it.
-    const SlideFields first = SlideFieldSplit(d.templates.firstLine);
-    const SlideFields added = SlideFieldSplit(d.templates.addedLine);
-    const SlideFields rubyLine = SlideFieldSplit(d.templates.rubyLine);
-    SlideFields continuedLine = added;
-    if (rules.continuation) {
-        continuedLine.fields[1] = *rules.continuation ? "c" : "";
-        continuedLine.fields[2] = *rules.continuation ? "" : "c";
-    }
-    const auto offsetPlaced = [](const std::string& templateLine) {
-        return SplitPreRollLine(templateLine).SplitKind == ruby;
+    // Each template split once, into the parts a line record takes from
+    // it: its place (fields 2 and 3), size, colour and the rest (6 to 14).
+    struct LineTemplate {
+        std::string place, size, colour, rest;
+        bool byOffset = false;
     };
-    const bool firstByOffset = offsetPlaced(d.templates.firstLine);
-    const bool addedByOffset = offsetPlaced(d.templates.addedLine);
-    const bool rubyByOffset = offsetPlaced(d.templates.rubyLine);
+    const auto templateOf = [&](const std::string& line) {
+        const SlideFields f = SlideFieldSplit(line);
+        return LineTemplate{joinedFields(f, 2, 3), f[3], f[4], joinedFields(f, 6, 14),
+                            SplitPreRollLine(line).SplitKind == ruby};
+    };
+    const std::string pageFields = pageTemplateFields(d);
+    const LineTemplate first = templateOf(d.templates.firstLine);
+    const LineTemplate added = templateOf(d.templates.addedLine);
+    const LineTemplate rubyLine = templateOf(d.templates.rubyLine);
+    // A continued piece goes on after the piece before it.
+    LineTemplate continuedLine = added;
+    continuedLine.byOffset = false;
+    if (rules.continuation)
+        continuedLine.place = *rules.continuation ? "c," : ",c";
 
     std::vector<std::string> lines;
+    lines.reserve(body.size());
     int counter = 1;
     bool pending = false;
     std::string pendingTime;
@@ -180,38 +199,43 @@ SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const S
             continue;
         }
         if (pending)
-            lines.push_back(pageLineFor(d, rules.title == TextToSlideRules::Title::FirstPiece ? text : pendingTitle,
+            lines.push_back(pageLineFor(d, pageFields,
+                                        rules.title == TextToSlideRules::Title::FirstPiece ? text : pendingTitle,
                                         counter, pendingTime));
-        const SlideFields* chosen = &added;
-        bool byOffset = addedByOffset;
-        if (pending) {
-            chosen = &first;
-            byOffset = firstByOffset;
-        } else if (s.SplitKind == ruby) {
-            chosen = &rubyLine;
-            byOffset = rubyByOffset;
-        } else if (s.SplitKind == continued) {
-            chosen = &continuedLine;
-            byOffset = false;
-        }
-        SlideFields t = *chosen;
+        const LineTemplate& t = pending                      ? first
+                                : s.SplitKind == ruby        ? rubyLine
+                                : s.SplitKind == continued   ? continuedLine
+                                                             : added;
+        const std::string* size = &t.size;
+        const std::string* colour = &t.colour;
         const std::string& value = s.SplitFields[2];
         if (rules.symbols) {
             const auto lead = static_cast<signed char>(value.empty() ? '\0' : value.front());
             if (value.empty()) {
                 // the template's colour
             } else if (lead < '0' || lead > 'z') {
-                t.fields[4] = value;
+                colour = &value;
             } else if (lead >= '1' && lead <= '8') {
                 const FormatSymbol& symbol = (*rules.symbols)[static_cast<std::size_t>(lead - '1')];
-                t.fields[4] = symbol.colour;
-                if (!byOffset)
-                    t.fields[3] = symbol.size;
+                colour = &symbol.colour;
+                if (!t.byOffset)
+                    size = &symbol.size;
             }
         } else if (!value.empty() && !rules.defaultsOverLineColours) {
-            t.fields[4] = value;
+            colour = &value;
         }
-        lines.push_back(recordText(text) + "," + joinedFields(t, 2, 14));
+        std::string record;
+        record.reserve(text.size() + 3 + t.place.size() + size->size() + colour->size() + t.rest.size() + 4);
+        appendRecordText(record, text);
+        record += ',';
+        record += t.place;
+        record += ',';
+        record += *size;
+        record += ',';
+        record += *colour;
+        record += ',';
+        record += t.rest;
+        lines.push_back(std::move(record));
         pending = false;
     }
     out.lines = std::move(lines);
@@ -225,6 +249,7 @@ SlideConversion ConvertInputRecord(const std::vector<std::string>& records, cons
     std::vector<std::string> lines;
     lines.reserve(records.size() * 2);
     int counter = 0;
+    const std::string pageFields = pageTemplateFields(d);
     const SlideFields first = SlideFieldSplit(d.templates.firstLine);
     const std::string firstTail = joinedFields(first, 2, 14);
     for (const std::string& record : records) {
@@ -232,7 +257,7 @@ SlideConversion ConvertInputRecord(const std::vector<std::string>& records, cons
         const PreRollSplit s = SplitPreRollLine(record);
         out.extraCommas += s.SplitFields.extraCommas;
         const std::string& text = s.SplitFields[2];
-        lines.push_back(pageLineFor(d, text, counter, lan::FormatTimeStamp(s.SplitFields[0])));
+        lines.push_back(pageLineFor(d, pageFields, text, counter, lan::FormatTimeStamp(s.SplitFields[0])));
         lines.push_back(recordText(text) + "," + firstTail);
     }
     out.lines = std::move(lines);
