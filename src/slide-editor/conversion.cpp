@@ -22,6 +22,10 @@ namespace {
 // thousand commas must not stand between the user and the editor.
 constexpr int kMostCommaMessages = 10;
 constexpr std::int64_t kRepaintEveryMs = 40;
+// Events run after every few lines rather than after each: a pass of the
+// loop costs more than converting a line, and a click waits a few
+// microseconds longer.
+constexpr int kLinesPerPass = 4;
 
 } // namespace
 
@@ -48,7 +52,9 @@ bool TF_slide_editer::putOffWhileBusy(const char* name, std::function<void()> ac
 
 slides::LinePass TF_slide_editer::linePass()
 {
-    return [this] {
+    return [this, lines = 0]() mutable {
+        if (lines++ % kLinesPerPass != 0)
+            return;
         app().processMessages();
         const std::int64_t now = services_.scheduler.nowMs();
         if (now - lastRepaintMs_ >= kRepaintEveryMs) {

@@ -3,6 +3,8 @@
 #include "platform/text/cp932.h"
 #include "suite/slides/slide_records.h"
 
+#include <algorithm>
+
 namespace mirelo::slide_editor::caret {
 
 using text::sj;
@@ -47,7 +49,16 @@ void appendPieces(std::string_view text, const std::string& symbol, std::vector<
     bool basePending = false;
     bool open = true;
     std::string piece;
-    const auto emit = [&](const std::string& kind) { out.push_back(piece + "," + kind + "," + symbol); };
+    const auto emit = [&](const std::string& kind) {
+        std::string line;
+        line.reserve(piece.size() + kind.size() + symbol.size() + 2);
+        line += piece;
+        line += ',';
+        line += kind;
+        line += ',';
+        line += symbol;
+        out.push_back(std::move(line));
+    };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = text::charLengthAt(text, i);
         const char c = text[i];
@@ -75,6 +86,33 @@ void appendPieces(std::string_view text, const std::string& symbol, std::vector<
         piece.clear();
     }
     emit(marked ? continuedKind() : std::string());
+}
+
+// What the first stage reads of a caret line: its first two fields, cut as
+// every reader cuts a field, and the commas beyond the 19th.
+struct CaretFields {
+    std::string_view text;
+    std::string_view symbol;
+    int extraCommas = 0;
+};
+
+std::string_view cutField(std::string_view field) { return field.substr(0, text::safeCut(field, slides::kSlideFieldBytes)); }
+
+CaretFields caretFieldsOf(std::string_view line)
+{
+    CaretFields f;
+    const std::size_t first = line.find(',');
+    f.text = cutField(line.substr(0, first));
+    if (first == std::string_view::npos)
+        return f;
+    const std::size_t second = line.find(',', first + 1);
+    f.symbol = cutField(line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
+                                                                                : second - first - 1));
+    int commas = 1;
+    for (std::size_t at = second; at != std::string_view::npos; at = line.find(',', at + 1))
+        ++commas;
+    f.extraCommas = std::max(0, commas - static_cast<int>(slides::kSlideFieldCount - 1));
+    return f;
 }
 
 } // namespace
@@ -158,26 +196,33 @@ CaretTextConversion ConvertCaretToText(const std::vector<std::string>& caretLine
                                        const slides::LinePass& pass)
 {
     CaretTextConversion out;
-    out.lines.reserve(caretLines.size());
+    // Most texts give a piece or two.
+    out.lines.reserve(caretLines.size() * 2);
     for (std::size_t n = 0; n < caretLines.size(); ++n) {
         passOver(pass);
         const std::string& line = caretLines[n];
-        const slides::SlideFields f = slides::SlideFieldSplit(line);
+        const CaretFields f = caretFieldsOf(line);
         out.extraCommas += f.extraCommas;
-        if (f[1] == rubyKind()) {
+        if (f.symbol == rubyKind()) {
             out.lines.push_back(line);
             continue;
         }
-        if (f[0] == kCaretSeparator) {
+        if (f.text == kCaretSeparator) {
             std::string title = caretPageTitle(caretLines, n);
             if (stripRubyFromTitles)
                 title = StripRubyForTitle(title);
-            out.lines.push_back(std::string(kCaretSeparator) + "," + f[1] + "," + title);
+            std::string separator(kCaretSeparator);
+            separator += ',';
+            separator += f.symbol;
+            separator += ',';
+            separator += title;
+            out.lines.push_back(std::move(separator));
             continue;
         }
-        if ((!f[0].empty() && f[0].front() == '$') || f[0].starts_with("<-"))
+        if ((!f.text.empty() && f.text.front() == '$') || f.text.starts_with("<-"))
             continue;
-        appendPieces(f[0], f[1], out.lines);
+        const std::string symbol(f.symbol);
+        appendPieces(f.text, symbol, out.lines);
     }
     return out;
 }
