@@ -38,7 +38,8 @@ void TF_slide_editer::createCaretControls()
     Label98 = label(Panel6, "Label98", 710, 42, 110, "保存なし");
     Button86 = button(Panel6, "Button86", 686, 64, 134, "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存");
     // Shown only while a caret pre-roll is read.
-    GroupBox29 = place<ui::GroupBox>(TabSheet3, "GroupBox29", 10, 80, 200, 60, sj("★読み込み中★"));
+    // Panel6 fills the page from its top left.
+    GroupBox29 = place<ui::GroupBox>(Panel6, "GroupBox29", 10, 80, 200, 60, sj("★読み込み中★"));
     label(GroupBox29, "Label12", 16, 26, 160, "読み込み中");
     GroupBox29->Hide();
 

@@ -96,7 +96,8 @@ void TF_slide_editer::ConvertCaretToText()
     tellExtraCommas(c.caretExtraCommas, "この行はカンマが多すぎる!");
     tellExtraCommas(c.textExtraCommas, "このページ指示にはカンマが多すぎる!");
     if (!c.lines) {
-        services_.dialogs.showMessage(sj("一行目がページ区切り記号ではない。"));
+        if (CheckBox23->Checked())
+            services_.dialogs.showMessage(sj("一行目がページ区切り記号ではない。"));
         return;
     }
     RichEdit2->setText(slides::slideFileText(*c.lines));
@@ -110,7 +111,8 @@ int TF_slide_editer::ConvertTextToSlide(const std::string& pageBreakMark)
     RichEdit3->clear();
     tellExtraCommas(c.extraCommas, "このページ指示にはカンマが多すぎる!");
     if (!c.lines) {
-        services_.dialogs.showMessage(sj("一行目がページ区切り記号ではない。"));
+        if (CheckBox23->Checked())
+            services_.dialogs.showMessage(sj("一行目がページ区切り記号ではない。"));
         return 1;
     }
     RichEdit2->setText(slides::slideFileText(*c.lines));

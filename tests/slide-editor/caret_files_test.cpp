@@ -309,6 +309,27 @@ TEST_F(CaretEditor, TextFormLoadFollowsTheSeparatorSymbol)
     EXPECT_EQ(e().RichEdit2->Text(), before);
 }
 
+TEST_F(CaretEditor, CaretPageShowsAsItsFirstSlidePage)
+{
+    e().RichEdit3->setText(crlf(cp932({"/,00:00:01:000", "^今日[きょう]は、,3"})));
+    e().ShowCaretPageAsSlide();
+    EXPECT_TRUE(e().RichEdit3->Text().empty());
+    EXPECT_EQ(e().RichEdit2->lines().size(), 4u);
+    EXPECT_EQ(e().Label2->Caption(), "1");
+    EXPECT_EQ(e().RichEdit1->lines().front(), sj("今日,20,20,36,65535,,,,,,ＭＳ Ｐゴシック,,,"));
+    // A page that does not open with "/": told while the guide is on, the
+    // slide buffer kept.
+    const std::string before = e().RichEdit2->Text();
+    for (const bool guide : {true, false}) {
+        e().CheckBox23->setChecked(guide);
+        dialogs.clear();
+        e().RichEdit3->setText(sj("本文\r\n"));
+        e().ShowCaretPageAsSlide();
+        EXPECT_EQ(dialogs.count(sj("一行目がページ区切り記号ではない。")), guide ? 1 : 0);
+        EXPECT_EQ(e().RichEdit2->Text(), before);
+    }
+}
+
 TEST_F(CaretEditor, RecordImportMakesAPageARecord)
 {
     write("r.txt", crlf(cp932({"12:10:01:000,[192.168.1.2],はい", "12:10:1,[自分],"})));
