@@ -74,7 +74,7 @@ QStringList windowsOf(const XScreen& screen, qint64 pid)
 }
 
 // A window of the process that is not one of these, waited for.
-QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known)
+QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known, int timeoutMs = kPatientMs)
 {
     QString found;
     waitUntil(
@@ -85,6 +85,22 @@ QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known)
                     return true;
                 }
             return false;
+        },
+        timeoutMs, 200);
+    return found;
+}
+
+// Clicks at a place of the editor (brought to the front first) until a new
+// window of the process comes; that window, or empty.
+QString clickForWindow(const XScreen& screen, qint64 pid, const QStringList& known, const QString& editor, QPoint at)
+{
+    QString found;
+    waitUntil(
+        [&] {
+            screen.activate(editor);
+            screen.click(at.x(), at.y());
+            found = newWindowOf(screen, pid, known, 3000);
+            return !found.isEmpty();
         },
         kPatientMs, 200);
     return found;
@@ -112,9 +128,12 @@ TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNotic
     ASSERT_FALSE(preview.isEmpty()) << program->readAll().toStdString();
     const QString editor = screen.windowOfProcess(pid, kEditorTitle);
     ASSERT_FALSE(editor.isEmpty()) << program->readAll().toStdString();
-    // Past start-up: the welcome page on the preview.
-    ASSERT_TRUE(waitUntil([&] { return XScreen::inkIn(screen.grab(), QRect(0, 0, 640, 290)) > 500; }))
-        << "the editor did not start";
+    // Past start-up the preview has lost its frame and shows the welcome
+    // page.
+    ASSERT_TRUE(waitUntil([&] {
+        return screen.frameExtents(preview).remove(QLatin1Char(' ')) == QStringLiteral("0,0,0,0") &&
+               XScreen::inkIn(screen.grab(), QRect(0, 0, 640, 290)) > 500;
+    }, kPatientMs, 200)) << "the editor did not start";
     const QStringList known{preview, editor};
 
     screen.activate(editor);
@@ -133,9 +152,7 @@ TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNotic
 
     // (１): the guide box, then the open dialog on the program folder's
     // caret pre-roll.
-    screen.activate(editor);
-    screen.click(at.x() + kLoadButton.x(), at.y() + kLoadButton.y());
-    const QString guide = newWindowOf(screen, pid, known);
+    const QString guide = clickForWindow(screen, pid, known, editor, at + kLoadButton);
     ASSERT_FALSE(guide.isEmpty()) << "no guide box came";
     screen.activate(guide);
     screen.key(QStringLiteral("Return"));
@@ -150,9 +167,7 @@ TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNotic
 
     // (６) with a typed name: the slide page file of the three pages.
     const QString saved = dir.filePath(QStringLiteral("out.sl1"));
-    screen.activate(editor);
-    screen.click(at.x() + kSlideSaveButton.x(), at.y() + kSlideSaveButton.y());
-    const QString save = newWindowOf(screen, pid, known);
+    const QString save = clickForWindow(screen, pid, known, editor, at + kSlideSaveButton);
     ASSERT_FALSE(save.isEmpty()) << "no save dialog came";
     screen.activate(save);
     screen.key(QStringLiteral("ctrl+a"));
@@ -173,9 +188,7 @@ TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNotic
 
     // A caret pre-roll of 21 KB: the notice is a window of its own, on the
     // screen, above the editor, and Return closes it.
-    screen.activate(editor);
-    screen.click(at.x() + kLoadButton.x(), at.y() + kLoadButton.y());
-    const QString guide2 = newWindowOf(screen, pid, known);
+    const QString guide2 = clickForWindow(screen, pid, known, editor, at + kLoadButton);
     ASSERT_FALSE(guide2.isEmpty()) << "no guide box came";
     screen.activate(guide2);
     screen.key(QStringLiteral("Return"));
