@@ -186,6 +186,8 @@ void TF_slide_editer::Button85Click()
 
 void TF_slide_editer::Button3Click()
 {
+    if (putOffWhileBusy("Button3Click", [this] { Button3Click(); }))
+        return;
     OpenDialog1.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter,
                         services_.programFolder);
     if (!OpenDialog1.Execute(services_.dialogs))

@@ -11,6 +11,7 @@
 // in pages.cpp, the templates in templates.cpp and the format controls'
 // dialogs, keys and picture preview in format_controls.cpp.
 
+#include "slide-editor/caret/caret_pre_roll.h"
 #include "slide-editor/preview_target.h"
 
 #include "platform/app/services.h"
@@ -28,7 +29,11 @@
 #include "suite/slides/slide_records.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mirelo::slide_editor {
 
@@ -366,6 +371,62 @@ public:
     void RadioButton67Click();
     void RadioButton63Click();
 
+    // ---- the caret pre-roll's files, its conversions and the text form
+    // (caret_controls.cpp, caret_files.cpp, conversion.cpp,
+    // text_form_files.cpp)
+    ui::Button* Button63 = nullptr; // "（１）ｷｬﾚｯﾄ形式・読込"
+    ui::Button* Button66 = nullptr; // "（５）ｷｬﾚｯﾄ形式・保存"
+    ui::Button* Button86 = nullptr; // "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存"
+    ui::Button* Button67 = nullptr; // "保存" of the source text
+    ui::Label* Label11 = nullptr;   // the loaded caret file: "読み込みなし"
+    ui::Label* Label98 = nullptr;   // the saved caret file: "保存なし"
+    ui::Label* Label104 = nullptr;  // the source text's file: "読み込みなし"
+    ui::GroupBox* GroupBox29 = nullptr; // "★読み込み中★", shown while loading
+    ui::CheckBox* CheckBox4 = nullptr;  // "新頁のタイトルに頁数を自動付加" (1401)
+    ui::Edit* Edit24 = nullptr;         // the page-line mark (1402)
+    ui::CheckBox* CheckBox14 = nullptr; // "スライド目次を^[ ]を除いて作成保存"
+    // On the page that is never shown: the text form's files.
+    ui::Button* Button35 = nullptr;    // "変換保存"
+    ui::Button* Button34 = nullptr;    // "変換読込"
+    ui::Button* Button36 = nullptr;    // "変換読込" of an input record
+    ui::CheckBox* CheckBox9 = nullptr; // "添付されている規定値を適用", off
+    ui::Label* Label19 = nullptr;      // the text-form file: "読み込みなし"
+    ui::Label* Label70 = nullptr;      // the input record: "読み込みなし"
+    // Set while a long operation owns the working lists (RichEdit1,
+    // RichEdit2, RichEdit3, RichEdit7) and lets events run: what would
+    // touch them waits for its end, and a second long operation does
+    // nothing.
+    bool EditorBusy = false;
+
+    void Button63Click();
+    void Button66Click();
+    void Button67Click();
+    void Button86Click();
+    void Button35Click();
+    void Button34Click();
+    void Button36Click();
+    // What the conversions read of the controls.
+    slide_editor::caret::CaretConversionRules caretConversionRules() const;
+    // The input list RichEdit3 (caret lines) through both stages into the
+    // SlideBuffer RichEdit2; the input list is empty afterwards.
+    void ConvertCaretToText();
+    // The input list (text form) into the SlideBuffer with this page-break
+    // mark. 1 when its first line opens no page (nothing changes).
+    int ConvertTextToSlide(const std::string& pageBreakMark);
+    void ShowCaretPageAsSlide();
+    // The editor's format settings block and its reading (the defaults'
+    // numbers 1001 to 1403; reading applies at 1999).
+    std::vector<std::string> WriteFormatSettings() const;
+    void ReadFormatSettings(const std::vector<std::string>& lines);
+    // Hooks the caret page editing fills.
+    void BuildCaretIndex();
+    void ShowCurrentIndexPage() {}
+    int StoreCaretPage() { return CaretPreRollLoaded ? 0 : 1; }
+    // While a long operation runs: the action is kept to run once when it
+    // ends (a second request of the same name adds nothing), and true.
+    // Otherwise false, and the caller goes on.
+    bool putOffWhileBusy(const char* name, std::function<void()> action);
+
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
     slides::SlideEngine& engine() { return engine_; }
@@ -380,6 +441,28 @@ private:
     void createPageFieldControls(ui::Control* parent);
     void createLineFieldControls(ui::Control* parent);
     void createHiddenControls();
+    void createCaretControls();
+    // The earlier handlers that touch the working lists, made to wait for
+    // a long operation (after the handlers are connected).
+    void guardWorkingLists();
+    // A long operation's hold on the working lists: set, and on leaving
+    // cleared with the actions put off meanwhile run.
+    class BusyScope {
+    public:
+        explicit BusyScope(TF_slide_editer& w) : w_(w) { w_.EditorBusy = true; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        ~BusyScope();
+
+    private:
+        TF_slide_editer& w_;
+    };
+    // Lets events run between the lines of a long operation; the window is
+    // repainted at most once in 40 ms.
+    slides::LinePass linePass();
+    void tellExtraCommas(int count, const char* utf8Message);
+    std::vector<std::pair<std::string, std::function<void()>>> putOff_;
+    std::int64_t lastRepaintMs_ = 0;
     void attachFieldControls();
     void connectHandlers();
     void connectFormatControls();

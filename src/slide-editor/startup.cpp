@@ -38,6 +38,7 @@ TF_slide_editer::TF_slide_editer(ui::Application& app, app::Services& services, 
     attachFieldControls();
     connectHandlers();
     connectFormatControls();
+    guardWorkingLists();
     OnClose = [this] { FormClose(); };
 }
 

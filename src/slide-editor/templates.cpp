@@ -94,6 +94,8 @@ void TF_slide_editer::ApplyDefaultsToPage(Continuation direction)
 
 void TF_slide_editer::ShowFormatSample()
 {
+    if (putOffWhileBusy("ShowFormatSample", [this] { ShowFormatSample(); }))
+        return;
     Memo1->clear();
     RichEdit1->clear();
     RichEdit2->clear();
@@ -149,6 +151,8 @@ void TF_slide_editer::Button18Click() { ApplyTemplates(); }
 
 void TF_slide_editer::Button20Click()
 {
+    if (putOffWhileBusy("Button20Click", [this] { Button20Click(); }))
+        return;
     RichEdit1->clear();
     RichEdit2->clear();
     Label1->setCaption(sj("消去"));

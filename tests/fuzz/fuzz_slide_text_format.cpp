@@ -3,7 +3,8 @@
 // load's routing, its settings block and the conversion, then the save of
 // what was converted and the load of that again. No crash and no hang;
 // every line a converted page holds is a page line or a line record of its
-// fields; the page count survives a save and a load.
+// fields; the page count survives a save and a load. The slide editor's
+// reading of the same body keeps the same shape.
 #include "suite/slides/slide_file.h"
 #include "suite/slides/slide_text_format.h"
 #include "platform/text/cp932.h"
@@ -98,6 +99,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         if (!back.lines || pagesOf(*back.lines) != pagesOf(*c.lines) || back.lines->size() != c.lines->size())
             fail("a saved pre-roll that loads as other pages");
+    }
+    // The slide editor's reading of the same body ("変換読込"): titles from
+    // the separator lines, continued pieces and its symbol table.
+    for (const bool across : {true, false}) {
+        TextToSlideRules editor;
+        editor.title = TextToSlideRules::Title::SeparatorField;
+        editor.continuation = across;
+        FormatSymbols symbols;
+        for (std::size_t i = 0; i < symbols.size(); ++i)
+            symbols[i] = {i % 2 ? "255" : "-1", i % 3 ? "36" : ""};
+        editor.symbols = symbols;
+        const SlideConversion c = ConvertTextToSlide(routed.body, d, editor);
+        if (c.lines)
+            checkConverted(*c.lines, routed.body.size());
     }
     return 0;
 }

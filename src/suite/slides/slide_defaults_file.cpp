@@ -115,14 +115,17 @@ std::string FormatSettingLine(int number, std::string_view value, std::string_vi
     return settingTag() + "," + text::intToStr(number) + "," + cut(value) + "," + std::string(comment);
 }
 
-PreRollSplit SplitPreRollLine(std::string_view line)
+PreRollSplit SplitPreRollLine(std::string_view line, PreRollKinds kinds)
 {
     PreRollSplit out{SlideFieldSplit(line), {}};
     static const std::string ruby = sj("ルビ");
+    static const std::string continued = sj("連結");
     const std::string& f2 = out.SplitFields[1];
     const std::string& f3 = out.SplitFields[2];
     if (f2 == ruby || (!f2.empty() && f2.front() == 'o') || (!f3.empty() && f3.front() == 'o'))
         out.SplitKind = ruby;
+    else if (kinds == PreRollKinds::WithContinuation && f2 == continued)
+        out.SplitKind = continued;
     return out;
 }
 

@@ -53,7 +53,11 @@ struct PreRollSplit {
     SlideFields SplitFields;
     std::string SplitKind;
 };
-PreRollSplit SplitPreRollLine(std::string_view line);
+// The kinds a splitter tells apart: the slide window's "ルビ" alone, or the
+// slide editor's "ルビ" and "連結" (field 2 exactly "連結", when the line is
+// no ruby line): a piece that goes on the line of the piece before it.
+enum class PreRollKinds { RubyOnly, WithContinuation };
+PreRollSplit SplitPreRollLine(std::string_view line, PreRollKinds kinds = PreRollKinds::RubyOnly);
 
 // The 48 lines of the defaults block, in the file's order.
 std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& defaults);

@@ -41,17 +41,37 @@ std::string titleField(const SlideDefaultsFile& d, std::string_view text, int& c
     return title;
 }
 
-std::string pageLineFor(const SlideDefaultsFile& d, std::string_view text, int& counter, std::string_view time)
+// The page template's fields 2 to 13, as every page line of a reading
+// takes them.
+std::string pageTemplateFields(const SlideDefaultsFile& d) { return joinedFields(SlideFieldSplit(d.templates.page), 2, 13); }
+
+std::string pageLineFor(const SlideDefaultsFile& d, const std::string& templateFields, std::string_view text,
+                        int& counter, std::string_view time)
 {
-    const SlideFields page = SlideFieldSplit(d.templates.page);
-    return titleField(d, text, counter) + "," + joinedFields(page, 2, 13) + "," + std::string(time);
+    return titleField(d, text, counter) + "," + templateFields + "," + std::string(time);
 }
 
-// A text as a line record holds it: never empty (a blank would read as
-// nothing), never a page line.
+// A text as a line record holds it, put after out: never empty (a blank
+// would read as nothing), never a page line, and the guard of a text that
+// begins with "-" does not carry the field past what a reader keeps.
+void appendRecordText(std::string& out, std::string_view text)
+{
+    if (text.empty()) {
+        out += kFullWidthSpace;
+        return;
+    }
+    const std::size_t start = out.size();
+    if (IsPageLine(text))
+        out += kPageMarkGuard;
+    out += text;
+    out.resize(start + text::safeCut(std::string_view(out).substr(start), kSlideFieldBytes));
+}
+
 std::string recordText(std::string_view text)
 {
-    return text.empty() ? std::string(kFullWidthSpace) : lineText(text);
+    std::string out;
+    appendRecordText(out, text);
+    return out;
 }
 
 } // namespace
@@ -83,10 +103,18 @@ std::vector<std::string> SlideToTextFormat(const std::vector<std::string>& buffe
 std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, const std::vector<std::string>& buffer,
                                            const sys::LocalDateTime& when, const LinePass& pass)
 {
+    return textFormatPreRoll(WriteFormatSettings(defaults), defaults.pageBreakMark, buffer, when, pass);
+}
+
+std::vector<std::string> textFormatPreRoll(const std::vector<std::string>& settingsBlock,
+                                           std::string_view pageBreakMark, const std::vector<std::string>& buffer,
+                                           const sys::LocalDateTime& when, const LinePass& pass)
+{
     std::vector<std::string> out;
-    for (std::string& line : WriteFormatSettings(defaults)) {
+    out.reserve(settingsBlock.size() + buffer.size() + 8);
+    for (const std::string& line : settingsBlock) {
         passOver(pass);
-        out.push_back(std::move(line));
+        out.push_back(line);
     }
     for (const char* comment : {"－－－－－－－－－－－－－－－－－－－－－－－－－－－",
                                 "＜ページ指定行＞「区切り記号」，「時間指定」（両方無い時は、「，」になる。）",
@@ -97,7 +125,7 @@ std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, co
                                     sys::shortDateText(when) + sj("の") + sys::longTimeText(when.time) +
                                         sj("にスライド前ロールから変換された。")));
     out.push_back(FormatSettingLine(1000, {}, sj("－－－－－ここから下が前ロール－－－－－－－－－－－－")));
-    for (std::string& line : SlideToTextFormat(buffer, defaults.pageBreakMark, pass))
+    for (std::string& line : SlideToTextFormat(buffer, pageBreakMark, pass))
         out.push_back(std::move(line));
     return out;
 }
@@ -115,38 +143,100 @@ RoutedPreRoll routePreRollLines(const std::vector<std::string>& lines, const Lin
 SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& d,
                                    bool defaultsOverLineColours)
 {
+    TextToSlideRules rules;
+    rules.defaultsOverLineColours = defaultsOverLineColours;
+    return ConvertTextToSlide(body, d, rules);
+}
+
+SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& d,
+                                   const TextToSlideRules& rules, const LinePass& pass)
+{
     SlideConversion out;
-    const std::string& mark = d.pageBreakMark;
+    const std::string& mark = rules.pageBreakMark ? *rules.pageBreakMark : d.pageBreakMark;
+    const PreRollKinds kinds = rules.continuation ? PreRollKinds::WithContinuation : PreRollKinds::RubyOnly;
     if (body.empty() || SplitPreRollLine(body.front()).SplitFields[0] != mark) {
         out.extraCommas = body.empty() ? 0 : SplitPreRollLine(body.front()).SplitFields.extraCommas;
         return out;
     }
+    static const std::string ruby = sj("ルビ");
+    static const std::string continued = sj("連結");
+    // Each template split once, into the parts a line record takes from
+    // it: its place (fields 2 and 3), size, colour and the rest (6 to 14).
+    struct LineTemplate {
+        std::string place, size, colour, rest;
+        bool byOffset = false;
+    };
+    const auto templateOf = [&](const std::string& line) {
+        const SlideFields f = SlideFieldSplit(line);
+        return LineTemplate{joinedFields(f, 2, 3), f[3], f[4], joinedFields(f, 6, 14),
+                            SplitPreRollLine(line).SplitKind == ruby};
+    };
+    const std::string pageFields = pageTemplateFields(d);
+    const LineTemplate first = templateOf(d.templates.firstLine);
+    const LineTemplate added = templateOf(d.templates.addedLine);
+    const LineTemplate rubyLine = templateOf(d.templates.rubyLine);
+    // A continued piece goes on after the piece before it.
+    LineTemplate continuedLine = added;
+    continuedLine.byOffset = false;
+    if (rules.continuation)
+        continuedLine.place = *rules.continuation ? "c," : ",c";
+
     std::vector<std::string> lines;
+    lines.reserve(body.size());
     int counter = 1;
     bool pending = false;
     std::string pendingTime;
-    bool firstOfPage = false;
+    std::string pendingTitle;
     for (const std::string& line : body) {
-        const PreRollSplit s = SplitPreRollLine(line);
+        passOver(pass);
+        const PreRollSplit s = SplitPreRollLine(line, kinds);
         out.extraCommas += s.SplitFields.extraCommas;
         const std::string& text = s.SplitFields[0];
         if (text == mark) {
             pending = true;
             pendingTime = s.SplitFields[1];
+            pendingTitle = s.SplitFields[2];
             continue;
         }
-        if (pending) {
-            lines.push_back(pageLineFor(d, text, counter, pendingTime));
-            firstOfPage = true;
+        if (pending)
+            lines.push_back(pageLineFor(d, pageFields,
+                                        rules.title == TextToSlideRules::Title::FirstPiece ? text : pendingTitle,
+                                        counter, pendingTime));
+        const LineTemplate& t = pending                      ? first
+                                : s.SplitKind == ruby        ? rubyLine
+                                : s.SplitKind == continued   ? continuedLine
+                                                             : added;
+        const std::string* size = &t.size;
+        const std::string* colour = &t.colour;
+        const std::string& value = s.SplitFields[2];
+        if (rules.symbols) {
+            const auto lead = static_cast<signed char>(value.empty() ? '\0' : value.front());
+            if (value.empty()) {
+                // the template's colour
+            } else if (lead < '0' || lead > 'z') {
+                colour = &value;
+            } else if (lead >= '1' && lead <= '8') {
+                const FormatSymbol& symbol = (*rules.symbols)[static_cast<std::size_t>(lead - '1')];
+                colour = &symbol.colour;
+                if (!t.byOffset)
+                    size = &symbol.size;
+            }
+        } else if (!value.empty() && !rules.defaultsOverLineColours) {
+            colour = &value;
         }
-        const std::string& templateLine = firstOfPage                         ? d.templates.firstLine
-                                          : s.SplitKind == sj("ルビ") ? d.templates.rubyLine
-                                                                              : d.templates.addedLine;
-        const SlideFields t = SlideFieldSplit(templateLine);
-        const std::string& colour = s.SplitFields[2].empty() || defaultsOverLineColours ? t[4] : s.SplitFields[2];
-        lines.push_back(recordText(text) + "," + joinedFields(t, 2, 4) + "," + colour + "," + joinedFields(t, 6, 14));
+        std::string record;
+        record.reserve(text.size() + 3 + t.place.size() + size->size() + colour->size() + t.rest.size() + 4);
+        appendRecordText(record, text);
+        record += ',';
+        record += t.place;
+        record += ',';
+        record += *size;
+        record += ',';
+        record += *colour;
+        record += ',';
+        record += t.rest;
+        lines.push_back(std::move(record));
         pending = false;
-        firstOfPage = false;
     }
     out.lines = std::move(lines);
     return out;
@@ -159,6 +249,7 @@ SlideConversion ConvertInputRecord(const std::vector<std::string>& records, cons
     std::vector<std::string> lines;
     lines.reserve(records.size() * 2);
     int counter = 0;
+    const std::string pageFields = pageTemplateFields(d);
     const SlideFields first = SlideFieldSplit(d.templates.firstLine);
     const std::string firstTail = joinedFields(first, 2, 14);
     for (const std::string& record : records) {
@@ -166,7 +257,7 @@ SlideConversion ConvertInputRecord(const std::vector<std::string>& records, cons
         const PreRollSplit s = SplitPreRollLine(record);
         out.extraCommas += s.SplitFields.extraCommas;
         const std::string& text = s.SplitFields[2];
-        lines.push_back(pageLineFor(d, text, counter, lan::FormatTimeStamp(s.SplitFields[0])));
+        lines.push_back(pageLineFor(d, pageFields, text, counter, lan::FormatTimeStamp(s.SplitFields[0])));
         lines.push_back(recordText(text) + "," + firstTail);
     }
     out.lines = std::move(lines);

@@ -10,6 +10,7 @@
 #include "suite/slides/slide_defaults_file.h"
 #include "platform/sys/local_time.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ std::vector<std::string> SlideToTextFormat(const std::vector<std::string>& buffe
 // with the moment of the conversion, and the body.
 std::vector<std::string> textFormatPreRoll(const SlideDefaultsFile& defaults, const std::vector<std::string>& buffer,
                                            const sys::LocalDateTime& when, const LinePass& pass = {});
+// The same with the settings block a program writes of its own (the slide
+// editor's carries more than the defaults) and its page-break mark.
+std::vector<std::string> textFormatPreRoll(const std::vector<std::string>& settingsBlock,
+                                           std::string_view pageBreakMark, const std::vector<std::string>& buffer,
+                                           const sys::LocalDateTime& when, const LinePass& pass = {});
 
 // A file's lines routed: those that begin with "$" are settings lines,
 // the others the body.
@@ -59,9 +65,47 @@ struct SlideConversion {
     int extraCommas = 0;
 };
 
+// One entry of the slide editor's format symbol table: what a line whose
+// value is "1" to "8" takes, a colour text and a size in points.
+struct FormatSymbol {
+    std::string colour;
+    std::string size;
+    bool operator==(const FormatSymbol&) const = default;
+};
+using FormatSymbols = std::array<FormatSymbol, 8>;
+
+// How a text-format body becomes slide lines. The slide window reads its
+// text files with the defaults as they are; the slide editor reads the
+// pieces its caret conversion cut, with titles, continued pieces and its
+// symbol table.
+struct TextToSlideRules {
+    // Opens a page; unset: the defaults' page-break mark.
+    std::optional<std::string> pageBreakMark;
+    enum class Title {
+        FirstPiece,     // the text of the page's first line
+        SeparatorField, // field 3 of the page-break line
+    };
+    Title title = Title::FirstPiece;
+    // Set: a piece of the kind "連結" goes on after the piece before it,
+    // across (true: x "c", y empty) or down (false: x empty, y "c").
+    // Unset: no piece is of that kind.
+    std::optional<bool> continuation;
+    // Set: a line's value (field 3) is read by the editor's rule: "1" to
+    // "8" take that entry's colour and, unless the template is placed by an
+    // offset, its size; a value whose first byte is below "0" or above "z"
+    // is the colour itself (empty: the template's); any other value keeps
+    // the template's size and colour.
+    std::optional<FormatSymbols> symbols;
+    // Without symbols: every line takes its template's colour.
+    bool defaultsOverLineColours = false;
+};
+
 // The body of a text-format pre-roll (or any text whose pages are
 // separated by page-break lines) as slide lines, made from the defaults.
-// defaultsOverLineColours: every line takes its template's colour.
+SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& defaults,
+                                   const TextToSlideRules& rules, const LinePass& pass = {});
+// The slide window's reading. defaultsOverLineColours: every line takes
+// its template's colour.
 SlideConversion ConvertTextToSlide(const std::vector<std::string>& body, const SlideDefaultsFile& defaults,
                                    bool defaultsOverLineColours);
 
