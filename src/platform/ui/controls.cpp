@@ -1742,17 +1742,6 @@ void TabSheet::afterCreate()
         pc->addPage(this);
 }
 
-bool TabSheet::handleEvent(QEvent* e)
-{
-    if (e->type() == QEvent::Resize) {
-        const QSize s = static_cast<QResizeEvent*>(e)->size();
-        width_ = s.width();
-        height_ = s.height();
-        alignChildren(false);
-    }
-    return Control::handleEvent(e);
-}
-
 namespace {
 
 // Tabs as narrow as the class library draws them: a few pixels beside the

@@ -192,7 +192,6 @@ protected:
 
 private:
     friend class Form;
-    friend class TabSheet;
     friend class ControlHook;
     void attachWidget();
     void takeWindowPosition();
@@ -636,9 +635,6 @@ protected:
     friend class Control;
     TabSheet(Control* parent, std::string name, Bytes caption);
     void afterCreate() override;
-    // The page control gives its pages their size: the page takes it, and
-    // its aligned controls follow.
-    bool handleEvent(QEvent* e) override;
 
 private:
     Bytes caption_;
