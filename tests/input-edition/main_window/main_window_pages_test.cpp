@@ -114,7 +114,6 @@ const std::vector<CaptionException> kInputCaptionExceptions{
     {"F_slide_mae", R"c(Button11 "色で消す")c", "not yet widened"},
     {"F_slide_mae", R"c(GroupBox2 "前ロールの消去")c", "not yet widened"},
     {"F_slide_mae", R"c(GroupBox5 "カーソル位置")c", "not yet widened"},
-    {"F_slide_mae", R"c(Label7 "Home,PageUp,PageDown,End")c", "not yet widened"},
     {"Fmojikara", R"c(Label2 "●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行")c", "not yet widened"},
 };
 
