@@ -125,7 +125,8 @@ void TFmojikara::createRemotePage()
     place<ui::Label>(GroupBox2, "Label6", 96, 20, 50, 14, sj("色変え桁"));
     Edit5 = place<ui::Edit>(GroupBox2, "Edit5", 148, 16, 38, 22, sj("0"));
     Edit5->setReadOnly(true);
-    place<ui::Label>(Panel1, "Label1", 416, 4, 104, 30, sj("矢印キーでの操作を推奨"));
+    // The advice goes on in the label's second row.
+    place<ui::Label>(Panel1, "Label1", 416, 4, 104, 30, sj("矢印キーでの操作を推奨"))->setWordWrap(true);
     place<ui::Label>(Panel1, "Label2", 4, 60, 112, 26, sj("●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行"));
 
     TrackBar1 = place<ui::TrackBar>(page, "TrackBar1", 4, 96, 514, 40, 0, 100, 0);

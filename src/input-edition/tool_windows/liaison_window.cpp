@@ -75,10 +75,14 @@ TForm6::TForm6(ui::Application& app, Services& services, Tvesk2e& main)
     settings_ = place<ui::ScrollBox>(Panel3, "ScrollBox1", 0, 0, 255, kOptionsFirstRow);
     settings_->setAlign(ui::Control::Align::Client);
     ui::ScrollBox* box = settings_;
-    Label3 = place<ui::Label>(box, "Label3", 4, 8, 150, 16, sj(kStopped));
-    Button5 = place<ui::Button>(box, "Button5", 156, 4, 40, 24, sj("停止"));
+    // The first row stays within the box beside its scroll bar (else a
+    // horizontal bar shows for nothing): the note under which the settings
+    // follow goes on in a second row.
+    Label3 = place<ui::Label>(box, "Label3", 4, 8, 146, 16, sj(kStopped));
+    Button5 = place<ui::Button>(box, "Button5", 152, 4, 40, 24, sj("停止"));
     Button5->setVisible(false);
-    Label4 = place<ui::Label>(box, "Label4", 198, 8, 56, 16, sj("↓下に設定"));
+    Label4 = place<ui::Label>(box, "Label4", 194, 1, 38, 31, sj("↓下に設定"));
+    Label4->setWordWrap(true);
     CheckBox2 = place<ui::CheckBox>(box, "CheckBox2", 0, 0, 76, 20, sj("定時連絡"));
     Edit2 = place<ui::Edit>(box, "Edit2", 0, 0, 36, 22, sj("5"));
     UpDown1 = place<ui::UpDown>(box, "UpDown1", 0, 0, 16, 22, 1, 999, 5);

@@ -211,7 +211,7 @@ void TF_slide_mae::createTopPanel()
     place<ui::Label>(Panel2, "Label5", 470, 0, 96, 14, sj("●表示を流すキー"));
     place<ui::Label>(Panel2, "Label8", 568, 0, 68, 14, sj("F1,Enter"));
     place<ui::Label>(Panel2, "Label6", 470, 14, 166, 14, sj("Shift,Ctrl,,Delete,BackSpace"));
-    place<ui::Label>(Panel2, "Label7", 470, 28, 166, 14, sj("Home,PageUp,PageDown,End"));
+    place<ui::Label>(Panel2, "Label7", 470, 28, 170, 14, sj("Home,PageUp,PageDown,End"));
     Splitter1 = placeDivider(this, "Splitter1", Panel2, true);
     Splitter1->setTop(kTopPanelHeight);
     Splitter1->OnMoved = [this] { splitterMoved(); };

@@ -193,6 +193,49 @@ TEST(MainWindowPagesTest, EveryControlOfTheWindowAndItsToolWindowsCanBeClicked)
     }
 }
 
+// Captions our fonts draw wider than the size the window gives them, each
+// with why it stays so; any other caption too wide fails the test.
+const std::vector<CaptionException> kDisplayCaptionExceptions{
+    {"vesk2e", R"c(CheckBox20 "URLやhtmlﾌｧｲﾙでｶﾊﾞｰ")c", "not yet widened"},
+    {"vesk2e", R"c(CheckBox21 "htmlを操作不可に")c", "not yet widened"},
+    {"Form7", R"c(Label10 "●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行")c", "not yet widened"},
+    {"Form3", R"c(RadioButton24 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton25 "座標指定")c", "not yet widened"},
+    {"Form3", R"c(RadioButton26 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton27 "座標指定")c", "not yet widened"},
+    {"Form3", R"c(RadioButton28 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton29 "長さ指定")c", "not yet widened"},
+    {"Form3", R"c(RadioButton30 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton31 "長さ指定")c", "not yet widened"},
+    {"Form3", R"c(GroupBox37 "デュレーションで修正")c", "not yet widened"},
+    {"Form3", R"c(Button48 "進める")c", "not yet widened"},
+    {"Form3", R"c(RadioButton53 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton55 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton57 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(RadioButton58 "動かさない")c", "not yet widened"},
+    {"Form3", R"c(Button9 "新しい行を最後に追加")c", "not yet widened"},
+    {"Form3", R"c(Button8 "前に空行挿入")c", "not yet widened"},
+    {"Form3", R"c(Button15 "この行削除")c", "not yet widened"},
+    {"Form3", R"c(Button37 "ルビ規定値適用")c", "not yet widened"},
+    {"Ftabletennis1", R"c(Label7 "まずﾌｫｰﾏｯﾄを読込む事!")c", "not yet widened: the two notes side by side under the load group need 247 px where the panel gives 174 beside the send group, and one row below it"},
+    {"Ftabletennis1", R"c(Label8 "読込の前に保存を忘れず")c", "not yet widened: as Label7"},
+};
+
+TEST(MainWindowPagesTest, EveryCaptionOfTheWindowAndItsToolWindowsFitsItsControl)
+{
+    ShownDisplay d;
+    {
+        SCOPED_TRACE("main window");
+        const std::vector<std::string> faults = unexcusedCaptions(d.w(), kDisplayCaptionExceptions);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+    for (display::ToolWindow* tool : d.a.program->toolWindows()) {
+        SCOPED_TRACE(tool->Name());
+        const std::vector<std::string> faults = unexcusedCaptions(*tool, kDisplayCaptionExceptions);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+}
+
 TEST(MainWindowPagesTest, CaptionScreenOverTheBottomPanelAtThePageFoot)
 {
     ShownDisplay d;

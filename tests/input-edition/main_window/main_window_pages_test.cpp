@@ -77,6 +77,60 @@ TEST_F(InputWindows, EveryToolWindowCanStillBeClickedEverywhereWhenItGrows)
     }
 }
 
+// Captions our fonts draw wider than the size the window gives them, each
+// with why it stays so; any other caption too wide fails the test.
+const std::vector<CaptionException> kInputCaptionExceptions{
+    {"vesk2e", R"c(GroupBox29 "デスクトップをカバーする")c", "not yet widened"},
+    {"vesk2e", R"c(CheckBox61 "全角「。」「、」「？」で自動的に表示する。")c", "not yet widened"},
+    {"vesk2e", R"c(CheckBox65 "半角「.」「,」「?」で自動的に表示する")c", "not yet widened"},
+    {"Form6", R"c(CheckBox3 "30秒前に予告する。")c", "not yet widened"},
+    {"Form11", R"c(Label16 "流し中は入力不可")c", "not yet widened"},
+    {"Form11", R"c(Label9 "ｶﾊﾞｰを表示/非表示")c", "not yet widened"},
+    {"Form11", R"c(Label12 "変更で即送信")c", "not yet widened"},
+    {"Form11", R"c(RadioButton10 "２")c", "not yet widened"},
+    {"Form11", R"c(RadioButton11 "３")c", "not yet widened"},
+    {"Form11", R"c(RadioButton13 "２")c", "not yet widened"},
+    {"Form11", R"c(RadioButton14 "３")c", "not yet widened"},
+    {"Form11", R"c(Label15 "↑反転時操作不可")c", "not yet widened"},
+    {"Form2", R"c(Button3 "な1")c", "not yet widened"},
+    {"Form2", R"c(Button5 "な2")c", "not yet widened"},
+    {"Form2", R"c(Button7 "な3")c", "not yet widened"},
+    {"Form2", R"c(Button9 "な4")c", "not yet widened"},
+    {"Form2", R"c(Button11 "な5")c", "not yet widened"},
+    {"Form2", R"c(Button13 "な6")c", "not yet widened"},
+    {"Form2", R"c(Button15 "な7")c", "not yet widened"},
+    {"Form2", R"c(Button17 "な8")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox1 "1")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox2 "2")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox3 "3")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox4 "4")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox8 "5")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox9 "6")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox10 "7")c", "not yet widened"},
+    {"Fip_list", R"c(CheckBox11 "8")c", "not yet widened"},
+    {"F_slide_mae", R"c(Label2 "0000")c", "not yet widened"},
+    {"F_slide_mae", R"c(Label3 "●直前の表示指定の")c", "not yet widened"},
+    {"F_slide_mae", R"c(Button10 "画で消す")c", "not yet widened"},
+    {"F_slide_mae", R"c(Button11 "色で消す")c", "not yet widened"},
+    {"F_slide_mae", R"c(GroupBox2 "前ロールの消去")c", "not yet widened"},
+    {"F_slide_mae", R"c(GroupBox5 "カーソル位置")c", "not yet widened"},
+    {"Fmojikara", R"c(Label2 "●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行")c", "not yet widened"},
+};
+
+TEST_F(InputWindows, EveryCaptionOfEveryWindowFitsItsControl)
+{
+    {
+        SCOPED_TRACE("main window");
+        const std::vector<std::string> faults = unexcusedCaptions(w(), kInputCaptionExceptions);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+    for (input::ToolWindow* tool : p().toolWindows()) {
+        SCOPED_TRACE(tool->Name());
+        const std::vector<std::string> faults = unexcusedCaptions(*tool, kInputCaptionExceptions);
+        EXPECT_TRUE(faults.empty()) << layoutReport(faults);
+    }
+}
+
 TEST_F(InputWindows, RecordAndNoticeSwitchesStandWhereTheirOptionsAre)
 {
     struct Placed {

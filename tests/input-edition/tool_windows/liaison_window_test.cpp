@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <filesystem>
 #include <string>
 
@@ -456,6 +460,20 @@ TEST_F(Liaison, TheSplittersKeepEveryPaneAtLeastTwoPixelsHigh)
     l.Panel1->setHeight(l.Height());
     l.Splitter2Moved();
     EXPECT_EQ(l.RichEdit2->Height(), 2);
+}
+
+// The settings scroll up and down only: their first row, the only one the
+// window starts with, leaves no horizontal bar over itself.
+TEST_F(Liaison, TheSettingsShowNoHorizontalScrollBarAtTheDesignSize)
+{
+    input::TForm6& l = la();
+    l.Show();
+    QApplication::processEvents();
+    auto* box = l.widget()->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_LE(box->widget()->width(), box->viewport()->width());
+    l.Hide();
 }
 
 TEST_F(Liaison, FontAndColoursGoToBothBoxesAndTheFlashColourPreviews)

@@ -29,8 +29,12 @@ CorrectionControls createCorrectionControls(ui::Form& form, const Bytes& lastHin
                                        sj("色指定（「表示３」ページの「色指定」で指定）"));
     for (std::size_t i = 0; i < c.ColourButtons.size(); ++i) {
         const Bytes caption = i < kNoColour ? "`" + std::to_string(i + 1) : sj("無し");
-        c.ColourButtons[i] = place<ui::RadioButton>(colour, ("RadioButton" + std::to_string(i + 7)).c_str(),
-                                                    6 + 37 * static_cast<int>(i), 18, 36, 20, caption, i == 0);
+        // "無し" is wider than a colour number: the last choice takes the
+        // room the group has left after the eight colours.
+        const int left = 6 + 36 * static_cast<int>(i);
+        const int width = i < kNoColour ? 35 : 338 - left;
+        c.ColourButtons[i] = place<ui::RadioButton>(colour, ("RadioButton" + std::to_string(i + 7)).c_str(), left, 18,
+                                                    width, 20, caption, i == 0);
     }
     place<ui::Label>(&form, "Label3", 8, 178, 340, 16, sj("●表示部の訂正する文字を文末からの順番で指定。"));
     place<ui::Label>(&form, "Label4", 8, 194, 340, 16, sj("●半角カンマは、使えません。"));
