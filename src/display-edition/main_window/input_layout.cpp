@@ -34,7 +34,7 @@ namespace {
 void chooseInputters(Tvesk2e& w, int count)
 {
     const Tvesk2e::SavedTransparency saved = suspendTransparency(w);
-    w.InputterCount = count;
+    w.setInputterCount(count);
     layOutForInputters(w);
     // With the caption screen on the second monitor this window keeps the
     // text to correct.

@@ -353,7 +353,9 @@ public:
     // ScrollTickMs stays 0, no scrolling, until the start-up timer reads
     // Edit11), the frame caches and the tag state of its rows.
     caption::CaptionScreen Screen;
-    int InputterCount = 2;
+    // How many type at this PC (2, 1, or 0 with the caption screen alone).
+    int inputterCount() const { return InputterCount; }
+    void setInputterCount(int count) { InputterCount = count; }
     int rewriteRowCount() const { return RewriteRowCount; }
     // The display-buffer line the karaoke wipe runs on.
     int karaokeLine() const { return KaraokeLine; }
@@ -362,7 +364,7 @@ public:
     // background and, for white text, black text; both screens are cleared
     // in it and the framed one is drawn again (karaoke_wipe.cpp).
     void TakeKaraokeColours();
-    int OutlineWidth = 2; // pixels of the outline copies around a row
+    int outlineWidth() const { return OutlineWidth; }
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
     ui::ColorDialog ColorDialog8;
@@ -422,20 +424,21 @@ public:
     void UpDown10Click();
     // What the tagged rows read (never raising): the last good integer of
     // entry n (1..8), the slot's picture (0..7, null while empty), the cell
-    // width in full-width blanks.
+    // width in full-width blanks. The tables are filled where their controls
+    // are made and their colours set (tag_options.cpp).
     struct TagColourEntry {
         ui::Button* button = nullptr;
         ui::Label* label = nullptr; // caption: the colour number in decimal
         int colour = 0;             // the last good number of the caption
     };
-    std::array<TagColourEntry, 8> TagColourTable{};
     struct PictureSlot {
         ui::Button* button = nullptr;
         ui::Label* name = nullptr; // the bare file name, "読込無し" or "消去"
         ui::Image* image = nullptr;
     };
-    std::array<PictureSlot, 8> PictureSlots{};
-    int PictureWidthBlanks = 2;
+    const std::array<TagColourEntry, 8>& tagColourTable() const { return TagColourTable; }
+    const std::array<PictureSlot, 8>& pictureSlots() const { return PictureSlots; }
+    int pictureWidthBlanks() const { return PictureWidthBlanks; }
     ui::ColorDialog ColorDialog3;  // the eight colour buttons' dialog
     ui::OpenDialog OpenDialog1;    // the window's shared open dialog
     ui::Button* Button65 = nullptr; // "全"
@@ -454,12 +457,13 @@ public:
     void UpDown12Click();
     void UpDown14Click();
     void Button73Click();
-    // What the tagged rows read (never raising): ruby on, and the last good
-    // ruby font size, indent and raise.
-    int RubyRowOffset = 0;
-    int RubySize = 18;
-    int RubyIndent = 5;
-    int RubyRaise = 20;
+    // What the tagged rows read (never raising): the last good ruby font
+    // size, indent and raise, and how far the rows are lowered for the
+    // readings (the raise while ruby is on, else 0).
+    int rubySize() const { return RubySize; }
+    int rubyIndent() const { return RubyIndent; }
+    int rubyRaise() const { return RubyRaise; }
+    int rubyRowOffset() const { return RubyRowOffset; }
     ui::CheckBox* CheckBox34 = nullptr; // "ルビを使う"
     ui::Edit* Edit18 = nullptr;         // ruby font size, points
     ui::Edit* Edit31 = nullptr;         // ruby indent, pixels
@@ -1173,6 +1177,10 @@ private:
     // placement with the scroll.
     friend class DisplayScreenView;
     friend class StartupSteps;
+    // The tag page's tables are filled as its controls are made and as its
+    // colours are given (tag_options.cpp).
+    friend void createTagControls(Tvesk2e& w);
+    friend void setTagColour(Tvesk2e& w, int n, const Bytes& decimal);
 
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
@@ -1213,6 +1221,19 @@ private:
     ui::Rect HandwritingRect;
     int SavedPadPenWidth = 1;
     bool RightClickMark = false;
+    // Who types at this PC (second_monitor.cpp, input_layout.cpp).
+    int InputterCount = 2;
+    // Pixels of the outline copies around a row (display_fonts.cpp).
+    int OutlineWidth = 2;
+    // The tag options (tag_options.cpp).
+    std::array<TagColourEntry, 8> TagColourTable{};
+    std::array<PictureSlot, 8> PictureSlots{};
+    int PictureWidthBlanks = 2;
+    // The ruby options (ruby_options.cpp).
+    int RubyRowOffset = 0;
+    int RubySize = 18;
+    int RubyIndent = 5;
+    int RubyRaise = 20;
 
     Services& services_;
     Siblings& program_;

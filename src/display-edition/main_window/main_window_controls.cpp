@@ -151,7 +151,7 @@ void alignControls(Tvesk2e& w)
     alignDisplayPage(w);
     // The input and monitor parts keep to the display panel's width, less
     // the buttons' room where they stand beside them.
-    const caption::InputAreaWidths widths = caption::inputAreaWidths(w.InputterCount, w.Screen.scroll().ScreenMode == 1, w.Panel6->Width());
+    const caption::InputAreaWidths widths = caption::inputAreaWidths(w.inputterCount(), w.Screen.scroll().ScreenMode == 1, w.Panel6->Width());
     w.RichEdit1->setWidth(widths.input);
     if (widths.monitor)
         w.RichEdit27->setWidth(*widths.monitor);

@@ -20,7 +20,7 @@ bool placeBesideScreenButtons(Tvesk2e& w, int room)
 {
     w.RichEdit27->setLeft(room);
     w.RichEdit27->setWidth(w.Panel6->Width() - room);
-    if (w.InputterCount != 1)
+    if (w.inputterCount() != 1)
         return false;
     w.RichEdit1->setLeft(room);
     w.RichEdit1->setWidth(w.Panel6->Width() - room);

@@ -73,7 +73,7 @@ void pictureSlotButtonClick(Tvesk2e& w, int slot)
 {
     if (!choosePictureFile(w))
         return;
-    Tvesk2e::PictureSlot& s = w.PictureSlots[static_cast<std::size_t>(slot)];
+    const Tvesk2e::PictureSlot& s = w.pictureSlots()[static_cast<std::size_t>(slot)];
     const Bytes before = s.name->Caption();
     // Only the bare name counts: the file read is always the program
     // folder's, whatever folder was browsed.
@@ -188,16 +188,16 @@ void writeFactoryTagColours(Tvesk2e& w)
 
 int tagColour(const Tvesk2e& w, int n)
 {
-    if (n < 1 || n > static_cast<int>(w.TagColourTable.size()))
+    if (n < 1 || n > static_cast<int>(w.tagColourTable().size()))
         return w.RichEdit2->font().Color;
-    return w.TagColourTable[static_cast<std::size_t>(n - 1)].colour;
+    return w.tagColourTable()[static_cast<std::size_t>(n - 1)].colour;
 }
 
 const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i)
 {
-    if (i < 0 || i >= static_cast<int>(w.PictureSlots.size()))
+    if (i < 0 || i >= static_cast<int>(w.pictureSlots().size()))
         return nullptr;
-    const ui::Bitmap& b = w.PictureSlots[static_cast<std::size_t>(i)].image->Picture();
+    const ui::Bitmap& b = w.pictureSlots()[static_cast<std::size_t>(i)].image->Picture();
     return b.Empty() ? nullptr : &b;
 }
 

@@ -108,7 +108,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     w.CheckBox23->setChecked(false);
 
     w.Button17->Click();
-    EXPECT_EQ(w.InputterCount, 2);
+    EXPECT_EQ(w.inputterCount(), 2);
     EXPECT_EQ(w.RichEdit1->Height(), 25);
     EXPECT_EQ(w.RichEdit1->Top(), 28);
     EXPECT_EQ(w.RichEdit1->Left(), 0);
@@ -128,7 +128,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     w.Edit6->setText("1");
 
     w.Button15->Click();
-    EXPECT_EQ(w.InputterCount, 1);
+    EXPECT_EQ(w.inputterCount(), 1);
     EXPECT_FALSE(w.RichEdit27->Visible());
     EXPECT_EQ(w.Panel1->Height(), 28);
     EXPECT_EQ(w.RichEdit1->Top(), 3);
@@ -139,7 +139,7 @@ TEST(InputLayout, TwelvePointInputFontGivesTheRowAndPanelHeightsForEachInputterC
     // cursor hides over the screen.
     w.CheckBox23->setChecked(true);
     w.Button16->Click();
-    EXPECT_EQ(w.InputterCount, 0);
+    EXPECT_EQ(w.inputterCount(), 0);
     EXPECT_FALSE(w.Panel1->Visible());
     EXPECT_TRUE(w.Edit77->Visible());
     EXPECT_TRUE(w.Edit77->Focused());
@@ -313,7 +313,7 @@ TEST(FramelessTest, SettingsChooseDisplayOnlyAndThePartnersCommandsToggleTheFram
     auto& w = d.w();
     w.CheckBox23->setChecked(false);
     d.apply({"011:0:入力・モニター部のせっと・何人入力？"});
-    EXPECT_EQ(w.InputterCount, 0);
+    EXPECT_EQ(w.inputterCount(), 0);
     EXPECT_FALSE(w.Panel1->Visible());
     EXPECT_TRUE(w.Edit77->Focused());
     EXPECT_EQ(w.Panel6->Height(), display::pageClientHeight(w)) << "the display panel takes the bottom panel's room";
@@ -323,7 +323,7 @@ TEST(FramelessTest, SettingsChooseDisplayOnlyAndThePartnersCommandsToggleTheFram
     EXPECT_TRUE(w.Edit77->Focused());
     // The count is the frameless screen's while it runs.
     d.apply({"011:2:入力・モニター部のせっと・何人入力？"});
-    EXPECT_EQ(w.InputterCount, 0);
+    EXPECT_EQ(w.inputterCount(), 0);
     d.apply({"612:true:枠なし"});
     EXPECT_FALSE(w.BorderNone());
     EXPECT_TRUE(w.PageControl1->Visible());
@@ -589,7 +589,7 @@ TEST(SecondMonitorTest, RefusedInDisplayOnlyUseWithTheWindowOpenAndEmpty)
     w.Button68->Click();
     EXPECT_TRUE(d.second().Visible());
     EXPECT_FALSE(w.CheckBox38->Checked());
-    EXPECT_EQ(w.InputterCount, 0) << "nothing was switched off either";
+    EXPECT_EQ(w.inputterCount(), 0) << "nothing was switched off either";
     EXPECT_FALSE(w.Screen.scroll().Image2Mode);
     EXPECT_TRUE(w.Button16->Visible());
     EXPECT_EQ(d.a.dialogs.countContaining(sj("表示専用（「０人」）では「２ｎｄモニター用表示」は使えません。")), 1);
@@ -615,7 +615,7 @@ TEST(SecondMonitorTest, SwitchingOffLeavesTheWindowOpenWithTwoInputtersAndNoTran
     w.CheckBox10->setChecked(true);
     w.CheckBox11->setChecked(true);
     w.CheckBox38->setChecked(false);
-    EXPECT_EQ(w.InputterCount, 2) << "two, though there was one";
+    EXPECT_EQ(w.inputterCount(), 2) << "two, though there was one";
     EXPECT_FALSE(w.CheckBox10->Checked());
     EXPECT_FALSE(w.CheckBox11->Checked());
     EXPECT_FALSE(w.Screen.scroll().Image2Mode);

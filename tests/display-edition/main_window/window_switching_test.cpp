@@ -242,7 +242,7 @@ TEST_F(Switching, TheSlideButtonOpensTheSlideWindowOverTheSlideDisplayOnlyWhenIt
     EXPECT_TRUE(w().Image2->Visible());
     EXPECT_TRUE(w().Screen.scroll().Image2Mode);
     EXPECT_TRUE(w().BorderNone());
-    EXPECT_EQ(w().InputterCount, 0);
+    EXPECT_EQ(w().inputterCount(), 0);
     EXPECT_EQ(w().Timer1->Interval(), 0);
     // Armed again, the sequence that has run stops at its first tick.
     lan.clock.advance(300);
@@ -274,7 +274,7 @@ TEST_F(Switching, TheSlideScreensWayBackGivesTheFramedWindowBackAsItWasAndASaveM
     };
     const auto now = [&] {
         const caption::ScrollState& s = w().Screen.scroll();
-        return Framed{w().InputterCount, w().Panel1->Height(), s.DisplayRows, s.LineSpacing, w().Width(),
+        return Framed{w().inputterCount(), w().Panel1->Height(), s.DisplayRows, s.LineSpacing, w().Width(),
                       w().Height(), w().Edit8->Text(), w().Edit12->Text()};
     };
     const Framed before = now();
