@@ -107,6 +107,8 @@ void MainStationView::searchTraffic(lan::SearchTrace trace, const std::string& a
         line = sj("既存ＩＰから「捜す」を受信した。こちらのＩＰを登録させるため") + address + sj("に返信する。") +
                text;
         break;
+    case SearchTrace::RequestFull:
+        return;
     }
     w_.ShowSearchTrace(line);
 }

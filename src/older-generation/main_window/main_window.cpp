@@ -66,8 +66,10 @@ void Tvesk2e::wireHandlers()
     Button39->OnClick = [this]() { Button39Click(); };
     Button36->OnClick = [this]() { Button36Click(); };
     CheckBox22->OnClick = [this]() { CheckBox22Click(); };
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 8; ++k) {
         MemberSlots[static_cast<std::size_t>(k)].address->OnChange = [this, k]() { slotAddressChange(k); };
+        MemberSlots[static_cast<std::size_t>(k)].name->OnChange = [this, k]() { slotNameChange(k); };
+    }
 
     ComboBox2->OnChange = [this]() { ComboBox2Change(); };
     for (int g = 0; g < 6; ++g)

@@ -130,6 +130,13 @@ public:
     int SendLeaveToMembers();
     void SendRelayMessage(const Bytes& text);
     void ShowPartnerCaptions();
+    // Edit36Change .. Edit84Change: the name goes to the monitor's row.
+    void slotNameChange(int k);
+    // The lowest checked slot holding the address (0-based), or -1.
+    int memberSlotOf(const Bytes& address) const;
+    // The CommLog line of a step of the member search, by the slot it
+    // concerns.
+    void LogSearchTraffic(lan::SearchTrace trace, const Bytes& address, const Bytes& text);
 
     // ---- display (display.cpp)
     void InitDisplayLayout();
@@ -280,6 +287,9 @@ public:
     ui::CheckBox* CheckBox41 = nullptr; // "「送」ボタンの修正を使う。"
     ui::RichEdit* RichEdit3 = nullptr;  // the explanation page
     ui::Edit* Edit27 = nullptr;         // the last pairing message built
+    ui::Edit* Edit32 = nullptr;         // the last message sent on the answer port
+    ui::Edit* Edit33 = nullptr;         // the last datagram the answer port read
+    ui::Edit* Edit42 = nullptr;         // its fourth field
     ui::Memo* SettingsMemo = nullptr;   // Memo5
     ui::Timer* Timer2 = nullptr;        // the start-up timer
     ui::OpenDialog OpenDialog1, OpenDialog3;

@@ -134,6 +134,12 @@ void createOptionControls(Tvesk2e& w)
     w.RichEdit3 = place<ui::RichEdit>(explain, "RichEdit3", 0, 28, explain->Width(), explain->Height() - 28);
     w.Edit27 = place<ui::Edit>(explain, "Edit27", 0, 0, 100, 22);
     w.Edit27->setVisible(false);
+    w.Edit32 = place<ui::Edit>(explain, "Edit32", 0, 0, 100, 22);
+    w.Edit32->setVisible(false);
+    w.Edit33 = place<ui::Edit>(explain, "Edit33", 0, 0, 100, 22);
+    w.Edit33->setVisible(false);
+    w.Edit42 = place<ui::Edit>(explain, "Edit42", 0, 0, 100, 22);
+    w.Edit42->setVisible(false);
     w.SettingsMemo = place<ui::Memo>(&w, "Memo5", 0, 0, 10, 10);
     w.SettingsMemo->setVisible(false);
     w.SettingsMemo->setWordWrap(false);

@@ -31,6 +31,7 @@ public:
     void remoteBatch(std::vector<std::string>) override {}
     void partnerChanged() override;
     void groupFullReceived() override;
+    void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
     void warning(const std::string& text) override;
     void logLine(const std::string& tag, const std::string& text) override;
     void datagramFailed(std::exception_ptr failure) override;

@@ -456,9 +456,12 @@ void Station::onSearch(const std::string& text, const std::string& fromAddress)
     case MembershipAction::AnswerKnown:
         events_.searchTraffic(SearchTrace::RequestKnownAsked, d.sender, answerSlot(d.slot));
         return;
-    case MembershipAction::AnswerFull:
-        send(PortRole::Answer, d.sender, buildGroupFullAnswer(view_.ownAddress(), d.sender, view_.ownName()));
+    case MembershipAction::AnswerFull: {
+        const std::string full = buildGroupFullAnswer(view_.ownAddress(), d.sender, view_.ownName());
+        send(PortRole::Answer, d.sender, full);
+        events_.searchTraffic(SearchTrace::RequestFull, d.sender, full);
         return;
+    }
     default:
         return;
     }

@@ -87,6 +87,7 @@ enum class SearchTrace {
     RequestHeard,      // anything the search port read
     RequestRegistered, // a new member asked, was registered and answered
     RequestKnownAsked, // a member held already asked again: answered
+    RequestFull,       // a new asker met a full table: told so
 };
 
 // What arrived, in the form's terms.
