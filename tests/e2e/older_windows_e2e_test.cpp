@@ -53,7 +53,7 @@ void startsOnScreenAndEnds(const char* program, const char* titlePattern, const 
     EXPECT_TRUE(waitUntil([&] {
         const QStringList order = screen.stacking();
         return !order.isEmpty() && order.last() == window;
-    })) << screen.describeStacking();
+    })) << screen.describeStacking() << " (window manager " << (screen.managerAlive() ? "running" : "gone") << ")";
 
     std::set<int> expected;
     for (int port : {6711, 6712, 6713})

@@ -415,6 +415,10 @@ public:
         return bands;
     }
 
+    // Whether the window manager started with the screen still runs (for
+    // a failure message: a window it never managed is in no stacking list).
+    bool managerAlive() const { return manager_.state() == QProcess::Running; }
+
 private:
     // xdotool answers the current desktop only where a window manager
     // keeps one.
