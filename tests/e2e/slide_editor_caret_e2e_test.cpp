@@ -5,8 +5,7 @@
 // converted pages, byte for byte; the notice of a 21 KB caret pre-roll is
 // a window of its own, on the screen and above the editor, and Return
 // closes it.
-#include "lan_host.h"
-#include "x_screen.h"
+#include "slide_editor_host.h"
 
 #include "platform/text/cp932.h"
 
@@ -26,9 +25,6 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
-const QString kPreviewTitle = QStringLiteral("^表示確認$");
-const QString kEditorTitle = QStringLiteral("Mirelo_Slide_Editor15");
 
 // Where things stand in the editor's client area (the middles): the tab
 // "編集" and, on it, "（１）ｷｬﾚｯﾄ形式・読込" and "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存".
@@ -110,24 +106,20 @@ TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNotic
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen(kScreenWidth, kScreenHeight);
-    ASSERT_TRUE(screen.ok());
-    TestLan lan(1);
-    ASSERT_TRUE(lan.ok());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QDir dir(folder.path());
+    SlideEditorHost host;
+    ASSERT_TRUE(host.ready());
+    XScreen& screen = host.screen;
+    const QDir dir(host.folder.path());
     writeBytes(dir.filePath(QStringLiteral("キャレット前ロール.txt")),
                crlf({"/,00:00:01:000", "^今日[きょう]は、,3", "/", "二頁目", "/,00:00:03:000", "三頁目,2"}));
     writeBytes(dir.filePath(QStringLiteral("big.txt")), "/\r\n" + std::string(21000, 'x') + "\r\n");
 
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-slide-editor"),
-                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
-    const qint64 pid = program->processId();
-    const QString preview = screen.windowOfProcess(pid, kPreviewTitle);
-    ASSERT_FALSE(preview.isEmpty()) << program->readAll().toStdString();
-    const QString editor = screen.windowOfProcess(pid, kEditorTitle);
-    ASSERT_FALSE(editor.isEmpty()) << program->readAll().toStdString();
+    const std::string failed = host.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    QProcess* program = host.program;
+    const qint64 pid = host.pid;
+    const QString preview = host.preview;
+    const QString editor = host.editor;
     // Past start-up the preview has lost its frame and shows the welcome
     // page.
     ASSERT_TRUE(waitUntil([&] {

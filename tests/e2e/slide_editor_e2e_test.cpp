@@ -8,8 +8,7 @@
 // ends the program with 0. On the line format page every control stands on
 // the screen, a typed font size redraws the preview pixel for pixel as the
 // same editor draws offscreen, and the colour dialog comes up on top.
-#include "lan_host.h"
-#include "x_screen.h"
+#include "slide_editor_host.h"
 
 #include "slide-editor/preview_window.h"
 #include "slide-editor/program.h"
@@ -38,9 +37,6 @@
 namespace mirelo::testing {
 namespace {
 
-constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
-const QString kPreviewTitle = QStringLiteral("^表示確認$");
-const QString kEditorTitle = QStringLiteral("Mirelo_Slide_Editor15");
 
 // Where things stand in the editor's client area (the middles): the tabs of
 // its page control along the top, the format page's inner tabs below them,
@@ -152,19 +148,15 @@ TEST(SlideEditorEndToEnd, PreviewAndEditorStandWhereTheyShouldCtrlSSwapsThemAndA
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen(kScreenWidth, kScreenHeight);
-    ASSERT_TRUE(screen.ok());
-    TestLan lan(1);
-    ASSERT_TRUE(lan.ok());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-slide-editor"),
-                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
-    const qint64 pid = program->processId();
-    const QString preview = screen.windowOfProcess(pid, kPreviewTitle);
-    ASSERT_FALSE(preview.isEmpty()) << program->readAll().toStdString();
-    const QString editor = screen.windowOfProcess(pid, kEditorTitle);
-    ASSERT_FALSE(editor.isEmpty()) << program->readAll().toStdString();
+    SlideEditorHost host;
+    ASSERT_TRUE(host.ready());
+    XScreen& screen = host.screen;
+    const std::string failed = host.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    QProcess* program = host.program;
+    const qint64 pid = host.pid;
+    const QString preview = host.preview;
+    const QString editor = host.editor;
 
     // Past start-up the preview has no frame and stands at (0, 0), 640 by
     // 480.
@@ -244,7 +236,7 @@ TEST(SlideEditorEndToEnd, PreviewAndEditorStandWhereTheyShouldCtrlSSwapsThemAndA
 
     // It opened no socket.
     QString sockets;
-    lan.run({QStringLiteral("exec"), QStringLiteral("1"), QStringLiteral("ss"), QStringLiteral("-uatnpH")}, &sockets);
+    host.lan.run({QStringLiteral("exec"), QStringLiteral("1"), QStringLiteral("ss"), QStringLiteral("-uatnpH")}, &sockets);
     EXPECT_FALSE(sockets.contains(QStringLiteral("pid=%1,").arg(pid))) << sockets.toStdString();
 
     // Closing the editor ends the program with 0.
@@ -266,19 +258,15 @@ TEST(SlideEditorEndToEnd, TheLineFormatPageTakesATypedSizeAndItsColourDialogCome
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
         GTEST_SKIP() << why;
-    XScreen screen(kScreenWidth, kScreenHeight);
-    ASSERT_TRUE(screen.ok());
-    TestLan lan(1);
-    ASSERT_TRUE(lan.ok());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-slide-editor"),
-                                  TestLan::inFolder(folder.path(), screen.programEnvironment()));
-    const qint64 pid = program->processId();
-    const QString preview = screen.windowOfProcess(pid, kPreviewTitle);
-    ASSERT_FALSE(preview.isEmpty()) << program->readAll().toStdString();
-    const QString editor = screen.windowOfProcess(pid, kEditorTitle);
-    ASSERT_FALSE(editor.isEmpty()) << program->readAll().toStdString();
+    SlideEditorHost host;
+    ASSERT_TRUE(host.ready());
+    XScreen& screen = host.screen;
+    const std::string failed = host.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    QProcess* program = host.program;
+    const qint64 pid = host.pid;
+    const QString preview = host.preview;
+    const QString editor = host.editor;
     ASSERT_TRUE(waitUntil([&] {
         return screen.frameAbove(editor) > 0 &&
                screen.frameExtents(preview).remove(QLatin1Char(' ')) == QStringLiteral("0,0,0,0") &&
