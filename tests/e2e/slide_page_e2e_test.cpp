@@ -33,6 +33,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,40 @@ struct ProgramFolder {
     bool has(const std::string& utf8Name) const { return std::filesystem::exists(path() / utf8Name); }
 };
 
+// The display edition started with the folder's files and paired with a
+// scripted partner on host 2; "スライド前ロール" on the page "補助Ｗ"
+// (seven pages on, the page's left edge 2 pixels in, its top 24 pixels
+// down) opens its slide window and takes the main window's frame away, the
+// slide screen; the slide window goes aside to (760, 40), off it.
+struct SlideScreenShown {
+    QProcess* program = nullptr;
+    QString main;
+    std::unique_ptr<ScriptedPartner> partner;
+    QString slideWindow;
+};
+
+void showSlideScreen(XScreen& screen, TestLan& lan, const ProgramFolder& folder, SlideScreenShown& out)
+{
+    out.program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), folder.environment(screen));
+    out.main = displayPastStartup(screen, out.program->processId());
+    ASSERT_FALSE(out.main.isEmpty()) << out.program->readAll().toStdString();
+    out.partner = std::make_unique<ScriptedPartner>(lan.namespacePath(2));
+    ASSERT_TRUE(out.partner->ok());
+    ASSERT_TRUE(out.partner->becomePartner(lan.address(2), lan.address(1), kPatientMs));
+    const QString& main = out.main;
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
+
+    screen.activate(main);
+    const QPoint origin = screen.clientArea(main).topLeft();
+    ASSERT_TRUE(screen.turnPages(7));
+    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール")));
+    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
+    out.slideWindow = screen.windowNamed(QStringLiteral("スライド前ロール"));
+    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), out.slideWindow, QStringLiteral("760"),
+                QStringLiteral("40")});
+}
+
 TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDisplay)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
@@ -109,27 +144,13 @@ TEST(SlidePageEndToEnd, TheSlideScreenDropsTheFrameAndShowsThePagesDrawnOnTheDis
         ASSERT_TRUE(bg.save(QString::fromStdString((folder.path() / "haikei.jpg").string()), "JPG"));
     }
 
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), folder.environment(screen));
-    const QString main = displayPastStartup(screen, program->processId());
-    ASSERT_FALSE(main.isEmpty()) << program->readAll().toStdString();
+    SlideScreenShown display;
+    ASSERT_NO_FATAL_FAILURE(showSlideScreen(screen, lan, folder, display));
+    QProcess* program = display.program;
+    const QString main = display.main;
     const std::string at = lan.address(1);
-    ScriptedPartner partner(lan.namespacePath(2));
-    ASSERT_TRUE(partner.ok());
-    ASSERT_TRUE(partner.becomePartner(lan.address(2), at, kPatientMs));
-    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
-
-    // "スライド前ロール" on the page "補助Ｗ" (seven pages on, the page's
-    // left edge 2 pixels in, its top 24 pixels down).
-    screen.activate(main);
-    const QPoint origin = screen.clientArea(main).topLeft();
-    ASSERT_TRUE(screen.turnPages(7));
-    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
-    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール")));
-    EXPECT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
-    // The slide window goes aside, off the slide screen.
-    const QString slideWindow = screen.windowNamed(QStringLiteral("スライド前ロール"));
-    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slideWindow, QStringLiteral("760"),
-                QStringLiteral("40")});
+    ScriptedPartner& partner = *display.partner;
+    const QString slideWindow = display.slideWindow;
     const QRect shown = screen.clientArea(main);
     ASSERT_FALSE(shown.intersects(screen.clientArea(slideWindow))) << "the slide window covers the slide screen";
 
@@ -239,24 +260,13 @@ TEST(SlidePageEndToEnd, ThePlaceAPageAsksForIsTheBareScreensOwnFromTheFirstPageO
     ASSERT_TRUE(lan.ok());
     ProgramFolder folder;
     ASSERT_TRUE(folder.dir.isValid());
-    QProcess* program = lan.start(1, TestLan::binary("mirelo-arvo-scoreboard"), folder.environment(screen));
-    const QString main = displayPastStartup(screen, program->processId());
-    ASSERT_FALSE(main.isEmpty()) << program->readAll().toStdString();
+    SlideScreenShown display;
+    ASSERT_NO_FATAL_FAILURE(showSlideScreen(screen, lan, folder, display));
+    QProcess* program = display.program;
+    const QString main = display.main;
     const std::string at = lan.address(1);
-    ScriptedPartner partner(lan.namespacePath(2));
-    ASSERT_TRUE(partner.ok());
-    ASSERT_TRUE(partner.becomePartner(lan.address(2), at, kPatientMs));
-    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) > 0; })) << "the main window has no frame";
-
-    screen.activate(main);
-    const QPoint origin = screen.clientArea(main).topLeft();
-    ASSERT_TRUE(screen.turnPages(7));
-    screen.click(origin.x() + 2 + 320 + 8 + 60, origin.y() + 24 + 296 + 18 + 12);
-    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("スライド前ロール")));
-    ASSERT_TRUE(waitUntil([&] { return screen.frameAbove(main) == 0; })) << "the slide screen kept its frame";
-    const QString slideWindow = screen.windowNamed(QStringLiteral("スライド前ロール"));
-    screen.xdo({QStringLiteral("windowmove"), QStringLiteral("--sync"), slideWindow, QStringLiteral("760"),
-                QStringLiteral("40")});
+    ScriptedPartner& partner = *display.partner;
+    const QString slideWindow = display.slideWindow;
 
     // (0,0), then elsewhere, then (0,0) again: each page's place exactly.
     struct Place {
