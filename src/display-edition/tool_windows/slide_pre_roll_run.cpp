@@ -11,8 +11,7 @@
 #include "suite/slides/forms/run_timing_controls.h"
 #include "suite/slides/time_texts.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace mirelo::display {
 
@@ -252,6 +251,7 @@ void TForm3::RunSteps::report(const Report& r)
                 r.text);
         break;
     case Kind::ClockCorrection: w_.warn(sj("時刻指定の時は、この機能は使えません。")); break;
+    case Kind::Reversed: break; // this window does not ask for the check
     }
 }
 
@@ -267,12 +267,10 @@ void TForm3::AddToPageTime(long long delta)
         warn(slides::malformedTimeMessage(Edit31->Text()));
         return;
     }
-    if (!r.isTime())
+    const std::optional<std::string> moved = slides::addToTimeText(Edit31->Text(), delta, slides::kDayMs - 1);
+    if (!moved)
         return;
-    long long t = r.ms + delta;
-    if (t < 0 || t >= slides::kDayMs)
-        t = 0;
-    Edit31->setText(slides::FormatTimeText(static_cast<std::int32_t>(t)));
+    Edit31->setText(*moved);
     PageEdited = true;
     CommitAndRenderPage();
 }
@@ -294,20 +292,8 @@ void TForm3::Button43Click() { stepPageTime(-timeStep() * 1000); }
 void TForm3::Button44Click() { stepPageTime(text::strToInt(Edit45->Text())); }
 void TForm3::Button45Click() { stepPageTime(-static_cast<long long>(text::strToInt(Edit45->Text()))); }
 
-namespace {
-
-// A duration in seconds as ms: the number in single precision, times 1000,
-// truncated, held within a day either way.
-long long durationMs(const std::string& typed)
-{
-    const float seconds = static_cast<float>(std::clamp(text::strToFloat(typed), -1e9, 1e9));
-    return static_cast<long long>(std::clamp(std::trunc(seconds * 1000.0f), -1e10f, 1e10f));
-}
-
-} // namespace
-
-void TForm3::Button48Click() { stepPageTime(durationMs(Edit46->Text())); }
-void TForm3::Button49Click() { stepPageTime(-durationMs(Edit46->Text())); }
+void TForm3::Button48Click() { stepPageTime(slides::durationMsFromText(Edit46->Text())); }
+void TForm3::Button49Click() { stepPageTime(-slides::durationMsFromText(Edit46->Text())); }
 
 void TForm3::Button50Click() { Edit47->setText(Edit31->Text()); }
 

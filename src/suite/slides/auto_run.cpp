@@ -101,10 +101,37 @@ bool AutoRun::start()
     return ScheduleNextPage();
 }
 
+void AutoRun::anchorAtShown()
+{
+    const std::string shown = view_.shownItemTime();
+    view_.showNow(shown);
+    RunStartClock = view_.nowMs();
+    const TimeTextRead startTime = ParseTimeText(shown);
+    RunStartPageTime = startTime.isTime() ? startTime.ms : 0;
+}
+
+bool AutoRun::startAtShown()
+{
+    anchorAtShown();
+    return ScheduleNextPage() && keepsOrder();
+}
+
+bool AutoRun::keepsOrder()
+{
+    if (!view_.stopsWhenReversed())
+        return true;
+    const TimeTextRead next = ParseTimeText(view_.nextItem().text);
+    const TimeTextRead shown = ParseTimeText(view_.shownItemTime());
+    if (!next.isTime() || !shown.isTime() || next.ms >= shown.ms)
+        return true;
+    stopWith({AutoRunView::Report::Kind::Reversed, {}, view_.nowMs()});
+    return false;
+}
+
 bool AutoRun::stepTick()
 {
     view_.showNextItem();
-    const bool scheduled = ScheduleNextPage();
+    const bool scheduled = ScheduleNextPage() && keepsOrder();
     view_.showNow(view_.shownItemTime());
     return scheduled;
 }

@@ -109,6 +109,9 @@ public:
     virtual void resetTimes() = 0;
     // The current time as the countdown shows it in clock mode.
     virtual std::string clockText(std::int32_t now) const { return FormatTimeText(now); }
+    // Whether the run stops when the next item's time comes before the
+    // shown one's (checked after each scheduling).
+    virtual bool stopsWhenReversed() const { return false; }
 
     // Why the run stopped (the timers are already stopped) or refused.
     struct Report {
@@ -117,7 +120,8 @@ public:
             Untimed,        // the next item has no time
             BadTime,        // text is malformed or out of range
             Passed,         // clock mode: the next time is before now; now holds it
-            ClockCorrection // time correction asked in clock mode: nothing done
+            ClockCorrection, // time correction asked in clock mode: nothing done
+            Reversed         // the next item's time comes before the shown one's
         };
         Kind kind = Kind::End;
         std::string text;
@@ -144,6 +148,14 @@ public:
     // Start, or the next item now: shows the next item and anchors the
     // relative timing at it. False when the run stopped.
     bool start();
+    // Anchors the run at the item shown now, without showing another: the
+    // start clock is now, the start item's time the shown one's (0 when it
+    // has none). The base of a run started where it stands and of time
+    // writing by hand.
+    void anchorAtShown();
+    // A run from the item shown now: anchored there and the next item
+    // scheduled. False when the run stopped.
+    bool startAtShown();
     // The step timer's tick: the next item, and the one after scheduled.
     bool stepTick();
     // The countdown timer's tick: one second less, stopping at 0; in clock
@@ -161,6 +173,9 @@ public:
 private:
     void stopTimers();
     void stopWith(AutoRunView::Report report);
+    // After a scheduling: stops the run when the view asks for it and the
+    // next time comes before the shown one. False when it stopped.
+    bool keepsOrder();
 
     AutoRunView& view_;
     int remaining_ = 0;

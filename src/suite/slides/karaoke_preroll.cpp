@@ -91,6 +91,7 @@ public:
                     r.text);
             return;
         case Kind::ClockCorrection: return; // the player corrects no times
+        case Kind::Reversed: return;        // nor asks for the order check
         }
     }
 

@@ -1,9 +1,12 @@
 #include "suite/slides/time_texts.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/number_format.h"
 #include "suite/lan/text_line.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mirelo::slides {
 
@@ -70,6 +73,25 @@ std::string FormatTimeText(std::uint16_t hours, std::uint16_t minutes, std::uint
 std::string FormatTimeText(std::int32_t msSinceMidnight)
 {
     return lan::FormatTimeStamp(lan::timeOfDayText(msSinceMidnight < 0 ? 0 : msSinceMidnight));
+}
+
+std::optional<std::string> addToTimeText(std::string_view text, std::int64_t delta, std::int32_t highestMs)
+{
+    const TimeTextRead r = ParseTimeText(text);
+    if (!r.isTime())
+        return std::nullopt;
+    std::int64_t t = r.ms + std::clamp<std::int64_t>(delta, -10 * std::int64_t{kDayMs}, 10 * std::int64_t{kDayMs});
+    if (t < 0 || t > highestMs)
+        t = 0;
+    return FormatTimeText(static_cast<std::int32_t>(t));
+}
+
+long long durationMsFromText(const std::string& typed)
+{
+    // The number is held in single precision and multiplied in full
+    // precision: 0.7 is 0.69999998..., which gives 699.
+    const float seconds = static_cast<float>(std::clamp(text::strToFloat(typed), -1e9, 1e9));
+    return static_cast<long long>(std::clamp(std::trunc(static_cast<double>(seconds) * 1000.0), -1e10, 1e10));
 }
 
 } // namespace mirelo::slides

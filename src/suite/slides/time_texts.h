@@ -6,6 +6,7 @@
 // write their times with these.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,16 @@ std::string FormatTimeText(std::uint16_t hours, std::uint16_t minutes, std::uint
 // The time text of a time of day (a count below a day, or any count that
 // is not negative: the hours then grow).
 std::string FormatTimeText(std::int32_t msSinceMidnight);
+
+// A time text moved by delta ms: a sum below 0 or above highestMs gives
+// "00:00:00:000". Nothing when the text is no time (the caller reports a
+// malformed one). The slide window allows kDayMs - 1, the editor kDayMs.
+std::optional<std::string> addToTimeText(std::string_view text, std::int64_t delta, std::int32_t highestMs);
+
+// A duration typed in seconds (decimals allowed) as ms: the number in
+// single precision, times 1000 (0.7 gives 699), truncated, held within
+// 10^10 either way.
+// A text that is no number raises text::ConvertError.
+long long durationMsFromText(const std::string& typed);
 
 } // namespace mirelo::slides

@@ -118,6 +118,8 @@ public:
     void showRemaining(const std::string& t) override { remaining = t; }
     void resetTimes() override { ++resets; }
     void report(const Report& r) override { reports.push_back(r); }
+    bool reversedStops = false;
+    bool stopsWhenReversed() const override { return reversedStops; }
 };
 
 struct AutoRunTest : ::testing::Test {
@@ -248,6 +250,53 @@ TEST_F(AutoRunTest, TimeCorrectionAtTheLastItemStopsTheRun)
     EXPECT_FALSE(run.correctTime());
     EXPECT_EQ(view.step, 0);
     EXPECT_EQ(view.reports.back().kind, AutoRunView::Report::Kind::End);
+}
+
+TEST_F(AutoRunTest, StartAtShownAnchorsWhereItStandsWithoutShowingAnother)
+{
+    view.times = {"00:01:00:000", "00:01:05:000", "00:01:06:000"};
+    view.now = at(9, 0, 0);
+    ASSERT_TRUE(run.startAtShown());
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(view.nowText, "00:01:00:000");
+    EXPECT_EQ(run.RunStartClock, at(9, 0, 0));
+    EXPECT_EQ(run.RunStartPageTime, at(0, 1, 0));
+    EXPECT_EQ(view.step, 5000);
+    EXPECT_EQ(view.remaining, "5");
+
+    // A shown item without a time anchors at 0, and nothing is scheduled
+    // by the anchor alone.
+    view.times = {"", "00:00:10:000"};
+    view.step = 0;
+    view.now = at(9, 1, 0);
+    run.anchorAtShown();
+    EXPECT_EQ(run.RunStartPageTime, 0);
+    EXPECT_EQ(run.RunStartClock, at(9, 1, 0));
+    EXPECT_EQ(view.step, 0);
+}
+
+TEST_F(AutoRunTest, AReversedNextTimeStopsOnlyAViewThatAsksForIt)
+{
+    view.times = {"00:01:00:000", "00:00:30:000", "00:02:00:000"};
+    ASSERT_TRUE(run.startAtShown()); // the slide window's order: no check
+    EXPECT_TRUE(view.reports.empty());
+
+    view.reversedStops = true;
+    EXPECT_FALSE(run.startAtShown());
+    EXPECT_EQ(view.step, 0);
+    EXPECT_EQ(view.countdown, 0);
+    ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(view.reports[0].kind, AutoRunView::Report::Kind::Reversed);
+
+    // Checked after each step too: item 1 (00:00:30) shown, item 2 later.
+    view.reports.clear();
+    view.times = {"00:00:00:000", "00:00:30:000", "00:00:10:000"};
+    view.shown = 0;
+    ASSERT_TRUE(run.startAtShown());
+    EXPECT_FALSE(run.stepTick());
+    ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(view.reports[0].kind, AutoRunView::Report::Kind::Reversed);
+    EXPECT_EQ(view.step, 0);
 }
 
 } // namespace

@@ -90,5 +90,44 @@ TEST(FormatTimeText, OfATimeOfDayReadsBackAsIt)
     EXPECT_EQ(FormatTimeText(45296789), "12:34:56:789");
 }
 
+TEST(AddToTimeText, WrapsToZeroBeyondItsHighestTimeAndBelowZero)
+{
+    struct Case {
+        const char* text;
+        std::int64_t delta;
+        std::int32_t highest;
+        const char* want; // nullptr: no time, nothing to write
+    } cases[] = {
+        {"23:59:30:000", 60000, kDayMs, "00:00:00:000"},
+        {"23:59:00:000", 60000, kDayMs, "24:00:00:000"},
+        {"23:59:00:000", 60000, kDayMs - 1, "00:00:00:000"},
+        {"00:00:00:500", -1000, kDayMs, "00:00:00:000"},
+        {"00:00:01:000", 699, kDayMs, "00:00:01:699"},
+        {"1:2:3:4", 3600000, kDayMs, "02:02:03:004"},
+        {"00:00:00:000", -9000000000000LL, kDayMs, "00:00:00:000"},
+        {"00:00:00:000", 9000000000000LL, kDayMs, "00:00:00:000"},
+        {"00:0a:00:000", 1000, kDayMs, nullptr},
+        {"24:00:00:000", 1000, kDayMs, nullptr},
+        {"", 1000, kDayMs, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> got = addToTimeText(c.text, c.delta, c.highest);
+        if (c.want == nullptr)
+            EXPECT_FALSE(got) << c.text;
+        else
+            EXPECT_EQ(got.value_or("none"), c.want) << c.text << " " << c.delta;
+    }
+}
+
+TEST(DurationMsFromText, IsTheSinglePrecisionNumberTimesAThousandTruncated)
+{
+    EXPECT_EQ(durationMsFromText("0.7"), 699);
+    EXPECT_EQ(durationMsFromText("1.00"), 1000);
+    EXPECT_EQ(durationMsFromText("-2.5"), -2500);
+    EXPECT_EQ(durationMsFromText("1e300"), 10000000000LL);
+    EXPECT_THROW(durationMsFromText("abc"), text::ConvertError);
+    EXPECT_THROW(durationMsFromText(""), text::ConvertError);
+}
+
 } // namespace
 } // namespace mirelo::slides
