@@ -18,7 +18,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
+#include "suite/slides/auto_run.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
@@ -273,8 +275,6 @@ public:
     bool SeparatorHolderActive = false;
     bool ReadingFormatSettings = false;
     int CopiedPageCount = 0;
-    int DelayMs = 0;
-    double StretchFactor = 1.0;
     // The fields of the last line the pre-roll splitter read, and its kind.
     std::array<std::string, 14> SplitFields{};
     std::string SplitKind;
@@ -319,8 +319,8 @@ public:
     void PageControl1Change();
     // Hooks the neighbouring work fills, each under its name.
     void BuildSlideIndex();
-    bool StopRunning() { return false; }
-    void ShowNextPageTime() {}
+    bool StopRunning();
+    int ShowNextPageTime();
     void LoadCaretPage() {}
     // The picture line's picture in Image2, or Image2 in the button face
     // for a text line (format_controls.cpp). Result 0.
@@ -426,6 +426,108 @@ public:
     // ends (a second request of the same name adds nothing), and true.
     // Otherwise false, and the caller goes on.
     bool putOffWhileBusy(const char* name, std::function<void()> action);
+
+    // ---- auto-run, page times, manual time writing and the layouts
+    // (page_times.cpp, editor_run_view.cpp) and the SAMI export
+    // (sami_export.cpp). The run's anchors, delay and stretch are held by
+    // run_: RunStartClock (the time of day at the start), RunStartPageTime
+    // (the time of the page the run started at), RunDelayMs and RunStretch.
+    // "自動流し"
+    ui::Button* Button32 = nullptr; // "開始", hidden while a run is on
+    ui::Label* Label192 = nullptr;  // "流し中", shown while a run is on
+    ui::Button* Button33 = nullptr; // "停止"
+    ui::Edit* Edit40 = nullptr;     // "次"
+    ui::Edit* Edit38 = nullptr;     // "残り時間"
+    ui::Edit* Edit41 = nullptr;     // the delay in seconds
+    ui::TrackBar* TrackBar1 = nullptr;
+    ui::Label* Label63 = nullptr; // "指定時間を伸縮させる"
+    ui::Edit* Edit42 = nullptr;   // the stretch in seconds per hour
+    ui::UpDown* UpDown18 = nullptr;
+    ui::Label* Label64 = nullptr;   // "１時間当たりの秒数"
+    ui::CheckBox* CheckBox7 = nullptr; // "時刻指定"
+    ui::Button* Button39 = nullptr;    // "時間修正"
+    // "時間指定（止めて操作すること）" (the radios RadioButton60 "なし" and
+    // RadioButton62 "時間指定" are the page's field controls above)
+    ui::Button *Button46 = nullptr, *Button47 = nullptr; // 時 ＋/－
+    ui::Button *Button40 = nullptr, *Button41 = nullptr; // 分
+    ui::Button *Button42 = nullptr, *Button43 = nullptr; // 秒
+    ui::Button *Button44 = nullptr, *Button45 = nullptr; // ミリ秒
+    ui::Edit* Edit44 = nullptr; // the step of 時分秒
+    ui::UpDown* UpDown24 = nullptr;
+    ui::Edit* Edit45 = nullptr; // the step of ミリ秒
+    ui::UpDown* UpDown25 = nullptr;
+    ui::Edit* Edit46 = nullptr;     // the duration in seconds
+    ui::Button* Button48 = nullptr; // "進める"
+    ui::Button* Button49 = nullptr; // "戻す"
+    ui::Edit* Edit47 = nullptr;     // the time memory
+    ui::Button* Button50 = nullptr; // "Ｍ"
+    ui::Button* Button51 = nullptr; // "ＭＲ"
+    // "自動で流さず、手動で１ページづつ時間を書き込む。"
+    ui::Button* Button6 = nullptr; // "基点頁指定→開始", hidden while writing
+    ui::Label* Label191 = nullptr; // "書き込み中", shown while writing
+    ui::Button* Button7 = nullptr; // "時間書込み"
+    ui::Button* Button8 = nullptr; // "終了"
+    // "枠の大きさ・配置", "目次更新", "SAMI形式保存"
+    ui::Button* Button9 = nullptr;   // "時間なし配置"
+    ui::Button* Button10 = nullptr;  // "時間あり配置"
+    ui::Button* Button11 = nullptr;  // "目次更新"
+    ui::Button* Button105 = nullptr; // "SAMI形式保存"
+    ui::CheckBox* CheckBox13 = nullptr; // "^[ ]ルビ指定を" ... "除いて目次にする。"
+    ui::Timer* Timer2 = nullptr; // the next page is due
+    ui::Timer* Timer3 = nullptr; // the countdown, 1000 ms while running
+
+    // Time texts: ms since midnight, or -1. ParseTimeText reports a
+    // malformed text (guide switch on) and stops both timers.
+    int ParseTimeText(const std::string& text);
+    static int TimeTextToMs(const std::string& text);
+    int ReadNextPageTime();
+    int ScheduleNextPage();
+    int ComposeSeparatorLine();
+    int AddToPageTime(long long delta);
+    int WriteNextPageTime(const std::string& text);
+    void WriteSamiFile();
+    bool autoRunOn() const;
+    bool timeWritingOn() const;
+    void Button32Click();
+    void Button33Click();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Edit41Change();
+    void TrackBar1Change();
+    void Edit42Change();
+    void CheckBox7Click();
+    void Button39Click();
+    void RadioButton60Click();
+    void RadioButton62Click();
+    void RadioButton60MouseDown();
+    void RadioButton62MouseDown();
+    void Edit31KeyDown(int& key, ui::ShiftState shift);
+    void Button40Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button46Click();
+    void Button47Click();
+    void Button48Click();
+    void Button49Click();
+    void Button50Click();
+    void Button51Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button105Click();
+    slides::AutoRun& run() { return run_; }
+
+    // ---- least forms of the caret page steps this work calls, until the
+    // caret page editing gives them their work
+    void ShowNextIndexPage() {}
+    int ShownPageNumber = 0;
+    std::string StripRubyForIndex(const std::string& title) const { return caret::StripRubyForTitle(title); }
 
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
@@ -555,6 +657,38 @@ private:
         TF_slide_editer& w_;
     } indexSteps_{*this};
     slides::SlideIndexBuild indexBuild_{indexSteps_};
+
+    // ---- auto-run and page times (page_times.cpp, editor_run_view.cpp)
+    void createTimingControls();
+    void connectTimingHandlers();
+    void showRunIdle();
+    void stepPageTime(long long delta);
+    void focusCaretIndex();
+    bool radioByMouse_ = false;
+    class RunSteps final : public slides::AutoRunView {
+    public:
+        explicit RunSteps(TF_slide_editer& w) : w_(w) {}
+        std::int32_t nowMs() const override;
+        bool clockMode() const override;
+        std::string shownItemTime() const override;
+        void showNextItem() override;
+        NextItem nextItem() override;
+        // The next page's separator read without telling anything.
+        NextItem peekNext() const;
+        bool writeNextItemTime(const std::string& text) override;
+        void setStepInterval(std::int32_t ms) override;
+        void setCountdownInterval(std::int32_t ms) override;
+        void showNow(const std::string& text) override;
+        void showNext(const std::string& text) override;
+        void showRemaining(const std::string& text) override;
+        void resetTimes() override;
+        bool stopsWhenReversed() const override { return true; }
+        void report(const Report& report) override;
+
+    private:
+        TF_slide_editer& w_;
+    } runSteps_{*this};
+    slides::AutoRun run_{runSteps_};
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};

@@ -80,6 +80,7 @@ void TF_slide_editer::createControls()
     createFormatPage();
     createHiddenControls();
     createCaretControls();
+    createTimingControls();
     // The value boxes' texts at creation.
     const std::pair<ui::Edit*, const char*> values[] = {
         {Edit12, "0"}, {Edit13, "0"}, {Edit14, "640"}, {Edit15, "480"}, {Edit18, "0"},  {Edit2, "20"},

@@ -38,6 +38,7 @@ TF_slide_editer::TF_slide_editer(ui::Application& app, app::Services& services, 
     attachFieldControls();
     connectHandlers();
     connectFormatControls();
+    connectTimingHandlers();
     guardWorkingLists();
     OnClose = [this] { FormClose(); };
 }
@@ -152,8 +153,8 @@ void TF_slide_editer::FormCreate()
     engine_.VideoOpen = false;
     engine_.VideoRect = {};
     engine_.VideoRectChanged = false;
-    StretchFactor = 1.0;
-    DelayMs = 0;
+    run_.RunStretch = 1.0f;
+    run_.RunDelayMs = 0;
     CopiedPageCount = 0;
     RichEdit5->clear();
 
