@@ -8,6 +8,8 @@
 #include "platform/text/cp932.h"
 #include "suite/slides/slide_file.h"
 
+#include <utility>
+
 namespace mirelo::slide_editor {
 
 using text::sj;
@@ -84,7 +86,8 @@ void TF_slide_editer::Button105Click()
             Memo1->setText(slides::slideFileText(setAside));
             RichEdit3->setText(slides::slideFileText(captions));
             WriteSamiFile();
-            file = RichEdit3->lines();
+            file = std::move(samiFile_);
+            samiFile_.clear();
         }
         std::string error;
         if (!slides::writeSlideFile(SaveDialog1.Path, file, &error))
@@ -97,9 +100,10 @@ void TF_slide_editer::Button105Click()
 void TF_slide_editer::WriteSamiFile()
 {
     RichEdit1->clear();
-    const caret::SamiExport sami = caret::samiLines(RichEdit3->lines(), linePass());
+    caret::SamiExport sami = caret::samiLines(RichEdit3->lines(), linePass());
     tellExtraCommas(sami.extraCommas, "この行はカンマが多すぎる!");
     RichEdit3->setText(slides::slideFileText(sami.lines));
+    samiFile_ = std::move(sami.lines);
     RichEdit1->clear();
     if (CheckBox23->Checked())
         services_.dialogs.showMessage(untimedPagesMessage(sami.untimedPages));

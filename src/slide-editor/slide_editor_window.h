@@ -665,6 +665,8 @@ private:
     void stepPageTime(long long delta);
     void focusCaretIndex();
     bool radioByMouse_ = false;
+    // The lines WriteSamiFile last left in the SlideIndex, kept for the save.
+    std::vector<std::string> samiFile_;
     class RunSteps final : public slides::AutoRunView {
     public:
         explicit RunSteps(TF_slide_editer& w) : w_(w) {}

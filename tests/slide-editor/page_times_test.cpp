@@ -456,6 +456,38 @@ TEST_F(PageTimes, IndexRefreshTakesTheEditBoxsFirstLineAsTitle)
     EXPECT_EQ(shown("前ロールが読み込まれていません。"), 1);
 }
 
+TEST_F(PageTimes, ALongRunTicksOncePerPageAndNeverBelowTheShortestStep)
+{
+    constexpr int kPages = 3000;
+    std::vector<std::string> times;
+    for (int i = 0; i < kPages; ++i)
+        times.push_back(slides::FormatTimeText(at(1, 0, 0) + i * 1000 + (i % 3) * 7));
+    load(times);
+    dialogs.clear();
+    int ticks = 0;
+    const auto step = e().Timer2->OnTimer;
+    e().Timer2->OnTimer = [&] {
+        ++ticks;
+        step();
+    };
+    show(1);
+    e().Button32Click();
+    for (int k = 2; k <= kPages && running(); ++k) {
+        const int interval = e().Timer2->Interval();
+        ASSERT_GE(interval, 30) << k;
+        ASSERT_LE(interval, 1100) << k;
+        show(k); // the page the tick shows
+        lan.clock.advance(interval);
+        ASSERT_EQ(ticks, k - 1) << k;
+    }
+    // The last page's tick ends the run: one tick a page, no more.
+    EXPECT_FALSE(running());
+    EXPECT_EQ(ticks, kPages - 1);
+    EXPECT_EQ(shown("前ロールが終わった"), 1);
+    lan.clock.advance(10000);
+    EXPECT_EQ(ticks, kPages - 1);
+}
+
 TEST_F(PageTimes, LayoutPresetsSetThePanelAndMonitorWidths)
 {
     e().Button9Click();
