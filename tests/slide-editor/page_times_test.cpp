@@ -17,6 +17,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -262,7 +263,24 @@ TEST_F(PageTimes, DelayAndStretchBoxesKeepTheirBounds)
     e().CheckBox7->setChecked(true);
     e().Edit41->setText("2");
     EXPECT_FALSE(e().CheckBox7->Checked());
-    EXPECT_TRUE(e().Edit42->Visible() || !e().Visible());
+
+    // No number: the conversion error, shown by the application, and the
+    // values stay.
+    dialogs.clear();
+    e().Edit41->setText("x");
+    EXPECT_EQ(e().run().RunDelayMs, 2000);
+    e().Edit42->setText("1.5");
+    EXPECT_FLOAT_EQ(e().run().RunStretch, 0.1f);
+    EXPECT_EQ(std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
+                            [](const auto& d) { return d.kind == ui::ScriptedDialogs::Kind::Error; }),
+              2);
+    // A stretch beyond the arrows' end is held at a factor of 10.
+    e().Edit42->setText("99999999");
+    EXPECT_FLOAT_EQ(e().run().RunStretch, 10.0f);
+    e().Edit31->setText("00:00:01:000");
+    e().Edit46->setText("abc");
+    EXPECT_THROW(e().Button48Click(), text::ConvertError);
+    EXPECT_EQ(e().Edit31->Text(), "00:00:01:000");
 }
 
 TEST_F(PageTimes, PageTimeButtonsMoveTheTimeAndWriteTheSeparator)
