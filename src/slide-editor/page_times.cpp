@@ -145,13 +145,15 @@ void TF_slide_editer::createTimingControls()
     Button8 = button(writing, "Button8", 244, 18, 60, "終了");
     label(writing, "Label79", 8, 48, 344, "開始する頁だけは、「時間指定」されている必要があります。");
 
-    ui::GroupBox* layout = place<ui::GroupBox>(p, "GroupBox49", 4, 460, 356, 50, sj("枠の大きさ・配置"));
-    Button9 = button(layout, "Button9", 8, 18, 110, "時間なし配置");
-    Button10 = button(layout, "Button10", 122, 18, 110, "時間あり配置");
-    Button11 = button(p, "Button11", 4, 516, 90, "目次更新");
-    Button105 = button(p, "Button105", 100, 516, 120, "SAMI形式保存");
-    CheckBox13 = place<ui::CheckBox>(p, "CheckBox13", 4, 546, 120, 20, sj("^[ ]ルビ指定を"));
-    label(p, "Label80", 126, 549, 130, "除いて目次にする。");
+    // The layouts stand on the monitor's panel, beside the file names: the
+    // timing panel is out of sight until "時間あり配置" widens it.
+    ui::GroupBox* layout = place<ui::GroupBox>(Panel6, "GroupBox49", 700, 88, 120, 52, sj("枠の大きさ・配置"));
+    Button9 = place<ui::Button>(layout, "Button9", 4, 14, 112, 18, sj("時間なし配置"));
+    Button10 = place<ui::Button>(layout, "Button10", 4, 32, 112, 18, sj("時間あり配置"));
+    Button11 = button(p, "Button11", 4, 462, 90, "目次更新");
+    Button105 = button(p, "Button105", 100, 462, 120, "SAMI形式保存");
+    CheckBox13 = place<ui::CheckBox>(p, "CheckBox13", 4, 492, 120, 20, sj("^[ ]ルビ指定を"));
+    label(p, "Label80", 126, 495, 130, "除いて目次にする。");
 
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
     Timer3 = ui::Control::create<ui::Timer>(this, "Timer3", 0, true);
@@ -606,21 +608,27 @@ void TF_slide_editer::Button8Click()
 
 namespace {
 
-void applyEditLayout(TF_slide_editer& w, int panel6Width, int monitorWidth)
+// The layout's widths, and where its own buttons stand so that the other
+// layout stays in reach: beside the file names, or beside the narrowed
+// monitor.
+void applyEditLayout(TF_slide_editer& w, int panel6Width, int monitorWidth, int buttonsLeft, int buttonsTop)
 {
     w.setWidth(900);
     w.setHeight(700);
     w.Panel6->setWidth(panel6Width);
     w.GroupBox1->setWidth(monitorWidth);
+    ui::Control* group = w.Button9->Parent();
+    group->setLeft(buttonsLeft);
+    group->setTop(buttonsTop);
     w.RenderPage();
     w.RichEdit8->SetFocus();
 }
 
 } // namespace
 
-void TF_slide_editer::Button9Click() { applyEditLayout(*this, 881, 337); }
+void TF_slide_editer::Button9Click() { applyEditLayout(*this, 881, 337, 700, 88); }
 
-void TF_slide_editer::Button10Click() { applyEditLayout(*this, 525, 195); }
+void TF_slide_editer::Button10Click() { applyEditLayout(*this, 525, 195, 205, 4); }
 
 void TF_slide_editer::Button11Click()
 {
