@@ -516,6 +516,13 @@ TEST_F(PageTimes, LayoutPresetsSetThePanelAndMonitorWidths)
     e().Button10Click();
     EXPECT_EQ(e().Panel6->Width(), 525);
     EXPECT_EQ(e().GroupBox1->Width(), 195);
+    // Each layout keeps the other's button on the visible part of the panel.
+    for (void (TF_slide_editer::*layout)() : {&TF_slide_editer::Button9Click, &TF_slide_editer::Button10Click}) {
+        (e().*layout)();
+        const ui::Control* buttons = e().Button9->Parent();
+        EXPECT_LE(buttons->Left() + buttons->Width(), e().Panel6->Width());
+        EXPECT_GE(buttons->Left(), e().GroupBox1->Left() + e().GroupBox1->Width());
+    }
 }
 
 TEST_F(PageTimes, SamiExportWritesTheFileAndTellsTheUntimedPages)
