@@ -321,7 +321,7 @@ public:
     void BuildSlideIndex();
     bool StopRunning() { return false; }
     void ShowNextPageTime() {}
-    void LoadCaretPage() {}
+    void LoadCaretPage();
     // The picture line's picture in Image2, or Image2 in the button face
     // for a text line (format_controls.cpp). Result 0.
     int ShowPicturePreview();
@@ -420,12 +420,52 @@ public:
     void ReadFormatSettings(const std::vector<std::string>& lines);
     // Hooks the caret page editing fills.
     void BuildCaretIndex();
-    void ShowCurrentIndexPage() {}
-    int StoreCaretPage() { return CaretPreRollLoaded ? 0 : 1; }
+    void ShowCurrentIndexPage();
+    int StoreCaretPage();
     // While a long operation runs: the action is kept to run once when it
     // ends (a second request of the same name adds nothing), and true.
     // Otherwise false, and the caller goes on.
     bool putOffWhileBusy(const char* name, std::function<void()> action);
+
+    // ---- caret page editing: the caret index, the edit box and its page
+    // operations, the markup keys and the source text box (caret_editing.cpp)
+    ui::GroupBox* GroupBox53 = nullptr; // "（２）★＜目次（行番、ページ数、タイトル＞"
+    ui::GroupBox* GroupBox56 = nullptr; // "（３）★★＜編集枠（文，書式記号／「ルビ」）＞"
+    ui::CheckBox* CheckBox13 = nullptr; // "^[ ]ルビ指定を", with the label "除いて目次にする。"
+    ui::Label* Label13 = nullptr;
+    ui::Button* Button100 = nullptr; // "ページ結合"
+    ui::Button* Button87 = nullptr;  // "次に頁挿入"
+    ui::Button* Button4 = nullptr;   // "ﾛｰﾙ初期化"
+    ui::Button* Button59 = nullptr;  // "フォント" on "編集"
+    ui::Button* Button88 = nullptr;  // "フォント" on "操作の流れ"
+    ui::Button* Button65 = nullptr;  // "読込" of the source text
+    ui::Button* Button103 = nullptr; // "消去" of the source text
+    ui::FontDialog FontDialog2;      // the boxes' font
+    int ShownPageNumber = 0;
+    // The separator line of the shown page (held in Edit52).
+    std::string ShownSeparatorLine() const;
+    void ShowIndexLine(int n);
+    void ShowNextIndexPage();
+    void MoveIndexCaretUp();
+    void RefreshEditedCaretPage();
+    void JoinWithPreviousPage();
+    void RichEdit8KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit8MouseDown();
+    void RichEdit8Enter();
+    void RichEdit8Exit();
+    void RichEdit4Change();
+    void RichEdit4Enter();
+    void RichEdit4Exit();
+    void RichEdit4KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit9KeyDown(int& key, ui::ShiftState shift);
+    void Button100Click();
+    void Button87Click();
+    void Button4Click();
+    void Button59Click();
+    void Button88Click();
+    void Button65Click();
+    void Button103Click();
+    void TabSheet3Exit() {}
 
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
@@ -442,6 +482,23 @@ private:
     void createLineFieldControls(ui::Control* parent);
     void createHiddenControls();
     void createCaretControls();
+    // The caret index's and edit box's groups, buttons and help lines
+    // (caret_editing.cpp), after the edit page.
+    void createCaretEditingControls();
+    void showCaretPageMessage(const char* utf8);
+    // The edit box written by the program: no conversion runs for it.
+    void fillEditBox(const std::vector<std::string>& lines);
+    void addEditBoxLine(const std::string& line);
+    bool fillingEditBox_ = false;
+    // The index rebuilt; under the working lists' hold when none is held.
+    void rebuildCaretIndex();
+    // An empty shown range after the caret pre-roll's last line, "/" the
+    // separator and the edit box empty: the state before a first page.
+    void showNoCaretPage();
+    // Runs an editing action, or keeps it for the end of a long operation.
+    void caretEditing(const char* name, std::function<void()> action);
+    // The markup keys of either box.
+    void markupKey(ui::RichEdit& box, int& key);
     // The earlier handlers that touch the working lists, made to wait for
     // a long operation (after the handlers are connected).
     void guardWorkingLists();
@@ -555,6 +612,18 @@ private:
         TF_slide_editer& w_;
     } indexSteps_{*this};
     slides::SlideIndexBuild indexBuild_{indexSteps_};
+
+    class CaretIndexSteps final : public slides::SlideIndexView {
+    public:
+        explicit CaretIndexSteps(TF_slide_editer& w) : w_(w) {}
+        void clearIndex() override;
+        void addIndexLine(const std::string& line) override;
+
+    private:
+        TF_slide_editer& w_;
+    } caretIndexSteps_{*this};
+    slides::SlideIndexRule caretIndexRule();
+    slides::SlideIndexBuild caretIndexBuild_{caretIndexSteps_, caretIndexRule()};
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};
