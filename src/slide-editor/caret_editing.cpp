@@ -100,6 +100,7 @@ void TF_slide_editer::createCaretEditingControls()
     RichEdit4->OnExit = [this] { RichEdit4Exit(); };
     RichEdit4->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit4KeyDown(key, shift); };
     RichEdit9->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit9KeyDown(key, shift); };
+    RichEdit3->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit3KeyDown(key, shift); };
     Button100->OnClick = [this] { Button100Click(); };
     Button87->OnClick = [this] { Button87Click(); };
     Button4->OnClick = [this] { Button4Click(); };

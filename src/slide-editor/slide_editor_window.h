@@ -22,6 +22,7 @@
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
+#include "suite/slides/forms/slide_index_box.h"
 #include "suite/slides/forms/slide_line_keys.h"
 #include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/slide_engine.h"
@@ -466,6 +467,13 @@ public:
     void Button65Click();
     void Button103Click();
     void TabSheet3Exit() {}
+    // The slide index of the slide buffer (slide_index_box.cpp):
+    // BuildSlideIndex, the page of an index line (1 for the end line or
+    // beyond), F1's show and step, the buffer following the index.
+    int ShowSlideIndexEntry(int a);
+    int ShowSelectedIndexPage();
+    int ScrollBufferToIndexLine();
+    void RichEdit3KeyDown(int& key, ui::ShiftState shift);
 
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
@@ -623,6 +631,19 @@ private:
         TF_slide_editer& w_;
     } caretIndexSteps_{*this};
     slides::SlideIndexRule caretIndexRule();
+    class SlideIndexBoxSteps final : public slides::forms::SlideIndexBoxView {
+    public:
+        explicit SlideIndexBoxSteps(TF_slide_editer& w) : w_(w) {}
+        bool wholePageLines() const override;
+        bool scrollsBuffer() const override;
+        void showPage(const slides::IndexedPage& entry) override;
+        bool swallows(int key, ui::ShiftState shift, int line) const override;
+        bool downStopsAtLastLine() const override { return true; }
+
+    private:
+        TF_slide_editer& w_;
+    } slideIndexBoxSteps_{*this};
+    slides::forms::SlideIndexBox slideIndexBox_{*this, RichEdit3, RichEdit2, indexBuild_, slideIndexBoxSteps_};
     slides::SlideIndexBuild caretIndexBuild_{caretIndexSteps_, caretIndexRule()};
 
     PreviewTarget target_;

@@ -353,6 +353,57 @@ TEST_F(CaretPages, SourceTextLoadsAppendsAndClears)
     EXPECT_EQ(e().Label104->Caption(), sj("消去"));
 }
 
+TEST_F(CaretPages, SlideIndexStepsThroughTheSlideBuffer)
+{
+    struct Case {
+        Lines buffer;
+        Lines index;
+    };
+    const std::string a = "-A,clWhite,,0,0,640,480,,,,,,,";
+    const std::string b = "-B,clWhite,,0,0,640,480,,,,,,,";
+    const std::string record = "abc,20,20,36,clBlack,,,,,,";
+    for (const Case& c : {Case{{}, {end(0)}}, Case{{a, record, b}, {"0,1,-A", "2,2,-B", end(3)}}}) {
+        e().RichEdit2->setText(slides::slideFileText(c.buffer));
+        e().BuildSlideIndex();
+        EXPECT_EQ(e().RichEdit3->lines(), c.index);
+    }
+    ui::RichEdit& index = *e().RichEdit3;
+    auto press = [&](int key) {
+        e().RichEdit3KeyDown(key, {});
+        return key;
+    };
+    auto line = [&] { return index.lineAt(index.SelStart()); };
+    // F1 shows the page and selects the next line.
+    index.setSelStart(0);
+    EXPECT_EQ(press(ui::kVkF1), 0);
+    EXPECT_EQ(e().Edit7->Text(), a);
+    EXPECT_EQ(e().RichEdit1->lines(), Lines{record});
+    EXPECT_EQ(e().Label2->Caption(), "1");
+    EXPECT_EQ(line(), 1);
+    EXPECT_EQ(press(ui::kVkF1), 0);
+    EXPECT_EQ(e().Edit7->Text(), b);
+    EXPECT_TRUE(e().RichEdit1->lines().empty());
+    EXPECT_EQ(e().Label2->Caption(), "2");
+    // F1 on the end line loads nothing and draws nothing new.
+    EXPECT_EQ(line(), 2);
+    const QImage shown = preview();
+    press(ui::kVkF1);
+    EXPECT_EQ(e().Edit7->Text(), b);
+    EXPECT_EQ(preview(), shown);
+    // Down on the last line stays; Up on the first changes nothing and
+    // the key goes to the box; a letter never does.
+    index.selectLine(2);
+    EXPECT_EQ(press(ui::kVkDown), 0);
+    EXPECT_EQ(line(), 2);
+    EXPECT_EQ(press(ui::kVkUp), 0);
+    EXPECT_EQ(line(), 1);
+    index.setSelStart(0);
+    EXPECT_EQ(press(ui::kVkUp), ui::kVkUp);
+    EXPECT_EQ(line(), 0);
+    EXPECT_EQ(press('A'), 0);
+    EXPECT_EQ(index.lines().size(), 3u);
+}
+
 TEST(CaretMarkup, RubyWrapAndLineMarks)
 {
     using namespace slide_editor::caret;
