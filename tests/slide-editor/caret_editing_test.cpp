@@ -353,6 +353,35 @@ TEST_F(CaretPages, SourceTextLoadsAppendsAndClears)
     EXPECT_EQ(e().Label104->Caption(), sj("消去"));
 }
 
+TEST_F(CaretPages, GroupCaptionsShowTheFocusAndTheFontGoesToTheSixBoxes)
+{
+    e().RichEdit8Enter();
+    EXPECT_EQ(e().GroupBox53->font().Color, ui::clRed);
+    e().RichEdit8Exit();
+    EXPECT_EQ(e().GroupBox53->font().Color, ui::clBlack);
+    e().RichEdit4Enter();
+    EXPECT_EQ(e().GroupBox56->font().Color, ui::clRed);
+    EXPECT_TRUE(e().EditBoxActive);
+    e().RichEdit4Exit();
+    EXPECT_EQ(e().GroupBox56->font().Color, ui::clBlack);
+    EXPECT_FALSE(e().EditBoxActive);
+
+    ui::FontSpec big = e().RichEdit4->font();
+    big.Size = 20;
+    big.Name = "Serif";
+    for (auto click : {&TF_slide_editer::Button59Click, &TF_slide_editer::Button88Click}) {
+        dialogs.fontAnswers.push_back(big);
+        (e().*click)();
+        for (ui::Memo* box : {e().RichEdit4, e().RichEdit8, e().RichEdit9, e().RichEdit11, e().Memo2, e().Memo4})
+            EXPECT_EQ(box->font().Size, big.Size) << box->Name();
+        big.Size = 9;
+    }
+    // A cancel keeps the font.
+    dialogs.fontAnswers.push_back(std::nullopt);
+    e().Button59Click();
+    EXPECT_EQ(e().RichEdit4->font().Size, 9);
+}
+
 TEST_F(CaretPages, SlideIndexStepsThroughTheSlideBuffer)
 {
     struct Case {
