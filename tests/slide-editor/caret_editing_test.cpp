@@ -183,6 +183,26 @@ TEST_F(CaretPages, ALineThatIsOnlyTheSeparatorSplitsAtOnce)
     EXPECT_EQ(e().Edit52->Text(), "/");
 }
 
+TEST_F(CaretPages, KeysThatComeDuringALongOperationWaitForItsEnd)
+{
+    load(cp932(kThreePages));
+    // F1 twice and a click while the load reads its lines: one F1 runs,
+    // after the load has shown page 1.
+    bool busy = false;
+    lan.clock.post([&] {
+        busy = e().EditorBusy;
+        for (int key : {ui::kVkF1, ui::kVkF1}) {
+            e().RichEdit8KeyDown(key, {});
+            EXPECT_EQ(key, 0);
+        }
+    });
+    load(cp932(kThreePages), "again.txt");
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(e().EditorBusy);
+    EXPECT_EQ(box(), cp932({"二頁目", "二の二"}));
+    EXPECT_EQ(e().Label2->Caption(), "2");
+}
+
 TEST_F(CaretPages, ATimedSeparatorSplitsOnlyAtTheNextStore)
 {
     load(cp932(kThreePages));
