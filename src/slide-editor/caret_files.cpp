@@ -72,13 +72,15 @@ void TF_slide_editer::Button63Click()
                 Memo1->setText(slides::slideFileText(settings));
                 RichEdit7->setText(slides::slideFileText(caretLines));
                 BuildCaretIndex();
+                // Page 1 shown before what waited for the load runs: a key
+                // in the index then stores the page that is shown.
+                RichEdit8->SetFocus();
+                RichEdit8->setSelStart(0);
+                RichEdit4->clear();
+                Edit52->setText(Edit19->Text());
+                ShowCurrentIndexPage();
+                LoadCaretPage();
             }
-            RichEdit8->SetFocus();
-            RichEdit8->setSelStart(0);
-            RichEdit4->clear();
-            Edit52->setText(Edit19->Text());
-            ShowCurrentIndexPage();
-            LoadCaretPage();
         }
     }
     GroupBox29->Hide();

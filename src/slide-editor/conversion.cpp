@@ -153,21 +153,4 @@ void TF_slide_editer::ReadFormatSettings(const std::vector<std::string>& lines)
         throw text::ConvertError(*r.badNumber);
 }
 
-void TF_slide_editer::BuildCaretIndex()
-{
-    // The least index: a line a page and the end line.
-    RichEdit8->clear();
-    const std::vector<std::string> lines = RichEdit7->lines();
-    std::vector<std::string> index;
-    int page = 0;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!caret::opensIndexPage(lines[n]))
-            continue;
-        std::string title = caret::caretPageTitle(lines, n);
-        index.push_back(text::intToStr(static_cast<int>(n)) + "," + text::intToStr(++page) + "," + title);
-    }
-    index.push_back(text::intToStr(static_cast<int>(lines.size())) + sj(",●前ロール最後●"));
-    RichEdit8->setText(slides::slideFileText(index));
-}
-
 } // namespace mirelo::slide_editor

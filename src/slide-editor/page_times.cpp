@@ -152,8 +152,6 @@ void TF_slide_editer::createTimingControls()
     Button10 = place<ui::Button>(layout, "Button10", 4, 32, 112, 18, sj("時間あり配置"));
     Button11 = button(p, "Button11", 4, 462, 90, "目次更新");
     Button105 = button(p, "Button105", 100, 462, 120, "SAMI形式保存");
-    CheckBox13 = place<ui::CheckBox>(p, "CheckBox13", 4, 492, 120, 20, sj("^[ ]ルビ指定を"));
-    label(p, "Label80", 126, 495, 130, "除いて目次にする。");
 
     Timer2 = ui::Control::create<ui::Timer>(this, "Timer2", 0, true);
     Timer3 = ui::Control::create<ui::Timer>(this, "Timer3", 0, true);
@@ -205,7 +203,6 @@ void TF_slide_editer::connectTimingHandlers()
     Button10->OnClick = [this] { Button10Click(); };
     Button11->OnClick = [this] { Button11Click(); };
     Button105->OnClick = [this] { Button105Click(); };
-    CheckBox13->OnClick = [this] { focusCaretIndex(); };
 }
 
 void TF_slide_editer::focusCaretIndex() { RichEdit8->SetFocus(); }
@@ -646,7 +643,7 @@ void TF_slide_editer::Button11Click()
     const slides::PreRollSplit f = slides::SplitPreRollLine(RichEdit8->line(l));
     std::string title = RichEdit4->lineCount() > 0 ? RichEdit4->line(0) : std::string();
     if (CheckBox13->Checked())
-        title = StripRubyForIndex(title);
+        title = caret::StripRubyForIndex(title);
     RichEdit8->setLine(l, f.SplitFields[0] + "," + f.SplitFields[1] + "," + title);
     RichEdit8->selectLine(l);
 }

@@ -246,13 +246,4 @@ void TF_slide_editer::PageControl1Change()
         LoadCaretPage();
 }
 
-void TF_slide_editer::BuildSlideIndex()
-{
-    slides::forms::MemoSlideLines buffer(*RichEdit2);
-    if (!indexBuild_.request())
-        return;
-    while (indexBuild_.step(buffer, false)) {
-    }
-}
-
 } // namespace mirelo::slide_editor

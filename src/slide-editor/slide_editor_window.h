@@ -24,6 +24,7 @@
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
+#include "suite/slides/forms/slide_index_box.h"
 #include "suite/slides/forms/slide_line_keys.h"
 #include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/slide_engine.h"
@@ -321,7 +322,7 @@ public:
     void BuildSlideIndex();
     bool StopRunning();
     int ShowNextPageTime();
-    void LoadCaretPage() {}
+    void LoadCaretPage();
     // The picture line's picture in Image2, or Image2 in the button face
     // for a text line (format_controls.cpp). Result 0.
     int ShowPicturePreview();
@@ -420,8 +421,8 @@ public:
     void ReadFormatSettings(const std::vector<std::string>& lines);
     // Hooks the caret page editing fills.
     void BuildCaretIndex();
-    void ShowCurrentIndexPage() {}
-    int StoreCaretPage() { return CaretPreRollLoaded ? 0 : 1; }
+    void ShowCurrentIndexPage();
+    int StoreCaretPage();
     // While a long operation runs: the action is kept to run once when it
     // ends (a second request of the same name adds nothing), and true.
     // Otherwise false, and the caller goes on.
@@ -472,7 +473,6 @@ public:
     ui::Button* Button10 = nullptr;  // "時間あり配置"
     ui::Button* Button11 = nullptr;  // "目次更新"
     ui::Button* Button105 = nullptr; // "SAMI形式保存"
-    ui::CheckBox* CheckBox13 = nullptr; // "^[ ]ルビ指定を" ... "除いて目次にする。"
     ui::Timer* Timer2 = nullptr; // the next page is due
     ui::Timer* Timer3 = nullptr; // the countdown, 1000 ms while running
 
@@ -523,11 +523,52 @@ public:
     void Button105Click();
     slides::AutoRun& run() { return run_; }
 
-    // ---- least forms of the caret page steps this work calls, until the
-    // caret page editing gives them their work
-    void ShowNextIndexPage() {}
+    // ---- caret page editing: the caret index, the edit box and its page
+    // operations, the markup keys and the source text box (caret_editing.cpp)
+    ui::GroupBox* GroupBox53 = nullptr; // "（２）★＜目次（行番、ページ数、タイトル＞"
+    ui::GroupBox* GroupBox56 = nullptr; // "（３）★★＜編集枠（文，書式記号／「ルビ」）＞"
+    ui::CheckBox* CheckBox13 = nullptr; // "^[ ]ルビ指定を", with the label "除いて目次にする。"
+    ui::Label* Label13 = nullptr;
+    ui::Button* Button100 = nullptr; // "ページ結合"
+    ui::Button* Button87 = nullptr;  // "次に頁挿入"
+    ui::Button* Button4 = nullptr;   // "ﾛｰﾙ初期化"
+    ui::Button* Button59 = nullptr;  // "フォント" on "編集"
+    ui::Button* Button88 = nullptr;  // "フォント" on "操作の流れ"
+    ui::Button* Button65 = nullptr;  // "読込" of the source text
+    ui::Button* Button103 = nullptr; // "消去" of the source text
+    ui::FontDialog FontDialog2;      // the boxes' font
     int ShownPageNumber = 0;
-    std::string StripRubyForIndex(const std::string& title) const { return caret::StripRubyForTitle(title); }
+    // The separator line of the shown page (held in Edit52).
+    std::string ShownSeparatorLine() const;
+    void ShowIndexLine(int n);
+    void ShowNextIndexPage();
+    void MoveIndexCaretUp();
+    void RefreshEditedCaretPage();
+    void JoinWithPreviousPage();
+    void RichEdit8KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit8MouseDown();
+    void RichEdit8Enter();
+    void RichEdit8Exit();
+    void RichEdit4Change();
+    void RichEdit4Enter();
+    void RichEdit4Exit();
+    void RichEdit4KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit9KeyDown(int& key, ui::ShiftState shift);
+    void Button100Click();
+    void Button87Click();
+    void Button4Click();
+    void Button59Click();
+    void Button88Click();
+    void Button65Click();
+    void Button103Click();
+    void TabSheet3Exit() {}
+    // The slide index of the slide buffer (slide_index_box.cpp):
+    // BuildSlideIndex, the page of an index line (1 for the end line or
+    // beyond), F1's show and step, the buffer following the index.
+    int ShowSlideIndexEntry(int a);
+    int ShowSelectedIndexPage();
+    int ScrollBufferToIndexLine();
+    void RichEdit3KeyDown(int& key, ui::ShiftState shift);
 
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
@@ -544,6 +585,23 @@ private:
     void createLineFieldControls(ui::Control* parent);
     void createHiddenControls();
     void createCaretControls();
+    // The caret index's and edit box's groups, buttons and help lines
+    // (caret_editing.cpp), after the edit page.
+    void createCaretEditingControls();
+    void showCaretPageMessage(const char* utf8);
+    // The edit box written by the program: no conversion runs for it.
+    void fillEditBox(const std::vector<std::string>& lines);
+    void addEditBoxLine(const std::string& line);
+    bool fillingEditBox_ = false;
+    // The index rebuilt; under the working lists' hold when none is held.
+    void rebuildCaretIndex();
+    // An empty shown range after the caret pre-roll's last line, "/" the
+    // separator and the edit box empty: the state before a first page.
+    void showNoCaretPage();
+    // Runs an editing action, or keeps it for the end of a long operation.
+    void caretEditing(const char* name, std::function<void()> action);
+    // The markup keys of either box.
+    void markupKey(ui::RichEdit& box, int& key);
     // The earlier handlers that touch the working lists, made to wait for
     // a long operation (after the handlers are connected).
     void guardWorkingLists();
@@ -691,6 +749,30 @@ private:
         TF_slide_editer& w_;
     } runSteps_{*this};
     slides::AutoRun run_{runSteps_};
+    class CaretIndexSteps final : public slides::SlideIndexView {
+    public:
+        explicit CaretIndexSteps(TF_slide_editer& w) : w_(w) {}
+        void clearIndex() override;
+        void addIndexLine(const std::string& line) override;
+
+    private:
+        TF_slide_editer& w_;
+    } caretIndexSteps_{*this};
+    slides::SlideIndexRule caretIndexRule();
+    class SlideIndexBoxSteps final : public slides::forms::SlideIndexBoxView {
+    public:
+        explicit SlideIndexBoxSteps(TF_slide_editer& w) : w_(w) {}
+        bool wholePageLines() const override;
+        bool scrollsBuffer() const override;
+        void showPage(const slides::IndexedPage& entry) override;
+        bool swallows(int key, ui::ShiftState shift, int line) const override;
+        bool downStopsAtLastLine() const override { return true; }
+
+    private:
+        TF_slide_editer& w_;
+    } slideIndexBoxSteps_{*this};
+    slides::forms::SlideIndexBox slideIndexBox_{*this, RichEdit3, RichEdit2, indexBuild_, slideIndexBoxSteps_};
+    slides::SlideIndexBuild caretIndexBuild_{caretIndexSteps_, caretIndexRule()};
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};

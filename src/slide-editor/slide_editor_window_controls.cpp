@@ -81,6 +81,7 @@ void TF_slide_editer::createControls()
     createHiddenControls();
     createCaretControls();
     createTimingControls();
+    createCaretEditingControls();
     // The value boxes' texts at creation.
     const std::pair<ui::Edit*, const char*> values[] = {
         {Edit12, "0"}, {Edit13, "0"}, {Edit14, "640"}, {Edit15, "480"}, {Edit18, "0"},  {Edit2, "20"},
@@ -135,8 +136,11 @@ void TF_slide_editer::createEditPage()
     Button85 = button(Panel6, "Button85", 622, 64, 60, "枠有");
     Label1 = label(Panel6, "Label1", 430, 96, 380, "保存なし");
     Label195 = label(Panel6, "Label195", 430, 116, 380, "保存なし");
-    RichEdit8 = place<ui::RichEdit>(Panel6, "RichEdit8", 430, 140, 390, 194);
-    RichEdit4 = place<ui::RichEdit>(Panel6, "RichEdit4", 4, 340, 816, 290);
+    // The caret index and the edit box, each in its group (caret_editing.cpp).
+    GroupBox53 = group(Panel6, "GroupBox53", 430, 132, 390, 202, "（２）★＜目次（行番、ページ数、タイトル＞");
+    RichEdit8 = place<ui::RichEdit>(GroupBox53, "RichEdit8", 4, 40, 382, 158);
+    GroupBox56 = group(Panel6, "GroupBox56", 4, 336, 816, 298, "（３）★★＜編集枠（文，書式記号／「ルビ」）＞");
+    RichEdit4 = place<ui::RichEdit>(GroupBox56, "RichEdit4", 4, 40, 808, 254);
 
     Edit31 = box(Panel5, "Edit31", 4, 4, 52, "00:00:00:000");
     Edit39 = box(Panel5, "Edit39", 4, 30, 52);

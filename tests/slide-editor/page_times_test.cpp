@@ -527,10 +527,9 @@ TEST_F(PageTimes, LayoutPresetsSetThePanelAndMonitorWidths)
 
 TEST_F(PageTimes, SamiExportWritesTheFileAndTellsTheUntimedPages)
 {
-    loadLines({"/"});
-    // A settings line as the page operations leave one in the pre-roll.
-    e().RichEdit7->setText(slides::slideFileText(
-        {"$1001:x", "/", sj("^今日[きょう]は、"), "<-comment", "/,00:01:00:000", sj("良い天気です。,3")}));
+    loadLines({"/", sj("^今日[きょう]は、"), "<-comment", "/,00:01:00:000", sj("良い天気です。,3")});
+    // A settings line typed into page 1, as the export stores the shown page first.
+    e().RichEdit4->setText(slides::slideFileText({"$1001:x", sj("^今日[きょう]は、"), "<-comment"}));
     dialogs.saveAnswers.push_back(file("out.smi"));
     e().Button105Click();
     ASSERT_EQ(dialogs.savesAsked.size(), 1u);

@@ -1,6 +1,5 @@
-// The slide pre-roll window's index and its show: the index built from
-// the buffer line by line with the message loop running between lines, a
-// page shown from it and sent, the index's keys, the text box's keys and
+// The slide pre-roll window's index and its show: the suite's index box
+// with this window's steps (a page shown is sent), the text box's keys,
 // the picture, font and erase colour buttons (the suite's flows), and the
 // commit of an edited page.
 #include "display-edition/tool_windows/slide_pre_roll_window.h"
@@ -8,22 +7,9 @@
 #include "display-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
 
-#include <QWidget>
-
-#include <algorithm>
-#include <chrono>
-
 namespace mirelo::display {
 
 using text::sj;
-
-namespace {
-
-// While the index is built the window is repainted at most this often:
-// the loop runs once per buffer line, the screen needs far fewer frames.
-constexpr std::chrono::milliseconds kIndexRepaintInterval{40};
-
-} // namespace
 
 void TForm3::connectIndexAndKeys()
 {
@@ -42,107 +28,40 @@ void TForm3::IndexSteps::addIndexLine(const std::string& line) { w_.RichEdit3->a
 // ---------------------------------------------------------------------------
 // The index
 
-void TForm3::BuildSlideIndex()
-{
-    if (!indexBuild_.request())
-        return;
-    const slides::forms::MemoSlideLines buffer(*RichEdit2);
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point painted = Clock::now() - kIndexRepaintInterval;
-    do {
-        // What is pending runs first: a page received, a tick, a key. It
-        // sees the index built so far.
-        app().processMessages();
-        const Clock::time_point now = Clock::now();
-        if (now - painted >= kIndexRepaintInterval) {
-            painted = now;
-            if (widget())
-                widget()->update();
-        }
-    } while (indexBuild_.step(buffer, CheckBox3->Checked()));
-    if (widget())
-        widget()->update();
-}
+bool TForm3::IndexBoxSteps::wholePageLines() const { return w_.CheckBox3->Checked(); }
 
-int TForm3::ShowSlideIndexEntry(int a)
-{
-    const std::optional<slides::IndexedPage> entry =
-        slides::indexedPage(slides::forms::MemoSlideLines(*RichEdit3), a, slides::forms::MemoSlideLines(*RichEdit2));
-    if (!entry)
-        return 1;
-    showPage(entry->page, entry->pageNumber);
-    RenderPage();
-    return 0;
-}
+bool TForm3::IndexBoxSteps::scrollsBuffer() const { return w_.CheckBox5->Checked(); }
 
-void TForm3::ShowAndSendIndexPage()
+bool TForm3::IndexBoxSteps::showsOn(int key) const
 {
-    // An index older than the buffer is built again first (not in the
-    // middle of a build, whose lines so far are what there is).
-    if (!indexBuild_.running() && indexBuild_.staleFor(slides::forms::MemoSlideLines(*RichEdit2))) {
-        const int kept = RichEdit3->lineAt(RichEdit3->SelStart());
-        BuildSlideIndex();
-        RichEdit3->selectLine(kept);
-    }
-    RichEdit3->SetFocus();
-    const int line = RichEdit3->lineAt(RichEdit3->SelStart());
-    RichEdit3->selectLine(line);
-    RichEdit3->setSelLength(0);
-    // On the closing line the shown page stays, and is sent again.
-    ShowSlideIndexEntry(line);
-    if (CheckBox1->Checked())
-        SendShownPage();
-    RichEdit3->selectLine(line + 1);
-    RichEdit3->setTopLine(RichEdit3->TopLine() + 1);
-    RichEdit3->SetFocus();
-    if (CheckBox5->Checked())
-        ScrollBufferToIndexLine();
-}
-
-int TForm3::ScrollBufferToIndexLine()
-{
-    const int line = RichEdit3->lineAt(RichEdit3->SelStart());
-    if (line < 0 || line >= RichEdit3->lineCount())
-        return 1;
-    const std::optional<slides::SlideIndexFields> f = slides::readSlideIndexLine(RichEdit3->line(line));
-    if (!f)
-        return 1;
-    // Line n at the top; the closing line's count scrolls to the end.
-    RichEdit2->setTopLine(f->bufferLine);
-    return 0;
-}
-
-void TForm3::RichEdit3KeyDown(int& key, ui::ShiftState shift)
-{
-    const int line = RichEdit3->lineAt(RichEdit3->SelStart());
     // The later build's ten keys besides F1.
-    const bool showKey = key == ui::kVkF1 || (main_.Build.slideShowKeys == SlideShowKeys::TenKeys &&
-                                              slides::isIndexSendKeyBesidesF1(key));
-    if (showKey) {
-        SaveRealTimeSettingsForSlides();
-        ShowAndSendIndexPage();
-    }
-    switch (key) {
-    case ui::kVkDown:
-        RichEdit3->selectLine(line + 1);
-        RichEdit3->setTopLine(RichEdit3->TopLine() + 1);
-        if (CheckBox5->Checked())
-            ScrollBufferToIndexLine();
-        break;
-    case ui::kVkUp:
-        if (line == 0)
-            break;
-        RichEdit3->selectLine(line - 1);
-        RichEdit3->setTopLine(RichEdit3->TopLine() - 1);
-        if (CheckBox5->Checked())
-            ScrollBufferToIndexLine();
-        break;
-    default: break;
-    }
-    // The index is never typed in; with Alt held the box has the key too.
-    if (!shift.alt)
-        key = 0;
+    return w_.main_.Build.slideShowKeys == SlideShowKeys::TenKeys && slides::isIndexSendKeyBesidesF1(key);
 }
+
+void TForm3::IndexBoxSteps::beforeShow() { w_.SaveRealTimeSettingsForSlides(); }
+
+void TForm3::IndexBoxSteps::showPage(const slides::IndexedPage& entry)
+{
+    w_.showPage(entry.page, entry.pageNumber);
+    w_.RenderPage();
+}
+
+void TForm3::IndexBoxSteps::afterShow()
+{
+    // On the closing line the shown page is sent again.
+    if (w_.CheckBox1->Checked())
+        w_.SendShownPage();
+}
+
+void TForm3::BuildSlideIndex() { indexBox_.build(); }
+
+int TForm3::ShowSlideIndexEntry(int a) { return indexBox_.showEntry(a); }
+
+void TForm3::ShowAndSendIndexPage() { indexBox_.showSelected(); }
+
+int TForm3::ScrollBufferToIndexLine() { return indexBox_.scrollBufferToIndexLine(); }
+
+void TForm3::RichEdit3KeyDown(int& key, ui::ShiftState shift) { indexBox_.keyDown(key, shift); }
 
 // ---------------------------------------------------------------------------
 // The text box

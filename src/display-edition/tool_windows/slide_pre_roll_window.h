@@ -13,6 +13,7 @@
 #include "suite/slides/forms/slide_line_keys.h"
 #include "suite/slides/forms/slide_templates.h"
 #include "suite/slides/forms/slide_field_controls.h"
+#include "suite/slides/forms/slide_index_box.h"
 #include "suite/slides/auto_run.h"
 #include "suite/slides/slide_text_format.h"
 #include "suite/slides/slide_engine.h"
@@ -569,6 +570,23 @@ private:
     };
     IndexSteps indexSteps_{*this};
     slides::SlideIndexBuild indexBuild_{indexSteps_};
+    // The index box: a page shown is sent while "送信する" is on; the later
+    // build's ten keys show too; the box keeps every key unless Alt is held.
+    class IndexBoxSteps final : public slides::forms::SlideIndexBoxView {
+    public:
+        explicit IndexBoxSteps(TForm3& w) : w_(w) {}
+        bool wholePageLines() const override;
+        bool scrollsBuffer() const override;
+        bool showsOn(int key) const override;
+        void beforeShow() override;
+        void showPage(const slides::IndexedPage& page) override;
+        void afterShow() override;
+        bool swallows(int, ui::ShiftState shift, int) const override { return !shift.alt; }
+
+    private:
+        TForm3& w_;
+    } indexBoxSteps_{*this};
+    slides::forms::SlideIndexBox indexBox_{*this, RichEdit3, RichEdit2, indexBuild_, indexBoxSteps_};
 
     // The binding asks whether the warning switch is on.
     class FieldSteps final : public slides::forms::SlideFieldView {

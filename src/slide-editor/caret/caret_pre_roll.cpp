@@ -134,14 +134,18 @@ bool opensIndexPage(std::string_view line) { return !line.empty() && line.front(
 
 bool isConversionSeparator(std::string_view line) { return line.substr(0, line.find(',')) == kCaretSeparator; }
 
-std::string caretPageTitle(const std::vector<std::string>& lines, std::size_t separator)
+namespace {
+
+template <class LineAt>
+std::string pageTitle(std::size_t count, LineAt lineAt, std::size_t separator)
 {
     // One byte past the limit tells whether its last character is whole;
     // a page of any length costs no more than that.
     constexpr std::size_t kEnough = kCaretTitleBytes + 1;
     std::string title;
-    for (std::size_t n = separator + 1; n < lines.size() && title.size() < kEnough; ++n) {
-        const std::string_view line = lines[n];
+    for (std::size_t n = separator + 1; n < count && title.size() < kEnough; ++n) {
+        const auto& held = lineAt(n);
+        const std::string_view line = held;
         if (opensIndexPage(line))
             break;
         const std::string_view text = line.substr(0, line.find(','));
@@ -149,6 +153,22 @@ std::string caretPageTitle(const std::vector<std::string>& lines, std::size_t se
     }
     title.resize(text::safeCut(title, kCaretTitleBytes));
     return title;
+}
+
+} // namespace
+
+std::string caretPageTitle(const std::vector<std::string>& lines, std::size_t separator)
+{
+    return pageTitle(lines.size(), [&](std::size_t n) -> const std::string& { return lines[n]; }, separator);
+}
+
+std::string caretPageTitle(const slides::SlideLines& lines, int separator)
+{
+    if (separator < 0)
+        return {};
+    return pageTitle(static_cast<std::size_t>(lines.lineCount()),
+                     [&](std::size_t n) { return lines.line(static_cast<int>(n)); },
+                     static_cast<std::size_t>(separator));
 }
 
 std::string StripRubyForTitle(std::string_view text)

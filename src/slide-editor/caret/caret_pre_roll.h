@@ -44,11 +44,15 @@ bool isConversionSeparator(std::string_view line);
 // its first comma, joined, cut to kCaretTitleBytes (99 when byte 100 opens
 // a double-byte character).
 std::string caretPageTitle(const std::vector<std::string>& lines, std::size_t separator);
+// The same over a buffer as it stands.
+std::string caretPageTitle(const slides::SlideLines& lines, int separator);
 
 // A text without its ruby markup: every "^" skipped, everything from "["
 // up to and including the next "]" skipped, cut at the first comma.
 // Double-byte characters are units; their second bytes are never marks.
 std::string StripRubyForTitle(std::string_view text);
+// A title (no commas in it) without its ruby markup, for the index.
+inline std::string StripRubyForIndex(std::string_view title) { return StripRubyForTitle(title); }
 
 // What a caret conversion reads of the editor: the four templates, the
 // eight format symbols, the direction of continued pieces, the page

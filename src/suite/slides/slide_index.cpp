@@ -134,8 +134,13 @@ bool SlideIndexBuild::step(const SlideLines& buffer, bool wholePageLines)
     const int count = buffer.lineCount();
     if (next_ < count) {
         std::string line = buffer.line(next_);
-        if (IsPageLine(line))
-            view_.addIndexLine(slideIndexLine(next_, ++pageNumber_, line, wholePageLines, maxTitleBytes_));
+        if (!rule_.opensPage) {
+            if (IsPageLine(line))
+                view_.addIndexLine(slideIndexLine(next_, ++pageNumber_, line, wholePageLines, maxTitleBytes_));
+        } else if (rule_.opensPage(line)) {
+            const std::string title = rule_.title ? rule_.title(buffer, next_) : std::string();
+            view_.addIndexLine(slideIndexLine(next_, ++pageNumber_, title, true));
+        }
         reading_.push_back(std::move(line));
         ++next_;
         if (next_ < count)

@@ -13,9 +13,11 @@
 #include "suite/slides/slide_pages.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirelo::slides {
@@ -69,6 +71,16 @@ public:
     virtual void addIndexLine(const std::string& line) = 0;
 };
 
+// Which buffer lines open a page and what a page's title is. The default
+// rule (both empty) is the slide pre-roll's: a line whose first byte is "-"
+// opens a page, and its title is its first field (or the whole line), cut
+// to the build's title limit. Another kind of text gives its own: the
+// title is then given whole, from the buffer as it stands at that step.
+struct SlideIndexRule {
+    std::function<bool(std::string_view line)> opensPage;
+    std::function<std::string(const SlideLines& buffer, int line)> title;
+};
+
 // One build of the index at a time. A build asked for while one runs is not
 // run inside it: the running build goes on to its end and then begins
 // again, once for any number of such requests, over the buffer as it then
@@ -78,6 +90,9 @@ public:
     // A title limit of 0 keeps whole titles.
     explicit SlideIndexBuild(SlideIndexView& view, std::size_t maxTitleBytes = 0)
         : view_(view), maxTitleBytes_(maxTitleBytes)
+    {
+    }
+    SlideIndexBuild(SlideIndexView& view, SlideIndexRule rule) : view_(view), maxTitleBytes_(0), rule_(std::move(rule))
     {
     }
 
@@ -103,6 +118,7 @@ private:
 
     SlideIndexView& view_;
     std::size_t maxTitleBytes_;
+    SlideIndexRule rule_;
     bool running_ = false;
     bool again_ = false;
     int next_ = 0;

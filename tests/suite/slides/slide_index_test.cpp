@@ -216,3 +216,31 @@ TEST(SlideIndex, IndexLinesReadTheirFirstTwoFieldsOnly)
 
 } // namespace
 } // namespace mirelo::slides
+
+namespace mirelo::slides {
+namespace {
+
+TEST(SlideIndex, ARuleOfItsOwnOpensPagesAndTitlesThem)
+{
+    // Pages open at "/", the title is the next line read from the buffer as
+    // it stands; a "-" line is a text; one build at a time as before.
+    SlideIndexRule rule;
+    rule.opensPage = [](std::string_view line) { return !line.empty() && line[0] == '/'; };
+    rule.title = [](const SlideLines& b, int at) { return at + 1 < b.lineCount() ? b.line(at + 1) : std::string(); };
+    IndexLines view;
+    SlideIndexBuild build(view, rule);
+    VectorSlideLines buffer = linesOf({"/", "a", "-b", "/x", "c,d", "/"});
+    bool asked = false;
+    runBuild(build, buffer, false, [&] {
+        if (!asked) {
+            asked = true;
+            EXPECT_FALSE(build.request());
+        }
+    });
+    EXPECT_EQ(view.index.lines, (Lines{"0,1,a", "3,2,c,d", "5,3,", closing(6)}));
+    EXPECT_EQ(std::count(view.changes.begin(), view.changes.end(), "clear"), 2);
+    EXPECT_FALSE(build.running());
+}
+
+} // namespace
+} // namespace mirelo::slides
