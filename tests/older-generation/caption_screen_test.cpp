@@ -304,10 +304,39 @@ TEST_F(Screen, FramelessWithTheBackgroundStretchesThePictureUnderTheTextAndImage
 
 TEST_F(Screen, KaraokeColoursTheRowsAboveItsLineAndALineAboveTheTopMovesToTheTop)
 {
-    w().CheckBox58->setChecked(true);
-    w().KaraokePosition = 50;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
         w().RichEdit2->addLine(kInk);
+    ticksUntilIdle();
+    w().CheckBox58->setChecked(true);
+    w().KaraokePosition = 10; // 64 of the window's 640 pixels
+    w().KaraokeLine = s().ShownLine - s().DisplayRows + 2;
+    w().RichEdit2->addLine(kInk);
+    tick(); // offset 0: row i at i x 70
+    const QImage im = frame();
+    // The ink of a band: pixels ORed with the red line colour (full red)
+    // and pixels left as they were (less red).
+    const auto inkColours = [&](int y0, int y1, int x0, int x1, int& red, int& dark) {
+        red = dark = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c == QColor(Qt::white))
+                    continue;
+                (c.red() == 255 ? red : dark) += 1;
+            }
+    };
+    int red = 0, dark = 0;
+    inkColours(0, 2 * 70, 0, 600, red, dark); // rows 0 and 1, the whole width
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(dark, 0);
+    inkColours(2 * 70, 3 * 70, 0, 64, red, dark); // the karaoke row up to 10 %
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(dark, 0);
+    inkColours(2 * 70, 3 * 70, 64, 600, red, dark); // and beyond it
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(im.pixelColor(599, 10), QColor(Qt::white)); // white stays white
+
     ticksUntilIdle();
     w().KaraokeLine = 0; // far above the top row
     w().RichEdit2->addLine(kInk);
@@ -396,6 +425,69 @@ TEST(OlderSplash, EachBuildShowsItsOwnSizeWithoutACloseButtonAndClosesAfterFiveS
         lan.clock.advance(20);
         EXPECT_EQ(a.program->splash(), nullptr);
     }
+}
+
+} // namespace
+} // namespace mirelo::testing
+
+namespace mirelo::testing {
+namespace {
+
+TEST_F(Screen, TheWordProcessorButtonCyclesThroughStopAndGoAndReturnEndsTheCorrectionMode)
+{
+    w().Button12Click();
+    EXPECT_EQ(s().ScreenMode, 1);
+    EXPECT_EQ(w().RichEdit2->Top(), 0);
+    EXPECT_TRUE(w().Button14->Visible());
+    EXPECT_EQ(w().Button12->Caption(), sj("止"));
+    // No scroll on the word-processor screen.
+    w().RichEdit2->addLine(kInk);
+    EXPECT_EQ(s().ShownLine, w().RichEdit2->lineCount());
+    w().Button12Click();
+    EXPECT_EQ(w().Button12->Caption(), sj("動"));
+    EXPECT_TRUE(w().CorrectionMode);
+    EXPECT_EQ(w().RichEdit1->color(), ui::clRed);
+    w().Button12Click();
+    EXPECT_EQ(w().Button12->Caption(), sj("止"));
+    EXPECT_FALSE(w().CorrectionMode);
+    w().Button12Click();
+    // "再": the smooth screen, no acceleration, all lines in place.
+    s().Accelerating = true;
+    w().Edit9->setText("4");
+    w().Button13Click();
+    EXPECT_EQ(s().ScreenMode, 0);
+    EXPECT_FALSE(w().CorrectionMode);
+    EXPECT_FALSE(s().Accelerating);
+    EXPECT_EQ(w().Edit9->Text(), "2");
+    EXPECT_EQ(w().Button12->Caption(), sj("ワ"));
+    EXPECT_EQ(w().RichEdit1->color(), ui::clWhite);
+    EXPECT_GT(w().RichEdit2->Top(), 768);
+    EXPECT_FALSE(w().Button14->Visible());
+    EXPECT_EQ(s().ShownLine, w().RichEdit2->lineCount());
+}
+
+TEST_F(Screen, AClickOnTheScreenCyclesTheCursorOnlyWhileTheSwitchIsOn)
+{
+    w().Image1Click();
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::Default);
+    w().CheckBox68->setChecked(true);
+    w().Image1Click();
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::HandPoint);
+    w().Image2Click();
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::None);
+    w().Image1Click();
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::Default);
+    w().Image1Click();
+    w().CheckBox68->setChecked(false);
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::Default);
+    // Shift and the right button bring it back and untick the switch.
+    w().CheckBox68->setChecked(true);
+    w().Image1Click();
+    ui::MouseShift shift;
+    shift.shift = true;
+    w().Image2MouseDown(ui::MouseButton::Right, shift, 5, 5);
+    EXPECT_FALSE(w().CheckBox68->Checked());
+    EXPECT_EQ(w().Panel6->Cursor(), ui::Cursor::Default);
 }
 
 } // namespace

@@ -115,9 +115,10 @@ void Tvesk2e::AutoAdjustDisplayMetrics()
 {
     if (!CheckBox67->Checked())
         return;
-    // The box wraps at the panel's width.
+    // The box wraps at the panel's width; sized at the panel's top, then
+    // put back where it was.
     const int top = RichEdit2->Top();
-    RichEdit2->setBounds(RichEdit2->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+    RichEdit2->setBounds(RichEdit2->Left(), 0, Panel6->Width(), Panel6->Height());
     RichEdit2->setTop(top);
     caption::ScrollState& s = Screen.scroll();
     DisplayMetrics m;

@@ -279,6 +279,9 @@ public:
     void CheckBox68Click();
     void CheckBox50Click();
     void RichEdit27MouseDown();
+    void Button12Click();
+    void Button13Click();
+    void CheckBox85Click();
     // The cursor over the display panel and the window.
     void ShowScreenCursor(ui::Cursor cursor);
     // The window's outer height less the input panel's: the metrics' H.
@@ -337,6 +340,7 @@ public:
     ui::CheckBox* CheckBox68 = nullptr; // "クリックすると消える"
     ui::CheckBox* CheckBox23 = nullptr; // "スクロールバー表示"
     ui::CheckBox* CheckBox24 = nullptr; // "入力があったら最新行へ移動"
+    ui::CheckBox* CheckBox85 = nullptr; // "修正モードの入り切り" (hidden): CorrectionMode
     ui::FontDialog FontDialog1, FontDialog2;     // display, input
     ui::ColorDialog ColorDialog1, ColorDialog2;  // display background, input background
     ui::ColorDialog ColorDialog3, ColorDialog4;  // display font colour, input font colour

@@ -109,6 +109,8 @@ void createPage2Controls(Tvesk2e& w)
     auto* wp = place<ui::GroupBox>(p, "GroupBox33", 4, 178, 320, 70, sj("表示部ワープロ画面"));
     w.CheckBox23 = place<ui::CheckBox>(wp, "CheckBox23", 8, 18, 200, 20, sj("スクロールバー表示"), true);
     w.CheckBox24 = place<ui::CheckBox>(wp, "CheckBox24", 8, 42, 220, 20, sj("入力があったら最新行へ移動"), true);
+    w.CheckBox85 = place<ui::CheckBox>(p, "CheckBox85", 4, 252, 200, 20, sj("修正モードの入り切り"));
+    w.CheckBox85->setVisible(false);
 
     auto* group = place<ui::GroupBox>(p, "GroupBox38", 330, 4, 290, 144, sj("背景のビットマップ"));
     w.Image5 = place<ui::Image>(group, "Image5", 8, 18, 73, 57);
@@ -177,6 +179,9 @@ void wireScreenHandlers(Tvesk2e& w)
     w.CheckBox68->OnClick = [&w]() { w.CheckBox68Click(); };
     w.CheckBox50->OnClick = [&w]() { w.CheckBox50Click(); };
     w.RichEdit27->OnMouseDown = [&w]() { w.RichEdit27MouseDown(); };
+    w.Button12->OnClick = [&w]() { w.Button12Click(); };
+    w.Button13->OnClick = [&w]() { w.Button13Click(); };
+    w.CheckBox85->OnClick = [&w]() { w.CheckBox85Click(); };
 }
 
 } // namespace
