@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -38,8 +39,17 @@ void splashComesAndGoesByItself(const char* program, const char* mainTitle, QSiz
     const Clock::time_point seen = Clock::now();
     const QString splash = screen.windowNamed(QStringLiteral("^splash$"));
     ASSERT_FALSE(splash.isEmpty());
-    // Mapped before the main window.
-    EXPECT_FALSE(screen.hasWindow(QString::fromUtf8(mainTitle)));
+    // Mapped before the main window: the window manager lists its windows
+    // in the order they were mapped.
+    const QString listed = screen.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    QStringList mapped;
+    for (const QString& id : listed.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        mapped << QString::number(id.trimmed().toULongLong(nullptr, 0));
+    const QString main = screen.windowNamed(QString::fromUtf8(mainTitle));
+    EXPECT_TRUE(mapped.contains(splash));
+    if (!main.isEmpty() && mapped.contains(main)) {
+        EXPECT_LT(mapped.indexOf(splash), mapped.indexOf(main));
+    }
     const QRect area = screen.clientArea(splash);
     EXPECT_EQ(area.size(), client);
     EXPECT_NEAR(area.center().x(), kScreenWidth / 2, 1);
