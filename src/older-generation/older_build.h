@@ -3,6 +3,7 @@
 // two builds, mirelo-corin and mirelo-dessa: the program reads its rows and
 // never asks which build it is.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ enum class SingleSearchLog {
     DestinationCommaMessage,             // destination, ",", message
 };
 
+// The splash's client area, the size of its built-in picture (which the
+// picture control shows stretched to the client area) and the JPEG itself.
+struct SplashSize {
+    int clientWidth, clientHeight;
+    int pictureWidth, pictureHeight;
+    std::span<const unsigned char> (*picture)();
+};
+
+std::span<const unsigned char> corinSplashPicture();
+std::span<const unsigned char> dessaSplashPicture();
+
 struct OlderBuild {
     const char* program;           // the program file's name
     const char* mainDesignCaption; // the main window's design caption (UTF-8)
@@ -23,12 +35,13 @@ struct OlderBuild {
     // started (CP932); null: nothing.
     const char* winipcfgFallback;
     SingleSearchLog singleSearchLog;
+    SplashSize splash;
 };
 
 inline constexpr OlderBuild kCorinBuild{"mirelo-corin", "mirelo-corin(ctrl+d)", true, "cmd.exe",
-                                        SingleSearchLog::DestinationBlankMessageCommaMessage};
+                                        SingleSearchLog::DestinationBlankMessageCommaMessage, {289, 239, 289, 241, corinSplashPicture}};
 inline constexpr OlderBuild kDessaBuild{"mirelo-dessa", "mirelo-dessa(ctrl+d)", false, nullptr,
-                                        SingleSearchLog::DestinationCommaMessage};
+                                        SingleSearchLog::DestinationCommaMessage, {284, 181, 287, 182, dessaSplashPicture}};
 
 // The explanation page's text of a search sent to one address.
 std::string singleSearchLogText(const OlderBuild& build, std::string_view destination, std::string_view message);

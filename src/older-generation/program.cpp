@@ -46,7 +46,7 @@ OlderGenerationProgram::~OlderGenerationProgram()
     shell().closeWindows();
 }
 
-void OlderGenerationProgram::showSplash() { shell().showSplash<TForm12>(); }
+void OlderGenerationProgram::showSplash() { shell().showSplash<TForm12>(build_); }
 
 void OlderGenerationProgram::createWindows()
 {

@@ -190,6 +190,8 @@ TEST(OlderStartupTimerTest, ATickThatIsNoNumberShowsTheConversionErrorAndTheProg
     Started s;
     ASSERT_TRUE(s.a.start(s.lan.clock));
     s.a.w().Edit11->setText("x");
+    // The box's own handler has shown its conversion error already.
+    s.a.dialogs.clear();
     s.untilTimer();
     ASSERT_EQ(s.a.dialogs.shown.size(), 1u);
     EXPECT_EQ(s.a.dialogs.shown[0].kind, ui::ScriptedDialogs::Kind::Error);
@@ -247,8 +249,10 @@ struct Closing : Started {
             out.push_back("line " + std::to_string(i));
         return out;
     }
+    // The display holds these lines alone, without its start lines.
     void fill(int n)
     {
+        a.w().RichEdit2->clear();
         for (const std::string& l : lines(n))
             a.w().RichEdit2->addLine(l);
     }

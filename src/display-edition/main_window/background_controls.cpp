@@ -4,6 +4,7 @@
 // layer they give the composed screen.
 #include "display-edition/main_window/main_window.h"
 #include "display-edition/tool_windows/handwriting_pad_window.h"
+#include "suite/caption/builtin_arrow.h"
 #include "suite/caption/scroll_frame.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -64,25 +65,9 @@ void loadBackground(Tvesk2e& w, ui::Image& picture, ui::Label& label, bool switc
 namespace {
 
 // The built-in picture, also the size a blank background takes.
-constexpr int kBlankWidth = 73;
-constexpr int kBlankHeight = 53;
-constexpr ui::Color kArrowColour = 0x0000FF; // red
-
-// White with a red arrow pointing left: a head of lines growing from its
-// tip, and a shaft behind it.
-void drawBuiltInArrow(ui::Bitmap& b)
-{
-    b.setSize(kBlankWidth, kBlankHeight);
-    caption::fillFrame(b, ui::clWhite);
-    ui::Canvas& c = b.Canvas();
-    c.Brush.Color = kArrowColour;
-    c.Brush.Style = ui::BrushStyle::Solid;
-    const int midY = kBlankHeight / 2, tipX = 8, headLength = 24;
-    for (int i = 0; i < headLength; ++i)
-        c.FillRect(ui::Rect{tipX + i, midY - i, tipX + i + 1, midY + i + 1});
-    c.FillRect(ui::Rect{tipX + headLength, midY - 7, kBlankWidth - 8, midY + 8});
-    c.Brush.Color = ui::clWhite;
-}
+constexpr int kBlankWidth = caption::kArrowWidth;
+constexpr int kBlankHeight = caption::kArrowHeight;
+using caption::drawBuiltInArrow;
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "platform/ui/image.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,33 +43,35 @@ class MainStationView;
 class Tvesk2e;
 
 // What the caption screen reads of this window's switches: plain rows, no
-// tags, outline, vertical writing, page mode or second monitor.
+// tags, vertical writing, page mode, fold or second monitor; the frame's
+// background and karaoke wipe are this window's (scroll_engine.cpp).
 class OlderScreenView final : public caption::ScreenView {
 public:
     explicit OlderScreenView(Tvesk2e& w) : w_(w) {}
     bool verticalWriting() const override { return false; }
-    caption::Outline outline() const override { return {}; }
-    bool staticDisplay() const override { return false; }
+    caption::Outline outline() const override;
+    bool staticDisplay() const override;
     bool accelerates() const override;
     bool pageMode() const override { return false; }
-    bool joinNonEmpty() const override { return false; }
+    bool joinNonEmpty() const override;
     bool tags() const override { return false; }
     bool lineBreakRule() const override { return false; }
     bool foldsAtColumns() const override { return false; }
     int foldColumns() const override { return 0; }
-    bool background() const override { return false; }
+    bool background() const override;
     bool framed() const override;
     bool secondMonitor() const override { return false; }
-    bool redrawsAfterUndo() const override { return true; }
+    bool redrawsAfterUndo() const override;
     ui::Image& sideSurface() const override;
     bool sideSurfaceFillsWindow() const override { return true; }
     caption::TaggedRowSettings taggedSettings() const override { return {}; }
     int pictureWidthBlanks() const override { return 0; }
-    void composeBackground() override {}
+    void composeBackground() override;
+    std::optional<std::int64_t> backgroundIdentity() const override;
     void beforeFrame() override {}
-    void afterFrame() override {}
+    void afterFrame() override;
     void showStep(int step) override;
-    void linesDropped(int, std::size_t) override {}
+    void linesDropped(int rows, std::size_t) override;
 
 private:
     Tvesk2e& w_;
@@ -157,10 +160,8 @@ public:
     bool RelayTurn = false;
     // ---- state of the settings, input and display code
     int InputterMode = 2; // 0 display only, 1 one inputter, 2 two
-    bool UndoMark = false;
     bool OwnLastChange = false;
     bool RedrawAfterBatch = false;
-    bool FramelessMode = false;
     bool CorrectionMode = false;
     int ResizeSkipCount = 0;
     // ---- the manuscript pre-roll's current lines (1-based, 0 for an empty roll)
@@ -207,6 +208,145 @@ public:
     std::optional<app::DatagramFailureReport> DatagramFailures;
     settings::FormBinding SettingsBinding;
     settings::SettingsApplier SettingsApplier;
+
+    // ==== the caption screen: its layout and metrics, scroll, appearance,
+    // backgrounds and cover (display_layout.cpp, scroll_parameters.cpp,
+    // scroll_engine.cpp, display_fonts.cpp, appearance.cpp, covers.cpp).
+    // The scroll state is the screen's, under its own names:
+    //   ActiveStepsPerLine, ActiveLineSpacing, ActiveScrollStep = LineStartSteps, LineStartSpacing, LineStartStep
+    //   BaseScrollStep = BaseStep
+    //   ScrollAccelerated = Accelerating
+    //   FramelessMode = Image2Mode
+    //   LastTextLength = PreviousTextLength
+    //   UndoMark = LengthHistoryPaused
+    bool& FramelessMode = Screen.scroll().Image2Mode;
+    bool& UndoMark = Screen.buffer().LengthHistoryPaused;
+    int WordProcessorRows = 5;
+    int KaraokeLine = 20;
+    // The karaoke remote's slider (0 to 100) and line colour, which that
+    // window sets.
+    int KaraokePosition = 0;
+    ui::Color KaraokeColour = ui::clRed;
+    int BackgroundSlot = 1;
+    // The input part's margin and the height of its buttons.
+    int InputPartMargin = 3;
+    int InputButtonHeight = 0;
+
+    void RichEdit2Change();
+    void Timer1Timer();
+    void DrawOutlinedLine1(int row);
+    void DrawOutlinedLine2(int row);
+    void CheckBox84Click();
+    void ClearBackground1();
+    void ClearBackground2();
+    void Edit8Change();
+    void Edit9Change();
+    void Edit10Change() {}
+    void Edit11Change();
+    void Edit12Change();
+    void Edit43Change();
+    void Edit44Change();
+    void Button9Click();
+    void Button83Click();
+    void Button16Click();
+    void CheckBox67Click();
+    void Edit6Change();
+    void Edit96Change();
+    void Panel22Resize();
+    void Panel23Resize();
+    void Button1Click();
+    void Button2Click();
+    void Button49Click();
+    void Button3Click();
+    void Button4Click();
+    void Button81Click();
+    void Button41Click();
+    void Button94Click();
+    void Button93Click();
+    void Button95Click() { ClearBackground1(); }
+    void Button96Click() { ClearBackground2(); }
+    void Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int x, int y);
+    void Image2MouseMove(ui::MouseShift shift, int x, int y);
+    void Image1Click();
+    void Image2Click() { Image1Click(); }
+    void Button78Click();
+    void CheckBox30Click();
+    void Button7Click();
+    void CheckBox31Click();
+    void CheckBox23Click();
+    void CheckBox24Click();
+    void CheckBox8Click();
+    void CheckBox68Click();
+    void CheckBox50Click();
+    void RichEdit27MouseDown();
+    void Button12Click();
+    void Button13Click();
+    void CheckBox85Click();
+    // The cursor over the display panel and the window.
+    void ShowScreenCursor(ui::Cursor cursor);
+    // The window's outer height less the input panel's: the metrics' H.
+    int metricHeight() const;
+    // The row of the display box (empty outside it).
+    Bytes displayRow(int index) const;
+    // The outline of the rows: the sub-input window's "縁取りにする", its
+    // width and edge colour; off until that window has them.
+    caption::Outline ScreenOutline() const { return {}; }
+
+    ui::Image* Image3 = nullptr;        // the background picture in use
+    ui::Image* Image4 = nullptr;        // the built-in arrow
+    ui::Image* Image5 = nullptr;        // background 1
+    ui::Image* Image6 = nullptr;        // background 2
+    ui::Image* Image7 = nullptr;        // the cover picture
+    ui::Label* Label152 = nullptr;      // background 1's name
+    ui::Label* Label182 = nullptr;      // background 2's name
+    ui::Label* Label6 = nullptr;        // the cover picture's name
+    ui::Label* Label8 = nullptr;        // the cover group's note
+    ui::Memo* Memo3 = nullptr;          // the rewrite collector
+    ui::Edit* Edit77 = nullptr;         // the display-only key box
+    ui::Edit* Edit43 = nullptr;         // AccelThreshold
+    ui::Edit* Edit44 = nullptr;         // AccelFactor
+    ui::Edit* Edit6 = nullptr;          // "モニター部の行数"
+    ui::Edit* Edit96 = nullptr;         // "入力部の行数"
+    ui::Panel* Panel22 = nullptr;       // the column-marker panels
+    ui::Panel* Panel23 = nullptr;
+    ui::Button* Button9 = nullptr;      // "行数から行間を計算"
+    ui::Button* Button83 = nullptr;     // "１行づつ送る"
+    ui::Button* Button16 = nullptr;     // "表示用"
+    ui::Button* Button15 = nullptr;     // "１人で"
+    ui::Button* Button17 = nullptr;     // "２人入力"
+    ui::Button* Button1 = nullptr;      // display "フォント"
+    ui::Button* Button2 = nullptr;      // display "背景色"
+    ui::Button* Button49 = nullptr;     // display "ﾌｫﾝﾄ色"
+    ui::Button* Button3 = nullptr;      // input "フォント"
+    ui::Button* Button4 = nullptr;      // input "背景色"
+    ui::Button* Button81 = nullptr;     // input "ﾌｫﾝﾄ色"
+    ui::Button* Button41 = nullptr;     // "背景１読込"
+    ui::Button* Button94 = nullptr;     // "背景２読込"
+    ui::Button* Button93 = nullptr;     // "矢印"
+    ui::Button* Button95 = nullptr;     // "消去" of background 1
+    ui::Button* Button96 = nullptr;     // "消去" of background 2
+    ui::Button* Button78 = nullptr;     // "カバー画読込"
+    ui::Button* Button7 = nullptr;      // "カバー色"
+    ui::CheckBox* CheckBox84 = nullptr; // static display
+    ui::CheckBox* CheckBox8 = nullptr;  // "空行のみ改行"
+    ui::CheckBox* CheckBox15 = nullptr; // "背景表示"
+    ui::CheckBox* CheckBox16 = nullptr; // redraw after an undo
+    ui::CheckBox* CheckBox58 = nullptr; // "自分の色を変える"
+    ui::CheckBox* CheckBox50 = nullptr; // "表示する。"
+    ui::CheckBox* CheckBox44 = nullptr; // "自動調整する。"
+    ui::CheckBox* CheckBox17 = nullptr; // "左クリック移動"
+    ui::CheckBox* CheckBox30 = nullptr; // "単一色でｶﾊﾞｰ"
+    ui::CheckBox* CheckBox31 = nullptr; // "画でカバー"
+    ui::CheckBox* CheckBox68 = nullptr; // "クリックすると消える"
+    ui::CheckBox* CheckBox23 = nullptr; // "スクロールバー表示"
+    ui::CheckBox* CheckBox24 = nullptr; // "入力があったら最新行へ移動"
+    ui::CheckBox* CheckBox85 = nullptr; // "修正モードの入り切り" (hidden): CorrectionMode
+    ui::FontDialog FontDialog1, FontDialog2;     // display, input
+    ui::ColorDialog ColorDialog1, ColorDialog2;  // display background, input background
+    ui::ColorDialog ColorDialog3, ColorDialog4;  // display font colour, input font colour
+    ui::ColorDialog ColorDialog5;                // the cover colour
+    ui::OpenDialog OpenPictureDialog1;           // backgrounds and cover
+    // ==== end of the caption screen
 
     // ---- sockets, in the channel table's order
     net::UdpSocket* NMUDP1 = nullptr;  // text port

@@ -21,7 +21,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kPageFrameWidth = 4;
 constexpr int kTabStripHeight = 28;
-constexpr int kInputPanelHeight = 100;
+constexpr int kInputPanelHeight = 48;
 
 void createPages(Tvesk2e& w)
 {
@@ -54,16 +54,17 @@ void createDisplayPage(Tvesk2e& w)
     w.Image1 = place<ui::Image>(w.Panel6, "Image1", 0, 0, pageWidth, displayHeight);
     w.Image2 = place<ui::Image>(&w, "Image2", 0, 0, kWidth, kHeight);
     w.Image2->setVisible(false);
-    w.Timer1 = Control::create<ui::Timer>(&w, "Timer1", 30, false);
+    // Idle at interval 0; the screen sets it while lines are pending.
+    w.Timer1 = Control::create<ui::Timer>(&w, "Timer1", 0, true);
 
     w.Panel1 = place<ui::Panel>(p, "Panel1", 0, displayHeight, pageWidth, kInputPanelHeight);
-    w.Button13 = place<ui::Button>(w.Panel1, "Button13", 0, 0, 24, 40, sj("再"));
-    w.Button12 = place<ui::Button>(w.Panel1, "Button12", 24, 0, 24, 40, sj("ワ"));
-    w.Button14 = place<ui::Button>(w.Panel1, "Button14", 0, 40, 48, 24, sj("送"));
+    w.Button13 = place<ui::Button>(w.Panel1, "Button13", 0, 0, 24, 23, sj("再"));
+    w.Button12 = place<ui::Button>(w.Panel1, "Button12", 24, 0, 24, 23, sj("ワ"));
+    w.Button14 = place<ui::Button>(w.Panel1, "Button14", 0, 23, 48, 23, sj("送"));
     w.Button14->setVisible(false);
-    w.RichEdit27 = place<ui::RichEdit>(w.Panel1, "RichEdit27", 50, 0, pageWidth - 50, 40);
+    w.RichEdit27 = place<ui::RichEdit>(w.Panel1, "RichEdit27", 50, 0, pageWidth - 50, 23);
     w.RichEdit27->setText(sj("モニター部"));
-    w.RichEdit1 = place<ui::RichEdit>(w.Panel1, "RichEdit1", 0, 43, pageWidth, kInputPanelHeight - 46);
+    w.RichEdit1 = place<ui::RichEdit>(w.Panel1, "RichEdit1", 0, 23, pageWidth, 23);
 }
 
 // ---- own PC, members, groups and channel (page "ﾊﾟｰﾄﾅｰ")
@@ -107,7 +108,7 @@ void createOptionControls(Tvesk2e& w)
 {
     ui::TabSheet* d1 = w.TabDisplay1;
     w.CheckBox5 = place<ui::CheckBox>(d1, "CheckBox5", 4, 4, 200, 20, sj("スクロール速度自動加速"));
-    w.CheckBox67 = place<ui::CheckBox>(d1, "CheckBox67", 4, 26, 200, 20, sj("行間を自動調整する。"));
+    w.CheckBox67 = place<ui::CheckBox>(d1, "CheckBox67", 4, 26, 200, 20, sj("行間を自動調整する。"), true);
     w.Edit8 = place<ui::Edit>(d1, "Edit8", 4, 50, 60, 22, sj("5"));
     w.Edit12 = place<ui::Edit>(d1, "Edit12", 68, 50, 60, 22, sj("70"));
     w.Edit9 = place<ui::Edit>(d1, "Edit9", 132, 50, 60, 22, sj("2"));
@@ -148,6 +149,8 @@ void createOptionControls(Tvesk2e& w)
 
 } // namespace
 
+void createScreenControls(Tvesk2e& w);
+
 void createControls(Tvesk2e& w)
 {
     w.setBounds(0, 0, kWidth, kHeight);
@@ -155,6 +158,7 @@ void createControls(Tvesk2e& w)
     createDisplayPage(w);
     createPartnerPage(w);
     createOptionControls(w);
+    createScreenControls(w);
     w.PageControl1->setActivePage(w.TabSheet1);
 }
 

@@ -37,12 +37,12 @@ public:
     int exitCode() const { return exitCode_; }
     bool finished() const { return app_->terminated(); }
 
-    // The splash of type S, made from the application and the primary
-    // screen and painted at once. It frees itself when it closes.
-    template <class S>
-    void showSplash()
+    // The splash of type S, made from the application, the primary screen
+    // and args, and painted at once. It frees itself when it closes.
+    template <class S, class... Args>
+    void showSplash(Args&&... args)
     {
-        adoptSplash(std::make_unique<S>(*app_, services_.screens.primary()));
+        adoptSplash(std::make_unique<S>(*app_, services_.screens.primary(), std::forward<Args>(args)...));
     }
     // Null once the splash has closed.
     SplashWindow* splash() const { return splash_; }

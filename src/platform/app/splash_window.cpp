@@ -32,6 +32,16 @@ SplashWindow::SplashWindow(ui::Application& app, const ScreenGeometry& screen, c
         Image1->Picture().setImage(picture);
     else
         Image1->Picture().setSize(look.clientWidth, look.clientHeight); // white
+    if (look.closeButton)
+        makeCloseButton();
+    OnClose = [this]() {
+        if (onClosed)
+            onClosed();
+    };
+}
+
+void SplashWindow::makeCloseButton()
+{
     closeButton = ui::Control::create<ui::Button>(this, "Button1", sj("×"));
     closeButton->setBounds(Width() - kCloseButtonSize, 1, kCloseButtonSize, kCloseButtonSize);
     ui::FontSpec f = closeButton->font();
@@ -41,10 +51,6 @@ SplashWindow::SplashWindow(ui::Application& app, const ScreenGeometry& screen, c
     if (closeButton->widget())
         closeButton->widget()->setFocusPolicy(Qt::NoFocus);
     closeButton->OnClick = [this]() { Close(); };
-    OnClose = [this]() {
-        if (onClosed)
-            onClosed();
-    };
 }
 
 void SplashWindow::showNow()

@@ -15,12 +15,14 @@
 
 namespace mirelo::app {
 
-// An edition's splash: the size of its client area and the JPEG built into
-// the program that fills it.
+// An edition's splash: the size of its client area, the JPEG built into
+// the program that fills it, and whether it has the close button (a splash
+// without one only closes itself).
 struct SplashLook {
     int clientWidth = 0;
     int clientHeight = 0;
     std::span<const unsigned char> jpeg;
+    bool closeButton = true;
 };
 
 class SplashWindow : public ui::Form {
@@ -28,7 +30,7 @@ public:
     // Centred on the primary screen.
     SplashWindow(ui::Application& app, const ScreenGeometry& screen, const SplashLook& look);
     ui::Image* Image1 = nullptr;       // the picture
-    ui::Button* closeButton = nullptr; // "×"
+    ui::Button* closeButton = nullptr; // "×", null in a look without it
     // The close button's size and type, in pixels.
     static constexpr int kCloseButtonSize = 12;
     static constexpr int kCloseButtonFontPixels = 9;
@@ -37,6 +39,9 @@ public:
     std::function<void()> onClosed;
     // Paints it at once (before any other window exists).
     void showNow();
+
+private:
+    void makeCloseButton();
 };
 
 } // namespace mirelo::app

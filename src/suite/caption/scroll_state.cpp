@@ -73,7 +73,11 @@ std::optional<int> ScrollState::accelerate()
 void ScrollState::takeChange(int lineCount)
 {
     LineCount = lineCount;
-    const int screenful = std::max(DisplayRows, 0);
+    // Where the flood leaves the acceleration reachable, never fewer than
+    // it needs to find pending (its threshold counted up to what a screen
+    // could show).
+    const int least = FloodKeepsThreshold ? std::clamp(AccelThreshold, 0, kMaxScreenRows) + 1 : 0;
+    const int screenful = std::max({DisplayRows, 0, least});
     if (pendingLines() <= screenful)
         return;
     ShownLine = LineCount - screenful;

@@ -78,6 +78,10 @@ struct ScrollState {
     bool BufferRewriting = false;
     bool ScrollHold = false;
     bool HoldPending = false;
+    // A flood leaves at least AccelThreshold + 1 lines waiting, so that a
+    // screen of fewer rows than the threshold still accelerates (the older
+    // generation's rule; the 2007 editions wait a screenful only).
+    bool FloodKeepsThreshold = false;
 
     // The rows a frame draws: DisplayRows, never more than a screen shows
     // (static display may set DisplayRows to a whole flood of lines).

@@ -243,6 +243,42 @@ TEST(ScrollTrace, MoreThanAScreenfulWaitingLetsOnlyTheLastScreenfulScroll)
     EXPECT_EQ(sc.s.pendingLines(), 0);
 }
 
+TEST(ScrollTrace, AScreenOfFewRowsLetsOneLineMoreThanTheThresholdWaitSoItAccelerates)
+{
+    // Five rows and the threshold 5: six lines may wait, and the change
+    // that finds them pending doubles the step. Without the rule, the
+    // screenful alone.
+    const struct {
+        int rows, threshold, cap;
+    } cases[] = {
+        {5, 5, 6},
+        {3, 5, 6},
+        {8, 5, 8},         // rows above the threshold: the screenful as before
+        {5, -3, 5},
+        {5, 1000000, 256}, // a threshold beyond any screen counts as the most rows
+    };
+    for (const auto& c : cases) {
+        Screen sc;
+        sc.s.FloodKeepsThreshold = true;
+        sc.acceleration = true;
+        sc.s.DisplayRows = c.rows;
+        sc.s.AccelThreshold = c.threshold;
+        for (int i = 0; i < 400; ++i)
+            sc.add(1);
+        EXPECT_EQ(sc.s.pendingLines(), c.cap) << c.rows << " rows, threshold " << c.threshold;
+    }
+    for (const bool rule : {true, false}) {
+        Screen sc;
+        sc.s.FloodKeepsThreshold = rule;
+        sc.acceleration = true;
+        sc.s.DisplayRows = 5;
+        for (int i = 0; i < 7; ++i)
+            sc.add(1);
+        EXPECT_EQ(sc.s.Accelerating, rule);
+        EXPECT_EQ(sc.stepEdit, rule ? 4 : 2);
+    }
+}
+
 TEST(ScrollTrace, StaticDisplayShowsTheWholeChangeFromTheTopInOneFrame)
 {
     const struct {
