@@ -458,12 +458,11 @@ public:
     void UpDown14Click();
     void Button73Click();
     // What the tagged rows read (never raising): the last good ruby font
-    // size, indent and raise, and how far the rows are lowered for the
-    // readings (the raise while ruby is on, else 0).
+    // size, indent and raise (the rows are lowered by the raise while ruby
+    // is on).
     int rubySize() const { return RubySize; }
     int rubyIndent() const { return RubyIndent; }
     int rubyRaise() const { return RubyRaise; }
-    int rubyRowOffset() const { return RubyRowOffset; }
     ui::CheckBox* CheckBox34 = nullptr; // "ルビを使う"
     ui::Edit* Edit18 = nullptr;         // ruby font size, points
     ui::Edit* Edit31 = nullptr;         // ruby indent, pixels
@@ -1230,7 +1229,6 @@ private:
     std::array<PictureSlot, 8> PictureSlots{};
     int PictureWidthBlanks = 2;
     // The ruby options (ruby_options.cpp).
-    int RubyRowOffset = 0;
     int RubySize = 18;
     int RubyIndent = 5;
     int RubyRaise = 20;

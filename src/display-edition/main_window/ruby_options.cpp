@@ -59,16 +59,15 @@ bool takeTagSwitch(Tvesk2e& w)
 
 void Tvesk2e::CheckBox34Click()
 {
+    // The rows take their lowering from the ruby options at every row they
+    // draw (the raise while ruby is on, else none), so nothing is kept here.
     if (!CheckBox34->Checked()) {
-        RubyRowOffset = 0;
         CheckBox45->setChecked(false);
         CheckBox46->setChecked(false);
         return;
     }
-    if (CheckBox32->Checked()) {
-        RubyRowOffset = RubyRaise;
+    if (CheckBox32->Checked())
         return;
-    }
     warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
     takeTagSwitch(*this);
 }
@@ -120,8 +119,6 @@ void Tvesk2e::Edit31Change()
 void Tvesk2e::Edit22Change()
 {
     RubyRaise = strToInt(Edit22->Text());
-    if (CheckBox32->Checked())
-        RubyRowOffset = RubyRaise;
     ui::followEdit(*UpDown12, *Edit22);
 }
 

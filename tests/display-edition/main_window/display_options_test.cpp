@@ -131,7 +131,6 @@ TEST_F(DisplayOptions, RubySendingFromAllOffSetsTheChainWithOneNotice)
                             w().CheckBox51})
         EXPECT_TRUE(b->Checked()) << b->Name();
     EXPECT_FALSE(w().RichEdit2->WordWrap());
-    EXPECT_EQ(w().rubyRowOffset(), 20);
     const std::string chain = sj("チェックを入れ");
     int chainNotices = 0;
     for (const ScriptedDialogs::Shown& s : a.dialogs.shown)
@@ -144,7 +143,6 @@ TEST_F(DisplayOptions, RubySendingFromAllOffSetsTheChainWithOneNotice)
     for (ui::CheckBox* b : {w().CheckBox34, w().CheckBox37, w().CheckBox45})
         EXPECT_FALSE(b->Checked()) << b->Name();
     EXPECT_TRUE(w().CheckBox32->Checked());
-    EXPECT_EQ(w().rubyRowOffset(), 0);
 }
 
 TEST_F(DisplayOptions, SpinnersDoNotBoundTypedValuesAndBadNumbersKeepTheLastGoodOne)
