@@ -11,6 +11,7 @@
 #include "suite/lan/delay_measurement.h"
 #include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
+#include "display-edition/main_window/handwriting_placement.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
@@ -719,21 +720,9 @@ public:
     // becomes the current one; shownBackground() says which (1 or 2).
     void SwitchBackground();
     int shownBackground() const { return ShownBackground; }
-    // The cut sheet's place on the frameless screen, the pad's pen width of
-    // before the placement, and whether the press was a right click (whose
-    // release ends no placement).
-    const ui::Rect& handwritingRect() const { return HandwritingRect; }
-    int savedPadPenWidth() const { return SavedPadPenWidth; }
-    bool rightClickMark() const { return RightClickMark; }
-    // As a press on the frameless screen leaves the placement: the sheet's
-    // place at the press, and whether it was a right click.
-    void markHandwritingPress(const ui::Rect& atPress, bool rightClick)
-    {
-        HandwritingRect = atPress;
-        RightClickMark = rightClick;
-    }
-    // As the press kept the pad's pen width of before the placement.
-    void markPadPenWidthSaved(int width) { SavedPadPenWidth = width; }
+    // The pad's cut sheet on the frameless screen and the pad's pen state
+    // (handwriting_placement.h).
+    HandwritingPlacement Handwriting;
 
     // ---- second-monitor window (second_monitor.cpp): its options on the
     // page "補助Ｗ" and what the mode does to this window
@@ -1013,14 +1002,6 @@ public:
     RemoteCommandSteps remoteCommandSteps{*this};
     void ReplyPictureMissing();
     void Button18Click();
-    // Whether the pad's pen was last set by the partner's pen commands; the
-    // pad's own pen buttons take it back.
-    bool penFromPartner() const { return PenFromPartner; }
-    void takePenBackFromPartner() { PenFromPartner = false; }
-    // The area of the caption screen the pad's cut sheet was copied from
-    // (screen_mouse.cpp), in screen pixels; the scroll moves it up.
-    const ui::Rect& cutSheetArea() const { return HandwritingRect; }
-    void placeCutSheet(const ui::Rect& area) { HandwritingRect = area; }
 
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
@@ -1193,7 +1174,6 @@ private:
     int CoverReturnLeft = 0;
     int CoverReturnTop = 0;
     bool SlideSavedAutoAdjust = false;
-    bool PenFromPartner = false;
     // Set while a settings file applied on command runs (which may not
     // command another).
     bool ApplyingCommandedFile = false;
@@ -1216,10 +1196,6 @@ private:
     int KaraokeLine = 20;
     // Which picture a right click last made the current one (background_controls.cpp).
     int ShownBackground = 1;
-    // The handwriting placement on the frameless screen (screen_mouse.cpp).
-    ui::Rect HandwritingRect;
-    int SavedPadPenWidth = 1;
-    bool RightClickMark = false;
     // Who types at this PC (second_monitor.cpp, input_layout.cpp).
     int InputterCount = 2;
     // Pixels of the outline copies around a row (display_fonts.cpp).

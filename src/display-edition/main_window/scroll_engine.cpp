@@ -98,8 +98,7 @@ void DisplayScreenView::beforeFrame()
     c.Brush.Style = ui::BrushStyle::Solid;
     c.FillRect(ui::Rect{0, h - step, w, h});
     c.Brush.Style = style;
-    w_.HandwritingRect.Top -= step;
-    w_.HandwritingRect.Bottom -= step;
+    w_.Handwriting.moveUp(step);
 }
 
 void DisplayScreenView::afterFrame()

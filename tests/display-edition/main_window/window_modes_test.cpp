@@ -536,12 +536,12 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, width - 10, 50);
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     w.Image2MouseUp(ui::MouseButton::Right, ui::MouseShift{}, width - 10, 50);
-    EXPECT_FALSE(w.rightClickMark());
+    EXPECT_FALSE(w.Handwriting.rightClickMark());
 
     const ui::MouseShift left{{}, true, false, false};
     w.Image2MouseDown(ui::MouseButton::Left, left, width - 10, 50);
     EXPECT_TRUE(w.Screen.scroll().ScrollHold) << "the scroll waits for the placement";
-    EXPECT_EQ(w.handwritingRect(), (ui::Rect{width - 100, 50, width, 130}));
+    EXPECT_EQ(w.Handwriting.handwritingRect(), (ui::Rect{width - 100, 50, width, 130}));
     ASSERT_EQ(f.a.screens.pointerMoves.size(), 1u);
     EXPECT_EQ(f.a.screens.pointerMoves[0], (app::ScreenPoint{40 + width - 100, 30 + 50}));
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, 4);
@@ -555,8 +555,8 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     // with it.
     f.a.screens.pointerMoves.clear();
     w.Image2MouseMove(left, -20, -5);
-    EXPECT_EQ(w.handwritingRect().Left, 0);
-    EXPECT_EQ(w.handwritingRect().Top, 0);
+    EXPECT_EQ(w.Handwriting.handwritingRect().Left, 0);
+    EXPECT_EQ(w.Handwriting.handwritingRect().Top, 0);
     EXPECT_EQ(f.a.screens.pointerMoves,
               (std::vector<app::ScreenPoint>{{40, 30 - 5}, {40 - 20, 30}}));
     // The old band is gone from where it was.
@@ -566,11 +566,11 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     w.ShowReceivedText(kInk);
     EXPECT_TRUE(w.Screen.scroll().HoldPending);
     w.Image2MouseUp(ui::MouseButton::Left, ui::MouseShift{}, 10, 20);
-    EXPECT_EQ(w.handwritingRect(), (ui::Rect{10, 20, 110, 100}));
+    EXPECT_EQ(w.Handwriting.handwritingRect(), (ui::Rect{10, 20, 110, 100}));
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     EXPECT_FALSE(w.Screen.scroll().HoldPending);
     EXPECT_NE(w.Timer1->Interval(), 0) << "the lines held meanwhile come in";
-    EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, w.savedPadPenWidth());
+    EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, w.Handwriting.savedPadPenWidth());
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Mode, ui::PenMode::Copy);
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Color, w.RichEdit2->color());
 }

@@ -292,7 +292,7 @@ TEST_F(OneDisplay, AWidthWithoutAButtonChecksNoneAndLeavesNoPartnersMark)
     apply({"622:5:x"});
     // No button changes, so no handler would take a mark back: a mark
     // left here would keep the user's next own choice from the partner.
-    EXPECT_FALSE(w().penFromPartner());
+    EXPECT_FALSE(w().Handwriting.penFromPartner());
     for (ui::RadioButton* b : station().program->handwritingPadWindow().penWidthButtons())
         EXPECT_FALSE(b->Checked() && b->Caption() == "5");
 }
