@@ -12,6 +12,7 @@
 #include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/handwriting_placement.h"
+#include "display-edition/main_window/cover_return.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
@@ -779,12 +780,9 @@ public:
     // monitor, the function-key memo, the liaison window and the karaoke
     // remote shown again, in this order.
     void RaiseMainAndToolWindows();
-    // With "２ｎｄモニタをカバー" this window steps aside to the given left
-    // edge while a cover comes up, and the cover's show handler puts it
-    // back where it was.
-    void stepAsideForCover(int left);
-    void returnFromCover();
-    int coverReturnLeft() const { return CoverReturnLeft; }
+    // With "２ｎｄモニタをカバー" this window steps aside while a cover comes
+    // up, and the cover's show handler puts it back (cover_return.h).
+    CoverReturnPlace CoverReturn{*this};
     ui::Button* Button7 = nullptr;      // "カバー色"
     ui::Button* Button78 = nullptr;     // "カバー画読込"
     ui::Image* Image7 = nullptr;        // the cover picture, previewed 89 x 57
@@ -1170,9 +1168,6 @@ private:
     // The pointers to this window's start-up state the start-up flow runs
     // over (startup.cpp).
     startup::StartupControls startupControls();
-    // Where this window stood before it stepped aside for a cover.
-    int CoverReturnLeft = 0;
-    int CoverReturnTop = 0;
     bool SlideSavedAutoAdjust = false;
     // Set while a settings file applied on command runs (which may not
     // command another).
