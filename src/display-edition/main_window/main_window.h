@@ -150,10 +150,6 @@ public:
     // The windows beside this one, as the program hands them in.
     Siblings& program() const { return program_; }
     Services& services() const { return services_; }
-    // Tool windows are created after the main window; the program hands the
-    // remote-settings window over once it exists (null until then).
-    void adoptRemoteSettingsWindow(TForm14* window) { remoteSettings_ = window; }
-    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
 
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
@@ -1163,7 +1159,6 @@ private:
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
 
-    TForm14* remoteSettings_ = nullptr;
     std::filesystem::path ProgramFolder;
     // The pointers to this window's start-up state the start-up flow runs
     // over (startup.cpp).
