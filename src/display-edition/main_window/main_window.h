@@ -13,6 +13,7 @@
 #include "display-edition/main_window/siblings.h"
 #include "display-edition/main_window/handwriting_placement.h"
 #include "display-edition/main_window/cover_return.h"
+#include "display-edition/main_window/row_drawing_values.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
@@ -362,7 +363,6 @@ public:
     // background and, for white text, black text; both screens are cleared
     // in it and the framed one is drawn again (karaoke_wipe.cpp).
     void TakeKaraokeColours();
-    int outlineWidth() const { return OutlineWidth; }
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
     ui::ColorDialog ColorDialog8;
@@ -420,23 +420,11 @@ public:
     void Button50Click();
     void Edit19Change();
     void UpDown10Click();
-    // What the tagged rows read (never raising): the last good integer of
-    // entry n (1..8), the slot's picture (0..7, null while empty), the cell
-    // width in full-width blanks. The tables are filled where their controls
-    // are made and their colours set (tag_options.cpp).
-    struct TagColourEntry {
-        ui::Button* button = nullptr;
-        ui::Label* label = nullptr; // caption: the colour number in decimal
-        int colour = 0;             // the last good number of the caption
-    };
-    struct PictureSlot {
-        ui::Button* button = nullptr;
-        ui::Label* name = nullptr; // the bare file name, "読込無し" or "消去"
-        ui::Image* image = nullptr;
-    };
-    const std::array<TagColourEntry, 8>& tagColourTable() const { return TagColourTable; }
-    const std::array<PictureSlot, 8>& pictureSlots() const { return PictureSlots; }
-    int pictureWidthBlanks() const { return PictureWidthBlanks; }
+    // What the rows read of the tag, ruby and outline options, the tag
+    // colour table and the picture slots among them (row_drawing_values.h).
+    RowDrawingValues RowValues;
+    using TagColourEntry = RowDrawingValues::TagColourEntry;
+    using PictureSlot = RowDrawingValues::PictureSlot;
     ui::ColorDialog ColorDialog3;  // the eight colour buttons' dialog
     ui::OpenDialog OpenDialog1;    // the window's shared open dialog
     ui::Button* Button65 = nullptr; // "全"
@@ -455,12 +443,6 @@ public:
     void UpDown12Click();
     void UpDown14Click();
     void Button73Click();
-    // What the tagged rows read (never raising): the last good ruby font
-    // size, indent and raise (the rows are lowered by the raise while ruby
-    // is on).
-    int rubySize() const { return RubySize; }
-    int rubyIndent() const { return RubyIndent; }
-    int rubyRaise() const { return RubyRaise; }
     ui::CheckBox* CheckBox34 = nullptr; // "ルビを使う"
     ui::Edit* Edit18 = nullptr;         // ruby font size, points
     ui::Edit* Edit31 = nullptr;         // ruby indent, pixels
@@ -1151,10 +1133,6 @@ private:
     // placement with the scroll.
     friend class DisplayScreenView;
     friend class StartupSteps;
-    // The tag page's tables are filled as its controls are made and as its
-    // colours are given (tag_options.cpp).
-    friend void createTagControls(Tvesk2e& w);
-    friend void setTagColour(Tvesk2e& w, int n, const Bytes& decimal);
 
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
@@ -1188,16 +1166,6 @@ private:
     int ShownBackground = 1;
     // Who types at this PC (second_monitor.cpp, input_layout.cpp).
     int InputterCount = 2;
-    // Pixels of the outline copies around a row (display_fonts.cpp).
-    int OutlineWidth = 2;
-    // The tag options (tag_options.cpp).
-    std::array<TagColourEntry, 8> TagColourTable{};
-    std::array<PictureSlot, 8> PictureSlots{};
-    int PictureWidthBlanks = 2;
-    // The ruby options (ruby_options.cpp).
-    int RubySize = 18;
-    int RubyIndent = 5;
-    int RubyRaise = 20;
 
     Services& services_;
     Siblings& program_;

@@ -102,7 +102,7 @@ void Tvesk2e::Edit18Change()
     // Converted once as it is typed: the rows keep drawing with the last
     // good size while the edit holds something else.
     // Bounded as every font size is; the edit keeps what was typed.
-    RubySize = ui::boundedFontSize(strToInt(Edit18->Text()));
+    RowValues.setRubySize(ui::boundedFontSize(strToInt(Edit18->Text())));
     if (CheckBox32->Checked()) {
         RedrawScreen1();
         RedrawScreen2();
@@ -112,13 +112,13 @@ void Tvesk2e::Edit18Change()
 
 void Tvesk2e::Edit31Change()
 {
-    RubyIndent = strToInt(Edit31->Text());
+    RowValues.setRubyIndent(strToInt(Edit31->Text()));
     ui::followEdit(*UpDown11, *Edit31);
 }
 
 void Tvesk2e::Edit22Change()
 {
-    RubyRaise = strToInt(Edit22->Text());
+    RowValues.setRubyRaise(strToInt(Edit22->Text()));
     ui::followEdit(*UpDown12, *Edit22);
 }
 

@@ -301,9 +301,9 @@ TEST_F(OneDisplay, FileNamesFromSettingsAreBareNamesOfTheProgramFolder)
 {
     // A picture slot named outside the folder changes nothing.
     std::ofstream(folderOf(station()).parent_path() / "outside.bmp") << "x";
-    const std::string before = w().pictureSlots()[0].name->Caption();
+    const std::string before = w().RowValues.pictureSlots()[0].name->Caption();
     apply({"417:../outside.bmp:x"});
-    EXPECT_EQ(w().pictureSlots()[0].name->Caption(), before);
+    EXPECT_EQ(w().RowValues.pictureSlots()[0].name->Caption(), before);
 }
 
 TEST_F(Partners, TheSizeRequestFromThePartnerGetsExactlyNineDatagrams)
