@@ -359,10 +359,6 @@ public:
     // The display-buffer line the karaoke wipe runs on.
     int karaokeLine() const { return KaraokeLine; }
     void placeKaraokeLine(int line) { KaraokeLine = line; }
-    // Line karaoke merges its colour into the screen, which takes a white
-    // background and, for white text, black text; both screens are cleared
-    // in it and the framed one is drawn again (karaoke_wipe.cpp).
-    void TakeKaraokeColours();
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
     ui::ColorDialog ColorDialog8;
