@@ -14,6 +14,7 @@
 #include "display-edition/main_window/handwriting_placement.h"
 #include "display-edition/main_window/cover_return.h"
 #include "display-edition/main_window/row_drawing_values.h"
+#include "display-edition/main_window/background_switch.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
@@ -692,9 +693,8 @@ public:
     ui::Button* Button93 = nullptr;     // "矢印"
     ui::CheckBox* CheckBox17 = nullptr; // "左クリック移動"
     // A right click on a caption screen: the other background picture
-    // becomes the current one; shownBackground() says which (1 or 2).
-    void SwitchBackground();
-    int shownBackground() const { return ShownBackground; }
+    // becomes the current one (background_switch.h).
+    BackgroundSwitch Backgrounds{*this};
     // The pad's cut sheet on the frameless screen and the pad's pen state
     // (handwriting_placement.h).
     HandwritingPlacement Handwriting;
@@ -1158,8 +1158,6 @@ private:
     bool RefusingSecondMonitor = false;
     // The karaoke wipe's line (karaoke_wipe.cpp, trim.cpp).
     int KaraokeLine = 20;
-    // Which picture a right click last made the current one (background_controls.cpp).
-    int ShownBackground = 1;
     // Who types at this PC (second_monitor.cpp, input_layout.cpp).
     int InputterCount = 2;
 

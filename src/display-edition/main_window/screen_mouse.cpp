@@ -43,7 +43,7 @@ void Tvesk2e::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int 
             restoreScreenCursors(*this);
             CheckBox68->setChecked(false);
         } else {
-            SwitchBackground();
+            Backgrounds.SwitchBackground();
         }
         // Its release ends no placement.
         Handwriting.markRightClick(true);

@@ -386,15 +386,15 @@ TEST(BackgroundTest, APictureLoadedShowsAtOnceAndRightClicksTakeTurns)
     d.a.dialogs.fileAnswers.push_back(two);
     w.Button94->Click();
     EXPECT_EQ(w.Label182->Caption(), "two.JPG");
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     const auto blueish = [](ui::Color c) { return (c & 0xFF) < 30 && ((c >> 16) & 0xFF) > 220; };
     EXPECT_TRUE(blueish(w.Image3->Picture().Canvas().Pixels(5, 5)));
 
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 2);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 2);
     EXPECT_TRUE(blueish(w.Image3->Picture().Canvas().Pixels(5, 5)));
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     EXPECT_EQ(w.Image3->Picture().Canvas().Pixels(5, 5), kRed);
 
     // Shift with the right button brings the cursor back and switches no
@@ -403,7 +403,7 @@ TEST(BackgroundTest, APictureLoadedShowsAtOnceAndRightClicksTakeTurns)
     w.CheckBox68->setChecked(true);
     ui::MouseShift shiftRight{{true, false, false}, false, true, false};
     w.Image2MouseDown(ui::MouseButton::Right, shiftRight, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     EXPECT_FALSE(w.CheckBox68->Checked());
     for (ui::Control* c : {static_cast<ui::Control*>(w.Panel6), static_cast<ui::Control*>(&w),
                            static_cast<ui::Control*>(w.Image2)})
@@ -771,11 +771,11 @@ TEST(SecondMonitorTest, TheMouseOnItsScreenCyclesTheCursorSwitchesPicturesAndCre
     s.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{true, false, false}, false, true, false}, 5, 5);
     EXPECT_EQ(s.Image2->Cursor(), ui::Cursor::Default);
     EXPECT_FALSE(w.CheckBox68->Checked());
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
 
     // Without Shift the other picture, even while the background is off.
     s.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 5, 5);
-    EXPECT_EQ(w.shownBackground(), 2);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 2);
 
     const ui::MouseShift left{{}, true, false, false};
     const int x0 = s.Left(), y0 = s.Top();
