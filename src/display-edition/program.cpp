@@ -52,7 +52,6 @@ void DisplayEditionProgram::createWindows()
     Tvesk2e& main = shell().makeMainWindow(main_, *this);
     shell().makeToolWindows(main, liaison_, karaoke_, desktopCover_, telop_, monitor_, fkeyMemo_, slide_,
                             remoteSettings_);
-    main.adoptRemoteSettingsWindow(remoteSettings_);
     shell().makeToolWindows(main, webCover_, secondMonitor_, ruby_, pad_);
     if (build_.makeOwnWindows) {
         BuildWindowMaker maker(shell(), main);

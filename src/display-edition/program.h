@@ -40,6 +40,7 @@ public:
     TForm5& functionKeyMemoWindow() const override { return *fkeyMemo_; }
     TForm3& slidePreRollWindow() const override { return *slide_; }
     TForm14& remoteSettingsWindow() const override { return *remoteSettings_; }
+    TForm14* remoteSettingsWindowIfMade() const override { return remoteSettings_; }
     TForm4& webCoverWindow() const override { return *webCover_; }
     TFsub_disp& secondMonitorWindow() const override { return *secondMonitor_; }
     TFsub_disp* secondMonitorWindowIfMade() const override { return secondMonitor_; }

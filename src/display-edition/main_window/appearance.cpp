@@ -114,9 +114,9 @@ std::vector<ui::Label*> explanationLabels(const Tvesk2e& w)
         const TForm14& remote = w.program().remoteSettingsWindow();
         values.insert(values.end(), {remote.Label1, remote.Label2, remote.Label3, remote.Label4});
     }
-    for (const Tvesk2e::TagColourEntry& e : w.tagColourTable())
+    for (const Tvesk2e::TagColourEntry& e : w.RowValues.tagColourTable())
         values.push_back(e.label);
-    for (const Tvesk2e::PictureSlot& s : w.pictureSlots())
+    for (const Tvesk2e::PictureSlot& s : w.RowValues.pictureSlots())
         values.push_back(s.name);
     std::erase_if(all, [&values](const ui::Label* l) {
         return std::find(values.begin(), values.end(), l) != values.end();

@@ -136,17 +136,17 @@ void Tvesk2e::CheckBox15Click()
     }
 }
 
-void Tvesk2e::SwitchBackground()
+void BackgroundSwitch::SwitchBackground()
 {
     if (ShownBackground == 1) {
-        Image3->Picture() = Image6->Picture();
+        w_.Image3->Picture() = w_.Image6->Picture();
         ShownBackground = 2;
     } else {
-        Image3->Picture() = Image5->Picture();
+        w_.Image3->Picture() = w_.Image5->Picture();
         ShownBackground = 1;
     }
-    RedrawScreen1();
-    RedrawScreen2();
+    w_.RedrawScreen1();
+    w_.RedrawScreen2();
 }
 
 void Tvesk2e::CompositeOverlay()

@@ -24,7 +24,7 @@ void Tvesk2e::ComboBox2Change()
 void showMainCaption(Tvesk2e& w, const Bytes& suffix)
 {
     w.setCaption(w.MainCaption.current + suffix);
-    if (TForm14* remoteSettings = w.remoteSettingsWindow())
+    if (TForm14* remoteSettings = w.program().remoteSettingsWindowIfMade())
         remoteSettings->setCaption(w.RemoteSettingsCaption.current + suffix);
 }
 

@@ -57,7 +57,7 @@ void placeCover(Tvesk2e& w, ui::Form& cover, ui::Control& content, const std::fu
     if (w.CheckBox49->Checked()) {
         // Out of the way while the cover comes up; the cover's show
         // handler puts this window back.
-        w.stepAsideForCover(screen.width + 10);
+        w.CoverReturn.stepAsideForCover(screen.width + 10);
         left = screen.width;
     }
     if (whenPlaced)
@@ -66,20 +66,6 @@ void placeCover(Tvesk2e& w, ui::Form& cover, ui::Control& content, const std::fu
 }
 
 } // namespace
-
-void Tvesk2e::stepAsideForCover(int left)
-{
-    CoverReturnLeft = Left();
-    CoverReturnTop = Top();
-    setLeft(left);
-    setTop(0);
-}
-
-void Tvesk2e::returnFromCover()
-{
-    setLeft(CoverReturnLeft);
-    setTop(CoverReturnTop);
-}
 
 void Tvesk2e::RaiseMainAndToolWindows()
 {

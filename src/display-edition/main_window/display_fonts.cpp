@@ -236,7 +236,7 @@ void Tvesk2e::Edit21Change()
 {
     // A width that is not a number is reported here and the outline keeps
     // the width it had.
-    OutlineWidth = text::strToInt(Edit21->Text());
+    RowValues.setOutlineWidth(text::strToInt(Edit21->Text()));
     RedrawScreen1();
     RedrawScreen2();
     ui::followEdit(*UpDown3, *Edit21);

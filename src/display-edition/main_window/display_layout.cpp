@@ -55,7 +55,7 @@ void Tvesk2e::LayoutSteps::startOwnState()
     w_.InputterCount = 2;
     w_.RewriteRowCount = strToInt(w_.Edit8->Text());
     w_.KaraokeLine = 20;
-    w_.OutlineWidth = strToInt(w_.Edit21->Text());
+    w_.RowValues.setOutlineWidth(strToInt(w_.Edit21->Text()));
     w_.SavedAutoAdjust = false;
     writeFactoryTagColours(w_);
     w_.ClearPictureSlots();

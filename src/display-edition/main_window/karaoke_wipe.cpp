@@ -33,26 +33,6 @@ bool karaokeCharModeShowing(const Tvesk2e& w)
     return w.program().toolWindowsCreated() && w.program().karaokeRemoteWindow().CheckBox2->Checked();
 }
 
-void Tvesk2e::TakeKaraokeColours()
-{
-    RichEdit2->setColor(ui::clWhite);
-    if (ui::colourToRgb(RichEdit2->font().Color) == ui::clWhite) {
-        ui::FontSpec f = RichEdit2->font();
-        f.Color = ui::clBlack;
-        RichEdit2->setFont(f);
-        for (ui::Image* image : {Image1, Image2})
-            image->Picture().Canvas().Font.Color = ui::clBlack;
-        FontDialog1.Font.Color = ui::clBlack;
-        ColorDialog7.Color = ui::clBlack;
-        Screen.tagRows().takeFontColour(ui::clBlack);
-    }
-    for (ui::Image* image : {Image1, Image2}) {
-        fillPicture(image->Picture(), ui::clWhite, Width(), Height());
-        image->Invalidate();
-    }
-    RedrawScreen1();
-}
-
 void Tvesk2e::PaintKaraokeOverlay()
 {
     if (karaokeLineModeShowing(*this))

@@ -11,6 +11,10 @@
 #include "suite/lan/delay_measurement.h"
 #include "display-edition/display_build.h"
 #include "display-edition/main_window/siblings.h"
+#include "display-edition/main_window/handwriting_placement.h"
+#include "display-edition/main_window/cover_return.h"
+#include "display-edition/main_window/row_drawing_values.h"
+#include "display-edition/main_window/background_switch.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
@@ -148,10 +152,6 @@ public:
     // The windows beside this one, as the program hands them in.
     Siblings& program() const { return program_; }
     Services& services() const { return services_; }
-    // Tool windows are created after the main window; the program hands the
-    // remote-settings window over once it exists (null until then).
-    void adoptRemoteSettingsWindow(TForm14* window) { remoteSettings_ = window; }
-    TForm14* remoteSettingsWindow() const { return remoteSettings_; }
 
     // ---- creation, start-up timer and close (startup.cpp)
     void FormCreate();
@@ -360,11 +360,6 @@ public:
     // The display-buffer line the karaoke wipe runs on.
     int karaokeLine() const { return KaraokeLine; }
     void placeKaraokeLine(int line) { KaraokeLine = line; }
-    // Line karaoke merges its colour into the screen, which takes a white
-    // background and, for white text, black text; both screens are cleared
-    // in it and the framed one is drawn again (karaoke_wipe.cpp).
-    void TakeKaraokeColours();
-    int outlineWidth() const { return OutlineWidth; }
     // The outline colour is the colour held by the edge colour dialog
     // ("色指定", black at first); the renderers read it under this name.
     ui::ColorDialog ColorDialog8;
@@ -422,23 +417,11 @@ public:
     void Button50Click();
     void Edit19Change();
     void UpDown10Click();
-    // What the tagged rows read (never raising): the last good integer of
-    // entry n (1..8), the slot's picture (0..7, null while empty), the cell
-    // width in full-width blanks. The tables are filled where their controls
-    // are made and their colours set (tag_options.cpp).
-    struct TagColourEntry {
-        ui::Button* button = nullptr;
-        ui::Label* label = nullptr; // caption: the colour number in decimal
-        int colour = 0;             // the last good number of the caption
-    };
-    struct PictureSlot {
-        ui::Button* button = nullptr;
-        ui::Label* name = nullptr; // the bare file name, "読込無し" or "消去"
-        ui::Image* image = nullptr;
-    };
-    const std::array<TagColourEntry, 8>& tagColourTable() const { return TagColourTable; }
-    const std::array<PictureSlot, 8>& pictureSlots() const { return PictureSlots; }
-    int pictureWidthBlanks() const { return PictureWidthBlanks; }
+    // What the rows read of the tag, ruby and outline options, the tag
+    // colour table and the picture slots among them (row_drawing_values.h).
+    RowDrawingValues RowValues;
+    using TagColourEntry = RowDrawingValues::TagColourEntry;
+    using PictureSlot = RowDrawingValues::PictureSlot;
     ui::ColorDialog ColorDialog3;  // the eight colour buttons' dialog
     ui::OpenDialog OpenDialog1;    // the window's shared open dialog
     ui::Button* Button65 = nullptr; // "全"
@@ -457,13 +440,6 @@ public:
     void UpDown12Click();
     void UpDown14Click();
     void Button73Click();
-    // What the tagged rows read (never raising): the last good ruby font
-    // size, indent and raise, and how far the rows are lowered for the
-    // readings (the raise while ruby is on, else 0).
-    int rubySize() const { return RubySize; }
-    int rubyIndent() const { return RubyIndent; }
-    int rubyRaise() const { return RubyRaise; }
-    int rubyRowOffset() const { return RubyRowOffset; }
     ui::CheckBox* CheckBox34 = nullptr; // "ルビを使う"
     ui::Edit* Edit18 = nullptr;         // ruby font size, points
     ui::Edit* Edit31 = nullptr;         // ruby indent, pixels
@@ -717,24 +693,11 @@ public:
     ui::Button* Button93 = nullptr;     // "矢印"
     ui::CheckBox* CheckBox17 = nullptr; // "左クリック移動"
     // A right click on a caption screen: the other background picture
-    // becomes the current one; shownBackground() says which (1 or 2).
-    void SwitchBackground();
-    int shownBackground() const { return ShownBackground; }
-    // The cut sheet's place on the frameless screen, the pad's pen width of
-    // before the placement, and whether the press was a right click (whose
-    // release ends no placement).
-    const ui::Rect& handwritingRect() const { return HandwritingRect; }
-    int savedPadPenWidth() const { return SavedPadPenWidth; }
-    bool rightClickMark() const { return RightClickMark; }
-    // As a press on the frameless screen leaves the placement: the sheet's
-    // place at the press, and whether it was a right click.
-    void markHandwritingPress(const ui::Rect& atPress, bool rightClick)
-    {
-        HandwritingRect = atPress;
-        RightClickMark = rightClick;
-    }
-    // As the press kept the pad's pen width of before the placement.
-    void markPadPenWidthSaved(int width) { SavedPadPenWidth = width; }
+    // becomes the current one (background_switch.h).
+    BackgroundSwitch Backgrounds{*this};
+    // The pad's cut sheet on the frameless screen and the pad's pen state
+    // (handwriting_placement.h).
+    HandwritingPlacement Handwriting;
 
     // ---- second-monitor window (second_monitor.cpp): its options on the
     // page "補助Ｗ" and what the mode does to this window
@@ -791,12 +754,9 @@ public:
     // monitor, the function-key memo, the liaison window and the karaoke
     // remote shown again, in this order.
     void RaiseMainAndToolWindows();
-    // With "２ｎｄモニタをカバー" this window steps aside to the given left
-    // edge while a cover comes up, and the cover's show handler puts it
-    // back where it was.
-    void stepAsideForCover(int left);
-    void returnFromCover();
-    int coverReturnLeft() const { return CoverReturnLeft; }
+    // With "２ｎｄモニタをカバー" this window steps aside while a cover comes
+    // up, and the cover's show handler puts it back (cover_return.h).
+    CoverReturnPlace CoverReturn{*this};
     ui::Button* Button7 = nullptr;      // "カバー色"
     ui::Button* Button78 = nullptr;     // "カバー画読込"
     ui::Image* Image7 = nullptr;        // the cover picture, previewed 89 x 57
@@ -1014,14 +974,6 @@ public:
     RemoteCommandSteps remoteCommandSteps{*this};
     void ReplyPictureMissing();
     void Button18Click();
-    // Whether the pad's pen was last set by the partner's pen commands; the
-    // pad's own pen buttons take it back.
-    bool penFromPartner() const { return PenFromPartner; }
-    void takePenBackFromPartner() { PenFromPartner = false; }
-    // The area of the caption screen the pad's cut sheet was copied from
-    // (screen_mouse.cpp), in screen pixels; the scroll moves it up.
-    const ui::Rect& cutSheetArea() const { return HandwritingRect; }
-    void placeCutSheet(const ui::Rect& area) { HandwritingRect = area; }
 
     // ---- settings commands, factory defaults and display subset
     // (settings_commands.cpp: the page "保存"; display_subset.cpp: the look
@@ -1177,24 +1129,15 @@ private:
     // placement with the scroll.
     friend class DisplayScreenView;
     friend class StartupSteps;
-    // The tag page's tables are filled as its controls are made and as its
-    // colours are given (tag_options.cpp).
-    friend void createTagControls(Tvesk2e& w);
-    friend void setTagColour(Tvesk2e& w, int n, const Bytes& decimal);
 
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
 
-    TForm14* remoteSettings_ = nullptr;
     std::filesystem::path ProgramFolder;
     // The pointers to this window's start-up state the start-up flow runs
     // over (startup.cpp).
     startup::StartupControls startupControls();
-    // Where this window stood before it stepped aside for a cover.
-    int CoverReturnLeft = 0;
-    int CoverReturnTop = 0;
     bool SlideSavedAutoAdjust = false;
-    bool PenFromPartner = false;
     // Set while a settings file applied on command runs (which may not
     // command another).
     bool ApplyingCommandedFile = false;
@@ -1215,25 +1158,8 @@ private:
     bool RefusingSecondMonitor = false;
     // The karaoke wipe's line (karaoke_wipe.cpp, trim.cpp).
     int KaraokeLine = 20;
-    // Which picture a right click last made the current one (background_controls.cpp).
-    int ShownBackground = 1;
-    // The handwriting placement on the frameless screen (screen_mouse.cpp).
-    ui::Rect HandwritingRect;
-    int SavedPadPenWidth = 1;
-    bool RightClickMark = false;
     // Who types at this PC (second_monitor.cpp, input_layout.cpp).
     int InputterCount = 2;
-    // Pixels of the outline copies around a row (display_fonts.cpp).
-    int OutlineWidth = 2;
-    // The tag options (tag_options.cpp).
-    std::array<TagColourEntry, 8> TagColourTable{};
-    std::array<PictureSlot, 8> PictureSlots{};
-    int PictureWidthBlanks = 2;
-    // The ruby options (ruby_options.cpp).
-    int RubyRowOffset = 0;
-    int RubySize = 18;
-    int RubyIndent = 5;
-    int RubyRaise = 20;
 
     Services& services_;
     Siblings& program_;

@@ -295,7 +295,7 @@ void Tvesk2e::RemoteCommandSteps::penWidthFromPartner(int width)
 {
     if (!w_.program().toolWindowsCreated())
         return;
-    w_.PenFromPartner = true;
+    w_.Handwriting.markPenFromPartner();
     w_.program().handwritingPadWindow().checkPenWidth(width);
 }
 
@@ -303,7 +303,7 @@ void Tvesk2e::RemoteCommandSteps::penColourFromPartner(int colour)
 {
     if (!w_.program().toolWindowsCreated())
         return;
-    w_.PenFromPartner = true;
+    w_.Handwriting.markPenFromPartner();
     w_.program().handwritingPadWindow().checkPenColour(colour);
 }
 

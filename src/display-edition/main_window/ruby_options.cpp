@@ -59,16 +59,15 @@ bool takeTagSwitch(Tvesk2e& w)
 
 void Tvesk2e::CheckBox34Click()
 {
+    // The rows take their lowering from the ruby options at every row they
+    // draw (the raise while ruby is on, else none), so nothing is kept here.
     if (!CheckBox34->Checked()) {
-        RubyRowOffset = 0;
         CheckBox45->setChecked(false);
         CheckBox46->setChecked(false);
         return;
     }
-    if (CheckBox32->Checked()) {
-        RubyRowOffset = RubyRaise;
+    if (CheckBox32->Checked())
         return;
-    }
     warn(sj("「「`」+半角文字で表示指定」のチェックを入れます。"));
     takeTagSwitch(*this);
 }
@@ -103,7 +102,7 @@ void Tvesk2e::Edit18Change()
     // Converted once as it is typed: the rows keep drawing with the last
     // good size while the edit holds something else.
     // Bounded as every font size is; the edit keeps what was typed.
-    RubySize = ui::boundedFontSize(strToInt(Edit18->Text()));
+    RowValues.setRubySize(ui::boundedFontSize(strToInt(Edit18->Text())));
     if (CheckBox32->Checked()) {
         RedrawScreen1();
         RedrawScreen2();
@@ -113,15 +112,13 @@ void Tvesk2e::Edit18Change()
 
 void Tvesk2e::Edit31Change()
 {
-    RubyIndent = strToInt(Edit31->Text());
+    RowValues.setRubyIndent(strToInt(Edit31->Text()));
     ui::followEdit(*UpDown11, *Edit31);
 }
 
 void Tvesk2e::Edit22Change()
 {
-    RubyRaise = strToInt(Edit22->Text());
-    if (CheckBox32->Checked())
-        RubyRowOffset = RubyRaise;
+    RowValues.setRubyRaise(strToInt(Edit22->Text()));
     ui::followEdit(*UpDown12, *Edit22);
 }
 

@@ -43,10 +43,10 @@ void Tvesk2e::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int 
             restoreScreenCursors(*this);
             CheckBox68->setChecked(false);
         } else {
-            SwitchBackground();
+            Backgrounds.SwitchBackground();
         }
         // Its release ends no placement.
-        RightClickMark = true;
+        Handwriting.markRightClick(true);
         return;
     }
     TFpad_input* pad = padOnScreen(program_);
@@ -64,20 +64,20 @@ void Tvesk2e::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, int 
         stage.Pen.Color = RichEdit2->font().Color;
         sheet.Pen.Color = RichEdit2->font().Color;
     }
-    SavedPadPenWidth = stage.Pen.Width;
+    Handwriting.markPadPenWidthSaved(stage.Pen.Width);
     stage.Pen.Width = kRubberBandPenWidth;
     sheet.Pen.Width = kRubberBandPenWidth;
     if (pad->CheckBox2->Checked()) {
         const caption::SheetPlacement p = caption::fixedSheetAtPress(x, y, pad->Image2->Width(), pad->Image2->Height(),
                                                                      Image2->Width(), Image2->Height());
-        HandwritingRect = p.rect;
+        Handwriting.placeCutSheet(p.rect);
         for (const caption::ImagePoint& at : p.pointerMoves)
             services_.screens.movePointer(app::ScreenPoint{Left() + at.x, Top() + at.y});
-        stage.Rectangle(HandwritingRect);
+        stage.Rectangle(Handwriting.handwritingRect());
         RedrawScreen1();
         RedrawScreen2();
     } else {
-        HandwritingRect = ui::Rect{x, y, x, y};
+        Handwriting.placeCutSheet(ui::Rect{x, y, x, y});
     }
 }
 
@@ -94,16 +94,16 @@ void Tvesk2e::Image2MouseMove(ui::MouseShift shift, int x, int y)
     if (!pad || !shift.left)
         return;
     ui::Canvas& stage = pad->Image1->Picture().Canvas();
-    stage.Rectangle(HandwritingRect);
+    stage.Rectangle(Handwriting.handwritingRect());
     const caption::SheetPlacement p =
         pad->CheckBox2->Checked()
             ? caption::fixedSheetOnDrag(x, y, pad->Image2->Width(), pad->Image2->Height(), Image2->Width(),
                                         Image2->Height())
-            : caption::freeSheetOnDrag(HandwritingRect, x, y, Image2->Width(), Image2->Height());
-    HandwritingRect = p.rect;
+            : caption::freeSheetOnDrag(Handwriting.handwritingRect(), x, y, Image2->Width(), Image2->Height());
+    Handwriting.placeCutSheet(p.rect);
     for (const caption::ImagePoint& at : p.pointerMoves)
         services_.screens.movePointer(app::ScreenPoint{Left() + at.x, Top() + at.y});
-    stage.Rectangle(HandwritingRect);
+    stage.Rectangle(Handwriting.handwritingRect());
     RedrawScreen1();
     RedrawScreen2();
 }
@@ -111,20 +111,20 @@ void Tvesk2e::Image2MouseMove(ui::MouseShift shift, int x, int y)
 void Tvesk2e::Image2MouseUp(ui::MouseButton, ui::MouseShift, int x, int y)
 {
     TFpad_input* pad = padOnScreen(program_);
-    if (!RightClickMark && pad) {
+    if (!Handwriting.rightClickMark() && pad) {
         ui::Image& sheetImage = *pad->Image2;
         if (pad->CheckBox2->Checked()) {
-            HandwritingRect = ui::Rect{x, y, x + sheetImage.Width(), y + sheetImage.Height()};
+            Handwriting.placeCutSheet(ui::Rect{x, y, x + sheetImage.Width(), y + sheetImage.Height()});
         } else {
-            HandwritingRect = caption::freeSheetAtRelease(HandwritingRect, x, y);
-            sheetImage.setWidth(HandwritingRect.Width());
-            sheetImage.setHeight(HandwritingRect.Height());
+            Handwriting.placeCutSheet(caption::freeSheetAtRelease(Handwriting.handwritingRect(), x, y));
+            sheetImage.setWidth(Handwriting.handwritingRect().Width());
+            sheetImage.setHeight(Handwriting.handwritingRect().Height());
         }
         ui::Canvas& stage = pad->Image1->Picture().Canvas();
         ui::Canvas& sheet = sheetImage.Picture().Canvas();
         sheet.CopyRect(ui::Rect{0, 0, sheetImage.Width(), sheetImage.Height()}, Image2->Picture().Canvas(),
-                       HandwritingRect);
-        stage.Rectangle(HandwritingRect);
+                       Handwriting.handwritingRect());
+        stage.Rectangle(Handwriting.handwritingRect());
         RedrawScreen1();
         RedrawScreen2();
         stage.Brush.Style = ui::BrushStyle::Solid;
@@ -133,11 +133,11 @@ void Tvesk2e::Image2MouseUp(ui::MouseButton, ui::MouseShift, int x, int y)
             stage.Pen.Color = RichEdit2->color();
             sheet.Pen.Color = RichEdit2->color();
         }
-        stage.Pen.Width = SavedPadPenWidth;
-        sheet.Pen.Width = SavedPadPenWidth;
+        stage.Pen.Width = Handwriting.savedPadPenWidth();
+        sheet.Pen.Width = Handwriting.savedPadPenWidth();
         pad->ResumeScrollAfterHandwriting();
     }
-    RightClickMark = false;
+    Handwriting.markRightClick(false);
     Screen.releaseScroll(false);
 }
 

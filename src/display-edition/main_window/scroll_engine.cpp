@@ -19,7 +19,7 @@ bool DisplayScreenView::verticalWriting() const { return w_.CheckBox13->Checked(
 
 caption::Outline DisplayScreenView::outline() const
 {
-    return caption::Outline{w_.CheckBox9->Checked(), w_.OutlineWidth, w_.EdgeColour};
+    return caption::Outline{w_.CheckBox9->Checked(), w_.RowValues.outlineWidth(), w_.EdgeColour};
 }
 
 bool DisplayScreenView::staticDisplay() const { return w_.CheckBox84->Checked(); }
@@ -53,7 +53,8 @@ caption::TaggedRowSettings DisplayScreenView::taggedSettings() const
         s.colours[static_cast<std::size_t>(n - 1)] = tagColour(w_, n);
     for (int i = 0; i < 8; ++i)
         s.pictures[static_cast<std::size_t>(i)] = pictureSlot(w_, i);
-    s.ruby = caption::RubyOptions{w_.CheckBox34->Checked(), w_.RubySize, w_.RubyIndent, w_.RubyRaise};
+    s.ruby = caption::RubyOptions{w_.CheckBox34->Checked(), w_.RowValues.rubySize(), w_.RowValues.rubyIndent(),
+                                   w_.RowValues.rubyRaise()};
     if (w_.program().toolWindowsCreated()) {
         TForm7& karaoke = w_.program().karaokeRemoteWindow();
         if (karaoke.CheckBox2->Checked()) {
@@ -67,7 +68,7 @@ caption::TaggedRowSettings DisplayScreenView::taggedSettings() const
     return s;
 }
 
-int DisplayScreenView::pictureWidthBlanks() const { return w_.PictureWidthBlanks; }
+int DisplayScreenView::pictureWidthBlanks() const { return w_.RowValues.pictureWidthBlanks(); }
 void DisplayScreenView::composeBackground() { w_.CompositeOverlay(); }
 
 std::optional<std::int64_t> DisplayScreenView::backgroundIdentity() const
@@ -98,8 +99,7 @@ void DisplayScreenView::beforeFrame()
     c.Brush.Style = ui::BrushStyle::Solid;
     c.FillRect(ui::Rect{0, h - step, w, h});
     c.Brush.Style = style;
-    w_.HandwritingRect.Top -= step;
-    w_.HandwritingRect.Bottom -= step;
+    w_.Handwriting.moveUp(step);
 }
 
 void DisplayScreenView::afterFrame()

@@ -135,7 +135,7 @@ Tvesk2e::ApplyStep Tvesk2e::SettingsEffects::apply(const KeySpec& k, const std::
         const int slot = key <= 420 ? key - 417 : key - 418;
         if (!existingProgramFile(w, value))
             return ApplyStep::Next;
-        ui::Label& name = *w.pictureSlots()[static_cast<std::size_t>(slot)].name;
+        ui::Label& name = *w.RowValues.pictureSlots()[static_cast<std::size_t>(slot)].name;
         const Bytes before = name.Caption();
         name.setCaption(value);
         // A picture too large is as missing: the slot keeps its name too.

@@ -39,6 +39,9 @@ public:
     virtual TForm5& functionKeyMemoWindow() const = 0;
     virtual TForm3& slidePreRollWindow() const = 0;
     virtual TForm14& remoteSettingsWindow() const = 0;
+    // Null until the window is made (the main window's captions are shown
+    // before that).
+    virtual TForm14* remoteSettingsWindowIfMade() const = 0;
     virtual TForm4& webCoverWindow() const = 0;
     virtual TFsub_disp& secondMonitorWindow() const = 0;
     // Null until the window is made (the main window draws before that).

@@ -73,7 +73,7 @@ void pictureSlotButtonClick(Tvesk2e& w, int slot)
 {
     if (!choosePictureFile(w))
         return;
-    const Tvesk2e::PictureSlot& s = w.pictureSlots()[static_cast<std::size_t>(slot)];
+    const Tvesk2e::PictureSlot& s = w.RowValues.pictureSlots()[static_cast<std::size_t>(slot)];
     const Bytes before = s.name->Caption();
     // Only the bare name counts: the file read is always the program
     // folder's, whatever folder was browsed.
@@ -103,7 +103,7 @@ void createTagControls(Tvesk2e& w)
     for (std::size_t k = 0; k < kTagColours.size(); ++k) {
         const TagColourDesign& d = kTagColours[k];
         const int x = 8 + static_cast<int>(k) * 74;
-        Tvesk2e::TagColourEntry& e = w.TagColourTable[k];
+        Tvesk2e::TagColourEntry& e = w.RowValues.TagColourTable[k];
         e.button = place<ui::Button>(colours, d.button, x, 18, 40, 22, sj(d.caption));
         e.label = place<ui::Label>(colours, d.label, x, 44, 70, 14, Bytes());
         const int n = static_cast<int>(k) + 1;
@@ -116,7 +116,7 @@ void createTagControls(Tvesk2e& w)
     for (std::size_t i = 0; i < kPictureSlots.size(); ++i) {
         const PictureSlotDesign& d = kPictureSlots[i];
         const int x = 8 + static_cast<int>(i) * 74;
-        Tvesk2e::PictureSlot& s = w.PictureSlots[i];
+        Tvesk2e::PictureSlot& s = w.RowValues.PictureSlots[i];
         s.button = place<ui::Button>(pictures, d.button, x, 18, 40, 22, sj(d.caption));
         s.image = place<ui::Image>(pictures, d.image, x, 44, kThumbWidth, kThumbHeight);
         s.image->setStretch(true);
@@ -167,12 +167,12 @@ void Tvesk2e::CheckBox32Click()
 
 void setTagColour(Tvesk2e& w, int n, const Bytes& decimal)
 {
-    if (n < 1 || n > static_cast<int>(w.TagColourTable.size()))
+    if (n < 1 || n > static_cast<int>(w.RowValues.TagColourTable.size()))
         return;
     // Converted once here, so that a bad number is reported as it is given
     // and the rows go on drawing with the last good one.
     const int colour = strToInt(decimal);
-    Tvesk2e::TagColourEntry& e = w.TagColourTable[static_cast<std::size_t>(n - 1)];
+    Tvesk2e::TagColourEntry& e = w.RowValues.TagColourTable[static_cast<std::size_t>(n - 1)];
     e.colour = colour;
     e.label->setCaption(decimal);
     ui::FontSpec f = e.label->font();
@@ -188,31 +188,31 @@ void writeFactoryTagColours(Tvesk2e& w)
 
 int tagColour(const Tvesk2e& w, int n)
 {
-    if (n < 1 || n > static_cast<int>(w.tagColourTable().size()))
+    if (n < 1 || n > static_cast<int>(w.RowValues.tagColourTable().size()))
         return w.RichEdit2->font().Color;
-    return w.tagColourTable()[static_cast<std::size_t>(n - 1)].colour;
+    return w.RowValues.tagColourTable()[static_cast<std::size_t>(n - 1)].colour;
 }
 
 const ui::Bitmap* pictureSlot(const Tvesk2e& w, int i)
 {
-    if (i < 0 || i >= static_cast<int>(w.pictureSlots().size()))
+    if (i < 0 || i >= static_cast<int>(w.RowValues.pictureSlots().size()))
         return nullptr;
-    const ui::Bitmap& b = w.pictureSlots()[static_cast<std::size_t>(i)].image->Picture();
+    const ui::Bitmap& b = w.RowValues.pictureSlots()[static_cast<std::size_t>(i)].image->Picture();
     return b.Empty() ? nullptr : &b;
 }
 
 void Tvesk2e::Button65Click()
 {
-    for (std::size_t k = 0; k < TagColourTable.size(); ++k)
+    for (std::size_t k = 0; k < RowValues.tagColourTable().size(); ++k)
         setTagColour(*this, static_cast<int>(k) + 1, intToStr(FontDialog1.Font.Color));
 }
 
 
 ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
 {
-    if (slot < 0 || slot >= static_cast<int>(PictureSlots.size()))
+    if (slot < 0 || slot >= static_cast<int>(RowValues.pictureSlots().size()))
         return ui::PictureLoad::NotAPicture;
-    PictureSlot& s = PictureSlots[static_cast<std::size_t>(slot)];
+    const PictureSlot& s = RowValues.pictureSlots()[static_cast<std::size_t>(slot)];
     const Bytes name = s.name->Caption();
     // A name from a settings line or a partner names a file of the program
     // folder and nothing else; before the start-up timer there is no folder.
@@ -235,7 +235,7 @@ ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
 
 void Tvesk2e::ClearPictureSlots()
 {
-    for (PictureSlot& s : PictureSlots) {
+    for (const PictureSlot& s : RowValues.pictureSlots()) {
         ui::Bitmap& b = s.image->Picture();
         b = Image4->Picture();
         ui::Canvas& c = b.Canvas();
@@ -258,7 +258,7 @@ void Tvesk2e::Button50Click()
 void Tvesk2e::Edit19Change()
 {
     const int blanks = strToInt(Edit19->Text());
-    PictureWidthBlanks = blanks;
+    RowValues.setPictureWidthBlanks(blanks);
     if (CheckBox32->Checked()) {
         RedrawScreen1();
         RedrawScreen2();

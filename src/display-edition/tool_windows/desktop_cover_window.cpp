@@ -34,7 +34,7 @@ void TForm9::FormShow()
     // The main window stepped aside while the cover came up on the second
     // monitor; it goes back where it was.
     if (main_.CheckBox49->Checked()) {
-        main_.returnFromCover();
+        main_.CoverReturn.returnFromCover();
     }
 }
 

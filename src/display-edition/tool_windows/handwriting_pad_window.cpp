@@ -229,7 +229,7 @@ void TFpad_input::DrawStageStroke(int x, int y, bool down)
 
 void TFpad_input::DrawCutSheetStroke(int a, int b, bool down)
 {
-    const ui::Rect& area = main_.cutSheetArea();
+    const ui::Rect& area = main_.Handwriting.handwritingRect();
     const long long d = static_cast<long long>(a) + area.Left, e = static_cast<long long>(b) + area.Top;
     // An area scrolled off the top maps above the stage: nothing is drawn,
     // not even on the sheet, until a new area is picked.
@@ -324,9 +324,9 @@ void TFpad_input::penWidthClick(int width)
 {
     for (ui::Image* image : {Image1, Image2})
         image->Picture().Canvas().Pen.Width = width;
-    if (!main_.penFromPartner())
+    if (!main_.Handwriting.penFromPartner())
         SendPenWidth(width);
-    main_.takePenBackFromPartner();
+    main_.Handwriting.takePenBackFromPartner();
 }
 
 void TFpad_input::penColourClick(int index)
@@ -338,9 +338,9 @@ void TFpad_input::penColourClick(int index)
                                      : fixed[index - 3];
     for (ui::Image* image : {Image1, Image2})
         image->Picture().Canvas().Pen.Color = c;
-    if (!main_.penFromPartner())
+    if (!main_.Handwriting.penFromPartner())
         SendPenColor(index);
-    main_.takePenBackFromPartner();
+    main_.Handwriting.takePenBackFromPartner();
 }
 
 // ---------------------------------------------------------------------------

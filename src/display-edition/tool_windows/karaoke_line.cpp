@@ -250,12 +250,36 @@ void TForm7::NMUDP1DataReceived(const std::string& text, const std::string& from
 // ---------------------------------------------------------------------------
 // The check boxes
 
+// Line karaoke merges its colour into the caption screen, which takes a
+// white background and, for white text, black text; both screens are
+// cleared in it and the framed one is drawn again.
+void TForm7::takeKaraokeColours()
+{
+    Tvesk2e& w = main_;
+    w.RichEdit2->setColor(ui::clWhite);
+    if (ui::colourToRgb(w.RichEdit2->font().Color) == ui::clWhite) {
+        ui::FontSpec f = w.RichEdit2->font();
+        f.Color = ui::clBlack;
+        w.RichEdit2->setFont(f);
+        for (ui::Image* image : {w.Image1, w.Image2})
+            image->Picture().Canvas().Font.Color = ui::clBlack;
+        w.FontDialog1.Font.Color = ui::clBlack;
+        w.ColorDialog7.Color = ui::clBlack;
+        w.Screen.tagRows().takeFontColour(ui::clBlack);
+    }
+    for (ui::Image* image : {w.Image1, w.Image2}) {
+        fillPicture(image->Picture(), ui::clWhite, w.Width(), w.Height());
+        image->Invalidate();
+    }
+    w.RedrawScreen1();
+}
+
 void TForm7::CheckBox58Click()
 {
     if (CheckBox58->Checked()) {
         main_.Button2->Hide();
         main_.Label281->Show();
-        main_.TakeKaraokeColours();
+        takeKaraokeColours();
         if (main_.startupDone())
             main_.warn(sj(kBacktickClash));
         if (CheckBox2->Checked()) {

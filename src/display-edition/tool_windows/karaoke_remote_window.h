@@ -204,6 +204,8 @@ private:
     // Whether the partner can be told: with none, the warning is shown and
     // nothing goes.
     bool partnerToTell();
+    // The line karaoke's colours taken by the caption screen.
+    void takeKaraokeColours();
     // The line karaoke's paints on the screen canvas.
     void paintLineKaraoke();
     void paintRowsAboveKaraokeLine();

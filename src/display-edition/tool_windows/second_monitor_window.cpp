@@ -81,7 +81,7 @@ void TFsub_disp::Image2MouseDown(ui::MouseButton button, ui::MouseShift shift, i
         main_.CheckBox68->setChecked(false);
         return;
     }
-    main_.SwitchBackground();
+    main_.Backgrounds.SwitchBackground();
 }
 
 void TFsub_disp::Image2MouseMove(ui::MouseShift shift, int x, int y)

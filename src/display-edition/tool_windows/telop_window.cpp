@@ -226,7 +226,7 @@ telop::TelopTags TForm15::Steps::tags() const
         t.colours[static_cast<std::size_t>(i)] = tagColour(w_.main_, i + 1);
         t.pictures[static_cast<std::size_t>(i)] = pictureSlot(w_.main_, i);
     }
-    t.pictureWidthBlanks = w_.main_.pictureWidthBlanks();
+    t.pictureWidthBlanks = w_.main_.RowValues.pictureWidthBlanks();
     return t;
 }
 

@@ -19,7 +19,7 @@ TForm4::TForm4(ui::Application& app, Services& s, Tvesk2e& main) : ToolWindow(ap
 void TForm4::FormShow()
 {
     if (main_.CheckBox49->Checked()) {
-        main_.returnFromCover();
+        main_.CoverReturn.returnFromCover();
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(Appearance, TheExplanationPageIsSavedAsCp932TextWhereTheUserSays)
 
 TEST_F(Appearance, TheExplanationColourGoesToTheExplanatoryLabelsOfThePagesAndToolWindows)
 {
-    const ui::Color tagColour = w().tagColourTable()[0].label->font().Color;
+    const ui::Color tagColour = w().RowValues.tagColourTable()[0].label->font().Color;
     auto labelNamed = [](const ui::Control& root, const std::string& name) -> const ui::Label* {
         for (const auto& c : root.children())
             if (c->Name() == name)
@@ -272,7 +272,7 @@ TEST_F(Appearance, TheExplanationColourGoesToTheExplanatoryLabelsOfThePagesAndTo
         EXPECT_EQ(w().Label8->font().Color, colour);
         EXPECT_EQ(memoLabel->font().Color, colour);
         // Labels that show a value keep their own colour.
-        EXPECT_EQ(w().tagColourTable()[0].label->font().Color, tagColour);
+        EXPECT_EQ(w().RowValues.tagColourTable()[0].label->font().Color, tagColour);
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(Covers, OnTheSecondMonitorTheCoverStartsAtThePrimaryWidthAndTheMainWindow
         EXPECT_EQ(desktop().Width(), 1024);
         EXPECT_EQ(w().Left(), 30);
         EXPECT_EQ(w().Top(), 40);
-        EXPECT_EQ(w().coverReturnLeft(), 30);
+        EXPECT_EQ(w().CoverReturn.coverReturnLeft(), 30);
     }
     w().CheckBox20->setChecked(true);
     EXPECT_EQ(web().Left(), 1024);

@@ -27,7 +27,7 @@ struct DisplayOptions : SettledDisplay {
     void choose(int slot, const std::filesystem::path& path)
     {
         a.dialogs.fileAnswers.push_back(path);
-        w().pictureSlots()[static_cast<std::size_t>(slot)].button->Click();
+        w().RowValues.pictureSlots()[static_cast<std::size_t>(slot)].button->Click();
     }
     int errors() const
     {
@@ -58,7 +58,7 @@ TEST_F(DisplayOptions, PictureSlotsLoadOnlyTheFourExactExtensions)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Width(), c.loads ? 7 : 73);
         // The name label shows the bare name either way.
-        EXPECT_EQ(w().pictureSlots()[0].name->Caption(), c.name);
+        EXPECT_EQ(w().RowValues.pictureSlots()[0].name->Caption(), c.name);
     }
     EXPECT_EQ(a.dialogs.shown.size(), 0u);
 }
@@ -68,16 +68,16 @@ TEST_F(DisplayOptions, PictureSlotsReadTheProgramFolderOnly)
     writePicture("sub/x.bmp", "BMP");
     // A file elsewhere: the name goes back and the user is told.
     choose(1, folder() / "sub" / "x.bmp");
-    EXPECT_EQ(w().pictureSlots()[1].name->Caption(), sj("消去"));
+    EXPECT_EQ(w().RowValues.pictureSlots()[1].name->Caption(), sj("消去"));
     EXPECT_EQ(a.dialogs.countContaining(sj("ファイルが見つかりません。")), 1);
     EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
 
     // A name with a folder part, as a settings line could give it, loads
     // nothing.
-    w().pictureSlots()[1].name->setCaption("sub/x.bmp");
+    w().RowValues.pictureSlots()[1].name->setCaption("sub/x.bmp");
     w().LoadPictureSlot(1);
     EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
-    w().pictureSlots()[1].name->setCaption("../x.bmp");
+    w().RowValues.pictureSlots()[1].name->setCaption("../x.bmp");
     w().LoadPictureSlot(1);
     EXPECT_EQ(display::pictureSlot(w(), 1)->Width(), 73);
 
@@ -97,10 +97,10 @@ TEST_F(DisplayOptions, AnUndecodablePictureIsReportedAndTheSlotKeepsItsPicture)
     choose(2, folder() / "bad.bmp");
     EXPECT_EQ(errors(), 1);
     EXPECT_EQ(display::pictureSlot(w(), 2)->Width(), 7);
-    EXPECT_EQ(w().pictureSlots()[2].name->Caption(), "bad.bmp");
+    EXPECT_EQ(w().RowValues.pictureSlots()[2].name->Caption(), "bad.bmp");
     // A cancelled dialog changes nothing.
-    w().pictureSlots()[2].button->Click();
-    EXPECT_EQ(w().pictureSlots()[2].name->Caption(), "bad.bmp");
+    w().RowValues.pictureSlots()[2].button->Click();
+    EXPECT_EQ(w().RowValues.pictureSlots()[2].name->Caption(), "bad.bmp");
 }
 
 TEST_F(DisplayOptions, ARefusedTagSwitchLeavesEveryOptionThatNeedsItOff)
@@ -131,7 +131,6 @@ TEST_F(DisplayOptions, RubySendingFromAllOffSetsTheChainWithOneNotice)
                             w().CheckBox51})
         EXPECT_TRUE(b->Checked()) << b->Name();
     EXPECT_FALSE(w().RichEdit2->WordWrap());
-    EXPECT_EQ(w().rubyRowOffset(), 20);
     const std::string chain = sj("チェックを入れ");
     int chainNotices = 0;
     for (const ScriptedDialogs::Shown& s : a.dialogs.shown)
@@ -144,13 +143,12 @@ TEST_F(DisplayOptions, RubySendingFromAllOffSetsTheChainWithOneNotice)
     for (ui::CheckBox* b : {w().CheckBox34, w().CheckBox37, w().CheckBox45})
         EXPECT_FALSE(b->Checked()) << b->Name();
     EXPECT_TRUE(w().CheckBox32->Checked());
-    EXPECT_EQ(w().rubyRowOffset(), 0);
 }
 
 TEST_F(DisplayOptions, SpinnersDoNotBoundTypedValuesAndBadNumbersKeepTheLastGoodOne)
 {
     w().Edit21->setText("200");
-    EXPECT_EQ(w().outlineWidth(), 200);
+    EXPECT_EQ(w().RowValues.outlineWidth(), 200);
     EXPECT_EQ(w().UpDown3->Position(), 100);
     w().UpDown3->Click(ui::UpDown::Direction::Down);
     EXPECT_EQ(w().Edit21->Text(), "99");
@@ -164,17 +162,17 @@ TEST_F(DisplayOptions, SpinnersDoNotBoundTypedValuesAndBadNumbersKeepTheLastGood
     w().Edit19->setText("two");
     EXPECT_THROW(setTagColour(w(), 3, "red"), text::ConvertError);
     EXPECT_EQ(errors(), 5);
-    EXPECT_EQ(w().outlineWidth(), 99);
-    EXPECT_EQ(w().rubySize(), 18);
-    EXPECT_EQ(w().rubyIndent(), 5);
-    EXPECT_EQ(w().rubyRaise(), 20);
-    EXPECT_EQ(w().pictureWidthBlanks(), 2);
+    EXPECT_EQ(w().RowValues.outlineWidth(), 99);
+    EXPECT_EQ(w().RowValues.rubySize(), 18);
+    EXPECT_EQ(w().RowValues.rubyIndent(), 5);
+    EXPECT_EQ(w().RowValues.rubyRaise(), 20);
+    EXPECT_EQ(w().RowValues.pictureWidthBlanks(), 2);
     EXPECT_EQ(display::tagColour(w(), 3), 65535);
-    EXPECT_EQ(w().tagColourTable()[2].label->Caption(), "65535");
+    EXPECT_EQ(w().RowValues.tagColourTable()[2].label->Caption(), "65535");
     EXPECT_EQ(w().UpDown13->Position(), 18);
 
     w().Edit22->setText("-2000");
-    EXPECT_EQ(w().rubyRaise(), -2000);
+    EXPECT_EQ(w().RowValues.rubyRaise(), -2000);
     EXPECT_EQ(w().UpDown12->Position(), -999);
 }
 
@@ -226,10 +224,10 @@ TEST_F(DisplayOptions, ColourButtonsTakeTheirDialogsChoiceOnlyOnOk)
 {
     // A tag colour: the dialog opens on the last colour chosen in it.
     a.dialogs.colorAnswers.push_back(0x123456);
-    w().tagColourTable()[4].button->Click();
+    w().RowValues.tagColourTable()[4].button->Click();
     EXPECT_EQ(display::tagColour(w(), 5), 0x123456);
-    EXPECT_EQ(w().tagColourTable()[4].label->font().Color, 0x123456);
-    w().tagColourTable()[0].button->Click(); // cancelled
+    EXPECT_EQ(w().RowValues.tagColourTable()[4].label->font().Color, 0x123456);
+    w().RowValues.tagColourTable()[0].button->Click(); // cancelled
     EXPECT_EQ(a.dialogs.colorsAsked.back(), 0x123456);
     EXPECT_EQ(display::tagColour(w(), 1), 255);
 

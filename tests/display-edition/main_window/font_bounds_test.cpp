@@ -69,11 +69,11 @@ TEST_F(FontBounds, TheRubySizeKeepsWhatWasTypedAndDrawsAtTheMostAtMost)
         SCOPED_TRACE(c.typed);
         b().Edit18->setText(c.typed);
         EXPECT_EQ(b().Edit18->Text(), c.typed);
-        EXPECT_EQ(b().rubySize(), c.size);
+        EXPECT_EQ(b().RowValues.rubySize(), c.size);
     }
     aSendsBatch({"452:3000:x"});
     EXPECT_EQ(b().Edit18->Text(), "3000");
-    EXPECT_EQ(b().rubySize(), 400);
+    EXPECT_EQ(b().RowValues.rubySize(), 400);
 }
 
 TEST_F(FontBounds, APartnersHugeFontThenALineIsShownAtOnceWithFlatMemory)

@@ -386,15 +386,15 @@ TEST(BackgroundTest, APictureLoadedShowsAtOnceAndRightClicksTakeTurns)
     d.a.dialogs.fileAnswers.push_back(two);
     w.Button94->Click();
     EXPECT_EQ(w.Label182->Caption(), "two.JPG");
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     const auto blueish = [](ui::Color c) { return (c & 0xFF) < 30 && ((c >> 16) & 0xFF) > 220; };
     EXPECT_TRUE(blueish(w.Image3->Picture().Canvas().Pixels(5, 5)));
 
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 2);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 2);
     EXPECT_TRUE(blueish(w.Image3->Picture().Canvas().Pixels(5, 5)));
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     EXPECT_EQ(w.Image3->Picture().Canvas().Pixels(5, 5), kRed);
 
     // Shift with the right button brings the cursor back and switches no
@@ -403,7 +403,7 @@ TEST(BackgroundTest, APictureLoadedShowsAtOnceAndRightClicksTakeTurns)
     w.CheckBox68->setChecked(true);
     ui::MouseShift shiftRight{{true, false, false}, false, true, false};
     w.Image2MouseDown(ui::MouseButton::Right, shiftRight, 50, 50);
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
     EXPECT_FALSE(w.CheckBox68->Checked());
     for (ui::Control* c : {static_cast<ui::Control*>(w.Panel6), static_cast<ui::Control*>(&w),
                            static_cast<ui::Control*>(w.Image2)})
@@ -536,12 +536,12 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     w.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, width - 10, 50);
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     w.Image2MouseUp(ui::MouseButton::Right, ui::MouseShift{}, width - 10, 50);
-    EXPECT_FALSE(w.rightClickMark());
+    EXPECT_FALSE(w.Handwriting.rightClickMark());
 
     const ui::MouseShift left{{}, true, false, false};
     w.Image2MouseDown(ui::MouseButton::Left, left, width - 10, 50);
     EXPECT_TRUE(w.Screen.scroll().ScrollHold) << "the scroll waits for the placement";
-    EXPECT_EQ(w.handwritingRect(), (ui::Rect{width - 100, 50, width, 130}));
+    EXPECT_EQ(w.Handwriting.handwritingRect(), (ui::Rect{width - 100, 50, width, 130}));
     ASSERT_EQ(f.a.screens.pointerMoves.size(), 1u);
     EXPECT_EQ(f.a.screens.pointerMoves[0], (app::ScreenPoint{40 + width - 100, 30 + 50}));
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, 4);
@@ -555,8 +555,8 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     // with it.
     f.a.screens.pointerMoves.clear();
     w.Image2MouseMove(left, -20, -5);
-    EXPECT_EQ(w.handwritingRect().Left, 0);
-    EXPECT_EQ(w.handwritingRect().Top, 0);
+    EXPECT_EQ(w.Handwriting.handwritingRect().Left, 0);
+    EXPECT_EQ(w.Handwriting.handwritingRect().Top, 0);
     EXPECT_EQ(f.a.screens.pointerMoves,
               (std::vector<app::ScreenPoint>{{40, 30 - 5}, {40 - 20, 30}}));
     // The old band is gone from where it was.
@@ -566,11 +566,11 @@ TEST(BackgroundTest, AFixedCutSheetIsPlacedOnTheScreenWithThePointerKeptOnIt)
     w.ShowReceivedText(kInk);
     EXPECT_TRUE(w.Screen.scroll().HoldPending);
     w.Image2MouseUp(ui::MouseButton::Left, ui::MouseShift{}, 10, 20);
-    EXPECT_EQ(w.handwritingRect(), (ui::Rect{10, 20, 110, 100}));
+    EXPECT_EQ(w.Handwriting.handwritingRect(), (ui::Rect{10, 20, 110, 100}));
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     EXPECT_FALSE(w.Screen.scroll().HoldPending);
     EXPECT_NE(w.Timer1->Interval(), 0) << "the lines held meanwhile come in";
-    EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, w.savedPadPenWidth());
+    EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Width, w.Handwriting.savedPadPenWidth());
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Mode, ui::PenMode::Copy);
     EXPECT_EQ(pad.Image1->Picture().Canvas().Pen.Color, w.RichEdit2->color());
 }
@@ -771,11 +771,11 @@ TEST(SecondMonitorTest, TheMouseOnItsScreenCyclesTheCursorSwitchesPicturesAndCre
     s.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{true, false, false}, false, true, false}, 5, 5);
     EXPECT_EQ(s.Image2->Cursor(), ui::Cursor::Default);
     EXPECT_FALSE(w.CheckBox68->Checked());
-    EXPECT_EQ(w.shownBackground(), 1);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 1);
 
     // Without Shift the other picture, even while the background is off.
     s.Image2MouseDown(ui::MouseButton::Right, ui::MouseShift{{}, false, true, false}, 5, 5);
-    EXPECT_EQ(w.shownBackground(), 2);
+    EXPECT_EQ(w.Backgrounds.shownBackground(), 2);
 
     const ui::MouseShift left{{}, true, false, false};
     const int x0 = s.Left(), y0 = s.Top();

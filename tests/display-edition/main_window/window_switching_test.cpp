@@ -390,17 +390,17 @@ TEST_F(Handwriting, AReleaseEndsThePlacementCopyingTheScreenAreaIntoTheCutSheet)
         pad().CheckBox2->setChecked(c.fixedSize);
         pad().Image2->setBounds(0, 0, 30, 20);
         pad().Image2->Picture().setSize(30, 20);
-        w.markHandwritingPress(c.atPress, false);
-        w.markPadPenWidthSaved(3);
+        w.Handwriting.markHandwritingPress(c.atPress, false);
+        w.Handwriting.markPadPenWidthSaved(3);
         stage.Pen.Width = 4;
         stage.Pen.Mode = ui::PenMode::NotXor;
         stage.Brush.Style = ui::BrushStyle::Clear;
         w.Screen.scroll().ScrollHold = true;
         w.Image2MouseUp(ui::MouseButton::Left, {}, c.x, c.y);
-        EXPECT_EQ(w.handwritingRect().Left, c.placed.Left);
-        EXPECT_EQ(w.handwritingRect().Top, c.placed.Top);
-        EXPECT_EQ(w.handwritingRect().Right, c.placed.Right);
-        EXPECT_EQ(w.handwritingRect().Bottom, c.placed.Bottom);
+        EXPECT_EQ(w.Handwriting.handwritingRect().Left, c.placed.Left);
+        EXPECT_EQ(w.Handwriting.handwritingRect().Top, c.placed.Top);
+        EXPECT_EQ(w.Handwriting.handwritingRect().Right, c.placed.Right);
+        EXPECT_EQ(w.Handwriting.handwritingRect().Bottom, c.placed.Bottom);
         EXPECT_EQ(pad().Image2->Width(), c.placed.Right - c.placed.Left);
         EXPECT_EQ(pad().Image2->Height(), c.placed.Bottom - c.placed.Top);
         if (c.placed.Right > c.placed.Left) {
@@ -421,12 +421,12 @@ TEST_F(Handwriting, ARightClickReleaseDrawsNothingAndClearsTheMark)
     pad().CheckBox4->setChecked(true);
     pad().CheckBox2->setChecked(false);
     pad().Image2->setBounds(0, 0, 30, 20);
-    w.markHandwritingPress(ui::Rect{10, 10, 10, 10}, true);
+    w.Handwriting.markHandwritingPress(ui::Rect{10, 10, 10, 10}, true);
     w.Screen.scroll().ScrollHold = w.Screen.scroll().HoldPending = true;
     w.Image2MouseUp(ui::MouseButton::Right, {}, 50, 50);
     EXPECT_EQ(pad().Image2->Width(), 30);
-    EXPECT_EQ(w.handwritingRect().Right, 10);
-    EXPECT_FALSE(w.rightClickMark());
+    EXPECT_EQ(w.Handwriting.handwritingRect().Right, 10);
+    EXPECT_FALSE(w.Handwriting.rightClickMark());
     EXPECT_FALSE(w.Screen.scroll().ScrollHold);
     EXPECT_FALSE(w.Screen.scroll().HoldPending);
 }

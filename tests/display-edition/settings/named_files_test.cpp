@@ -98,12 +98,12 @@ TEST_F(NamedFiles, APlantedLinkIsAMissingFileAtEveryPlace)
          },
          [&] { return b().Edit16->Text() == "w.html"; }, true},
         {"key 417", "t.bmp", picture(), [&](const std::string& n) { aSendsBatch({"417:" + n + ":x"}); },
-         [&] { return b().pictureSlots()[0].name->Caption() == "t.bmp" && display::pictureSlot(b(), 0)->Width() == 7; },
+         [&] { return b().RowValues.pictureSlots()[0].name->Caption() == "t.bmp" && display::pictureSlot(b(), 0)->Width() == 7; },
          false},
         {"picture slot button", "u.bmp", picture(),
          [&](const std::string& n) {
              bStation.dialogs.fileAnswers.push_back(folder() / n);
-             b().pictureSlots()[1].button->Click();
+             b().RowValues.pictureSlots()[1].button->Click();
          },
          [&] { return display::pictureSlot(b(), 1)->Width() == 7; }, false},
         {"web cover", "v.html", "<html></html>",
@@ -166,13 +166,13 @@ TEST_F(NamedFiles, APictureTooLargeIsTheMissingFileOfEachPlaceWithAnExplanationL
         {"command 602", [&] { aSendsBatch({"602:big.bmp:x"}); },
          [&] { return b().Label152->Caption() == backgroundName && b().Image5->Picture().Width() == background; }, true, false},
         {"key 417", [&] { aSendsBatch({"417:big.bmp:x"}); },
-         [&] { return b().pictureSlots()[0].name->Caption() == sj("消去"); }, false, false},
+         [&] { return b().RowValues.pictureSlots()[0].name->Caption() == sj("消去"); }, false, false},
         {"picture slot button",
          [&] {
              bStation.dialogs.fileAnswers.push_back(big);
-             b().pictureSlots()[1].button->Click();
+             b().RowValues.pictureSlots()[1].button->Click();
          },
-         [&] { return b().pictureSlots()[1].name->Caption() == sj("消去"); }, false, true},
+         [&] { return b().RowValues.pictureSlots()[1].name->Caption() == sj("消去"); }, false, true},
         {"background button",
          [&] {
              bStation.dialogs.fileAnswers.push_back(big);

@@ -292,7 +292,7 @@ TEST_F(OneDisplay, AWidthWithoutAButtonChecksNoneAndLeavesNoPartnersMark)
     apply({"622:5:x"});
     // No button changes, so no handler would take a mark back: a mark
     // left here would keep the user's next own choice from the partner.
-    EXPECT_FALSE(w().penFromPartner());
+    EXPECT_FALSE(w().Handwriting.penFromPartner());
     for (ui::RadioButton* b : station().program->handwritingPadWindow().penWidthButtons())
         EXPECT_FALSE(b->Checked() && b->Caption() == "5");
 }
@@ -301,9 +301,9 @@ TEST_F(OneDisplay, FileNamesFromSettingsAreBareNamesOfTheProgramFolder)
 {
     // A picture slot named outside the folder changes nothing.
     std::ofstream(folderOf(station()).parent_path() / "outside.bmp") << "x";
-    const std::string before = w().pictureSlots()[0].name->Caption();
+    const std::string before = w().RowValues.pictureSlots()[0].name->Caption();
     apply({"417:../outside.bmp:x"});
-    EXPECT_EQ(w().pictureSlots()[0].name->Caption(), before);
+    EXPECT_EQ(w().RowValues.pictureSlots()[0].name->Caption(), before);
 }
 
 TEST_F(Partners, TheSizeRequestFromThePartnerGetsExactlyNineDatagrams)

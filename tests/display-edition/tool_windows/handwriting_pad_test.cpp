@@ -78,7 +78,7 @@ TEST_F(PadPartners, EveryPenStepGoesToThePartnerAsOneNumberClampedToTheStage)
 
 TEST_F(PadPartners, TheCutSheetDrawsOnItselfAndOnTheStageAtItsArea)
 {
-    a().placeCutSheet(ui::Rect{100, 50, 300, 150});
+    a().Handwriting.placeCutSheet(ui::Rect{100, 50, 300, 150});
     ui::Image& sheet = *padA().Image2;
     sheet.OnMouseMove(held(false), 2, 2);
     sheet.OnMouseMove(held(true), 10, 10);
@@ -91,7 +91,7 @@ TEST_F(PadPartners, TheCutSheetDrawsOnItselfAndOnTheStageAtItsArea)
     // Scrolled so far that the sheet's points map above the stage: the step
     // is neither drawn nor sent.
     lan.lan.clearSent();
-    a().placeCutSheet(ui::Rect{100, -50, 300, 50});
+    a().Handwriting.placeCutSheet(ui::Rect{100, -50, 300, 50});
     const ui::Color before = sheet.Picture().Canvas().Pixels(30, 30);
     sheet.OnMouseMove(held(true), 30, 30);
     sheet.OnMouseMove(held(true), 40, 40);
@@ -142,7 +142,7 @@ TEST_F(PadPartners, APenColourReachesThePartnerOnceAndItsNextOwnChoiceIsItsOwn)
     EXPECT_TRUE(padB().PenColourButtons[2]->Checked());
     EXPECT_EQ(padB().Image1->Picture().Canvas().Pen.Color, ui::Color{0x0000FF});
     EXPECT_TRUE(batchLinesFrom("192.168.1.10").empty()) << "not sent back";
-    EXPECT_FALSE(b().penFromPartner());
+    EXPECT_FALSE(b().Handwriting.penFromPartner());
 
     padB().PenColourButtons[3]->setChecked(true); // "青" by hand at B
     lan.clock.runUntilIdle();
@@ -154,7 +154,7 @@ TEST_F(PadPartners, AWidthThePartnerHasAlreadyLeavesNoMarkThatSwallowsItsNextCho
     padB().CheckBox3->setChecked(true);
     ASSERT_EQ(padB().selectedPenWidth(), 4);
     aSendsBatch({"622:4:x"});
-    EXPECT_FALSE(b().penFromPartner());
+    EXPECT_FALSE(b().Handwriting.penFromPartner());
     padB().PenWidthButtons[3]->setChecked(true); // "８"
     lan.clock.runUntilIdle();
     EXPECT_EQ(batchLinesFrom("192.168.1.10"), (std::vector<std::string>{sj("$set$622:8:ペンの太さの変更")}));
