@@ -80,7 +80,6 @@ TEST_F(InputWindows, EveryToolWindowCanStillBeClickedEverywhereWhenItGrows)
 // Captions our fonts draw wider than the size the window gives them, each
 // with why it stays so; any other caption too wide fails the test.
 const std::vector<CaptionException> kInputCaptionExceptions{
-    {"vesk2e", R"c(GroupBox29 "デスクトップをカバーする")c", "not yet widened"},
     {"vesk2e", R"c(CheckBox61 "全角「。」「、」「？」で自動的に表示する。")c", "not yet widened"},
     {"vesk2e", R"c(CheckBox65 "半角「.」「,」「?」で自動的に表示する")c", "not yet widened"},
     {"Form11", R"c(Label16 "流し中は入力不可")c", "not yet widened"},
