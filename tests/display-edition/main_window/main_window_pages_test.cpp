@@ -205,8 +205,6 @@ const std::vector<CaptionException> kDisplayCaptionExceptions{
     {"Form3", R"c(Button8 "前に空行挿入")c", "not yet widened"},
     {"Form3", R"c(Button15 "この行削除")c", "not yet widened"},
     {"Form3", R"c(Button37 "ルビ規定値適用")c", "not yet widened"},
-    {"Ftabletennis1", R"c(Label7 "まずﾌｫｰﾏｯﾄを読込む事!")c", "not yet widened: the two notes side by side under the load group need 247 px where the panel gives 174 beside the send group, and one row below it"},
-    {"Ftabletennis1", R"c(Label8 "読込の前に保存を忘れず")c", "not yet widened: as Label7"},
 };
 
 TEST(MainWindowPagesTest, EveryCaptionOfTheWindowAndItsToolWindowsFitsItsControl)
