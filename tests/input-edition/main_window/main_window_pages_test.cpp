@@ -91,7 +91,6 @@ const std::vector<CaptionException> kInputCaptionExceptions{
     {"Form2", R"c(Button13 "な6")c", "the button column's width is key 710's, 40 at start: two buttons of 20"},
     {"Form2", R"c(Button15 "な7")c", "the button column's width is key 710's, 40 at start: two buttons of 20"},
     {"Form2", R"c(Button17 "な8")c", "the button column's width is key 710's, 40 at start: two buttons of 20"},
-    {"F_slide_mae", R"c(Label2 "0000")c", "not yet widened"},
     {"F_slide_mae", R"c(Label3 "●直前の表示指定の")c", "not yet widened"},
     {"F_slide_mae", R"c(Button10 "画で消す")c", "not yet widened"},
     {"F_slide_mae", R"c(Button11 "色で消す")c", "not yet widened"},
