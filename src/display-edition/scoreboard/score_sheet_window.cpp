@@ -136,7 +136,7 @@ void TFtabletennis1::createControls()
     Memo3->setText(slides::slideFileText(sb::scoreTemplatePage()));
 
     // The fields lie over the backdrop on purpose.
-    Panel2 = ui::place<ui::Panel>(this, "SheetArea", 0, 117, 650, 533);
+    Panel2 = ui::place<ui::Panel>(this, "SheetArea", 0, kTop + 4, 650, 650 - kTop - 4);
     Panel2->setAlign(Align::Client);
     Image1 = ui::place<ui::Image>(Panel2, "Image1", 0, 0, 640, 480);
     Image1->Hide();
