@@ -40,8 +40,9 @@ constexpr QPoint kButton17(180 + 6 + 40, 14 + 10); // "送・表→次頁"
 constexpr QPoint kButton1(180 + 6 + 40, 58 + 10);  // "表示（ﾁｪｯｸ）"
 constexpr QPoint kButton16(180 + 6 + 40, 80 + 10); // "枠なし画面"
 constexpr QPoint kButton14(180 + 100 + 40, 14 + 10); // "入力消"
-// The fields lie on the sheet area, 117 pixels down, at their page places.
-constexpr int kSheetAreaTop = 117;
+// The fields lie on the sheet area, 131 pixels down (under the top panel
+// and its bar), at their page places.
+constexpr int kSheetAreaTop = 131;
 
 const QString kSheet = QStringLiteral("試合結果・入力＆送信");
 const QString kFormat = QStringLiteral("試合結果フォーマット指定");

@@ -208,6 +208,38 @@ TEST(EndToEnd, TheNoticeOfAPcWithoutAnAddressComesAboveTheSplash)
     }
 }
 
+// A second start on the PC of a program whose karaoke remote stays on top:
+// the second program's question comes above the remote, where it can be
+// answered (it knows nothing of the first program's windows).
+TEST(EndToEnd, TheSecondStartQuestionComesAboveTheFirstProgramsStayOnTopKaraokeRemote)
+{
+    if (const std::string why = unavailableReason(); !why.empty())
+        GTEST_SKIP() << why;
+    XScreen screen;
+    ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
+    TestLan lan(1);
+    ASSERT_TRUE(lan.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(writeStartupFile(folder.path().toStdString(), "177:on:「カラオケ・リモンコ」表示。\r\n"));
+    QProcess* first =
+        lan.start(1, TestLan::binary(kProgram), TestLan::inFolder(folder.path(), screen.programEnvironment()));
+    ASSERT_TRUE(screen.waitPastStartup()) << first->readAll().toStdString();
+    const unsigned long remote = waitForOneWindow(screen, QStringLiteral("^カラオケ・リモコン"), 15000);
+    ASSERT_NE(remote, 0u) << "the start-up file showed no karaoke remote";
+    ASSERT_TRUE(waitUntil([&] { return screen.onTop(QString::number(remote)); })) << "the remote is not on top";
+
+    QProcess* second = lan.start(1, TestLan::binary(kProgram), screen.programEnvironment());
+    const unsigned long question = waitForOneWindow(screen, QString::fromUtf8(kProgram), 15000);
+    ASSERT_NE(question, 0u) << "the second start asked nothing";
+    EXPECT_TRUE(waitUntilAbove(screen, question, remote, 5000)) << describeStacking(screen);
+
+    ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+    EXPECT_TRUE(second->waitForFinished(kPatientMs));
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    EXPECT_TRUE(first->waitForFinished(kPatientMs));
+}
+
 // A one-colour or a picture cover from the start-up settings comes up under
 // the main window; a click on the cover brings it to the front and the main
 // window at once back above it.

@@ -19,6 +19,7 @@
 #include <QRect>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -184,13 +185,39 @@ TEST(ToolWindowPlacesEndToEnd, TheDisplayEditionsToolWindowsOpenOnTheScreenClear
                  {"手書き", aux, {537, 428}, "^手書き$"},
                  {"卓球(30入力枠)", norvi, {89, 58}, "^試合結果・入力"},
              });
-    // The result sheet's button opens its format window with it.
+    // The result sheet's button opens its format window with it, which
+    // stays on top: beside the sheet, not over it, and clear of the tabs.
+    const Opening sheetButton{"卓球(30入力枠)", norvi, {89, 58}, "^試合結果・入力"};
     if (screen.hasWindow(QStringLiteral("^試合結果フォーマット"))) {
         const QString format = screen.windowNamed(QStringLiteral("^試合結果フォーマット"));
-        const QRect frame = frameOf(screen, format);
-        EXPECT_GE(frame.top(), 0);
-        EXPECT_FALSE(frame.intersects(tabStrip(screen.clientArea(main))));
+        screen.activate(format);
+        screen.key(QStringLiteral("alt+F4"));
+        ASSERT_TRUE(screen.waitForNoWindow(QStringLiteral("^試合結果フォーマット")));
     }
+    chooseAndClick(screen, main, sheetButton);
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^試合結果・入力")));
+    ASSERT_TRUE(screen.waitForWindow(QStringLiteral("^試合結果フォーマット")));
+    const QString sheet = screen.windowNamed(QStringLiteral("^試合結果・入力"));
+    const QString format = screen.windowNamed(QStringLiteral("^試合結果フォーマット"));
+    QRect sheetFrame, formatFrame;
+    ASSERT_TRUE(waitUntil([&] {
+        return !(sheetFrame = frameOf(screen, sheet)).isNull() && !(formatFrame = frameOf(screen, format)).isNull();
+    }));
+    screen.settled();
+    sheetFrame = frameOf(screen, sheet);
+    formatFrame = frameOf(screen, format);
+    EXPECT_GE(formatFrame.top(), 0);
+    EXPECT_FALSE(formatFrame.intersects(tabStrip(screen.clientArea(main))));
+    EXPECT_FALSE(formatFrame.intersects(sheetFrame))
+        << "the format window at " << formatFrame.left() << ", " << formatFrame.top() << " over the sheet at "
+        << sheetFrame.left() << ", " << sheetFrame.top();
+    if (const char* dir = std::getenv("MIRELO_E2E_PICTURES"))
+        screen.settled().save(QString::fromUtf8(dir) + QStringLiteral("/result-sheet-and-format.png"));
+    for (const QString& w : {format, sheet}) {
+        screen.activate(w);
+        screen.key(QStringLiteral("alt+F4"));
+    }
+    EXPECT_TRUE(screen.waitForNoWindow(QStringLiteral("^試合結果")));
     minimizeAndBringBack(screen, main, liaison, QStringLiteral("ctrl+r"));
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);

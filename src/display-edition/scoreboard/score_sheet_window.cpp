@@ -63,14 +63,16 @@ TFtabletennis1::TFtabletennis1(ui::Application& app, Services& s, Tvesk2e& main)
 
 void TFtabletennis1::createControls()
 {
-    Panel1 = ui::place<ui::Panel>(this, "Panel1", 0, 0, 650, 113);
+    // The top panel has a row for each of the loading group's two notes.
+    constexpr int kTop = 127;
+    Panel1 = ui::place<ui::Panel>(this, "Panel1", 0, 0, 650, kTop);
     Panel1->setAlign(Align::Top);
-    ui::Panel* left = ui::place<ui::Panel>(Panel1, "Panel3", 0, 0, 470, 113);
+    ui::Panel* left = ui::place<ui::Panel>(Panel1, "Panel3", 0, 0, 470, kTop);
     left->setAlign(Align::Left);
-    ui::Panel* split = ui::place<ui::Panel>(Panel1, "Splitter1", 470, 0, 4, 113);
+    ui::Panel* split = ui::place<ui::Panel>(Panel1, "Splitter1", 470, 0, 4, kTop);
     split->setAlign(Align::Left);
     split->setColor(kSplitterGreen);
-    ui::Panel* bar = ui::place<ui::Panel>(this, "Splitter2", 0, 113, 650, 4);
+    ui::Panel* bar = ui::place<ui::Panel>(this, "Splitter2", 0, kTop, 650, 4);
     bar->setAlign(Align::Top);
     bar->setColor(kSplitterGreen);
 
@@ -92,11 +94,11 @@ void TFtabletennis1::createControls()
     Button3 = button(GroupBox1, "Button3", 86, 14, "前ﾛｰﾙ読込", [this] { Button3Click(); });
     Button6 = button(GroupBox1, "Button6", 4, 34, "保存", [this] { Button6Click(); });
     Button7 = button(GroupBox1, "Button7", 86, 34, "初期化", [this] { Button7Click(); });
-    ui::Label* green = ui::place<ui::Label>(left, "Label7", 4, 97, 86, 14, sj("まずﾌｫｰﾏｯﾄを読込む事!"));
+    ui::Label* green = ui::place<ui::Label>(left, "Label7", 4, 97, 172, 14, sj("まずﾌｫｰﾏｯﾄを読込む事!"));
     ui::FontSpec gf = green->font();
     gf.Color = kNoteGreen;
     green->setFont(gf);
-    ui::Label* red = ui::place<ui::Label>(left, "Label8", 92, 97, 86, 14, sj("読込の前に保存を忘れず"));
+    ui::Label* red = ui::place<ui::Label>(left, "Label8", 4, 111, 172, 14, sj("読込の前に保存を忘れず"));
     ui::FontSpec rf = red->font();
     rf.Color = ui::clRed;
     red->setFont(rf);
@@ -112,7 +114,7 @@ void TFtabletennis1::createControls()
     Button5 = button(GroupBox2, "Button5", 100, 80, "前ページ", [this] { Button5Click(); });
     Button20 = button(GroupBox2, "Button20", 194, 14, "送信", [this] { Button20Click(); });
 
-    GroupBox3 = ui::place<ui::GroupBox>(Panel1, "GroupBox3", 474, 0, 176, 113, sj("ページ操作"));
+    GroupBox3 = ui::place<ui::GroupBox>(Panel1, "GroupBox3", 474, 0, 176, kTop, sj("ページ操作"));
     GroupBox3->setAlign(Align::Client);
     Button13 = button(GroupBox3, "Button13", 4, 14, "ﾍﾟｰｼﾞ追加", [this] { Button13Click(); });
     Button8 = button(GroupBox3, "Button8", 4, 36, "ﾍﾟｰｼﾞ挿入", [this] { Button8Click(); });
@@ -134,7 +136,7 @@ void TFtabletennis1::createControls()
     Memo3->setText(slides::slideFileText(sb::scoreTemplatePage()));
 
     // The fields lie over the backdrop on purpose.
-    Panel2 = ui::place<ui::Panel>(this, "SheetArea", 0, 117, 650, 533);
+    Panel2 = ui::place<ui::Panel>(this, "SheetArea", 0, kTop + 4, 650, 650 - kTop - 4);
     Panel2->setAlign(Align::Client);
     Image1 = ui::place<ui::Image>(Panel2, "Image1", 0, 0, 640, 480);
     Image1->Hide();

@@ -65,9 +65,9 @@ void placeGroup(ui::Control* parent, const char* name, int left, int top, const 
                 ui::RadioButton*& keep, const char* keepName, ui::RadioButton*& give, const char* giveName,
                 const char* giveCaption, ui::Edit*& value, const char* valueName)
 {
-    ui::GroupBox* g = group(parent, name, left, top, 148, 64, caption);
-    keep = radio(g, keepName, 6, 18, 74, "動かさない");
-    give = radio(g, giveName, 80, 18, 64, giveCaption);
+    ui::GroupBox* g = group(parent, name, left, top, 152, 64, caption);
+    keep = radio(g, keepName, 6, 18, 76, "動かさない");
+    give = radio(g, giveName, 82, 18, 68, giveCaption);
     value = box(g, valueName, 6, 38, 60);
 }
 
@@ -77,8 +77,8 @@ void videoGroup(ui::Control* parent, const char* name, int left, int top, const 
                 ui::Edit*& value, const char* valueName)
 {
     ui::GroupBox* g = group(parent, name, left, top, 156, 66, caption);
-    keep = radio(g, keepName, 6, 18, 74, "動かさない");
-    give = radio(g, giveName, 80, 18, 70, "指定する");
+    keep = radio(g, keepName, 6, 18, 76, "動かさない");
+    give = radio(g, giveName, 82, 18, 70, "指定する");
     value = box(g, valueName, 6, 38, 60);
 }
 

@@ -135,9 +135,9 @@ void createDisplayControls(Tvesk2e& w)
     w.Edit12 = place<ui::Edit>(rows, "Edit12", 144, 20, 48, 22, sj("60"));
     place<ui::Label>(rows, "Label13", 196, 23, 40, 14, sj("ドット"));
     w.Button9 = place<ui::Button>(rows, "Button9", 8, 46, 132, 26, sj("行数から行間を計算"));
-    auto* breaks = place<ui::GroupBox>(d, "GroupBox23", 260, 28, 250, 46, sj("改行方法"));
+    auto* breaks = place<ui::GroupBox>(d, "GroupBox23", 260, 28, 236, 46, sj("改行方法"));
     w.CheckBox8 = place<ui::CheckBox>(breaks, "CheckBox8", 8, 18, 200, 20, sj("空行のみ改行"));
-    auto* marks = place<ui::GroupBox>(d, "GroupBox24", 260, 78, 250, 46, sj("入力文の表示位置の表示"));
+    auto* marks = place<ui::GroupBox>(d, "GroupBox24", 260, 78, 236, 46, sj("入力文の表示位置の表示"));
     w.CheckBox50 = place<ui::CheckBox>(marks, "CheckBox50", 8, 18, 200, 20, sj("表示する。"));
     w.CheckBox17 = place<ui::CheckBox>(d, "CheckBox17", 260, 128, 360, 20,
                                        sj("←ある時から改行に空行が入ってしまう不具合の時"));

@@ -26,7 +26,9 @@ void createDisplayOptionControls(Tvesk2e& w)
     ui::Control* parts = w.Edit6->Parent();
     w.Button3 = place<ui::Button>(parts, "Button3", 180, 18, 70, 24, sj("フォント"));
     w.Button4 = place<ui::Button>(parts, "Button4", 180, 44, 70, 24, sj("背景色"));
-    auto* cover = place<ui::GroupBox>(w.TabDisplay1, "GroupBox29", 516, 28, 116, 70, sj("デスクトップをカバーする"));
+    // The cover group as wide as its caption, the two groups beside it
+    // narrower.
+    auto* cover = place<ui::GroupBox>(w.TabDisplay1, "GroupBox29", 500, 28, 134, 70, sj("デスクトップをカバーする"));
     w.CheckBox9 = place<ui::CheckBox>(cover, "CheckBox9", 8, 18, 104, 20, sj("単一色でカバー"));
     w.Button8 = place<ui::Button>(cover, "Button8", 8, 42, 70, 24, sj("カバー色"));
 

@@ -86,9 +86,11 @@ void TFip_list::createControls()
     static constexpr int kAddressNumbers[8] = {2, 3, 4, 5, 6, 7, 8, 12};
     for (std::size_t k = 0; k < 8; ++k) {
         const int top = 18 + 24 * static_cast<int>(k);
-        RowTicks[k] = place<ui::CheckBox>(rows, ("CheckBox" + std::to_string(kTickNumbers[k])).c_str(), 8, top, 20,
+        // The tick as wide as its box and its number; the name box gives
+        // up the room.
+        RowTicks[k] = place<ui::CheckBox>(rows, ("CheckBox" + std::to_string(kTickNumbers[k])).c_str(), 8, top, 32,
                                           20, std::to_string(k + 1));
-        RowNames[k] = place<ui::Edit>(rows, ("Edit" + std::to_string(13 + k)).c_str(), 32, top, 110, 20);
+        RowNames[k] = place<ui::Edit>(rows, ("Edit" + std::to_string(13 + k)).c_str(), 42, top, 100, 20);
         RowAddresses[k] = place<ui::Edit>(rows, ("Edit" + std::to_string(kAddressNumbers[k])).c_str(), 146, top,
                                           140, 20);
     }

@@ -87,7 +87,7 @@ TForm6::TForm6(ui::Application& app, Services& services, Tvesk2e& main)
     Edit2 = place<ui::Edit>(box, "Edit2", 0, 0, 36, 22, sj("5"));
     UpDown1 = place<ui::UpDown>(box, "UpDown1", 0, 0, 16, 22, 1, 999, 5);
     Label1 = place<ui::Label>(box, "Label1", 0, 0, 18, 14, sj("分"));
-    CheckBox3 = place<ui::CheckBox>(box, "CheckBox3", 0, 0, 118, 20, sj("30秒前に予告する。"), true);
+    CheckBox3 = place<ui::CheckBox>(box, "CheckBox3", 0, 0, 124, 20, sj("30秒前に予告する。"), true);
     Edit4 = place<ui::Edit>(box, "Edit4", 0, 0, 200, 22, sj("３０秒前です。"));
     CheckBox4 = place<ui::CheckBox>(box, "CheckBox4", 0, 0, 92, 20, sj("ＬＡＮに流す"));
     CheckBox5 = place<ui::CheckBox>(box, "CheckBox5", 0, 0, 128, 20, sj("定時連絡に時刻表示"), true);

@@ -167,12 +167,14 @@ void TF_slide_mae::createTopPanel()
 {
     Panel2 = place<ui::Panel>(this, "Panel2", 0, 0, 640, kTopPanelHeight);
     Panel2->setAlign(Control::Align::Top);
-    Label2 = place<ui::Label>(Panel2, "Label2", 4, 2, 110, 50, Bytes("0000"));
+    // The page number and the roll letter side by side, each whole in its
+    // digits.
+    Label2 = place<ui::Label>(Panel2, "Label2", 4, 2, 122, 50, Bytes("0000"));
     ui::FontSpec digits = Label2->font();
     digits.Size = -48;
     digits.Bold = true;
     Label2->setFont(digits);
-    Label4 = place<ui::Label>(Panel2, "Label4", 116, 2, 40, 50, Bytes("A"));
+    Label4 = place<ui::Label>(Panel2, "Label4", 126, 2, 34, 50, Bytes("A"));
     Label4->setFont(digits);
     CheckBox8 = place<ui::CheckBox>(Panel2, "CheckBox8", 4, 52, 110, 18, sj("青数字　ｶｰｿﾙ:"));
     CheckBox8->setTabStop(false);

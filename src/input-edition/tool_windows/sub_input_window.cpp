@@ -34,7 +34,18 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     // Its buttons on the main window put it at the screen's corner.
     keepsItsOwnPlace();
     setBounds(0, 0, 491, 247);
-    Panel1 = place<ui::Panel>(this, "Panel1", 0, 0, 491, 6);
+    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 0, 491, 247);
+    TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("入力"));
+    TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("メモ"));
+    TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("ルビ送信"));
+    for (ui::TabSheet* page : PageControl1->pages())
+        page->setBounds(0, 0, 487, 213);
+    // The upper box, the strip of column markers and the red indicator
+    // under it, and the lower box taking the rest of the page.
+    RichEdit1 = place<ui::RichEdit>(TabSheet1, "RichEdit1", 0, 0, 487, 106);
+    RichEdit1->setAlign(ui::Control::Align::Top);
+    Panel1 = place<ui::Panel>(TabSheet1, "Panel1", 0, 106, 487, 6);
+    Panel1->setAlign(ui::Control::Align::Top);
     const int strip = Panel1->Height();
     Panel2 = place<ui::Panel>(Panel1, "Panel2", 0, 0, 200, strip);
     Splitter1 = place<ui::Splitter>(Panel1, "Splitter1", 200, 0, 3, strip);
@@ -44,14 +55,8 @@ TForm14::TForm14(ui::Application& app, Services& services, Tvesk2e& main)
     Splitter2 = place<ui::Splitter>(Panel1, "Splitter2", 403, 0, 3, strip);
     Splitter2->setColor(main.Splitter2->color());
     Splitter2->setResized(Panel3);
-    PageControl1 = place<ui::PageControl>(this, "PageControl1", 0, 6, 491, 241);
-    TabSheet1 = Control::create<ui::TabSheet>(PageControl1, "TabSheet1", sj("入力"));
-    TabSheet2 = Control::create<ui::TabSheet>(PageControl1, "TabSheet2", sj("メモ"));
-    TabSheet3 = Control::create<ui::TabSheet>(PageControl1, "TabSheet3", sj("ルビ送信"));
-    for (ui::TabSheet* page : PageControl1->pages())
-        page->setBounds(0, 0, 487, 213);
-    RichEdit1 = place<ui::RichEdit>(TabSheet1, "RichEdit1", 0, 0, 487, 106);
-    RichEdit2 = place<ui::RichEdit>(TabSheet1, "RichEdit2", 0, 107, 487, 106);
+    RichEdit2 = place<ui::RichEdit>(TabSheet1, "RichEdit2", 0, 112, 487, 101);
+    RichEdit2->setAlign(ui::Control::Align::Client);
     for (ui::RichEdit* box : {RichEdit1, RichEdit2})
         box->setMaxLength(kBoxBytes);
     ui::FontSpec upper = RichEdit1->font();

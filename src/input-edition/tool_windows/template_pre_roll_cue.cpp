@@ -38,17 +38,18 @@ net::UdpSocket* TForm11::openCueLinkage()
     LinkagePage->setBounds(0, 0, 294, 93);
     auto* link = place<ui::GroupBox>(LinkagePage, "GroupBox12", 4, 2, 190, 68, sj("前ロール連動"));
     CheckBox19 = place<ui::CheckBox>(link, "CheckBox19", 8, 14, 40, 18, sj("送"));
-    auto* sendRolls = place<ui::GroupBox>(link, "GroupBox13", 4, 32, 88, 34, sj("ﾛｰﾙ"));
-    RadioButton9 = place<ui::RadioButton>(sendRolls, "RadioButton9", 4, 12, 27, 18, sj("１"));
-    RadioButton10 = place<ui::RadioButton>(sendRolls, "RadioButton10", 31, 12, 27, 18, sj("２"));
-    RadioButton11 = place<ui::RadioButton>(sendRolls, "RadioButton11", 58, 12, 27, 18, sj("３"));
+    // Each roll's radio as wide as its button and digit.
+    auto* sendRolls = place<ui::GroupBox>(link, "GroupBox13", 4, 32, 90, 34, sj("ﾛｰﾙ"));
+    RadioButton9 = place<ui::RadioButton>(sendRolls, "RadioButton9", 4, 12, 28, 18, sj("１"));
+    RadioButton10 = place<ui::RadioButton>(sendRolls, "RadioButton10", 32, 12, 28, 18, sj("２"));
+    RadioButton11 = place<ui::RadioButton>(sendRolls, "RadioButton11", 60, 12, 28, 18, sj("３"));
     CheckBox20 = place<ui::CheckBox>(link, "CheckBox20", 96, 14, 40, 18, sj("受"));
-    auto* followRolls = place<ui::GroupBox>(link, "GroupBox14", 96, 32, 88, 34, sj("ﾛｰﾙ"));
-    RadioButton12 = place<ui::RadioButton>(followRolls, "RadioButton12", 4, 12, 27, 18, sj("１"));
-    RadioButton13 = place<ui::RadioButton>(followRolls, "RadioButton13", 31, 12, 27, 18, sj("２"));
-    RadioButton14 = place<ui::RadioButton>(followRolls, "RadioButton14", 58, 12, 27, 18, sj("３"));
-    CheckBox21 = place<ui::CheckBox>(LinkagePage, "CheckBox21", 4, 72, 96, 18, sj("連動行反転→"));
-    place<ui::Label>(LinkagePage, "Label15", 102, 75, 92, 14, sj("↑反転時操作不可"));
+    auto* followRolls = place<ui::GroupBox>(link, "GroupBox14", 96, 32, 90, 34, sj("ﾛｰﾙ"));
+    RadioButton12 = place<ui::RadioButton>(followRolls, "RadioButton12", 4, 12, 28, 18, sj("１"));
+    RadioButton13 = place<ui::RadioButton>(followRolls, "RadioButton13", 32, 12, 28, 18, sj("２"));
+    RadioButton14 = place<ui::RadioButton>(followRolls, "RadioButton14", 60, 12, 28, 18, sj("３"));
+    CheckBox21 = place<ui::CheckBox>(LinkagePage, "CheckBox21", 4, 72, 94, 18, sj("連動行反転→"));
+    place<ui::Label>(LinkagePage, "Label15", 98, 75, 98, 14, sj("↑反転時操作不可"));
 
     CheckBox19->OnClick = [this] { CheckBox19Click(); };
     CheckBox20->OnClick = [this] { CheckBox20Click(); };

@@ -162,8 +162,8 @@ void TForm11::createPages()
     Button10 = place<ui::Button>(picture, "Button10", 6, 48, 40, 22, "on");
     Button11 = place<ui::Button>(picture, "Button11", 50, 48, 40, 22, "off");
     auto* cover = place<ui::GroupBox>(send1, "GroupBox8", 108, 14, 182, 76, sj("ﾃﾞｽｸﾄｯﾌﾟのｶﾊﾞｰを送信"));
-    place<ui::Label>(cover, "Label8", 6, 14, 80, 14, sj("●ﾛｰﾙ３で"));
-    place<ui::Label>(cover, "Label9", 90, 14, 90, 14, sj("ｶﾊﾞｰを表示/非表示"));
+    place<ui::Label>(cover, "Label8", 6, 14, 72, 14, sj("●ﾛｰﾙ３で"));
+    place<ui::Label>(cover, "Label9", 78, 14, 102, 14, sj("ｶﾊﾞｰを表示/非表示"));
     CheckBox15 = place<ui::CheckBox>(cover, "CheckBox15", 6, 30, 100, 18, sj("画を送信---->"));
     Button12 = place<ui::Button>(cover, "Button12", 108, 28, 34, 20, "on");
     Button13 = place<ui::Button>(cover, "Button13", 144, 28, 34, 20, "off");
@@ -172,11 +172,11 @@ void TForm11::createPages()
     Button15 = place<ui::Button>(cover, "Button15", 144, 50, 34, 20, "off");
 
     place<ui::Label>(send2, "Label10", 4, 0, 200, 14, sj("●パートナーに送信する。"));
-    auto* speed = place<ui::GroupBox>(send2, "GroupBox9", 4, 14, 140, 70, sj("ｽｸﾛｰﾙ速度"));
+    auto* speed = place<ui::GroupBox>(send2, "GroupBox9", 4, 14, 152, 70, sj("ｽｸﾛｰﾙ速度"));
     place<ui::Label>(speed, "Label11", 6, 16, 80, 14, sj("移動量を変更"));
     Edit3 = place<ui::Edit>(speed, "Edit3", 6, 34, 50, 20, "2");
     UpDown2 = place<ui::UpDown>(speed, "UpDown2", 56, 34, 16, 20, 1, 100, 2);
-    place<ui::Label>(speed, "Label12", 76, 36, 60, 14, sj("変更で即送信"));
+    place<ui::Label>(speed, "Label12", 76, 36, 74, 14, sj("変更で即送信"));
 
     place<ui::Label>(telopPage, "Label13", 4, 0, 200, 14, sj("●F1キーでﾃﾛｯﾌﾟに送信する。"));
     auto* rolls = place<ui::GroupBox>(telopPage, "GroupBox10", 4, 14, 100, 40, sj("送信する前ロール"));

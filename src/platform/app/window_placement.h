@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 
 #include <functional>
+#include <vector>
 
 namespace mirelo::app {
 
@@ -28,6 +29,14 @@ ScreenPoint placeInsideWorkArea(const Screens& screens, int left, int top, int w
 // the owner.
 ScreenPoint placeBeside(const Screens& screens, const ScreenRect& owner, int keepClearBottom, int width, int height);
 
+// As above, where other windows (open, the frames of those that stand)
+// already stand beside the owner: the place above if it covers none of
+// them, else the place beside the owner or beside one of them that covers
+// the least of them, then the least of the owner, never its tabs; and
+// never exactly where another one stands, so that each has its own place.
+ScreenPoint placeBeside(const Screens& screens, const ScreenRect& owner, int keepClearBottom, int width, int height,
+                        const std::vector<ScreenRect>& open);
+
 // The frame of a form as it stands or will stand: its place and its
 // client size with the window manager's frame around it.
 ScreenRect frameRect(const ui::Form& window);
@@ -40,10 +49,13 @@ void keepInsideWorkArea(ui::Form& window, const Screens& screens);
 void keepInsideWorkAreaWhenShown(ui::Form& window, const Screens& screens);
 
 // From now on, every time the form comes up from hidden: while it stands
-// where nothing placed it (unplaced() says so), it opens beside the owner,
-// never over the owner's page tabs; then, as every time it shows, it is
-// kept inside the work area.
+// where nothing placed it (unplaced() says so) or still where this rule put
+// it last, it opens beside the owner, never over the owner's page tabs;
+// then, as every time it shows, it is kept inside the work area.
+// The frames of the windows that stand beside the owner already (open)
+// are kept clear as far as the work area lets them.
 void placeBesideOwnerWhenShown(ui::Form& window, const ui::Form& owner, const ui::PageControl* tabs,
-                               const Screens& screens, std::function<bool()> unplaced);
+                               const Screens& screens, std::function<bool()> unplaced,
+                               std::function<std::vector<ScreenRect>()> open = {});
 
 } // namespace mirelo::app

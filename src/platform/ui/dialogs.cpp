@@ -323,7 +323,12 @@ private:
         QMessageBox box(toQIcon(icon),
                         caption.empty() ? QCoreApplication::applicationName() : text::toQString(caption),
                         text::toQString(text), toQButtons(buttons), dialogOwner());
-        keepAboveStayOnTopWindows(box);
+        // A question or a message stands above every window of the suite,
+        // those of another program on this PC too (the second start's
+        // question under the first program's stay-on-top karaoke remote
+        // could not be answered): none of them is known here, so the box
+        // always stays on top.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         return fromQButton(box.exec(), buttons);
     }
 };

@@ -1153,7 +1153,7 @@ const std::map<int, StartValue> kAtStart = {
     {167, {"64", "the monitor's name column starts a pixel narrower"}},
     {249, {"459", "the sub-input window starts lower than the defaults put it"}},
     {250, {"515", "likewise its left edge"}},
-    {254, {"96", "the defaults leave the second sub-input box alone"}},
+    {254, {"126", "the defaults leave the second sub-input box alone, which takes the rest of its page under the strip"}},
     {524, {"false", "the defaults leave the telop window's lower place alone"}},
 };
 

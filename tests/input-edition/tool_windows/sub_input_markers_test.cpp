@@ -1,5 +1,5 @@
-// The sub-input window's slide markers: two panels in its top strip, each
-// with its splitter at its right end; keys 256 and 257 set their widths,
+// The sub-input window's slide markers: two panels in the strip between its
+// two boxes, each with its splitter at its right end; keys 256 and 257 set their widths,
 // keys 071 and 072 colour the splitters of both windows, and a drag or a
 // width set by the settings carries the row along.
 #include "fixtures.h"
@@ -30,9 +30,17 @@ struct SubInputMarkers : SettledInput {
     }
 };
 
-TEST_F(SubInputMarkers, TheRowStandsInTheTopStripAndTheKeysSetItsWidthsAndColours)
+TEST_F(SubInputMarkers, TheRowStandsInTheStripBetweenTheBoxesAndTheKeysSetItsWidthsAndColours)
 {
     input::TForm14& s = sub();
+    // The strip lies on the page "入力" between the two boxes, the lower box
+    // taking the rest of the page, the page control the window's top.
+    EXPECT_EQ(s.PageControl1->Top(), 0);
+    EXPECT_EQ(s.Panel1->Parent(), s.TabSheet1);
+    EXPECT_EQ(s.Panel1->Height(), 6);
+    EXPECT_EQ(s.Panel1->Top(), s.RichEdit1->Top() + s.RichEdit1->Height());
+    EXPECT_EQ(s.RichEdit2->Top(), s.Panel1->Top() + s.Panel1->Height());
+    EXPECT_EQ(s.RichEdit2->Top() + s.RichEdit2->Height(), s.TabSheet1->Height());
     EXPECT_EQ(s.Panel2->Width(), 200);
     EXPECT_EQ(s.Panel3->Width(), 200);
     EXPECT_EQ(lefts(), (std::vector<int>{0, 200, 203, 403}));
@@ -54,6 +62,14 @@ TEST_F(SubInputMarkers, TheRowStandsInTheTopStripAndTheKeysSetItsWidthsAndColour
     EXPECT_EQ(w().Splitter2->color(), ui::Color(65280));
     EXPECT_EQ(savedValueOf("256"), "120");
     EXPECT_EQ(savedValueOf("257"), "80");
+
+    // A taller upper box (key 253) takes the strip down with it; the lower
+    // box keeps the rest.
+    apply({"253:60:x"});
+    EXPECT_EQ(s.RichEdit1->Height(), 60);
+    EXPECT_EQ(s.Panel1->Top(), 60);
+    EXPECT_EQ(s.RichEdit2->Top(), 66);
+    EXPECT_EQ(s.RichEdit2->Top() + s.RichEdit2->Height(), s.TabSheet1->Height());
 }
 
 TEST_F(SubInputMarkers, DraggingASplitterResizesItsMarkerAndCarriesTheRowAlong)

@@ -61,5 +61,21 @@ TEST_F(PanelAtTop, AWindowThatASettingPutsOffTheScreenComesBackWhenItShows)
     EXPECT_LE(palette.Left() + palette.Width(), 1024);
 }
 
+// A start-up file or a partner that shows the liaison window and then puts
+// its top above the screen: it comes back under the panel at once, where
+// its title bar can be grabbed, in the column the file gives.
+TEST_F(PanelAtTop, AShownWindowThatASettingPutsAboveTheScreenComesBackAtOnce)
+{
+    std::vector<std::string> memo{settings::headerLine(), "152:on", "158:-40", "159:600"};
+    w().SettingsMemo->setText(settings::joinFileLines(memo));
+    w().ApplySettingsFromMemo();
+    lan.clock.runUntilIdle();
+    input::TForm6& liaison = p().liaisonWindow();
+    ASSERT_TRUE(liaison.Visible());
+    EXPECT_GE(liaison.Top(), 30);
+    EXPECT_EQ(liaison.Left(), 600);
+    liaison.Hide();
+}
+
 } // namespace
 } // namespace mirelo::testing

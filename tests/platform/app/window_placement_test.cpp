@@ -133,6 +133,40 @@ TEST(WindowPlacementTest, AWindowWithoutAPlaceOpensBesideItsOwnerNeverOverItsTab
         EXPECT_EQ(placeBeside(c.screens, c.owner, c.keepClear, c.width, c.height), c.expected) << c.what;
 }
 
+TEST(WindowPlacementTest, AWindowOpeningBesideOthersGetsAPlaceOfItsOwn)
+{
+    const FixedScreens single = wide();
+    const ScreenRect main{0, 30, 644, 522}; // tabs down to 84
+    struct Case {
+        const char* what;
+        std::vector<ScreenRect> open;
+        int width, height;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {"nothing in the way: beside the owner", {{0, 600, 200, 100}}, 300, 200, {644, 30}},
+        {"one to the owner's right: below the owner", {{644, 30, 300, 200}}, 300, 200, {0, 552}},
+        {"to its right and below taken: at the owner's corner", {{644, 30, 300, 200}, {0, 552, 300, 200}}, 300,
+         200, {644, 552}},
+        {"the owner's sides taken: beside another", {{644, 30, 636, 994}, {0, 552, 644, 472}}, 300, 200, {0, 84}},
+        // The result sheet beside the main window, too wide for the room:
+        // its format window stands over the main window, under the tabs,
+        // rather than over the sheet.
+        {"the room beside taken: over the owner under its tabs, clear of the other",
+         {{620, 84, 660, 680}}, 310, 505, {0, 519}},
+    };
+    for (const Case& c : cases) {
+        const ScreenPoint at = placeBeside(single, main, 84, c.width, c.height, c.open);
+        EXPECT_EQ(at, c.expected) << c.what << ": " << at.x << ", " << at.y;
+    }
+    // No room anywhere clear of the others: never exactly where one stands.
+    const std::vector<ScreenRect> everywhere{{0, 30, 1280, 994}, {644, 30, 300, 200}};
+    const ScreenPoint at = placeBeside(single, main, 84, 300, 200, everywhere);
+    for (const ScreenRect& r : everywhere)
+        EXPECT_FALSE(at.x == r.left && at.y == r.top) << at.x << ", " << at.y;
+    EXPECT_GE(at.y, 84) << "over the tabs";
+}
+
 TEST(WindowPlacementTest, ATooLargeWindowBesideAnOwnerAtTheRightKeepsItsTitleBarOnTheScreen)
 {
     const FixedScreens single = wide();
@@ -179,6 +213,50 @@ TEST(WindowPlacementTest, AFormWithoutAPlaceOpensBesideTheMainFormEachTimeItCome
     placed.Show();
     EXPECT_EQ((ScreenPoint{placed.Left(), placed.Top()}), (ScreenPoint{0, 30}));
     placed.Hide();
+}
+
+// Two windows each opened beside the main form, one after the other, and
+// one shown again while the other stands where it stood: each has its own
+// place.
+TEST(WindowPlacementTest, FormsOpenedBesideTheMainFormTogetherEachHaveTheirOwnPlace)
+{
+    sys::VirtualScheduler clock;
+    ui::ScriptedDialogs dialogs;
+    ui::Application app{clock, dialogs};
+    const FixedScreens screens = twoMonitors();
+    ui::Form main(app, "main", "main");
+    main.setBounds(0, 30, 500, 400);
+    main.Show();
+    ui::Form first(app, "first", "first");
+    ui::Form second(app, "second", "second");
+    const auto besideMain = [&](ui::Form& tool, ui::Form& other) {
+        tool.setBounds(0, 0, 300, 200);
+        placeBesideOwnerWhenShown(
+            tool, main, nullptr, screens, [&tool] { return tool.Left() == 0 && tool.Top() == 0; },
+            [&other] { return other.Visible() ? std::vector<ScreenRect>{frameRect(other)} : std::vector<ScreenRect>{}; });
+    };
+    besideMain(first, second);
+    besideMain(second, first);
+    const auto apart = [](const ui::Form& a, const ui::Form& b) {
+        const ScreenRect x = frameRect(a), y = frameRect(b);
+        return !(x.left < y.left + y.width && y.left < x.left + x.width && x.top < y.top + y.height &&
+                 y.top < x.top + x.height);
+    };
+    const int right = frameRect(main).left + frameRect(main).width;
+    first.Show();
+    EXPECT_EQ((ScreenPoint{first.Left(), first.Top()}), (ScreenPoint{right, 30}));
+    second.Show();
+    EXPECT_TRUE(apart(first, second)) << "the second at " << second.Left() << ", " << second.Top();
+    // Both shown alone in turn, each beside the main form where the rule
+    // puts it; then both again, the second first.
+    first.Hide();
+    second.Hide();
+    second.Show();
+    EXPECT_EQ((ScreenPoint{second.Left(), second.Top()}), (ScreenPoint{right, 30})) << "alone, beside the main form";
+    first.Show();
+    EXPECT_TRUE(apart(first, second)) << "both at " << first.Left() << ", " << first.Top();
+    first.Hide();
+    second.Hide();
 }
 
 TEST(WindowPlacementTest, BringingAMinimizedFormToTheFrontRestoresIt)

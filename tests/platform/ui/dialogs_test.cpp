@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
 namespace mirelo::ui {
 namespace {
 
@@ -44,6 +51,36 @@ TEST(DialogComponents, HoldTheirValueOpenOnItAndKeepItOnCancel)
     EXPECT_EQ(d.savesAsked.size(), 2u);
     EXPECT_EQ(d.savesAsked.back().FileName, "b.dp9");
     EXPECT_EQ(d.filesAsked.size(), 2u);
+}
+
+// A question box stands above every window, another program's stay-on-top
+// windows too, which this program cannot see: it always stays on top.
+TEST(QtDialogs, AQuestionBoxStaysOnTopWithNoStayOnTopWindowOfItsOwn)
+{
+    const std::unique_ptr<Dialogs> dialogs = makeQtDialogs();
+    bool onTop = false;
+    bool seen = false;
+    const auto openBox = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                return b;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QTimer::singleShot(0, [&] {
+        if (QMessageBox* box = openBox()) {
+            seen = true;
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    // Whatever went wrong above, the box does not hold the test.
+    QTimer::singleShot(20000, [&] {
+        if (QMessageBox* b = openBox())
+            b->done(QMessageBox::No);
+    });
+    EXPECT_EQ(dialogs->messageBox("run a second one?", {}, MsgButtons::YesNo, MsgIcon::Question), MsgResult::No);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(onTop);
 }
 
 } // namespace

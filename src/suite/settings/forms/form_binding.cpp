@@ -16,6 +16,15 @@ using text::intToStr;
 
 namespace {
 
+// A shown window placed or sized from a file or a partner stands where its
+// own rule keeps it (inside the work area, its title bar on the screen), as
+// when it shows.
+void keepPlaced(ui::Control& c)
+{
+    if (auto* f = dynamic_cast<ui::Form*>(&c); f && f->Visible() && f->OnPlace)
+        f->OnPlace();
+}
+
 ui::Control* findByName(ui::Control& root, const std::string& name)
 {
     for (const std::unique_ptr<ui::Control>& child : root.children()) {
@@ -217,15 +226,19 @@ void FormBinding::setValue(const KeySpec& k, const std::string& value)
         return;
     case Property::Height:
         c->setHeight(number);
+        keepPlaced(*c);
         return;
     case Property::Width:
         c->setWidth(number);
+        keepPlaced(*c);
         return;
     case Property::Top:
         c->setTop(number);
+        keepPlaced(*c);
         return;
     case Property::Left:
         c->setLeft(number);
+        keepPlaced(*c);
         return;
     case Property::Colour:
         c->setColor(number);
