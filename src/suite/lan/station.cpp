@@ -533,9 +533,16 @@ void Station::sendPartnerRequest(int slot)
 int Station::cancelPartner()
 {
     const int former = members_.endPartnership();
-    if (former >= 0 && CheckIpAddress(members_[static_cast<std::size_t>(former)].addressText()) == 0)
-        send(PortRole::Pairing, members_[static_cast<std::size_t>(former)].addressText(),
-             pairingMessage(former, kCanPartner, kPairAns));
+    if (former < 0)
+        return 0;
+    const std::string address = members_[static_cast<std::size_t>(former)].addressText();
+    if (CheckIpAddress(address) != 0) {
+        events_.pairingTraffic(PairingTrace::FormerUnreachable, -1, {});
+        return 0;
+    }
+    const std::string cancel = pairingMessage(former, kCanPartner, kPairAns);
+    events_.pairingTraffic(PairingTrace::FormerTold, former, cancel);
+    send(PortRole::Pairing, address, cancel);
     return 0;
 }
 
@@ -544,13 +551,41 @@ void Station::dropPartnerSlot(int slot)
     StationSlot& s = members_[static_cast<std::size_t>(slot)];
     s.showAsPartner(false);
     members_.forgetPartner();
-    if (s.isMember())
-        send(PortRole::Pairing, s.addressText(), pairingMessage(slot, kCanPartner, kPairAns));
+    if (!s.isMember())
+        return;
+    const std::string cancel = pairingMessage(slot, kCanPartner, kPairAns);
+    events_.pairingTraffic(PairingTrace::Dropped, slot, cancel);
+    send(PortRole::Pairing, s.addressText(), cancel);
+}
+
+void Station::requestButton(int slot)
+{
+    const StationSlot& s = members_[static_cast<std::size_t>(slot)];
+    if (view_.fixedPartner() || !s.isMember())
+        return;
+    cancelPartner();
+    members_.forgetPartner();
+    // Nothing waits for the answer: the slot becomes the partner when its
+    // accept comes.
+    if (CheckIpAddress(s.addressText()) != 0)
+        return;
+    const std::string request = pairingMessage(slot, kReqPartner, kPairReq);
+    events_.pairingTraffic(PairingTrace::Requested, slot, request);
+    send(PortRole::Pairing, s.addressText(), request);
+}
+
+void Station::partnerButton(int slot)
+{
+    if (!view_.fixedPartner())
+        dropPartnerSlot(slot);
 }
 
 // Pairing port: PartnerRequest, PartnerAccept, PartnerCancel.
 void Station::onPairing(const std::string& text, const std::string& fromAddress)
 {
+    if (view_.fixedPartner())
+        return;
+    events_.pairingTraffic(PairingTrace::Heard, -1, traced(text));
     if (overflowDropped(text))
         return;
     const PairingDecision d = decidePairing(membershipState(), text, fromAddress);
@@ -570,8 +605,11 @@ void Station::onPairing(const std::string& text, const std::string& fromAddress)
                 monitor->setRemoteHost(d.sender);
             members_.makePartner(k);
             events_.partnerChanged();
-            if (d.sendAccept)
-                send(PortRole::Pairing, d.sender, pairingMessage(k, kReqPartner, kPairAns));
+            if (d.sendAccept) {
+                const std::string accept = pairingMessage(k, kReqPartner, kPairAns);
+                events_.pairingTraffic(PairingTrace::Accepted, k, accept);
+                send(PortRole::Pairing, d.sender, accept);
+            }
         } else {
             members_.forgetPartner();
             events_.partnerChanged();

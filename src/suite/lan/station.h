@@ -90,6 +90,16 @@ enum class SearchTrace {
     RequestFull,       // a new asker met a full table: told so
 };
 
+// The steps of pairing that an edition may show as they happen.
+enum class PairingTrace {
+    Heard,             // anything the pairing port read
+    Requested,         // the request button's PartnerRequest to a slot
+    Dropped,           // the partner button's PartnerCancel to a slot
+    Accepted,          // the PartnerAccept to a slot that asked
+    FormerTold,        // the former partner's PartnerCancel
+    FormerUnreachable, // the former partner's slot holds no address: nothing sent
+};
+
 // What arrived, in the form's terms.
 class StationEvents {
 public:
@@ -120,6 +130,10 @@ public:
     virtual void groupFullReceived() {}
     // The search port read a request (whatever it says), as received.
     virtual void searchRequestHeard(const std::string& /*text*/) {}
+    // The pairing as it goes. slot: the slot (0-based) a message went to,
+    // -1 for what was heard and for an unreachable former partner; text:
+    // the datagram sent or read, as it travels (empty when nothing went).
+    virtual void pairingTraffic(PairingTrace, int /*slot*/, const std::string& /*text*/) {}
 };
 
 // A member table slot reached through the view.
@@ -215,6 +229,14 @@ public:
     int cancelPartner();
     // The user's "パートナー" button of a slot.
     void dropPartnerSlot(int slot);
+    // The request button "なってよ！" of a slot (0-based): nothing while the
+    // partner is held ("ﾊﾟｰﾄﾅｰ固定") or the slot is no member. The present
+    // partner is told first; the slot becomes the partner when its accept
+    // comes, and a slot whose address is no address is sent nothing.
+    void requestButton(int slot);
+    // The partner button "パートナー" of a slot: nothing while the partner
+    // is held. The captions keep the mark until the partner's own cancel.
+    void partnerButton(int slot);
     void sendLeave();
     // Set once a group-full notice was shown since the last search.
     bool groupFullNoticeShown = false;
