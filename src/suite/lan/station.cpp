@@ -623,7 +623,9 @@ void Station::onPairing(const std::string& text, const std::string& fromAddress)
 
 void Station::sendLeave()
 {
-    sendToMembers(PortRole::Leave, buildLeaveNotice(view_.ownAddress(), view_.ownName()));
+    const std::string notice = buildLeaveNotice(view_.ownAddress(), view_.ownName());
+    events_.leaveTraffic(LeaveTrace::Sent, notice);
+    sendToMembers(PortRole::Leave, notice);
 }
 
 // Leave port: a LeaveNotice.
@@ -632,10 +634,25 @@ void Station::onLeave(const std::string& text, const std::string& fromAddress)
     if (overflowDropped(text))
         return;
     const LeaveDecision d = decideLeave(membershipState(), text, fromAddress);
-    if (d.logBadAddress)
+    if (d.logBadAddress) {
         logBadPeerAddress(d.sender);
-    else if (d.slot >= 0)
-        members_.removeMember(d.sender);
+        return;
+    }
+    if (d.heard)
+        events_.leaveTraffic(LeaveTrace::Heard, traced(text));
+    if (d.slot < 0)
+        return;
+    // The partner that left is no partner any more, as if its cancel had
+    // come: a stranger later registered in its freed slot would otherwise
+    // be taken for it.
+    const bool partnerLeft = members_.HasPartner && members_.isPartner(d.sender);
+    members_.removeMember(d.sender);
+    events_.memberLeft(d.slot);
+    if (partnerLeft) {
+        members_.endPartnership();
+        members_.PartnerAddress.clear();
+        events_.partnerChanged();
+    }
 }
 
 // ---- texts

@@ -100,6 +100,12 @@ enum class PairingTrace {
     FormerUnreachable, // the former partner's slot holds no address: nothing sent
 };
 
+// The steps of leaving a group that an edition may show.
+enum class LeaveTrace {
+    Sent,  // the notice about to go to the members (whether there are any)
+    Heard, // a notice that names its real sender
+};
+
 // What arrived, in the form's terms.
 class StationEvents {
 public:
@@ -134,6 +140,10 @@ public:
     // -1 for what was heard and for an unreachable former partner; text:
     // the datagram sent or read, as it travels (empty when nothing went).
     virtual void pairingTraffic(PairingTrace, int /*slot*/, const std::string& /*text*/) {}
+    // The leave notices: text as sent, or as read.
+    virtual void leaveTraffic(LeaveTrace, const std::string& /*text*/) {}
+    // A leave notice freed the slot (0-based).
+    virtual void memberLeft(int /*slot*/) {}
 };
 
 // A member table slot reached through the view.

@@ -163,6 +163,30 @@ TEST_F(StationTest, SlotButtonsAndThePairingTheyStart)
     EXPECT_FALSE(a.station.members().HasPartner);
 }
 
+TEST_F(StationTest, ThePartnersLeaveEndsThePartnership)
+{
+    membersByHand();
+    pair();
+    b.view.fixedMemberOn = false;
+    b.view.slots[1] = {};
+    b.view.slots[1].address = "192.168.1.10";
+    b.view.slots[1].member = true; // the partner in a second slot too
+    const int changes = b.view.partnerChanges;
+    a.station.sendLeave();
+    run();
+    EXPECT_FALSE(b.view.slots[0].member);
+    EXPECT_TRUE(b.view.slots[1].member) << "one notice frees one slot";
+    EXPECT_FALSE(b.station.members().HasPartner);
+    EXPECT_EQ(b.station.members().PartnerSlot, 0);
+    EXPECT_FALSE(b.view.slots[0].shownAsPartner);
+    EXPECT_GT(b.view.partnerChanges, changes);
+    // A stranger registered in the freed slot is no partner.
+    b.view.slots[0].address = "192.168.1.30";
+    b.view.slots[0].member = true;
+    EXPECT_FALSE(b.station.members().isPartner("192.168.1.30"));
+    EXPECT_FALSE(b.station.acceptsRemoteSettingsFrom("192.168.1.30"));
+}
+
 TEST_F(StationTest, ForgedSenderIsLoggedAndChangesNothing)
 {
     RawHost x(lan);
