@@ -369,6 +369,14 @@ void Station::searchAt(const std::string& address)
         tellSendFailures({error}, true);
 }
 
+std::string Station::sendDirectSearchRequest(const std::string& target)
+{
+    const std::string request =
+        directSearchRequest(view_.ownAddress(), target, view_.ownName(), members_.InputGroup);
+    send(PortRole::Answer, target, request);
+    return request;
+}
+
 void Station::searchMembers(const std::function<void()>& searchOwnNetwork)
 {
     if (CheckIpAddress(view_.ownAddress()) != 0) {

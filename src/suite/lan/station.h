@@ -235,6 +235,9 @@ public:
     void searchMembers(const std::function<void()>& searchOwnNetwork = nullptr);
     void searchFrom(const std::string& address); // by broadcast
     void searchAt(const std::string& address);   // that address only
+    // A DirectSearchRequest to the address on the answer port (a step of
+    // an address sweep); the text sent.
+    std::string sendDirectSearchRequest(const std::string& target);
     void sendPartnerRequest(int slot);
     int cancelPartner();
     // The user's "パートナー" button of a slot.
