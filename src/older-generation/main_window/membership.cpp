@@ -59,12 +59,6 @@ void Tvesk2e::ComboBox1Change()
 // address.
 void Tvesk2e::ChangeInputGroup() { Membership.changeGroup(); }
 
-int Tvesk2e::SearchMembers()
-{
-    LanStation.searchMembers();
-    return 0;
-}
-
 int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
 int Tvesk2e::SendLeaveToMembers()
