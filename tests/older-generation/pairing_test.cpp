@@ -245,6 +245,25 @@ TEST_F(Pcs, TwoLoneMembersAskingAtStartUpEndPaired)
     EXPECT_EQ(b.w().Caption(), kMain + "  <A>");
 }
 
+TEST_F(Pcs, APartnershipMadeBeforeTheStartUpTickIsNamedOnce)
+{
+    // B's timer asks A before A's own tick takes its captions.
+    OlderStation& b = add("B", "192.168.1.11");
+    lan.clock.advance(1000);
+    OlderStation& a = add("A", "192.168.1.10");
+    lan.clock.advance(1500);
+    lan.clock.runUntilIdle();
+    ASSERT_TRUE(pairedWith(a, 0));
+    ASSERT_EQ(a.w().Caption(), kMain + "  <B>");
+    settle();
+    EXPECT_TRUE(pairedWith(a, 0));
+    EXPECT_TRUE(pairedWith(b, 0));
+    EXPECT_EQ(a.w().Caption(), kMain + "  <B>");
+    EXPECT_EQ(b.w().Caption(), kMain + "  <A>");
+    a.w().ShowBaseCaptions();
+    EXPECT_EQ(a.w().Caption(), kMain);
+}
+
 // ---- leave
 
 TEST_F(Pcs, RestTellsEveryMemberOnceAndHearsNoSearchAfter)

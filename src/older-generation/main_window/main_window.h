@@ -147,6 +147,8 @@ public:
     // by 0-based slot.
     void requestButtonClick(int k);
     void partnerButtonClick(int k);
+    // "  <" + the partner's name + ">" while paired, else empty.
+    Bytes PartnerMark() const;
     void LogPairingTraffic(lan::PairingTrace trace, int k, const Bytes& text);
     void LogLeaveTraffic(lan::LeaveTrace trace, const Bytes& text);
     void Button53Click();

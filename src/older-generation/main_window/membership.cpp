@@ -69,13 +69,7 @@ int Tvesk2e::SendLeaveToMembers()
 
 void Tvesk2e::SendRelayMessage(const Bytes& text) { LanStation.sendToMembers(lan::PortRole::Relay, text); }
 
-void Tvesk2e::ShowPartnerCaptions()
-{
-    if (MemberTable.HasPartner && MemberTable.partnerSet())
-        ShowBaseCaptions("  <" + MemberSlots[static_cast<std::size_t>(MemberTable.PartnerSlot - 1)].name->Text() + ">");
-    else
-        ShowBaseCaptions();
-}
+void Tvesk2e::ShowPartnerCaptions() { ShowBaseCaptions(PartnerMark()); }
 
 // Edit36Change .. Edit84Change
 void Tvesk2e::slotNameChange(int k)

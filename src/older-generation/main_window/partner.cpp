@@ -18,6 +18,13 @@ Bytes fullWidthNumber(int k) { return sj("１２３４５６７８").substr(stat
 
 } // namespace
 
+Bytes Tvesk2e::PartnerMark() const
+{
+    if (!MemberTable.HasPartner || !MemberTable.partnerSet())
+        return {};
+    return "  <" + MemberSlots[static_cast<std::size_t>(MemberTable.PartnerSlot - 1)].name->Text() + ">";
+}
+
 void Tvesk2e::requestButtonClick(int k) { LanStation.requestButton(k); }
 
 // The captions keep the partner's name until its own cancel comes back.
