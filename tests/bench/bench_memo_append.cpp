@@ -3,18 +3,27 @@
 // the same with 100 lines measured in the same run: "vs_100_lines" is the
 // time per line at the benchmark's size divided by that at 100 lines, in
 // the same state (hidden or shown). About 1 at every size means the cost
-// follows the line, not the box.
+// follows the line, not the box. And the older generation's explanation
+// page, where every host may have a line written: one "不正ＩＰ受信：" line
+// on a page at its cap against one on an empty page, in the same run
+// ("vs_empty_page", at most about 2).
+#include "older-generation/main_window/main_window.h"
+#include "older-generation/program.h"
+#include "platform/app/explanation_log.h"
 #include "platform/sys/scheduler.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
+#include "../fixtures/fake_services.h"
+#include "../fixtures/simulated_lan.h"
 #include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdlib>
@@ -125,6 +134,61 @@ void sizes(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_MemoAppendLine)->Apply(sizes);
 BENCHMARK(BM_MemoTrimFirstLine)->Apply(sizes);
+
+// An older main window, started and past its start-up, for the page.
+struct OlderPage {
+    testing::Lan lan;
+    testing::FakeHost host{lan, "A", {"192.168.1.10/24"}};
+    testing::FakeServices services;
+    QTemporaryDir folder;
+    std::unique_ptr<older::OlderGenerationProgram> program;
+    OlderPage()
+    {
+        program = std::make_unique<older::OlderGenerationProgram>(
+            app::Services{lan.clock, *host.network, host.host, services.lock, services.dialogs, services.shell,
+                          services.clipboard, services.screens, folder.path().toStdString()},
+            older::kCorinBuild);
+        program->start();
+        lan.clock.advance(2000);
+        lan.clock.runUntilIdle();
+    }
+    older::Tvesk2e& w() { return program->mainWindow(); }
+    // Seconds per bad-address line written on an empty page (emptied
+    // before each batch), or on a full one: filled to its cap once, it then
+    // stays there, dropping its oldest lines a batch at a time as a stream
+    // of bad datagrams would make it.
+    double secondsPerLine(bool full)
+    {
+        w().RichEdit3->setText({});
+        if (full)
+            while (w().RichEdit3->lineCount() < app::ExplanationLog::kMaxLines)
+                w().AppendCommLog(text::sj("不正ＩＰ受信："), "999.1.1.1", true);
+        Clock::duration spent{};
+        for (int r = 0; r < kRounds * 5; ++r) {
+            if (!full)
+                w().RichEdit3->setText({});
+            const auto start = Clock::now();
+            for (int i = 0; i < kBatch; ++i)
+                w().AppendCommLog(text::sj("不正ＩＰ受信："), "999.1.1." + std::to_string(i), true);
+            spent += Clock::now() - start;
+        }
+        return std::chrono::duration<double>(spent).count() / (kRounds * 5 * kBatch);
+    }
+};
+
+void BM_OlderExplanationLineAtTheCap(benchmark::State& state)
+{
+    static OlderPage* page = new OlderPage();
+    double atCap = 0, empty = 0;
+    for (auto _ : state) {
+        empty = page->secondsPerLine(false);
+        atCap = page->secondsPerLine(true);
+    }
+    state.counters["us_per_line"] = atCap * 1e6;
+    state.counters["vs_empty_page"] = empty > 0 ? atCap / empty : 0;
+    state.counters["lines"] = page->w().RichEdit3->lineCount();
+}
+BENCHMARK(BM_OlderExplanationLineAtTheCap)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -39,15 +39,9 @@ void ShowCaptions(Tvesk2e& w)
 
 void Tvesk2e::ApplyChannel()
 {
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return;
-
     // Leave the old channel while the sockets are still on it.
-    releasePartner(*this);
-    SendLeaveToMembers();
-
-    CheckBox6->setChecked(false);
-    MemberTable.clear();
+    if (!Membership.leaveChannel())
+        return;
 
     const int index = channelIndex(*this);
     const Bytes n = text::intToStr(index + 1);

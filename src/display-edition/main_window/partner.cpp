@@ -11,21 +11,9 @@ int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
 void releasePartner(Tvesk2e& w) { w.Membership.releasePartner(); }
 
-void Tvesk2e::requestButtonClick(int slot)
-{
-    if (CheckBox7->Checked() || !MemberSlots[slot].member->Checked())
-        return;
-    CancelPartner();
-    MemberTable.forgetPartner();
-    LanStation.sendPartnerRequest(slot);
-}
+void Tvesk2e::requestButtonClick(int slot) { LanStation.requestButton(slot); }
 
-void Tvesk2e::partnerButtonClick(int slot)
-{
-    if (CheckBox7->Checked())
-        return;
-    LanStation.dropPartnerSlot(slot);
-}
+void Tvesk2e::partnerButtonClick(int slot) { LanStation.partnerButton(slot); }
 
 int Tvesk2e::SendLeaveToMembers()
 {

@@ -76,19 +76,9 @@ void Tvesk2e::ShowBaseCaptions(const Bytes& partnerMark)
 
 void Tvesk2e::ApplyChannel()
 {
-    // Without an address of its own this PC can tell nobody it leaves.
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return;
-
     // Goodbye on the old channel while the sockets are still on it.
-    CheckBox7->setChecked(false);
-    CancelPartner();
-    MemberTable.PartnerSlot = 0;
-    ShowBaseCaptions();
-    MemberTable.HasPartner = false;
-    SendLeaveToMembers();
-    CheckBox6->setChecked(false);
-    MemberTable.clear();
+    if (!Membership.leaveChannel())
+        return;
 
     const int index = ComboBox2->ItemIndex();
     const Bytes n = text::intToStr(index < 0 ? 0 : index + 1);

@@ -10,24 +10,9 @@ namespace mirelo::input {
 
 int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
-void Tvesk2e::RequestPartnerSlot(int k)
-{
-    if (CheckBox7->Checked() || !MemberSlots[static_cast<std::size_t>(k)].member->Checked())
-        return;
-    CancelPartner();
-    MemberTable.forgetPartner();
-    // Nothing waits for the answer: the slot becomes the partner when its
-    // accept comes.
-    LanStation.sendPartnerRequest(k);
-}
+void Tvesk2e::RequestPartnerSlot(int k) { LanStation.requestButton(k); }
 
-void Tvesk2e::CancelPartnerSlot(int k)
-{
-    if (CheckBox7->Checked())
-        return;
-    // The captions keep the mark until the partner's own cancel comes back.
-    LanStation.dropPartnerSlot(k);
-}
+void Tvesk2e::CancelPartnerSlot(int k) { LanStation.partnerButton(k); }
 
 void Tvesk2e::ShowPartnerCaptions()
 {

@@ -4,7 +4,6 @@
 
 #include "older-generation/tool_windows/sub_input_window.h"
 #include "older-generation/tool_windows/tool_window.h"
-#include "suite/lan/ip_address.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 namespace mirelo::older {
 
 using text::sj;
-using lan::CheckIpAddress;
 
 void Tvesk2e::ShowBaseCaptions(const Bytes& partnerMark)
 {
@@ -23,19 +21,11 @@ void Tvesk2e::ShowBaseCaptions(const Bytes& partnerMark)
 
 void Tvesk2e::ComboBox2Change()
 {
-    // Without an address of its own this PC can tell nobody it leaves: the
-    // box shows the new item, the ports stay.
-    if (CheckIpAddress(Edit35->Text()) != 0)
-        return;
-
     // Goodbye on the old channel while the sockets are still on it; the
-    // forward checks stay as they are.
-    Membership.releasePartner();
-    MemberTable.PartnerSlot = 0;
-    MemberTable.HasPartner = false;
-    SendLeaveToMembers();
-    CheckBox6->setChecked(false);
-    MemberTable.clear();
+    // forward checks stay as they are. Without an address of its own the
+    // box shows the new item and the ports stay.
+    if (!Membership.leaveChannel())
+        return;
 
     // A typed text that names no item: the number 0 and the first channel.
     const int index = ComboBox2->ItemIndex();

@@ -10,6 +10,7 @@
 #include "older-generation/main_window/siblings.h"
 #include "older-generation/older_build.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/lan/address_sweep.h"
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
@@ -140,6 +141,43 @@ public:
     // The CommLog line of a step of the member search, by the slot it
     // concerns.
     void LogSearchTraffic(lan::SearchTrace trace, const Bytes& address, const Bytes& text);
+
+    // ---- pairing, leave, the search's buttons and the address sweep
+    // (partner.cpp, leave.cpp, member_search.cpp; their controls in
+    // membership_controls.cpp)
+    void wireMembership();
+    // Button26Click .. Button58Click and Button22Click .. Button62Click,
+    // by 0-based slot.
+    void requestButtonClick(int k);
+    void partnerButtonClick(int k);
+    // "  <" + the partner's name + ">" while paired, else empty.
+    Bytes PartnerMark() const;
+    void LogPairingTraffic(lan::PairingTrace trace, int k, const Bytes& text);
+    void LogLeaveTraffic(lan::LeaveTrace trace, const Bytes& text);
+    void Button53Click();
+    void Button47Click();
+    void Button43Click();
+    void Button28Click();
+    void Timer3Timer();
+    void CheckBox71Click();
+    int BroadcastMemberSearch(const Bytes& address);
+    int SendMemberSearchTo(const Bytes& address);
+    // "転送" and the eight forward checks off.
+    void UncheckForwards();
+    lan::AddressSweep Sweep; // SweepPrefix, SweepHead, SweepCount
+    ui::Edit* Edit28 = nullptr;  // the last datagram the pairing port read
+    ui::Edit* Edit29 = nullptr;  // its fourth field
+    ui::Edit* Edit40 = nullptr;  // its fifth field
+    ui::Edit* Edit71 = nullptr;  // where the last search request went
+    ui::Edit* Edit72 = nullptr;  // the last search request or leave notice built
+    ui::Edit* Edit1 = nullptr;   // the address being swept
+    ui::Edit* Edit64 = nullptr;  // the sweep's host number
+    ui::Button* Button28 = nullptr; // "ＩＰアドレスを教える"
+    ui::Button* Button43 = nullptr; // "クリア"
+    ui::Timer* Timer3 = nullptr;    // the sweep's step
+    ui::CheckBox* CheckBox71 = nullptr; // "探しに行く"
+    ui::CheckBox* CheckBox72 = nullptr; // "下の指定ＩＰのみ"
+    std::array<ui::Edit*, 3> InternetAddresses{}; // Edit98, Edit99, Edit100
 
     // ---- display (display.cpp)
     void InitDisplayLayout();

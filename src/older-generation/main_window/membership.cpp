@@ -59,12 +59,6 @@ void Tvesk2e::ComboBox1Change()
 // address.
 void Tvesk2e::ChangeInputGroup() { Membership.changeGroup(); }
 
-int Tvesk2e::SearchMembers()
-{
-    LanStation.searchMembers();
-    return 0;
-}
-
 int Tvesk2e::CancelPartner() { return LanStation.cancelPartner(); }
 
 int Tvesk2e::SendLeaveToMembers()
@@ -75,13 +69,7 @@ int Tvesk2e::SendLeaveToMembers()
 
 void Tvesk2e::SendRelayMessage(const Bytes& text) { LanStation.sendToMembers(lan::PortRole::Relay, text); }
 
-void Tvesk2e::ShowPartnerCaptions()
-{
-    if (MemberTable.HasPartner && MemberTable.partnerSet())
-        ShowBaseCaptions("  <" + MemberSlots[static_cast<std::size_t>(MemberTable.PartnerSlot - 1)].name->Text() + ">");
-    else
-        ShowBaseCaptions();
-}
+void Tvesk2e::ShowPartnerCaptions() { ShowBaseCaptions(PartnerMark()); }
 
 // Edit36Change .. Edit84Change
 void Tvesk2e::slotNameChange(int k)

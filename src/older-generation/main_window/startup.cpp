@@ -44,7 +44,13 @@ public:
     void takeProgramFolder(const std::filesystem::path& folder) override { w_.ProgramFolder = folder; }
     void takeCaptions() override
     {
-        w_.MainDesignCaption = w_.MainBaseCaption = w_.Caption();
+        // A partner that paired before this tick stands in the caption
+        // already: the base is what comes before its mark.
+        Bytes caption = w_.Caption();
+        const Bytes mark = w_.PartnerMark();
+        if (!mark.empty() && caption.ends_with(mark))
+            caption.resize(caption.size() - mark.size());
+        w_.MainDesignCaption = w_.MainBaseCaption = caption;
         w_.SubInputDesignCaption = w_.SubInputBaseCaption = sj("サブ入力ウィンド(ctrl+i)");
     }
     void askingLoneMember() override

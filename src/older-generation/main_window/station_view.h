@@ -32,6 +32,9 @@ public:
     void partnerChanged() override;
     void groupFullReceived() override;
     void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
+    void pairingTraffic(lan::PairingTrace trace, int slot, const std::string& text) override;
+    void leaveTraffic(lan::LeaveTrace trace, const std::string& text) override;
+    void memberLeft(int slot) override;
     void warning(const std::string& text) override;
     void logLine(const std::string& tag, const std::string& text) override;
     void datagramFailed(std::exception_ptr failure) override;

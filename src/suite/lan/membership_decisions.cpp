@@ -161,7 +161,8 @@ LeaveDecision decideLeave(const MembershipState& state, std::string_view text, s
         d.logBadAddress = true;
         return d;
     }
-    // The partnership is not touched: the partner's cancel says that.
+    d.heard = true;
+    // The station ends the partnership when the partner is the one who leaves.
     d.slot = state.checkedSlotOf(m.sender);
     return d;
 }

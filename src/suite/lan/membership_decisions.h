@@ -108,6 +108,8 @@ PairingDecision decidePairing(const MembershipState& state, std::string_view tex
 // Leave port: the slot to empty, or -1.
 struct LeaveDecision {
     bool logBadAddress = false;
+    // Past the switches and from its real sender: the edition's line is due.
+    bool heard = false;
     int slot = -1;
     std::string sender;
 };

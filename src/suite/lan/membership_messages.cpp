@@ -104,6 +104,14 @@ std::string buildSearchRequest(std::string_view ownAddress, std::string_view own
     return join({ownAddress, name, kSearchReq, g});
 }
 
+std::string directSearchRequest(std::string_view ownAddress, std::string_view targetAddress, std::string_view ownName,
+                                int group)
+{
+    const std::string name = membershipTextField(ownName);
+    const std::string g = text::intToStr(group);
+    return join({ownAddress, targetAddress, name, kSearchReq, g});
+}
+
 std::string buildSearchAnswer(std::string_view ownAddress, std::string_view askerAddress, std::string_view ownName)
 {
     const std::string name = membershipTextField(ownName);

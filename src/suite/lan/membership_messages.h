@@ -83,6 +83,11 @@ std::string buildPairingMessage(std::string_view ownAddress, std::string_view sl
                                 std::string_view kind, std::string_view direction);
 // LeaveNotice: own address, own name, "離脱".
 std::string buildLeaveNotice(std::string_view ownAddress, std::string_view ownName);
+// The older generation's DirectSearchRequest, on the answer port: own
+// address, the address asked, own name, "Req", the group. The answer
+// port's parse reads it as AnswerKind::DirectRequest.
+std::string directSearchRequest(std::string_view ownAddress, std::string_view targetAddress, std::string_view ownName,
+                                int group);
 
 // ---- receiving
 //

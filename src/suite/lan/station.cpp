@@ -369,6 +369,14 @@ void Station::searchAt(const std::string& address)
         tellSendFailures({error}, true);
 }
 
+std::string Station::sendDirectSearchRequest(const std::string& target)
+{
+    const std::string request =
+        directSearchRequest(view_.ownAddress(), target, view_.ownName(), members_.InputGroup);
+    send(PortRole::Answer, target, request);
+    return request;
+}
+
 void Station::searchMembers(const std::function<void()>& searchOwnNetwork)
 {
     if (CheckIpAddress(view_.ownAddress()) != 0) {
@@ -533,9 +541,16 @@ void Station::sendPartnerRequest(int slot)
 int Station::cancelPartner()
 {
     const int former = members_.endPartnership();
-    if (former >= 0 && CheckIpAddress(members_[static_cast<std::size_t>(former)].addressText()) == 0)
-        send(PortRole::Pairing, members_[static_cast<std::size_t>(former)].addressText(),
-             pairingMessage(former, kCanPartner, kPairAns));
+    if (former < 0)
+        return 0;
+    const std::string address = members_[static_cast<std::size_t>(former)].addressText();
+    if (CheckIpAddress(address) != 0) {
+        events_.pairingTraffic(PairingTrace::FormerUnreachable, -1, {});
+        return 0;
+    }
+    const std::string cancel = pairingMessage(former, kCanPartner, kPairAns);
+    events_.pairingTraffic(PairingTrace::FormerTold, former, cancel);
+    send(PortRole::Pairing, address, cancel);
     return 0;
 }
 
@@ -544,13 +559,41 @@ void Station::dropPartnerSlot(int slot)
     StationSlot& s = members_[static_cast<std::size_t>(slot)];
     s.showAsPartner(false);
     members_.forgetPartner();
-    if (s.isMember())
-        send(PortRole::Pairing, s.addressText(), pairingMessage(slot, kCanPartner, kPairAns));
+    if (!s.isMember())
+        return;
+    const std::string cancel = pairingMessage(slot, kCanPartner, kPairAns);
+    events_.pairingTraffic(PairingTrace::Dropped, slot, cancel);
+    send(PortRole::Pairing, s.addressText(), cancel);
+}
+
+void Station::requestButton(int slot)
+{
+    const StationSlot& s = members_[static_cast<std::size_t>(slot)];
+    if (view_.fixedPartner() || !s.isMember())
+        return;
+    cancelPartner();
+    members_.forgetPartner();
+    // Nothing waits for the answer: the slot becomes the partner when its
+    // accept comes.
+    if (CheckIpAddress(s.addressText()) != 0)
+        return;
+    const std::string request = pairingMessage(slot, kReqPartner, kPairReq);
+    events_.pairingTraffic(PairingTrace::Requested, slot, request);
+    send(PortRole::Pairing, s.addressText(), request);
+}
+
+void Station::partnerButton(int slot)
+{
+    if (!view_.fixedPartner())
+        dropPartnerSlot(slot);
 }
 
 // Pairing port: PartnerRequest, PartnerAccept, PartnerCancel.
 void Station::onPairing(const std::string& text, const std::string& fromAddress)
 {
+    if (view_.fixedPartner())
+        return;
+    events_.pairingTraffic(PairingTrace::Heard, -1, traced(text));
     if (overflowDropped(text))
         return;
     const PairingDecision d = decidePairing(membershipState(), text, fromAddress);
@@ -570,8 +613,11 @@ void Station::onPairing(const std::string& text, const std::string& fromAddress)
                 monitor->setRemoteHost(d.sender);
             members_.makePartner(k);
             events_.partnerChanged();
-            if (d.sendAccept)
-                send(PortRole::Pairing, d.sender, pairingMessage(k, kReqPartner, kPairAns));
+            if (d.sendAccept) {
+                const std::string accept = pairingMessage(k, kReqPartner, kPairAns);
+                events_.pairingTraffic(PairingTrace::Accepted, k, accept);
+                send(PortRole::Pairing, d.sender, accept);
+            }
         } else {
             members_.forgetPartner();
             events_.partnerChanged();
@@ -585,7 +631,9 @@ void Station::onPairing(const std::string& text, const std::string& fromAddress)
 
 void Station::sendLeave()
 {
-    sendToMembers(PortRole::Leave, buildLeaveNotice(view_.ownAddress(), view_.ownName()));
+    const std::string notice = buildLeaveNotice(view_.ownAddress(), view_.ownName());
+    events_.leaveTraffic(LeaveTrace::Sent, notice);
+    sendToMembers(PortRole::Leave, notice);
 }
 
 // Leave port: a LeaveNotice.
@@ -594,10 +642,25 @@ void Station::onLeave(const std::string& text, const std::string& fromAddress)
     if (overflowDropped(text))
         return;
     const LeaveDecision d = decideLeave(membershipState(), text, fromAddress);
-    if (d.logBadAddress)
+    if (d.logBadAddress) {
         logBadPeerAddress(d.sender);
-    else if (d.slot >= 0)
-        members_.removeMember(d.sender);
+        return;
+    }
+    if (d.heard)
+        events_.leaveTraffic(LeaveTrace::Heard, traced(text));
+    if (d.slot < 0)
+        return;
+    // The partner that left is no partner any more, as if its cancel had
+    // come: a stranger later registered in its freed slot would otherwise
+    // be taken for it.
+    const bool partnerLeft = members_.HasPartner && members_.isPartner(d.sender);
+    members_.removeMember(d.sender);
+    events_.memberLeft(d.slot);
+    if (partnerLeft) {
+        members_.endPartnership();
+        members_.PartnerAddress.clear();
+        events_.partnerChanged();
+    }
 }
 
 // ---- texts

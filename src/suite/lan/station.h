@@ -90,6 +90,22 @@ enum class SearchTrace {
     RequestFull,       // a new asker met a full table: told so
 };
 
+// The steps of pairing that an edition may show as they happen.
+enum class PairingTrace {
+    Heard,             // anything the pairing port read
+    Requested,         // the request button's PartnerRequest to a slot
+    Dropped,           // the partner button's PartnerCancel to a slot
+    Accepted,          // the PartnerAccept to a slot that asked
+    FormerTold,        // the former partner's PartnerCancel
+    FormerUnreachable, // the former partner's slot holds no address: nothing sent
+};
+
+// The steps of leaving a group that an edition may show.
+enum class LeaveTrace {
+    Sent,  // the notice about to go to the members (whether there are any)
+    Heard, // a notice that names its real sender
+};
+
 // What arrived, in the form's terms.
 class StationEvents {
 public:
@@ -120,6 +136,14 @@ public:
     virtual void groupFullReceived() {}
     // The search port read a request (whatever it says), as received.
     virtual void searchRequestHeard(const std::string& /*text*/) {}
+    // The pairing as it goes. slot: the slot (0-based) a message went to,
+    // -1 for what was heard and for an unreachable former partner; text:
+    // the datagram sent or read, as it travels (empty when nothing went).
+    virtual void pairingTraffic(PairingTrace, int /*slot*/, const std::string& /*text*/) {}
+    // The leave notices: text as sent, or as read.
+    virtual void leaveTraffic(LeaveTrace, const std::string& /*text*/) {}
+    // A leave notice freed the slot (0-based).
+    virtual void memberLeft(int /*slot*/) {}
 };
 
 // A member table slot reached through the view.
@@ -211,10 +235,21 @@ public:
     void searchMembers(const std::function<void()>& searchOwnNetwork = nullptr);
     void searchFrom(const std::string& address); // by broadcast
     void searchAt(const std::string& address);   // that address only
+    // A DirectSearchRequest to the address on the answer port (a step of
+    // an address sweep); the text sent.
+    std::string sendDirectSearchRequest(const std::string& target);
     void sendPartnerRequest(int slot);
     int cancelPartner();
     // The user's "パートナー" button of a slot.
     void dropPartnerSlot(int slot);
+    // The request button "なってよ！" of a slot (0-based): nothing while the
+    // partner is held ("ﾊﾟｰﾄﾅｰ固定") or the slot is no member. The present
+    // partner is told first; the slot becomes the partner when its accept
+    // comes, and a slot whose address is no address is sent nothing.
+    void requestButton(int slot);
+    // The partner button "パートナー" of a slot: nothing while the partner
+    // is held. The captions keep the mark until the partner's own cancel.
+    void partnerButton(int slot);
     void sendLeave();
     // Set once a group-full notice was shown since the last search.
     bool groupFullNoticeShown = false;

@@ -339,8 +339,8 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     x.send(kLeavePort, "192.168.1.11,A," + sj("離脱")); // forged
     EXPECT_EQ(checkedCount(b), 2);
 
-    // From A itself: slot 1 goes, slot 4 stays, and the partner state is
-    // left as it was.
+    // From A itself: slot 1 goes, slot 4 stays, and the partner that left
+    // is no partner any more.
     g.a().NMUDP10->setRemoteHost("192.168.1.10");
     g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
     g.lan.clock.runUntilIdle();
@@ -349,8 +349,7 @@ TEST(LeaveTest, LeaveNoticeClearsOnlyTheFirstCheckedSlotOfItsSender)
     EXPECT_EQ(b.MemberSlots[0].name->Text(), "");
     EXPECT_EQ(g.s[0]->program->eightPersonMonitorWindow().nameCells[0]->Text(), "");
     EXPECT_TRUE(b.MemberSlots[3].member->Checked());
-    EXPECT_TRUE(b.MemberTable.HasPartner);
-    EXPECT_TRUE(b.MemberSlots[0].partner->Visible());
+    expectUnpaired(g, 0);
 }
 
 TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)
@@ -361,7 +360,7 @@ TEST(LeaveTest, PartnerLeavingBeforeItsCancelArrivesStillEndsThePartnership)
     g.a().NMUDP10->setRemoteHost("192.168.1.10");
     g.a().NMUDP10->SendBuffer("192.168.1.11,A," + sj("離脱"));
     g.lan.clock.runUntilIdle();
-    EXPECT_TRUE(g.b().MemberTable.HasPartner); // a leave notice alone does not touch it
+    expectUnpaired(g, 0); // the leave notice ends it already
     g.a().NMUDP4->setRemoteHost("192.168.1.10");
     g.a().NMUDP4->SendBuffer("192.168.1.11,192.168.1.10,A,Can-Partner,Ans");
     g.lan.clock.runUntilIdle();

@@ -116,6 +116,77 @@ TEST_F(StationTest, SearchAnswerAndPairing)
     EXPECT_EQ(b.view.slots[0].address, "");
 }
 
+TEST_F(StationTest, SlotButtonsAndThePairingTheyStart)
+{
+    using lan::PairingTrace;
+    using Trace = std::pair<PairingTrace, std::string>;
+    membersByHand();
+    const std::string request = "192.168.1.10,192.168.1.11,alpha,Req-Partner,Req";
+    // Held, or no member: nothing.
+    a.view.fixedPartnerOn = true;
+    a.station.requestButton(0);
+    a.view.fixedPartnerOn = false;
+    a.station.requestButton(1);
+    run();
+    EXPECT_TRUE(lan.lan.sent().empty());
+
+    a.station.requestButton(0);
+    run();
+    EXPECT_EQ(a.view.pairing, (std::vector<Trace>{{PairingTrace::Requested, "0:" + request},
+                                                  {PairingTrace::Heard, "-1:192.168.1.11,192.168.1.10,beta,Req-Partner,Ans"}}));
+    EXPECT_EQ(b.view.pairing, (std::vector<Trace>{{PairingTrace::Heard, "-1:" + request},
+                                                  {PairingTrace::Accepted, "0:192.168.1.11,192.168.1.10,beta,Req-Partner,Ans"}}));
+    ASSERT_TRUE(a.station.members().HasPartner);
+
+    // The partner button: nothing while held, then the cancel.
+    a.view.pairing.clear();
+    lan.lan.clearSent();
+    a.view.fixedPartnerOn = true;
+    a.station.partnerButton(0);
+    EXPECT_TRUE(a.station.members().HasPartner);
+    a.view.fixedPartnerOn = false;
+    a.station.partnerButton(0);
+    EXPECT_FALSE(a.station.members().HasPartner);
+    ASSERT_FALSE(a.view.pairing.empty());
+    EXPECT_EQ(a.view.pairing[0], (Trace{PairingTrace::Dropped, "0:192.168.1.10,192.168.1.11,alpha,Can-Partner,Ans"}));
+    run();
+    EXPECT_FALSE(b.station.members().HasPartner);
+
+    // A former partner whose box holds no address is told nothing.
+    pair();
+    a.view.pairing.clear();
+    lan.lan.clearSent();
+    a.view.slots[0].address = "x";
+    a.station.cancelPartner();
+    EXPECT_TRUE(lan.lan.sent().empty());
+    EXPECT_EQ(a.view.pairing, (std::vector<Trace>{{PairingTrace::FormerUnreachable, "-1:"}}));
+    EXPECT_FALSE(a.station.members().HasPartner);
+}
+
+TEST_F(StationTest, ThePartnersLeaveEndsThePartnership)
+{
+    membersByHand();
+    pair();
+    b.view.fixedMemberOn = false;
+    b.view.slots[1] = {};
+    b.view.slots[1].address = "192.168.1.10";
+    b.view.slots[1].member = true; // the partner in a second slot too
+    const int changes = b.view.partnerChanges;
+    a.station.sendLeave();
+    run();
+    EXPECT_FALSE(b.view.slots[0].member);
+    EXPECT_TRUE(b.view.slots[1].member) << "one notice frees one slot";
+    EXPECT_FALSE(b.station.members().HasPartner);
+    EXPECT_EQ(b.station.members().PartnerSlot, 0);
+    EXPECT_FALSE(b.view.slots[0].shownAsPartner);
+    EXPECT_GT(b.view.partnerChanges, changes);
+    // A stranger registered in the freed slot is no partner.
+    b.view.slots[0].address = "192.168.1.30";
+    b.view.slots[0].member = true;
+    EXPECT_FALSE(b.station.members().isPartner("192.168.1.30"));
+    EXPECT_FALSE(b.station.acceptsRemoteSettingsFrom("192.168.1.30"));
+}
+
 TEST_F(StationTest, ForgedSenderIsLoggedAndChangesNothing)
 {
     RawHost x(lan);

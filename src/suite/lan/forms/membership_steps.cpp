@@ -21,13 +21,19 @@ void MembershipSteps::searchAgain()
 
 void MembershipSteps::changeGroup()
 {
+    if (leaveChannel())
+        view_.searchMembers();
+}
+
+bool MembershipSteps::leaveChannel()
+{
     if (!view_.ownAddressValid())
-        return;
+        return false;
     releasePartner();
     station_.sendLeave();
     view_.setFixedMember(false);
     station_.members().clear();
-    view_.searchMembers();
+    return true;
 }
 
 void MembershipSteps::leaveGroup()

@@ -37,6 +37,11 @@ public:
     void changeGroup();
     // Held against every search until a search or a group change.
     void leaveGroup();
+    // The first steps of a channel change, on the old channel while the
+    // sockets are still on it: the partner released, the members told, the
+    // table emptied and open to searches. False, and nothing done, without
+    // an own address: this PC can tell nobody it leaves.
+    bool leaveChannel();
 
 private:
     Station& station_;
