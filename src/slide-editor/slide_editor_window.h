@@ -13,12 +13,15 @@
 
 #include "slide-editor/caret/caret_pre_roll.h"
 #include "slide-editor/preview_target.h"
+#include "slide-editor/settings/editor_keys.h"
 
 #include "platform/app/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/up_down.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
@@ -30,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,10 +52,9 @@ inline constexpr const char* kEditorSizeNotice =
     "あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。\n"
     "もし不具合が出た場合は、Ｍｉｒｅｌｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。";
 
-// The automatic display settings file, read at start-up when present, and
-// the header its first line must be.
+// The automatic display settings file, read at start-up when present (its
+// keys and header: settings/editor_keys.h).
 inline constexpr const char* kAutoDisplaySettingsName = "自動読込表示設定ＳＥ.dp1";
-inline constexpr const char* kDisplaySettingsHeader = "999:＜スライドエディタ番号付き表示設定ファイル１＞";
 
 // The open dialog's texts of the editor's picture and video choices.
 inline constexpr slides::forms::SlideDialogTexts kEditorDialogTexts{
@@ -285,9 +288,6 @@ public:
     // The start-up proper, once the tabs have been walked: the welcome
     // page, the automatic display settings.
     void startEditor();
-    // The display settings in Memo5 applied: the header checked (a file of
-    // another kind leaves a line on the help page).
-    void ReadEditorSettings();
     void addHelpLine(const std::string& cp932);
 
     // ---- pages (pages.cpp)
@@ -427,6 +427,26 @@ public:
     // Otherwise false, and the caller goes on.
     bool putOffWhileBusy(const char* name, std::function<void()> action);
 
+    // ---- the display settings file (editor_settings.cpp)
+    ui::Button* Button13 = nullptr; // "保存"
+    ui::Button* Button14 = nullptr; // "読込"
+    ui::Button* Button15 = nullptr; // "起動時"
+    // How a reading of Memo5 ended: every line applied, nothing applied
+    // (a file of another kind; a line on the help page says so), or
+    // stopped at a line that is no integer, whose error the caller shows
+    // (the lines before it stay applied).
+    struct SettingsRead {
+        enum class End { Applied, WrongHeader, Stopped } end = End::Applied;
+        std::exception_ptr error;
+    };
+    // The header and the sixteen lines appended to Memo5.
+    void WriteEditorSettings();
+    // The lines of Memo5 applied; the message loop does not run meanwhile.
+    SettingsRead ReadEditorSettings();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
     slides::SlideEngine& engine() { return engine_; }
@@ -555,6 +575,46 @@ private:
         TF_slide_editer& w_;
     } indexSteps_{*this};
     slides::SlideIndexBuild indexBuild_{indexSteps_};
+
+    // The display settings keys over this window: its controls by name,
+    // and the applier's side of a reading.
+    class DisplaySettingsSteps final : public settings::ApplierView, public settings::FormDirectory {
+    public:
+        explicit DisplaySettingsSteps(TF_slide_editer& w) : w_(w) {}
+        // FormDirectory
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec&) const override { return std::nullopt; }
+        void setMember(const settings::KeySpec&, int) override {}
+        // ApplierView
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string>) override {}
+        void wrongHeader() override;
+        settings::ApplyStep command(int, const std::string&) override { return settings::ApplyStep::NotACommand; }
+        settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override {}
+        void unknownKey(const std::string& keyField, const std::string& value) override;
+        void started() override;
+
+        SettingsRead read;
+
+    private:
+        // A line on the help page, at most kMostReportLines in one reading.
+        void report(const std::string& cp932);
+        static constexpr int kMostReportLines = 200;
+        int reported_ = 0;
+        TF_slide_editer& w_;
+    } displaySettingsSteps_{*this};
+    settings::FormBinding displaySettings_{editorKeys(), displaySettingsSteps_};
+    // The frames the display settings size, made where the page does not
+    // have them, and the buttons of the file.
+    void createDisplaySettingsControls();
+    // The file written from Memo5 whole; false, the error shown, when it
+    // cannot be.
+    bool saveSettingsMemo(const std::filesystem::path& path);
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};
