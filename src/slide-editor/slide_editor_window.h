@@ -22,6 +22,7 @@
 #include "platform/ui/up_down.h"
 #include "suite/settings/forms/form_binding.h"
 #include "suite/settings/settings_applier.h"
+#include "suite/text_tools/forms/text_tools.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
@@ -447,6 +448,40 @@ public:
     void Button14Click();
     void Button15Click();
 
+    // ---- the source text tools (source_text_tools.cpp) and the colours of
+    // the editor window (appearance.cpp)
+    ui::Button* Button57 = nullptr;     // "検索"
+    ui::Button* Button61 = nullptr;     // "置換"
+    ui::Edit* Edit48 = nullptr;         // the line to jump to, "1"
+    ui::Button* Button89 = nullptr;     // "ｼﾞｬﾝﾌﾟ"
+    ui::Button* Button97 = nullptr;     // line numbers "追加"
+    ui::Button* Button104 = nullptr;    // line numbers "削除"
+    ui::CheckBox* CheckBox15 = nullptr; // "ｴﾗｰ文追加"
+    ui::FindDialog FindDialog1;
+    ui::ReplaceDialog ReplaceDialog1;
+    ui::Button* Button37 = nullptr;  // "背景色" on "操作の流れ"
+    ui::Button* Button56 = nullptr;  // "背景色" on "編集"
+    ui::Button* Button117 = nullptr; // "背景色" on "その他"
+    ui::Button* Button118 = nullptr; // "説明文色"
+    ui::ColorDialog ColorDialog4;
+    void Button57Click();
+    void Button61Click();
+    // The find of either dialog; sender is the one that asked.
+    void FindDialog1Find(ui::FindDialog& sender);
+    void ReplaceDialog1Replace();
+    void Button89Click();
+    void Button97Click();
+    void Button104Click();
+    void CheckBox15Click();
+    // True when the text is no usable line number, the reason shown.
+    bool CheckLineNumberText(const std::string& text);
+    void Button37Click();
+    void Button56Click();
+    void Button117Click();
+    void Button118Click();
+    // Every label of the window but the two green notes takes the colour.
+    void SetExplanationTextColor(ui::Color colour);
+
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
     slides::SlideEngine& engine() { return engine_; }
@@ -615,6 +650,22 @@ private:
     // The file written from Memo5 whole; false, the error shown, when it
     // cannot be.
     bool saveSettingsMemo(const std::filesystem::path& path);
+
+    // The source text tools' messages, behind the guide switch.
+    class TextToolSteps final : public text_tools::TextToolsView {
+    public:
+        explicit TextToolSteps(TF_slide_editer& w) : w_(w) {}
+        void message(const std::string& cp932) override;
+        void notice(const std::string& cp932) override;
+        void pump() override;
+
+    private:
+        TF_slide_editer& w_;
+    } textToolSteps_{*this};
+    void createSourceTextToolControls();
+    void createColourControls();
+    // The six boxes' background from a colour dialog; the focus to box.
+    void colourSixBoxes(ui::ColorDialog& dialog, ui::Control& focus);
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};

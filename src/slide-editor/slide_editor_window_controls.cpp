@@ -81,6 +81,7 @@ void TF_slide_editer::createControls()
     createHiddenControls();
     createCaretControls();
     createDisplaySettingsControls();
+    createSourceTextToolControls();
     // The value boxes' texts at creation.
     const std::pair<ui::Edit*, const char*> values[] = {
         {Edit12, "0"}, {Edit13, "0"}, {Edit14, "640"}, {Edit15, "480"}, {Edit18, "0"},  {Edit2, "20"},
