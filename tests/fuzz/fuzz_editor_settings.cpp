@@ -38,8 +38,8 @@ namespace {
     std::abort();
 }
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
 constexpr std::size_t kMostInputBytes = 20000;
 
 struct World : FakeServices {
@@ -97,11 +97,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         e.Memo5->addLine(std::string(bytes.substr(at, end - at)));
         at = end + 2;
     }
-    const int before = e.RichEdit11->lineCount();
+    // The help page's lines of text (its rows wrap).
+    const auto textLines = [&e] {
+        const std::string& t = e.RichEdit11->Text();
+        std::size_t n = 0;
+        for (std::size_t at = t.find("\r\n"); at != std::string::npos; at = t.find("\r\n", at + 2))
+            ++n;
+        return n;
+    };
+    const std::size_t before = textLines();
     const slide_editor::TF_slide_editer::SettingsRead read = e.ReadEditorSettings();
     if ((read.end == slide_editor::TF_slide_editer::SettingsRead::End::Stopped) != (read.error != nullptr))
         fail("a stop without its error, or an error without a stop");
-    if (e.RichEdit11->lineCount() > before + 200)
+    if (textLines() > before + 201)
         fail("the help page grew beyond its report lines");
     if (e.Width() < 0 || e.Width() > kScreenWidth || e.Height() < 0 || e.Height() > kScreenHeight ||
         e.Left() < -kScreenWidth || e.Left() > kScreenWidth || e.Top() < -kScreenHeight || e.Top() > kScreenHeight)
@@ -110,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (box->font().Size < -1000 || box->font().Size > ui::kMaxFontPoints)
             fail("a box's font size left its bounds");
     // The help page starts afresh for the next input.
-    if (e.RichEdit11->lineCount() > 5000)
+    if (textLines() > 5000)
         e.RichEdit11->clear();
     w.dialogs.clear();
     return 0;

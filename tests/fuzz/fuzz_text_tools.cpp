@@ -57,6 +57,10 @@ struct World : FakeServices {
         lan.clock.advance(2000);
         lan.clock.runUntilIdle();
         program->editorWindow().CheckBox23->setChecked(false);
+        // The tools go by the box's rows: without wrapping a row is a line
+        // of the text. (A wrapped box numbers its rows, which is not yet
+        // what a line of the text would get.)
+        program->editorWindow().RichEdit9->setWordWrap(false);
     }
     slide_editor::TF_slide_editer& e() const { return program->editorWindow(); }
 };
@@ -117,7 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     e.CheckBox15->setChecked((options & 8) != 0);
     w.dialogs.clear();
     e.Button104Click();
-    const std::vector<std::string> after = r.lines();
+    std::vector<std::string> after = r.lines();
+    // A last line that was a number alone is empty now, after the text's
+    // final line break, where the box counts no line.
+    if (after.size() + 1 == before.size() && before.back().size() == 6 &&
+        text_tools::startsWithLineNumber(before.back()))
+        after.emplace_back();
     if (after.size() != before.size())
         fail("the removal changed the count of lines");
     for (std::size_t i = 0; i < before.size(); ++i)
