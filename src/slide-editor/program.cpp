@@ -3,6 +3,8 @@
 #include "slide-editor/preview_window.h"
 #include "slide-editor/slide_editor_window.h"
 
+#include "platform/ui/colour_form.h"
+
 namespace mirelo::slide_editor {
 
 SlideEditorProgram::SlideEditorProgram(app::Services services)
@@ -24,6 +26,9 @@ bool SlideEditorProgram::start()
         app_->setMainForm(preview_.get());
         preview_->FormCreate();
         editor_ = std::make_unique<TF_slide_editer>(*app_, services_, *preview_);
+        // The display settings file writes the editor's system colours as
+        // -2147483648 + index ("-2147483640", the window text).
+        ui::useSystemColourForm(*editor_, ui::SystemColourForm::Windows);
         preview_->attachEditor(*editor_);
         editor_->FormCreate();
         preview_->Show();

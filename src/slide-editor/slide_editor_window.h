@@ -13,6 +13,7 @@
 
 #include "slide-editor/caret/caret_pre_roll.h"
 #include "slide-editor/preview_target.h"
+#include "slide-editor/settings/editor_keys.h"
 
 #include "platform/app/services.h"
 #include "platform/ui/controls.h"
@@ -21,6 +22,9 @@
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 #include "suite/slides/auto_run.h"
+#include "suite/settings/forms/form_binding.h"
+#include "suite/settings/settings_applier.h"
+#include "suite/text_tools/forms/text_tools.h"
 #include "suite/slides/forms/slide_editing.h"
 #include "suite/slides/forms/slide_field_controls.h"
 #include "suite/slides/forms/slide_field_dialogs.h"
@@ -33,6 +37,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,10 +56,9 @@ inline constexpr const char* kEditorSizeNotice =
     "あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。\n"
     "もし不具合が出た場合は、Ｍｉｒｅｌｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。";
 
-// The automatic display settings file, read at start-up when present, and
-// the header its first line must be.
+// The automatic display settings file, read at start-up when present (its
+// keys and header: settings/editor_keys.h).
 inline constexpr const char* kAutoDisplaySettingsName = "自動読込表示設定ＳＥ.dp1";
-inline constexpr const char* kDisplaySettingsHeader = "999:＜スライドエディタ番号付き表示設定ファイル１＞";
 
 // The open dialog's texts of the editor's picture and video choices.
 inline constexpr slides::forms::SlideDialogTexts kEditorDialogTexts{
@@ -286,9 +290,6 @@ public:
     // The start-up proper, once the tabs have been walked: the welcome
     // page, the automatic display settings.
     void startEditor();
-    // The display settings in Memo5 applied: the header checked (a file of
-    // another kind leaves a line on the help page).
-    void ReadEditorSettings();
     void addHelpLine(const std::string& cp932);
 
     // ---- pages (pages.cpp)
@@ -569,6 +570,59 @@ public:
     int ShowSelectedIndexPage();
     int ScrollBufferToIndexLine();
     void RichEdit3KeyDown(int& key, ui::ShiftState shift);
+    // ---- the display settings file (editor_settings.cpp)
+    ui::Button* Button13 = nullptr; // "保存"
+    ui::Button* Button14 = nullptr; // "読込"
+    ui::Button* Button15 = nullptr; // "起動時"
+    // How a reading of Memo5 ended: every line applied, nothing applied
+    // (a file of another kind; a line on the help page says so), or
+    // stopped at a line that is no integer, whose error the caller shows
+    // (the lines before it stay applied).
+    struct SettingsRead {
+        enum class End { Applied, WrongHeader, Stopped } end = End::Applied;
+        std::exception_ptr error;
+    };
+    // The header and the sixteen lines appended to Memo5.
+    void WriteEditorSettings();
+    // The lines of Memo5 applied; the message loop does not run meanwhile.
+    SettingsRead ReadEditorSettings();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+
+    // ---- the source text tools (source_text_tools.cpp) and the colours of
+    // the editor window (appearance.cpp)
+    ui::Button* Button57 = nullptr;     // "検索"
+    ui::Button* Button61 = nullptr;     // "置換"
+    ui::Edit* Edit48 = nullptr;         // the line to jump to, "1"
+    ui::Button* Button89 = nullptr;     // "ｼﾞｬﾝﾌﾟ"
+    ui::Button* Button97 = nullptr;     // line numbers "追加"
+    ui::Button* Button104 = nullptr;    // line numbers "削除"
+    ui::CheckBox* CheckBox15 = nullptr; // "ｴﾗｰ文追加"
+    ui::FindDialog FindDialog1;
+    ui::ReplaceDialog ReplaceDialog1;
+    ui::Button* Button37 = nullptr;  // "背景色" on "操作の流れ"
+    ui::Button* Button56 = nullptr;  // "背景色" on "編集"
+    ui::Button* Button117 = nullptr; // "背景色" on "その他"
+    ui::Button* Button118 = nullptr; // "説明文色"
+    ui::ColorDialog ColorDialog4;
+    void Button57Click();
+    void Button61Click();
+    // The find of either dialog; sender is the one that asked.
+    void FindDialog1Find(ui::FindDialog& sender);
+    void ReplaceDialog1Replace();
+    void Button89Click();
+    void Button97Click();
+    void Button104Click();
+    void CheckBox15Click();
+    // True when the text is no usable line number, the reason shown.
+    bool CheckLineNumberText(const std::string& text);
+    void Button37Click();
+    void Button56Click();
+    void Button117Click();
+    void Button118Click();
+    // Every label of the window but the two green notes takes the colour.
+    void SetExplanationTextColor(ui::Color colour);
 
     // ---- the engine's state, as the windows name it
     slides::LineCarry& LineCarry() { return engine_.Carry; }
@@ -773,6 +827,61 @@ private:
     } slideIndexBoxSteps_{*this};
     slides::forms::SlideIndexBox slideIndexBox_{*this, RichEdit3, RichEdit2, indexBuild_, slideIndexBoxSteps_};
     slides::SlideIndexBuild caretIndexBuild_{caretIndexSteps_, caretIndexRule()};
+    // The display settings keys over this window: its controls by name,
+    // and the applier's side of a reading.
+    class DisplaySettingsSteps final : public settings::ApplierView, public settings::FormDirectory {
+    public:
+        explicit DisplaySettingsSteps(TF_slide_editer& w) : w_(w) {}
+        // FormDirectory
+        ui::Form* form(std::string_view window) const override;
+        std::optional<int> member(const settings::KeySpec&) const override { return std::nullopt; }
+        void setMember(const settings::KeySpec&, int) override {}
+        // ApplierView
+        std::size_t lineCount() const override;
+        std::string line(std::size_t index) const override;
+        void takeLines(std::span<const std::string>) override {}
+        void wrongHeader() override;
+        settings::ApplyStep command(int, const std::string&) override { return settings::ApplyStep::NotACommand; }
+        settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
+        settings::ScreenArea screenArea() const override;
+        void valueCut(const settings::KeySpec& k, const std::string& value, const std::string& cut) override;
+        void stoppedAt(std::exception_ptr error) override;
+        void batchDropped() override {}
+        void unknownKey(const std::string& keyField, const std::string& value) override;
+        void started() override;
+
+        SettingsRead read;
+
+    private:
+        // A line on the help page, at most kMostReportLines in one reading.
+        void report(const std::string& cp932);
+        static constexpr int kMostReportLines = 200;
+        int reported_ = 0;
+        TF_slide_editer& w_;
+    } displaySettingsSteps_{*this};
+    settings::FormBinding displaySettings_{editorKeys(), displaySettingsSteps_};
+    // The frames the display settings size, made where the page does not
+    // have them, and the buttons of the file.
+    void createDisplaySettingsControls();
+    // The file written from Memo5 whole; false, the error shown, when it
+    // cannot be.
+    bool saveSettingsMemo(const std::filesystem::path& path);
+
+    // The source text tools' messages, behind the guide switch.
+    class TextToolSteps final : public text_tools::TextToolsView {
+    public:
+        explicit TextToolSteps(TF_slide_editer& w) : w_(w) {}
+        void message(const std::string& cp932) override;
+        void notice(const std::string& cp932) override;
+        void pump() override;
+
+    private:
+        TF_slide_editer& w_;
+    } textToolSteps_{*this};
+    void createSourceTextToolControls();
+    void createColourControls();
+    // The six boxes' background from a colour dialog; the focus to box.
+    void colourSixBoxes(ui::ColorDialog& dialog, ui::Control& focus);
 
     PreviewTarget target_;
     slides::SlideEngine engine_{target_};

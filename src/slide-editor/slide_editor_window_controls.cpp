@@ -82,6 +82,8 @@ void TF_slide_editer::createControls()
     createCaretControls();
     createTimingControls();
     createCaretEditingControls();
+    createDisplaySettingsControls();
+    createSourceTextToolControls();
     // The value boxes' texts at creation.
     const std::pair<ui::Edit*, const char*> values[] = {
         {Edit12, "0"}, {Edit13, "0"}, {Edit14, "640"}, {Edit15, "480"}, {Edit18, "0"},  {Edit2, "20"},
@@ -172,8 +174,8 @@ void TF_slide_editer::createFormatPage()
     // The eight format symbols: colour and size.
     static constexpr const char* kSymbolLabels[8] = {"Label120", "Label121", "Label122", "Label123",
                                                      "Label124", "Label125", "Label126", "Label127"};
-    static constexpr const char* kSymbolSizes[8] = {"Edit44", "Edit45", "Edit46", "Edit47",
-                                                    "Edit48", "Edit49", "Edit50", "Edit51"};
+    static constexpr const char* kSymbolSizes[8] = {"Edit50", "Edit51", "Edit59", "Edit60",
+                                                    "Edit61", "Edit62", "Edit63", "Edit64"};
     for (int i = 0; i < 8; ++i) {
         label(TabSheet11, (std::string("LabelSymbol") + std::to_string(i + 1)).c_str(), 8, 12 + i * 28, 20,
               std::to_string(i + 1).c_str());
@@ -268,12 +270,12 @@ void TF_slide_editer::createPageFieldControls(ui::Control* p)
     ui::GroupBox* video = group(p, "GroupBox15", 4, 194, 870, 110, "ページ動画");
     // The file and the operation are groups of their own: checking one
     // leaves the other's choice.
-    ui::Panel* file = place<ui::Panel>(video, "Panel7", 4, 12, 420, 26);
+    ui::Panel* file = place<ui::Panel>(video, "PanelVideoFile", 4, 12, 420, 26);
     RadioButton50 = radio(file, "RadioButton50", 4, 4, 60, "なし");
     RadioButton51 = radio(file, "RadioButton51", 66, 4, 80, "読み込む");
     Edit32 = box(file, "Edit32", 148, 2, 160);
     Button28 = button(file, "Button28", 314, 1, 80, "動画指定");
-    ui::Panel* operation = place<ui::Panel>(video, "Panel8", 4, 36, 420, 24);
+    ui::Panel* operation = place<ui::Panel>(video, "PanelVideoOperation", 4, 36, 420, 24);
     RadioButton52 = radio(operation, "RadioButton52", 4, 4, 84, "操作なし");
     RadioButton42 = radio(operation, "RadioButton42", 90, 4, 56, "再生");
     RadioButton44 = radio(operation, "RadioButton44", 148, 4, 56, "停止");

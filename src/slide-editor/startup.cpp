@@ -218,19 +218,9 @@ void TF_slide_editer::startEditor()
     Label195->setCaption(sj(kAutoDisplaySettingsName));
     // A value that is no number stops the reading with its error; what it
     // applied before stays, and the start-up still ends.
-    try {
-        ReadEditorSettings();
-    } catch (...) {
-        app().showException(std::current_exception());
-    }
-}
-
-void TF_slide_editer::ReadEditorSettings()
-{
-    if (Memo5->lineCount() == 0 || Memo5->line(0) != sj(kDisplaySettingsHeader)) {
-        addHelpLine(sj("表示設定ファイルのバージョンが違います"));
-        return;
-    }
+    const SettingsRead read = ReadEditorSettings();
+    if (read.end == SettingsRead::End::Stopped)
+        app().showException(read.error);
 }
 
 void TF_slide_editer::addHelpLine(const std::string& cp932) { RichEdit11->addLine(cp932); }

@@ -4,6 +4,15 @@
 // a new text, in the same run; and "削除" of them again.
 #include "pre_roll_world.h"
 
+#include "slide-editor/program.h"
+#include "slide-editor/slide_editor_window.h"
+
+#include "../fixtures/fake_services.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
 #include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +86,56 @@ void BM_LineNumbersOn9999Lines(benchmark::State& state)
     state.counters["add_vs_copy"] = adding / copying;
 }
 BENCHMARK(BM_LineNumbersOn9999Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The slide editor's source text: the same shared numbering, its guide
+// messages off.
+struct EditorWorld : mirelo::testing::FakeServices {
+    mirelo::testing::Lan lan;
+    mirelo::testing::FakeHost pc{lan, "E", {"192.168.1.30/24"}};
+    QTemporaryDir folder;
+    std::unique_ptr<slide_editor::SlideEditorProgram> program;
+    EditorWorld()
+    {
+        app::Services s{lan.clock, *pc.network, pc.host, lock, dialogs, shell, clipboard, screens,
+                        folder.path().toStdString()};
+        s.player = &player;
+        program = std::make_unique<slide_editor::SlideEditorProgram>(s);
+        program->start();
+        lan.clock.advance(2000);
+        lan.clock.runUntilIdle();
+        program->editorWindow().CheckBox23->setChecked(false);
+    }
+};
+
+void BM_EditorLineNumbersOn9999Lines(benchmark::State& state)
+{
+    static EditorWorld* w = new EditorWorld();
+    slide_editor::TF_slide_editer& e = w->program->editorWindow();
+    ui::RichEdit& source = *e.RichEdit9;
+    const std::string text = rollOf(9999);
+    double adding = 0, copying = 0;
+    for (auto _ : state) {
+        source.setText(text);
+        auto start = Clock::now();
+        e.Button97Click();
+        const double s = secondsSince(start);
+        state.SetIterationTime(s);
+        adding += s;
+        start = Clock::now();
+        const std::string copy = numberedCopy(text);
+        copying += secondsSince(start);
+        if (source.Text() != copy)
+            std::abort();
+        e.Button104Click();
+        if (source.Text() != text)
+            std::abort();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_add_9999"] = adding / n * 1e3;
+    state.counters["ms_one_pass_copy"] = copying / n * 1e3;
+    state.counters["add_vs_copy"] = adding / copying;
+}
+BENCHMARK(BM_EditorLineNumbersOn9999Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

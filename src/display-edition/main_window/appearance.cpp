@@ -39,11 +39,7 @@ ui::Cursor nextHidingCursor(ui::Cursor c)
 
 void collectLabels(const ui::Control& c, std::vector<ui::Label*>& out)
 {
-    for (const auto& child : c.children()) {
-        if (auto* l = dynamic_cast<ui::Label*>(child.get()))
-            out.push_back(l);
-        collectLabels(*child, out);
-    }
+    ui::eachLabel(c, [&out](ui::Label& l) { out.push_back(&l); });
 }
 
 // The usage notes the explanation page opens with; the log lines of the

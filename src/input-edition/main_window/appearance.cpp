@@ -19,6 +19,7 @@
 #include "input-edition/tool_windows/template_pre_roll_window.h"
 #include "suite/caption/frameless_screen.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/form_layout.h"
 
 #include <set>
 #include <string>
@@ -53,17 +54,6 @@ std::set<std::string> labels(std::initializer_list<std::pair<int, int>> ranges)
     for (const auto& [from, to] : ranges)
         addLabels(out, from, to);
     return out;
-}
-
-// Every label below the control, groups and panels included.
-template <typename Visit>
-void eachLabel(ui::Control& c, const Visit& visit)
-{
-    for (const std::unique_ptr<ui::Control>& child : c.children()) {
-        if (auto* label = dynamic_cast<ui::Label*>(child.get()))
-            visit(*label);
-        eachLabel(*child, visit);
-    }
 }
 
 void takeFontColour(ui::Control& c, ui::Color colour)
@@ -153,7 +143,7 @@ void Tvesk2e::SetExplanationTextColor(ui::Color colour)
     static const std::set<std::string> mainKeeps =
         labels({{111, 115}, {117, 133}, {137, 137}, {141, 141}, {144, 145}, {147, 147}, {149, 165}, {168, 168},
                 {171, 171}, {174, 192}});
-    eachLabel(*this, [&](ui::Label& l) {
+    ui::eachLabel(*this, [&](ui::Label& l) {
         if (!mainKeeps.contains(l.Name()))
             takeFontColour(l, colour);
     });
@@ -176,7 +166,7 @@ void Tvesk2e::SetExplanationTextColor(ui::Color colour)
     // Not a structured binding: clang before 16 cannot capture one.
     for (const auto& list : lists) {
         const std::set<std::string>& names = list.second;
-        eachLabel(*list.first, [&](ui::Label& l) {
+        ui::eachLabel(*list.first, [&](ui::Label& l) {
             if (names.contains(l.Name()))
                 takeFontColour(l, colour);
         });

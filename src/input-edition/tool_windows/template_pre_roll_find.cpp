@@ -5,30 +5,13 @@
 
 #include "input-edition/main_window/main_window.h"
 #include "platform/text/cp932.h"
-#include "platform/text/text_search.h"
 #include "platform/ui/form_layout.h"
-
-#include <limits>
+#include "suite/text_tools/forms/text_tools.h"
 
 namespace mirelo::input {
 
 using text::sj;
 using ui::place;
-
-namespace {
-
-constexpr int kTextEnd = std::numeric_limits<int>::max();
-
-// Puts the caret at the start of line i.
-void caretToLine(ui::RichEdit& r, int i)
-{
-    r.selectLine(i);
-    r.setSelLength(0);
-}
-
-text::SearchOptions optionsOf(const ui::FindDialog& d) { return {d.MatchCase, d.WholeWord}; }
-
-} // namespace
 
 void TForm11::createFindControls()
 {
@@ -83,40 +66,13 @@ ui::RichEdit* searchedRoll(TForm11& f, Tvesk2e& main, const char* action)
     return nullptr;
 }
 
-// The find of both dialogs over a roll: down from the caret, passing over
-// the current occurrence, or up to the nearest one before the selection.
-void findNext(Tvesk2e& main, ui::RichEdit& r, const ui::FindDialog& d)
-{
-    int at = -1;
-    if (d.Down) {
-        const int from = r.SelLength() > 0 ? r.SelStart() + 1 : r.SelStart();
-        at = r.findText(d.FindText, from, kTextEnd, optionsOf(d));
-    } else if (r.SelStart() > 0) {
-        at = r.findTextBefore(d.FindText, r.SelStart(), optionsOf(d));
-    }
-    if (at < 0) {
-        main.warn(sj("検索が終わりました。"));
-    } else {
-        r.setSelStart(at);
-        r.setSelLength(static_cast<int>(d.FindText.size()));
-    }
-    r.SetFocus();
-    r.scrollCaret();
-}
-
-// Replaces [start, start + length) of a roll: an edit of the operator's,
-// which the typing capacity does not cut.
-void replaceInRoll(ui::RichEdit& r, int start, int length, const Bytes& with)
-{
-    const int limit = r.MaxLength();
-    r.setMaxLength(0);
-    r.setSelStart(start);
-    r.setSelLength(length);
-    r.setSelText(with);
-    r.setMaxLength(limit);
-}
-
 } // namespace
+
+void TForm11::TextToolSteps::message(const Bytes& cp932) { w_.main_.warn(cp932); }
+
+void TForm11::TextToolSteps::notice(const Bytes& cp932) { w_.services_.dialogs.showMessage(cp932); }
+
+void TForm11::TextToolSteps::pump() { w_.app().processMessages(); }
 
 void TForm11::showBesideViews(ui::FindDialog& dialog, int dy)
 {
@@ -133,34 +89,13 @@ void TForm11::Button18Click() { showBesideViews(ReplaceDialog1, -30); }
 void TForm11::FindDialog1Find(ui::FindDialog& sender)
 {
     if (ui::RichEdit* r = searchedRoll(*this, main_, "検索"))
-        findNext(main_, *r, sender);
+        text_tools::findNext(*r, sender, textToolSteps_);
 }
 
 void TForm11::ReplaceDialog1Replace()
 {
-    ui::RichEdit* r = searchedRoll(*this, main_, "置換");
-    if (!r)
-        return;
-    const ui::ReplaceDialog& d = ReplaceDialog1;
-    if (d.ReplaceAll) {
-        const text::ReplaceAllResult done =
-            text::replaceAll(r->Text(), d.FindText, d.ReplaceText, optionsOf(d));
-        // One edit for all of them: the text between the first and the
-        // last occurrence goes at once.
-        if (done.count > 0)
-            replaceInRoll(*r, static_cast<int>(done.first), static_cast<int>(done.end - done.first), done.middle);
-        main_.warn(sj("前ロール全体を置き換えました。"));
-    } else if (r->SelLength() == 0) {
-        main_.warn(sj("置換する文字列が見つかっていません。\n\nまず「次を検索」ボタンを押してください。\n"
-                      "検索は、下に向かって行います。\nカーソルが前ロールの最後にあると検索できません。"));
-    } else {
-        // The selection goes whatever it holds; the next occurrence after
-        // the inserted text is selected.
-        replaceInRoll(*r, r->SelStart(), r->SelLength(), d.ReplaceText);
-        findNext(main_, *r, d);
-    }
-    r->SetFocus();
-    r->scrollCaret();
+    if (ui::RichEdit* r = searchedRoll(*this, main_, "置換"))
+        text_tools::replaceSelectionOrAll(*r, ReplaceDialog1, textToolSteps_);
 }
 
 // ---------------------------------------------------------------------------
@@ -168,50 +103,21 @@ void TForm11::ReplaceDialog1Replace()
 
 bool TForm11::CheckLineNumberText(const Bytes& t)
 {
-    if (t.empty()) {
-        main_.warn(sj("空白です。"));
-        return true;
-    }
-    for (const char c : t) {
-        if (text::isLeadByte(c)) {
-            main_.warn(sj("全角文字が入っています。"));
-            return true;
-        }
-        if (c < '0' || c > '9') {
-            main_.warn(sj("半角英字が入っています。"));
-            return true;
-        }
-    }
-    return false;
+    const text_tools::LineNumberText fault = text_tools::checkLineNumberText(t);
+    if (fault == text_tools::LineNumberText::Usable)
+        return false;
+    main_.warn(text_tools::lineNumberTextMessage(fault));
+    return true;
 }
 
 void TForm11::Button19Click()
 {
-    if (CheckLineNumberText(Edit4->Text())) {
-        Edit4->setText("1");
-        return;
-    }
     // Beyond 32 bits the conversion error stops it before anything moves.
-    const int n = text::strToInt(Edit4->Text()) - 1;
-    if (n < 0) {
-        main_.warn(sj("１行以降を指定してください。"));
+    const std::optional<int> n = text_tools::jumpLineOf(*Edit4, textToolSteps_);
+    if (!n)
         return;
-    }
-    ui::RichEdit* r = searchedRoll(*this, main_, "ジャンプ");
-    if (!r)
-        return;
-    if (n >= r->lineCount()) {
-        main_.warn(sj("前ロールの行数より大きい数字を指定しました。\n最後の行を表示します。"));
-        caretToLine(*r, std::max(0, r->lineCount() - 1));
-        r->SetFocus();
-        r->scrollCaret();
-        return;
-    }
-    caretToLine(*r, n);
-    r->SetFocus();
-    r->scrollCaret();
-    // The whole line with its line break, which shows it highlighted.
-    r->setSelLength(static_cast<int>(r->line(n).size()) + 2);
+    if (ui::RichEdit* r = searchedRoll(*this, main_, "ジャンプ"))
+        text_tools::jumpToLine(*r, *n, text_tools::PastTheEnd::CaretOnly, textToolSteps_);
 }
 
 // ---------------------------------------------------------------------------
@@ -239,23 +145,7 @@ void TForm11::Button97Click()
         main_.warn(sj("行番を追加する前ロールを指定してください。"));
         return;
     }
-    ui::RichEdit& r = *rollBox(k);
-    const int count = r.lineCount();
-    if (count > roll::kMostNumberedLines) {
-        // Four digits go no further: a fifth would take the bracket's place.
-        // Shown whatever the warning switch, since nothing was numbered.
-        services_.dialogs.showMessage(sj("９９９９行を超える前ロールには行番号を追加できません。"));
-        FocusSelectedRoll();
-        return;
-    }
-    // Each line by its index, whatever moves the caret in between: pending
-    // events run after each line, so the operator sees the progress.
-    for (int i = 0; i < count && i < r.lineCount(); ++i) {
-        r.setLine(i, roll::lineNumberPrefix(i + 1) + r.line(i));
-        caretToLine(r, i);
-        r.scrollCaret();
-        app().processMessages();
-    }
+    text_tools::addLineNumbers(*rollBox(k), textToolSteps_);
     FocusSelectedRoll();
 }
 
@@ -266,48 +156,11 @@ void TForm11::Button104Click()
         main_.warn(sj("行番を削除する前ロールを指定してください。"));
         return;
     }
-    ui::RichEdit& r = *rollBox(k);
-    r.setSelStart(0);
-    r.setSelLength(0);
-    int errors = 0;
-    const int count = r.lineCount();
-    for (int i = 0; i < count; ++i) {
-        app().processMessages();
-        if (i >= r.lineCount())
-            break;
-        const Bytes line = r.line(i);
-        if (roll::startsWithLineNumber(line)) {
-            r.setLine(i, line.substr(6));
-        } else {
-            ++errors;
-            if (CheckBox18->Checked())
-                r.setLine(i, roll::lineNumberErrorLine(k, i + 1, line));
-        }
-        caretToLine(r, i + 1);
-        r.scrollCaret();
-    }
-    if (errors == 0)
-        main_.warn(sj("行番号の削除が正常に終わりました。"));
-    else if (CheckBox18->Checked())
-        main_.warn(sj("エラーがありました。\n") + text::intToStr(errors) +
-                   sj("行の行番号を正常に削除できませんでした。\n削除できなかった行の先頭に"
-                      "「行番号＋【行番号削除エラー】」と入っています。\n"
-                      "「【行番号削除エラー】」という文字列を検索してください。"));
-    else
-        main_.warn(text::intToStr(errors) + sj("行の行番号を削除できませんでした。"));
+    // Rolls 2 and 3 put a ")" after the error mark.
+    text_tools::removeLineNumbers(*rollBox(k), CheckBox18->Checked(), k == 0 ? "" : ")", textToolSteps_);
     FocusSelectedRoll();
 }
 
-void TForm11::CheckBox18Click()
-{
-    explainWhenTicked(*CheckBox18,
-                      "「削除」ボタンを押して行番号を消す時、チェックを入れておくと、\n"
-                      "行番号を正常に削除できない場合、削除できなかった行の先頭に\n"
-                      "「行番号＋【行番号削除エラー】」と入れます。\n\n"
-                      "「【行番号削除エラー】」という文字列を検索すれば、エラーになった行が分かります。\n\n"
-                      "＜注意＞\n行番号のない前ロールに間違えて「削除」ボタンを押した場合、\n"
-                      "チェックを入れておくと、全行にエラー文が追加されます。\n"
-                      "これを戻すには、手で１つづつ削除するしかありません。 ");
-}
+void TForm11::CheckBox18Click() { explainWhenTicked(*CheckBox18, text_tools::kErrorMarkExplanation); }
 
 } // namespace mirelo::input

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
+#include "suite/text_tools/forms/text_tools.h"
 
 #include <array>
 #include <vector>
@@ -330,6 +331,17 @@ private:
     // ---- find and replace
     // Opens a dialog right of the views' group, dy below the window's top.
     void showBesideViews(ui::FindDialog& dialog, int dy);
+    // The text tools' messages: the main window's warnings.
+    class TextToolSteps final : public text_tools::TextToolsView {
+    public:
+        explicit TextToolSteps(TForm11& w) : w_(w) {}
+        void message(const Bytes& cp932) override;
+        void notice(const Bytes& cp932) override;
+        void pump() override;
+
+    private:
+        TForm11& w_;
+    } textToolSteps_{*this};
 };
 
 } // namespace mirelo::input

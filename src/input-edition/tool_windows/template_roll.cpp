@@ -491,24 +491,9 @@ int cueScrollLines(int caretLine, int firstVisible, int clientHeight, int fontHe
 
 // ---- line numbers
 
-Bytes lineNumberPrefix(int n)
-{
-    Bytes digits = std::to_string(n);
-    if (digits.size() < 4)
-        digits.insert(0, 4 - digits.size(), '0');
-    return "[" + digits + "]";
-}
-
-bool startsWithLineNumber(std::string_view line)
-{
-    if (line.size() < 6 || line[0] != '[' || line[5] != ']')
-        return false;
-    return std::all_of(line.begin() + 1, line.begin() + 5, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 Bytes lineNumberErrorLine(int k, int n, std::string_view line)
 {
-    return std::to_string(n) + text::sj(k == 0 ? "【行番号削除エラー】" : "【行番号削除エラー】)") + Bytes(line);
+    return text_tools::lineNumberErrorLine(n, line, k == 0 ? "" : ")");
 }
 
 } // namespace mirelo::input::roll

@@ -11,6 +11,7 @@
 // on the first.
 
 #include "suite/telop/telop.h"
+#include "suite/text_tools/line_numbers.h"
 
 #include <cstddef>
 #include <functional>
@@ -244,18 +245,13 @@ std::optional<int> readCue(std::string_view text);
 // caretLine - firstVisible - V / 3 lines (0 when it stands there).
 int cueScrollLines(int caretLine, int firstVisible, int clientHeight, int fontHeight);
 
-// ---- line numbers
+// ---- line numbers (suite/text_tools/line_numbers.h)
 
-// The most lines a roll may have for numbers: four digits.
-inline constexpr int kMostNumberedLines = 9999;
-// "[0001]" for 1: the six bytes put before line number n (1 to 9999).
-Bytes lineNumberPrefix(int n);
-// A line that starts with "[", four digits "0" to "9" and "]", in or out of
-// sequence: the six bytes the removal takes off.
-bool startsWithLineNumber(std::string_view line);
-// What a line that has no number becomes on removal with the error mark:
-// the decimal n, the mark and the old text; rolls 2 and 3 (k 1 and 2) put
-// a ")" after the mark.
+using text_tools::kMostNumberedLines;
+using text_tools::lineNumberPrefix;
+using text_tools::startsWithLineNumber;
+// What a line that has no number of roll k becomes on removal with the
+// error mark: rolls 2 and 3 (k 1 and 2) put a ")" after the mark.
 Bytes lineNumberErrorLine(int k, int n, std::string_view line);
 
 } // namespace mirelo::input::roll

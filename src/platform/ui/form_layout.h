@@ -5,6 +5,8 @@
 #include "platform/ui/controls.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,17 @@ T* place(Control* parent, const char* name, int left, int top, int width, int he
     T* c = Control::create<T>(parent, name, std::forward<A>(args)...);
     c->setBounds(left, top, width, height);
     return c;
+}
+
+// Every label below the control, groups, panels and pages included, in the
+// order they were made.
+inline void eachLabel(const Control& c, const std::function<void(Label&)>& visit)
+{
+    for (const std::unique_ptr<Control>& child : c.children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get()))
+            visit(*label);
+        eachLabel(*child, visit);
+    }
 }
 
 // A panel docked at the foot of an area of width x height keeps its height

@@ -84,6 +84,11 @@ std::string valueCutText(int key, std::string_view value, std::string_view cut)
            std::string(cut) + text::sj("」にしました。");
 }
 
+KeyTable::KeyTable(std::vector<KeySpec> keys, std::string header) : KeyTable(std::move(keys))
+{
+    header_ = std::move(header);
+}
+
 KeyTable::KeyTable(std::vector<KeySpec> keys, KeyVariant variant) : keys_(std::move(keys)), variant_(variant)
 {
     for (std::size_t i = 0; i < keys_.size(); ++i) {

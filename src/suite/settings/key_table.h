@@ -180,8 +180,13 @@ class KeyTable {
 public:
     KeyTable() = default;
     explicit KeyTable(std::vector<KeySpec> keys, KeyVariant variant = KeyVariant::Standard);
+    // A table of a file of its own kind: its line 0 is header (CP932), not
+    // the editions' headerLine(), so neither reads the other's file.
+    KeyTable(std::vector<KeySpec> keys, std::string header);
 
     KeyVariant variant() const { return variant_; }
+    // The line 0 a memo of this table must open with, byte for byte.
+    const std::string& header() const { return header_; }
     // Whether the writer puts the key down in table order.
     bool writes(const KeySpec& k) const
     {
@@ -202,6 +207,7 @@ public:
 private:
     std::vector<KeySpec> keys_;
     KeyVariant variant_ = KeyVariant::Standard;
+    std::string header_ = headerLine();
     // Indexes into keys_ of the keys find() gives, sorted by key.
     std::vector<std::pair<int, std::size_t>> readable_;
 };

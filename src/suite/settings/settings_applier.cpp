@@ -118,7 +118,7 @@ SettingsApplier::Batch SettingsApplier::applyBatch(std::vector<std::string> batc
 void SettingsApplier::applyLines()
 {
     view_.started();
-    if (view_.lineCount() == 0 || !isHeaderLine(view_.line(0))) {
+    if (view_.lineCount() == 0 || view_.line(0) != keys_.header()) {
         view_.wrongHeader();
         return;
     }
@@ -126,16 +126,20 @@ void SettingsApplier::applyLines()
         for (std::size_t i = 1; i < view_.lineCount(); ++i) {
             const LineFields fields(view_.line(i));
             const int key = fields.key();
-            if (key < 0 || key > highestKey_)
+            if (key < 0 || key > highestKey_) {
+                view_.unknownKey(fields.keyField(), fields.value());
                 continue;
+            }
             const ApplyStep command = view_.command(key, fields.value());
             if (command == ApplyStep::End)
                 return;
             if (command == ApplyStep::Next)
                 continue;
             const KeySpec* k = keys_.find(key);
-            if (!k)
+            if (!k) {
+                view_.unknownKey(fields.keyField(), fields.value());
                 continue;
+            }
             std::string value = fields.value();
             if (std::optional<std::string> cut = cutToBound(*k, value, view_.screenArea())) {
                 view_.valueCut(*k, value, *cut);

@@ -35,7 +35,8 @@ public:
     virtual std::string line(std::size_t index) const = 0;
     // A waiting batch into the memo, replacing what it held.
     virtual void takeLines(std::span<const std::string> lines) = 0;
-    // The memo has no header: nothing is applied (wrongVersionText()).
+    // The memo does not open with the table's header: nothing is applied
+    // (wrongVersionText()).
     virtual void wrongHeader() = 0;
     // A line's key offered as a command first.
     virtual ApplyStep command(int key, const std::string& value) = 0;
@@ -54,6 +55,14 @@ public:
     // A batch came while kMaxWaitingBatches were waiting already: it is
     // dropped.
     virtual void batchDropped() = 0;
+    // A line whose number is no key of the table (below 0 and above the
+    // highest key included): the key field as the line has it, and its
+    // value. Nothing by default.
+    virtual void unknownKey(const std::string& keyField, const std::string& value)
+    {
+        (void)keyField;
+        (void)value;
+    }
     // A walk over the memo begins (its header is not checked yet): state an
     // edition keeps from line to line starts afresh.
     virtual void started() {}
@@ -89,7 +98,7 @@ std::optional<int> functionKeyMemoPlace(int key, int mainTop, int mainLeft);
 class SettingsApplier {
 public:
     // Keys above highestKey (the header's 999 among them) and below 0 are
-    // ignored. Without a ReactionView, no key reacts.
+    // no keys of the table (ApplierView::unknownKey). Without a ReactionView, no key reacts.
     SettingsApplier(const KeyTable& keys, ApplierView& view, int highestKey);
     SettingsApplier(const KeyTable& keys, ApplierView& view, ReactionView& reactions, int highestKey);
 
