@@ -76,6 +76,7 @@ void Tvesk2e::wireHandlers()
         GroupRadios[static_cast<std::size_t>(g)]->OnClick = [this, g]() { groupRadioClick(g + 1); };
     RadioButton12->OnClick = [this]() { RadioButton12Click(); };
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
+    wireTextExchangeHandlers();
 }
 
 void Tvesk2e::tell(const Bytes& cp932Text) { services_.dialogs.showMessage(cp932Text); }

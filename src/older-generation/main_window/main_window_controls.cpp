@@ -99,7 +99,7 @@ void createPartnerPage(Tvesk2e& w)
     w.ComboBox2->setAutoDropDown(w.build().comboDropsWhileTyping);
 
     w.CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 296, 152, 20, sj("入力をＬＡＮに流す。"), true);
-    w.CheckBox12 = place<ui::CheckBox>(p, "CheckBox12", 188, 318, 200, 20, sj("通信ｏｎ（送信する）"));
+    w.CheckBox12 = place<ui::CheckBox>(p, "CheckBox12", 188, 318, 200, 20, sj("通信ｏｎ（送信する）"), true);
 }
 
 // ---- the switches of the other pages that the LAN code reads
@@ -148,6 +148,8 @@ void createOptionControls(Tvesk2e& w)
 
 } // namespace
 
+void createTextExchangeControls(Tvesk2e& w);
+
 void createControls(Tvesk2e& w)
 {
     w.setBounds(0, 0, kWidth, kHeight);
@@ -155,6 +157,7 @@ void createControls(Tvesk2e& w)
     createDisplayPage(w);
     createPartnerPage(w);
     createOptionControls(w);
+    createTextExchangeControls(w);
     w.PageControl1->setActivePage(w.TabSheet1);
 }
 
