@@ -51,7 +51,8 @@ void Tvesk2e::ResetLineHistory()
 
 void Tvesk2e::HoldLine(const Bytes& text)
 {
-    program().checkPaletteWindow().HeldLines->addLine(text);
+    // Beyond its bound the hold drops the newest lines and counts them.
+    program().checkPaletteWindow().HeldLinesList->holdText(text);
 }
 
 } // namespace mirelo::older
