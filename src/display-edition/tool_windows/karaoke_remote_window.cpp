@@ -1,7 +1,7 @@
 #include "display-edition/tool_windows/karaoke_remote_window.h"
 
 #include "display-edition/main_window/main_window.h"
-#include "suite/lan/text_line.h"
+#include "suite/logs/record_line.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
@@ -198,8 +198,7 @@ void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)
 {
     if (recordingFull_)
         return;
-    const std::string line =
-        lan::timeOfDayText(services_.timeOfDay().msSinceMidnight()) + "," + mark + "," + text;
+    const std::string line = logs::recordLine(services_.timeOfDay().msSinceMidnight(), mark, text);
     // The list keeps to its limit: a session recorded for hours stays a
     // list the player can read back, not an ever-growing one. The recorder
     // says so once and stops, rather than dropping lines unseen.

@@ -66,6 +66,25 @@ void Tvesk2e::CheckBox73Click() {}
 // ---------------------------------------------------------------------------
 // Correction mode
 
+namespace {
+
+// The replay onto this window's display: the edit commands were held in
+// their places too.
+class HeldLinesReplay final : public caption::forms::HeldLinesView {
+public:
+    explicit HeldLinesReplay(Tvesk2e& w) : w_(w) {}
+    void applyReceivedUndo() override { w_.ApplyReceivedUndo(); }
+    void showReceivedText(const std::string& text) override { w_.ShowReceivedText(text); }
+    bool holdsEditCommands() const override { return true; }
+    void deleteLastCharacter() override { w_.DeleteLastDisplayedChar(); }
+    void clearScreen() override { w_.ClearScreen(); }
+
+private:
+    Tvesk2e& w_;
+};
+
+} // namespace
+
 void Tvesk2e::CheckBox85Click()
 {
     if (!program_.toolWindowsCreated())
@@ -79,17 +98,8 @@ void Tvesk2e::CheckBox85Click()
     // The mode is already off, so nothing replayed here is held again, and
     // the loop never runs meanwhile: no line can come between two of these.
     const TForm8::Taken taken = held.takeHeldLines();
-    const Bytes undo = "$undo$", del = "$del$", cls = "$cls$";
-    for (const Bytes& line : taken.lines) {
-        if (line == undo)
-            ApplyReceivedUndo();
-        else if (line == del)
-            DeleteLastDisplayedChar();
-        else if (line == cls)
-            ClearScreen();
-        else
-            ShowReceivedText(line);
-    }
+    HeldLinesReplay replay(*this);
+    caption::forms::replayHeldLines(taken, replay);
     // The replayed lines stand on the screen at once instead of scrolling
     // in. A screen that "cls" emptied shows the rows below the buffer's end
     // and keeps them: what came after the clearing fills it from the top,

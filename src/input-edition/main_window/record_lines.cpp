@@ -2,6 +2,7 @@
 // ticked; and its two exclusive switches.
 #include "input-edition/main_window/main_window.h"
 
+#include "suite/logs/record_line.h"
 #include "platform/sys/program_files.h"
 #include "platform/text/cp932.h"
 
@@ -16,7 +17,7 @@ Bytes Tvesk2e::SenderRecordMark(const std::string& from) { return "[" + from + "
 void Tvesk2e::WriteRecordLine(const Bytes& mark, const Bytes& rest)
 {
     if (CheckBox32->Checked())
-        AppendRecordLine(RecordTime() + "," + mark + "," + rest);
+        AppendRecordLine(logs::recordLine(services_.timeOfDay().msSinceMidnight(), mark, rest));
 }
 
 namespace {

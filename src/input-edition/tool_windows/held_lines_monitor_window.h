@@ -3,13 +3,14 @@
 // holds back, one line each; its own handlers never touch the lines.
 
 #include "input-edition/tool_windows/tool_window.h"
+#include "suite/caption/forms/held_lines.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/splitter.h"
 #include "platform/ui/up_down.h"
 
 #include <array>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace mirelo::input {
@@ -18,29 +19,15 @@ class TForm8 final : public ToolWindow {
 public:
     TForm8(ui::Application& app, Services& services, Tvesk2e& main);
 
-    // The memo shows the held lines for reading and editing, up to its text
-    // limit. What comes after a full memo waits behind it, unseen, so that a
-    // long correction loses nothing; the memo (as edited) and then those
-    // lines are what correction mode replays.
-    static constexpr int kMemoTextLimit = 65536;
-    // The memo's lines and the waiting ones together: hours of captioning
-    // at a line a second. Peers decide how much arrives while the mode is
-    // on; beyond this their newest lines are dropped and counted instead of
-    // growing without end.
-    static constexpr int kMaxHeldLines = 20000;
-
-    // A received text (or an edit command's token) held as one line per
-    // line of it; false when the bound dropped it.
-    bool holdText(const Bytes& text);
-    struct Taken {
-        std::vector<Bytes> lines; // in arrival order
-        int dropped = 0;          // lines the bound dropped meanwhile
-    };
-    // Every held line, and the held lines emptied.
-    Taken takeHeldLines();
-    void clearHeldLines();
-    int heldLineCount() const;
-    int droppedLineCount() const { return dropped_; }
+    // The hold over the memo (its bounds and its order are the suite's).
+    static constexpr int kMemoTextLimit = caption::forms::HeldLines::kMemoTextLimit;
+    static constexpr int kMaxHeldLines = caption::forms::HeldLines::kMaxHeldLines;
+    using Taken = caption::forms::HeldLines::Taken;
+    bool holdText(const Bytes& text) { return held_->holdText(text); }
+    Taken takeHeldLines() { return held_->takeHeldLines(); }
+    void clearHeldLines() { held_->clearHeldLines(); }
+    int heldLineCount() const { return held_->heldLineCount(); }
+    int droppedLineCount() const { return held_->droppedLineCount(); }
 
     ui::Panel* Panel1 = nullptr; // the buttons
     ui::Button* Button1 = nullptr; // "フォント"
@@ -57,8 +44,7 @@ public:
     void Splitter1Moved();
 
 private:
-    std::deque<Bytes> waiting_; // behind a full memo
-    int dropped_ = 0;
+    std::unique_ptr<caption::forms::HeldLines> held_;
 };
 
 } // namespace mirelo::input

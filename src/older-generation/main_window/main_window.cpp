@@ -77,6 +77,7 @@ void Tvesk2e::wireHandlers()
     RadioButton12->OnClick = [this]() { RadioButton12Click(); };
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
     wireMembership();
+    wireTextExchangeHandlers();
 }
 
 void Tvesk2e::tell(const Bytes& cp932Text) { services_.dialogs.showMessage(cp932Text); }

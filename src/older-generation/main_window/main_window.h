@@ -14,6 +14,7 @@
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
+#include "suite/lan/rewrites.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
 #include "suite/settings/settings_applier.h"
@@ -186,6 +187,89 @@ public:
     void RedrawScreen1();
     void RedrawScreen2();
     void FormResize();
+
+    // ==== the text exchange: caption lines (caption_line.cpp), the
+    // forwarding of what came (forwarding.cpp), monitor texts
+    // (monitor_text.cpp), the partner's interventions (interventions.cpp),
+    // remote settings (remote_settings.cpp), rewrites (rewrites.cpp), undo
+    // and the edit commands (edit_commands.cpp); the controls in
+    // text_exchange_controls.cpp.
+    void SendTextToMembers(const Bytes& text);
+    void BroadcastTextToChannel(const Bytes& text);
+    void NMUDP1DataReceived(const std::string& fromAddress, const Bytes& text);
+    void ShowReceivedText(const Bytes& text);
+    void CheckBox32Click();
+    // The record page's line of what came from the address, while
+    // "記録を説明ページに保存" is on.
+    void RecordLine(const std::string& fromAddress, const Bytes& rest);
+    // What came on the role's port, to every slot whose forward check is
+    // on, while "転送" is on; never back to the address it came from.
+    void ForwardReceived(lan::PortRole role, const Bytes& text, const std::string& fromAddress);
+    // The companion program's copy (filled by the DDE forwarding).
+    void ForwardToCompanion(const Bytes&) {}
+    // The position mark and the joining mode as the switches say.
+    void TakeMarkOptions();
+
+    void SendMonitorText(int key);
+    void SendMonitorToMembers(const Bytes& text);
+    void NMUDP2DataReceived(lan::MonitorTextKind kind, const Bytes& text);
+    void NMUDP7DataReceived(int slot, const Bytes& text);
+    void FlashInputPanels();
+    void Timer4Timer();
+    void Timer6Timer();
+    // The partner's intervention, which the station let through from the
+    // partner only; nothing on a display-only PC.
+    void PartnerInterventionReceived(lan::PartnerIntervention kind);
+    // Emptied for the next line: hidden and shown, focused, hiragana.
+    void EmptyInputPart();
+    // A whole settings batch the station let through: into the
+    // SettingsMemo, applied, then the redraw unless setting 137 came.
+    void ApplyRemoteBatch(std::vector<std::string> lines);
+
+    void NMUDP3DataReceived(const std::string& fromAddress, const Bytes& text);
+    void SendUndo();
+    void NMUDP9DataReceived(const std::string& fromAddress, lan::EditCommandKind command);
+    void ApplyReceivedUndo();
+    void ResetLineHistory();
+    // Held back while the correction mode is on.
+    void HoldLine(const Bytes& text);
+
+    // ---- least forms of the input part's commit and undo, built by the
+    // input code: the commit shows and sends its line; the undo and the
+    // settings reply count their calls.
+    void SendInputLine(const Bytes& text);
+    void CommitInputPart();
+    void UndoLastInput(bool atEnd);
+    void StartSendAllSettings();
+    int UndoLastInputCalls = 0;
+    int StartSendAllSettingsCalls = 0;
+
+    // ---- state of the text exchange
+    bool UndoInProgress = false;
+    bool LastLineIsOwn = false;
+    lan::RewriteCollector RewriteBatches;
+
+    // ---- its controls
+    ui::CheckBox* CheckBox73 = nullptr; // "全員に送信する。"
+    ui::CheckBox* CheckBox18 = nullptr; // "全員の連絡窓にも送信する。"
+    ui::CheckBox* CheckBox32 = nullptr; // "記録を説明ページに保存"
+    ui::CheckBox* CheckBox83 = nullptr; // "受信文をコピー"
+    ui::CheckBox* CheckBox20 = nullptr; // "Ｏｓｔｒｉｋ．ｅｘｅ"
+    ui::CheckBox* CheckBox21 = nullptr; // "Ｖｉｎｄｒｅｌ．ｅｘｅ"
+    ui::CheckBox* CheckBox40 = nullptr; // "Undoを使う。"
+    ui::CheckBox* CheckBox29 = nullptr; // "修正したというマークを入れる"
+    ui::CheckBox* CheckBox55 = nullptr; // "モニター部": the caret at the monitor part's end
+    ui::CheckBox* CheckBox70 = nullptr; // "修正係り"
+    ui::Edit* Edit71 = nullptr;         // the broadcast address last computed
+    ui::Edit* Edit20 = nullptr;         // the rewrite datagram last read
+    ui::Edit* Edit66 = nullptr;         // the clear mark
+    ui::Edit* Edit68 = nullptr;         // its display time in ms
+    ui::RichEdit* RichEdit4 = nullptr;  // the clipboard copy's buffer
+    ui::Panel* Panel22 = nullptr;       // the input area's panels that flash
+    ui::Panel* Panel23 = nullptr;
+    ui::Timer* Timer4 = nullptr;        // ends the clear mark
+    ui::Timer* Timer6 = nullptr;        // ends the flash
+    // ==== end of the text exchange
 
     // ---- state of the LAN code
     std::filesystem::path ProgramFolder;
@@ -477,6 +561,7 @@ private:
     friend class StartupSteps;
     startup::StartupControls startupControls();
     void wireHandlers();
+    void wireTextExchangeHandlers();
 };
 
 } // namespace mirelo::older

@@ -100,7 +100,7 @@ void createPartnerPage(Tvesk2e& w)
     w.ComboBox2->setAutoDropDown(w.build().comboDropsWhileTyping);
 
     w.CheckBox22 = place<ui::CheckBox>(p, "CheckBox22", 188, 296, 152, 20, sj("入力をＬＡＮに流す。"), true);
-    w.CheckBox12 = place<ui::CheckBox>(p, "CheckBox12", 188, 318, 200, 20, sj("通信ｏｎ（送信する）"));
+    w.CheckBox12 = place<ui::CheckBox>(p, "CheckBox12", 188, 318, 200, 20, sj("通信ｏｎ（送信する）"), true);
 }
 
 // ---- the switches of the other pages that the LAN code reads
@@ -150,6 +150,7 @@ void createOptionControls(Tvesk2e& w)
 } // namespace
 
 void createScreenControls(Tvesk2e& w);
+void createTextExchangeControls(Tvesk2e& w);
 
 void createControls(Tvesk2e& w)
 {
@@ -159,6 +160,7 @@ void createControls(Tvesk2e& w)
     createPartnerPage(w);
     createOptionControls(w);
     createScreenControls(w);
+    createTextExchangeControls(w);
     w.PageControl1->setActivePage(w.TabSheet1);
 }
 

@@ -15,20 +15,24 @@ public:
     explicit MainStationView(Tvesk2e& w) : w_(w) {}
 
     // ---- StationView
-    bool sendToAll() const override { return false; }
+    bool sendToAll() const override; // "全員に送信する。" (caption_line.cpp)
     bool cipherOn() const override { return false; }
     bool timePrefixOn() const override { return false; }
     lan::RemoteNetworks remoteNetworks() const override { return {}; }
     void copyToLiaison(const std::string& line) override;
 
-    // ---- StationEvents: the main ports' texts are read by their own
-    // receivers; the station's membership receivers report here.
-    void captionLine(const std::string&, const std::string&) override {}
-    void editCommand(const std::string&, lan::EditCommandKind) override {}
-    void monitorText(lan::MonitorTextKind, const std::string&) override {}
-    void memberMonitorText(int, const std::string&) override {}
-    void rewrite(const std::string&, const std::string&) override {}
-    void remoteBatch(std::vector<std::string>) override {}
+    // ---- StationEvents: what the main ports' receivers let through goes
+    // to the window's receivers (the text exchange's files); the station's
+    // membership receivers report here.
+    void captionLine(const std::string& fromAddress, const std::string& text) override;
+    void editCommand(const std::string& fromAddress, lan::EditCommandKind command) override;
+    void monitorText(lan::MonitorTextKind kind, const std::string& text) override;
+    void memberMonitorText(int slot, const std::string& text) override;
+    void rewrite(const std::string& fromAddress, const std::string& text) override;
+    void remoteBatch(std::vector<std::string> lines) override;
+    void settingsRequested() override;
+    void partnerIntervention(lan::PartnerIntervention kind) override;
+    void interventionDone() override;
     void partnerChanged() override;
     void groupFullReceived() override;
     void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;

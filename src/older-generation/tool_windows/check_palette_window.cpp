@@ -11,6 +11,8 @@ TForm8::TForm8(ui::Application& app, Services& services, Tvesk2e& main)
     NMUDP2 = openSocket(lan::PortRole::PaletteMonitor);
     HeldLines = ui::place<ui::Memo>(this, "Memo1", 4, 4, 300, 120);
     HeldLines->setWordWrap(false);
+    HeldLines->setMaxLength(caption::forms::HeldLines::kMemoTextLimit);
+    HeldLinesList = std::make_unique<caption::forms::HeldLines>(*HeldLines);
 }
 
 } // namespace mirelo::older

@@ -4,6 +4,9 @@
 // and the controls the main window touches.
 
 #include "older-generation/tool_windows/tool_window.h"
+#include "suite/caption/forms/held_lines.h"
+
+#include <memory>
 
 namespace mirelo::older {
 
@@ -15,6 +18,8 @@ public:
     // The page "「ワ」停止モニター": the received lines and undos held while
     // the correction mode is on.
     ui::Memo* HeldLines = nullptr;
+    // The hold over it, bounded (the HeldLinesList).
+    std::unique_ptr<caption::forms::HeldLines> HeldLinesList;
 };
 
 } // namespace mirelo::older

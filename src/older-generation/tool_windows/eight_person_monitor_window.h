@@ -18,6 +18,12 @@ public:
         ui::Edit* text = nullptr;
     };
     std::array<MonitorRow, 8> Rows{};
+    // A member's monitor text into the text cell of its slot's row (0-based).
+    void ShowMemberText(int slot, const Bytes& text)
+    {
+        if (slot >= 0 && slot < static_cast<int>(Rows.size()))
+            Rows[static_cast<std::size_t>(slot)].text->setText(text);
+    }
 };
 
 } // namespace mirelo::older

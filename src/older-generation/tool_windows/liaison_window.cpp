@@ -1,5 +1,7 @@
 #include "older-generation/tool_windows/liaison_window.h"
 
+#include "older-generation/main_window/main_window.h"
+
 #include "platform/text/cp932.h"
 #include "platform/ui/form_layout.h"
 
@@ -10,6 +12,11 @@ TForm6::TForm6(ui::Application& app, Services& services, Tvesk2e& main)
 {
     NMUDP1 = openSocket(lan::PortRole::Liaison);
     RichEdit1 = ui::place<ui::RichEdit>(this, "RichEdit1", 8, 8, 300, 120);
+}
+
+void TForm6::BroadcastLiaisonMessage(const Bytes& text)
+{
+    main_.LanStation.broadcastToChannel(lan::PortRole::Liaison, text);
 }
 
 } // namespace mirelo::older

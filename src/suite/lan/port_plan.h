@@ -110,6 +110,12 @@ struct PortPlan {
     // What a bare "$send$" on the monitor port is to the edition.
     MonitorSendToken monitorSend = MonitorSendToken::SettingsRequest;
     FieldOverflow fieldOverflow = FieldOverflow::Cut;
+    // The older generation's monitor dialect: the partner's interventions
+    // and their acknowledgement are read, from the partner only.
+    bool interventions = false;
+    // A member's scroll-boost batch (settings::isScrollBoostBatch) is
+    // taken like the partner's.
+    bool scrollBoostFromMembers = false;
 
     // The role's entry, or null for a role the edition does not have.
     const PortSpec* find(PortRole role) const;
@@ -245,7 +251,7 @@ inline constexpr std::array<PortSpec, 18> kOlderPorts{{
 // Twelve channels, no dual-start channel; a membership message with more
 // or longer fields than a receiver keeps is dropped.
 inline constexpr PortPlan kOlderGenerationPortPlan{kOlderPorts, 12, -1, MonitorSendToken::SettingsRequest,
-                                                   FieldOverflow::Drop};
+                                                   FieldOverflow::Drop, true, true};
 
 // The display plan's entry of a role (the text port's for a role it lacks).
 const PortSpec& portSpec(PortRole role);

@@ -9,6 +9,8 @@
 // receivers of every edition.
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,41 @@ std::vector<std::string> rewriteBlock(int lineCount, int rows, int bufferLines, 
 // peer that never ends its block must not make the collection grow without
 // end. Beyond it the oldest collected lines go.
 inline constexpr int kMostRewriteBatchLines = 10000;
+
+// The correction mark above a received block of n lines:
+// "<crct:" n ":>" n "行修正". The word-processor screen's "修正前の文を削除"
+// reads n back from its second ":" field and deletes the mark with the n
+// lines before it.
+std::string correctionMarkerLine(int n);
+
+// The blocks under way, one for each sender: two members' blocks that come
+// interleaved, or a block whose end marker was lost, never count each
+// other's lines. A sender's block keeps its newest kMostRewriteBatchLines;
+// at most kMostRewriteSenders blocks are open, and a new sender beyond them
+// drops the block that was opened first.
+inline constexpr std::size_t kMostRewriteSenders = 16;
+
+class RewriteCollector {
+public:
+    // The text added to the sender's block. The end marker closes it: the
+    // block's lines (the marker not among them), and the sender's block is
+    // gone. Anything else: nothing.
+    std::optional<std::vector<std::string>> add(const std::string& sender, const std::string& text);
+    // The sender's open block (empty when none).
+    std::vector<std::string> blockOf(const std::string& sender) const;
+    std::size_t senderCount() const { return blocks_.size(); }
+    std::size_t lineCount(const std::string& sender) const;
+
+private:
+    struct Block {
+        std::string sender;
+        std::deque<std::string> lines;
+    };
+    Block* find(const std::string& sender);
+    const Block* find(const std::string& sender) const;
+    // In the order they were opened.
+    std::deque<Block> blocks_;
+};
 
 // The text of the karaoke pre-roll recorder's line for a rewrite sent or
 // received (after the time and the sender's mark): the pre-roll cannot

@@ -234,6 +234,11 @@ void Station::sendToMembers(PortRole role, const std::string& datagram)
         send(role, address, datagram);
 }
 
+void Station::sendToAddress(PortRole role, const std::string& address, const std::string& datagram)
+{
+    send(role, address, datagram);
+}
+
 void Station::sendToSlot(PortRole role, int slot, const std::string& datagram)
 {
     if (slot < 1 || slot > kMemberSlotCount)
@@ -257,16 +262,15 @@ std::string Station::broadcastToChannel(PortRole role, const std::string& datagr
     return broadcast;
 }
 
-void Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight)
+std::string Station::sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight)
 {
     const std::string l = view_.timePrefixOn() ? timePrefix(inputStartMsSinceMidnight) + line : line;
     view_.copyToLiaison(l);
     const std::string enciphered = encipherIfOn(l);
-    if (view_.sendToAll()) {
-        broadcastToChannel(PortRole::Text, enciphered);
-        return;
-    }
+    if (view_.sendToAll())
+        return broadcastToChannel(PortRole::Text, enciphered);
     sendToMembers(PortRole::Text, enciphered);
+    return {};
 }
 
 bool Station::sendEditCommand(const std::string& command)
@@ -281,10 +285,11 @@ bool Station::sendEditCommand(const std::string& command)
     return true;
 }
 
-void Station::sendUndo()
+std::string Station::sendUndo()
 {
-    if (view_.lanInput())
-        broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
+    if (!view_.lanInput())
+        return {};
+    return broadcastToChannel(PortRole::EditCommand, editCommandText(EditCommandKind::Undo));
 }
 
 void Station::sendToPartnerMonitor(const std::string& text)
@@ -690,6 +695,20 @@ void Station::onRewrite(const std::string& text, const std::string& fromAddress)
 
 void Station::onMonitor(const std::string& text, const std::string& fromAddress)
 {
+    if (plan_.interventions) {
+        const std::optional<PartnerIntervention> intervention = classifyIntervention(text);
+        if (intervention || text == kInterventionDone) {
+            // Only the partner's, from its real address: anyone else's are
+            // dropped unseen.
+            if (!members_.HasPartner || !members_.isPartner(fromAddress))
+                return;
+            if (intervention)
+                events_.partnerIntervention(*intervention);
+            else
+                events_.interventionDone();
+            return;
+        }
+    }
     const MonitorTextKind kind = classifyMonitorText(text, plan_.monitorSend);
     if (kind == MonitorTextKind::RemoteSettings) {
         // The remote-settings batch and the settings request share this port.
@@ -740,6 +759,10 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
     using settings::kBatchLine;
     using settings::kSettingsRequest;
     if (!acceptsRemoteSettingsFrom(fromAddress)) {
+        if (plan_.scrollBoostFromMembers && text != kSettingsRequest && acceptsWindowChangesFrom(fromAddress)) {
+            receiveMemberBoost(text, fromAddress);
+            return;
+        }
         // Told once per batch, by its header and its end, and never with
         // its lines: they may carry the pass phrase.
         if (text == kBatchEnd || text == kSettingsRequest || text == settings::batchHeaderLine())
@@ -748,8 +771,10 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
     }
     // Logged as a received text is shown: no broken character on the page.
     events_.logLine(sj("表示設定受信："), SanitizeReceivedText(settings::loggableBatchText(text)));
-    if (text == kSettingsRequest)
-        return; // no edition answers a settings request yet
+    if (text == kSettingsRequest) {
+        events_.settingsRequested();
+        return;
+    }
     if (text.starts_with(kBatchLine)) {
         // A header starts a batch afresh: what a batch whose end was lost
         // left behind is not applied in front of the next one.
@@ -771,6 +796,53 @@ void Station::receiveRemoteSettings(const std::string& text, const std::string& 
         const PeerChanges::Held fromPeer(peerChanges);
         events_.remoteBatch(std::move(batch));
     }
+}
+
+namespace {
+
+// Members whose boost batches are under way at once.
+constexpr std::size_t kMostBoostSenders = 8;
+
+} // namespace
+
+void Station::receiveMemberBoost(const std::string& text, const std::string& fromAddress)
+{
+    using settings::kBatchEnd;
+    using settings::kBatchLine;
+    auto it = std::find_if(boostBatches_.begin(), boostBatches_.end(),
+                           [&](const BoostBatch& b) { return b.sender == fromAddress; });
+    if (text.starts_with(kBatchLine)) {
+        const std::string line = text.substr(kBatchLine.size());
+        if (it == boostBatches_.end()) {
+            if (boostBatches_.size() >= kMostBoostSenders)
+                boostBatches_.erase(boostBatches_.begin());
+            boostBatches_.push_back(BoostBatch{fromAddress, {}, false});
+            it = boostBatches_.end() - 1;
+        }
+        // A header starts the batch afresh.
+        if (line == settings::headerLine())
+            *it = BoostBatch{fromAddress, {}, false};
+        if (it->lines.size() < settings::kScrollBoostBatchLines)
+            it->lines.push_back(line);
+        else
+            it->overflowed = true;
+        return;
+    }
+    if (text != kBatchEnd)
+        return;
+    BoostBatch batch;
+    if (it != boostBatches_.end()) {
+        batch = std::move(*it);
+        boostBatches_.erase(it);
+    }
+    if (batch.overflowed || !settings::isScrollBoostBatch(batch.lines)) {
+        // One line for the whole batch, none of its lines on it.
+        events_.logLine(sj("表示設定受信拒否："), sj("パートナー以外から：") + fromAddress);
+        return;
+    }
+    events_.logLine(sj("表示設定受信："), SanitizeReceivedText(batch.lines[1]));
+    const PeerChanges::Held fromPeer(peerChanges);
+    events_.remoteBatch(std::move(batch.lines));
 }
 
 } // namespace mirelo::lan

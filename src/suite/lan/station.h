@@ -14,6 +14,7 @@
 #include "suite/lan/member_table.h"
 #include "suite/lan/membership_decisions.h"
 #include "suite/lan/monitor_texts.h"
+#include "suite/lan/partner_intervention.h"
 #include "suite/lan/peer_changes.h"
 #include "suite/lan/port_plan.h"
 #include "platform/net/udp_socket.h"
@@ -120,6 +121,12 @@ public:
     virtual void rewrite(const std::string& fromAddress, const std::string& text) = 0;
     // A whole settings batch from a peer the partner rule lets through.
     virtual void remoteBatch(std::vector<std::string> lines) = 0;
+    // The partner asked for this PC's settings ("$send$").
+    virtual void settingsRequested() {}
+    // Where the plan reads them: the partner's intervention, and its
+    // acknowledgement of one of ours.
+    virtual void partnerIntervention(PartnerIntervention) {}
+    virtual void interventionDone() {}
     virtual void partnerChanged() = 0;
     virtual void warning(const std::string& text) = 0;
     // A line of the explanation page.
@@ -194,6 +201,9 @@ public:
 
     // ---- sending
     void sendToMembers(PortRole role, const std::string& datagram);
+    // To one address, whatever the member table says of it (a forward to
+    // a chosen slot).
+    void sendToAddress(PortRole role, const std::string& address, const std::string& datagram);
     // To the member of one slot (1 to 8) only, while its check is on.
     void sendToSlot(PortRole role, int slot, const std::string& datagram);
     // To the broadcast of the own network (broadcast.h: the classful
@@ -202,8 +212,9 @@ public:
     // and so is a broadcast that no address took).
     std::string broadcastToChannel(PortRole role, const std::string& datagram);
     // A committed caption line: the time prefix, the liaison copy, then to
-    // the members or the whole channel.
-    void sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
+    // the members or the whole channel. The classful address when it went
+    // to the whole channel, else empty.
+    std::string sendCaptionLine(const std::string& line, int inputStartMsSinceMidnight);
     // An edit command as the form sends it: nothing while input does not go
     // to the LAN, to the whole channel while it goes to all, else to the
     // members one by one. True when it went to the members (the whole
@@ -212,8 +223,9 @@ public:
     // The undo of the newest line, to the whole channel (the line went to
     // every display there), and like every edit command only while input
     // goes to the LAN: otherwise the channel would lose its newest line,
-    // most likely someone else's, for a line this PC never sent.
-    void sendUndo();
+    // most likely someone else's, for a line this PC never sent. The
+    // classful address it went to, or empty when nothing went.
+    std::string sendUndo();
     // To the partner's monitor port; nothing before the first pairing.
     void sendToPartnerMonitor(const std::string& text);
     // A copy for the other program on this PC: to 127.0.0.1 at the role's
@@ -323,6 +335,15 @@ private:
     std::string passPhrase_;
     int keyOffset_ = 0;
     std::vector<std::string> batch_;
+    // The members' scroll-boost batches under way, by sender; bounded in
+    // senders and lines (a longer one is refused at its end).
+    struct BoostBatch {
+        std::string sender;
+        std::vector<std::string> lines;
+        bool overflowed = false;
+    };
+    std::vector<BoostBatch> boostBatches_;
+    void receiveMemberBoost(const std::string& text, const std::string& fromAddress);
     // The send failures told so far: each cause once, however often it
     // comes back (a subnetted LAN refuses its classful broadcast every
     // time). Bounded, the causes being the system's texts.

@@ -40,4 +40,9 @@ std::string droppedBeforeHeaderText(std::size_t count)
            text::sj("行を捨てました。");
 }
 
+bool isScrollBoostBatch(const std::vector<std::string>& lines)
+{
+    return lines.size() == 2 && lines[0] == headerLine() && lines[1].starts_with("137:");
+}
+
 } // namespace mirelo::settings

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirelo::settings {
 
@@ -30,5 +31,13 @@ std::string loggableBatchText(const std::string& text);
 // header starts the batch afresh, and the count settings lines before it
 // are not applied.
 std::string droppedBeforeHeaderText(std::size_t count);
+
+// The scroll boost (F11) a member sends to every member: the header and
+// one line of key 137, nothing else. Key 137 changes only the scroll step,
+// so the older generation takes this batch from any member, where every
+// other batch comes from the partner only.
+bool isScrollBoostBatch(const std::vector<std::string>& lines);
+// The most lines such a batch is collected to before it is refused.
+inline constexpr std::size_t kScrollBoostBatchLines = 4;
 
 } // namespace mirelo::settings

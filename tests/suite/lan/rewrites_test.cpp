@@ -88,3 +88,49 @@ TEST(RewritesTest, RecordTextWarnsThatThePreRollCannotCorrect)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RewriteCollectorTest, TheCorrectionMarkIsTheCountTwice)
+{
+    EXPECT_EQ(correctionMarkerLine(3), "\x3c\x63\x72\x63\x74\x3a\x33\x3a\x3e\x33\x8d\x73\x8f\x43\x90\xb3");
+    EXPECT_EQ(correctionMarkerLine(12), "<crct:12:>12" + sj("行修正"));
+}
+
+TEST(RewriteCollectorTest, EachSenderCountsItsOwnBlock)
+{
+    RewriteCollector c;
+    const std::string end = rewriteEndMarker();
+    EXPECT_FALSE(c.add("b", "B1"));
+    EXPECT_FALSE(c.add("c", "C1"));
+    EXPECT_FALSE(c.add("b", "$null$"));
+    EXPECT_FALSE(c.add("c", "C2"));
+    EXPECT_FALSE(c.add("c", "C3"));
+    EXPECT_EQ(c.blockOf("c"), (std::vector<std::string>{"C1", "C2", "C3"}));
+    EXPECT_EQ(c.add("b", end), (std::vector<std::string>{"B1", "$null$"}));
+    EXPECT_EQ(c.senderCount(), 1u);
+    EXPECT_EQ(c.add("c", end), (std::vector<std::string>{"C1", "C2", "C3"}));
+    EXPECT_EQ(c.senderCount(), 0u);
+    // An end marker alone is an empty block.
+    EXPECT_EQ(c.add("b", end), std::vector<std::string>{});
+}
+
+TEST(RewriteCollectorTest, SendersAndLinesStayWithinTheirBounds)
+{
+    RewriteCollector c;
+    for (std::size_t i = 0; i <= kMostRewriteSenders; ++i)
+        c.add("10.0.0." + std::to_string(i), "x");
+    // The first block opened went for the seventeenth sender.
+    EXPECT_EQ(c.senderCount(), kMostRewriteSenders);
+    EXPECT_EQ(c.lineCount("10.0.0.0"), 0u);
+    EXPECT_EQ(c.lineCount("10.0.0.1"), 1u);
+
+    RewriteCollector one;
+    for (int i = 0; i < kMostRewriteBatchLines + 3; ++i)
+        one.add("b", std::to_string(i));
+    const std::vector<std::string> block = *one.add("b", rewriteEndMarker());
+    ASSERT_EQ(block.size(), static_cast<std::size_t>(kMostRewriteBatchLines));
+    EXPECT_EQ(block.front(), "3");
+}
+
+} // namespace
