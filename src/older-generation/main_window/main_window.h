@@ -260,13 +260,10 @@ public:
     ui::CheckBox* CheckBox29 = nullptr; // "修正したというマークを入れる"
     ui::CheckBox* CheckBox55 = nullptr; // "モニター部": the caret at the monitor part's end
     ui::CheckBox* CheckBox70 = nullptr; // "修正係り"
-    ui::Edit* Edit71 = nullptr;         // the broadcast address last computed
     ui::Edit* Edit20 = nullptr;         // the rewrite datagram last read
     ui::Edit* Edit66 = nullptr;         // the clear mark
     ui::Edit* Edit68 = nullptr;         // its display time in ms
     ui::RichEdit* RichEdit4 = nullptr;  // the clipboard copy's buffer
-    ui::Panel* Panel22 = nullptr;       // the input area's panels that flash
-    ui::Panel* Panel23 = nullptr;
     ui::Timer* Timer4 = nullptr;        // ends the clear mark
     ui::Timer* Timer6 = nullptr;        // ends the flash
     // ==== end of the text exchange
@@ -429,7 +426,7 @@ public:
     ui::Edit* Edit44 = nullptr;         // AccelFactor
     ui::Edit* Edit6 = nullptr;          // "モニター部の行数"
     ui::Edit* Edit96 = nullptr;         // "入力部の行数"
-    ui::Panel* Panel22 = nullptr;       // the column-marker panels
+    ui::Panel* Panel22 = nullptr;       // the column-marker panels, which flash with the input area
     ui::Panel* Panel23 = nullptr;
     ui::Button* Button9 = nullptr;      // "行数から行間を計算"
     ui::Button* Button83 = nullptr;     // "１行づつ送る"

@@ -16,8 +16,6 @@ void createTextExchangeControls(Tvesk2e& w)
     ui::TabSheet* partner = w.TabPartner;
     w.CheckBox73 = place<ui::CheckBox>(partner, "CheckBox73", 188, 340, 160, 20, sj("全員に送信する。"));
     w.CheckBox18 = place<ui::CheckBox>(partner, "CheckBox18", 350, 340, 220, 20, sj("全員の連絡窓にも送信する。"));
-    w.Edit71 = place<ui::Edit>(partner, "Edit71", 0, 0, 100, 22);
-    w.Edit71->setVisible(false);
 
 
     auto* monitor = place<ui::GroupBox>(w.TabDisplay2, "GroupBox32", 4, 4, 200, 46, sj("モニターの表示方法"));
@@ -53,9 +51,7 @@ void createTextExchangeControls(Tvesk2e& w)
     w.Edit20 = place<ui::Edit>(&w, "Edit20", 0, 0, 10, 10);
     w.Edit20->setVisible(false);
 
-    // The input area's panels beside the input part, and the two timers.
-    w.Panel23 = place<ui::Panel>(w.Panel1, "Panel23", 0, 64, 24, 32);
-    w.Panel22 = place<ui::Panel>(w.Panel1, "Panel22", 24, 64, 24, 32);
+    // The two timers.
     w.Timer4 = Control::create<ui::Timer>(&w, "Timer4", 0, true);
     w.Timer6 = Control::create<ui::Timer>(&w, "Timer6", 0, true);
 }
