@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("a typed number judged wrongly");
     (void)text_tools::startsWithLineNumber(bytes);
 
-    // The find: the text's first line (up to 8 bytes) is the find text.
+    // The find: the text's first line (up to 8 bytes) is the find text; a
+    // dialog's one-line box holds no line break, a lone line feed neither.
     ui::RichEdit& r = *e.RichEdit9;
     r.setText(std::string(bytes));
     const std::string& text = r.Text();
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     r.setSelStart(length > 0 ? data[1] % (length + 1) : 0);
     r.setSelLength(length > 0 ? data[2] % (length + 1) : 0);
     ui::FindDialog& d = e.FindDialog1;
-    d.FindText = std::string(text.substr(0, std::min<std::size_t>(text.find('\r'), 8)));
+    d.FindText = std::string(text.substr(0, std::min<std::size_t>(text.find_first_of("\r\n"), 8)));
     d.Down = (options & 1) != 0;
     d.MatchCase = (options & 2) != 0;
     d.WholeWord = (options & 4) != 0;

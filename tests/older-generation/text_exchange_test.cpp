@@ -175,9 +175,11 @@ TEST_F(Exchange, PositionMarksFollowEachReceivedText)
     };
     for (const MarkCase& k : cases) {
         older::Tvesk2e& w = a->w();
-        w.RichEdit2->setText(k.before);
+        // The switches first: checking "空行のみ改行" on a short display
+        // pads it with its notice line, which the buffer then replaces.
         w.CheckBox50->setChecked(k.mark);
         w.CheckBox8->setChecked(k.join);
+        w.RichEdit2->setText(k.before);
         for (const std::string& t : k.texts)
             w.ShowReceivedText(sj(t));
         EXPECT_EQ(w.RichEdit2->Text(), k.after) << k.name;
