@@ -55,5 +55,31 @@ TEST(BelanWindowsEndToEnd, ThePaletteTheSubInputAndTheTemplatePreRollOpenFromThe
     program.stop();
 }
 
+// A restart from a start-up file whose liaison window stood with its top
+// above the screen (a file written on another desktop, or by hand): the
+// window comes back where the file puts it along the screen's top, its
+// frame and title bar on the screen, so that it can be dragged.
+TEST(BelanWindowsEndToEnd, AWindowTheStartupFilePutsAboveTheScreenComesBackWithItsTitleBarOnIt)
+{
+    if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())
+        GTEST_SKIP() << why;
+    BelanOnScreen program;
+    ASSERT_TRUE(program.start("152:on:連絡窓表示\r\n"
+                              "158:-40:連絡窓の縦位置\r\n"
+                              "159:700:連絡窓の横位置\r\n"))
+        << program.output();
+    const XScreen& screen = program.screen;
+    const QString id = screen.windowOfProcess(program.process->processId(), QStringLiteral("^連絡"));
+    ASSERT_FALSE(id.isEmpty()) << "never mapped";
+    int above = -1;
+    QRect area;
+    EXPECT_TRUE(waitUntil([&] {
+        above = screen.frameAbove(id);
+        area = screen.clientArea(id);
+        return above > 0 && area.top() - above == 0 && area.left() > 650;
+    })) << "client at " << area.left() << ", " << area.top() << ", title bar " << above << " high";
+    program.stop();
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -47,10 +47,13 @@ void createOptionControls(Tvesk2e& w)
     w.Label8 = explanation(cover, "Label8", 100, 96, 144, "背景画ファイルはＭｉｒｅｌｏと同じフォルダーに置く");
     w.Label8->setHeight(42);
     w.Label8->setWordWrap(true);
-    w.CheckBox20 = place<ui::CheckBox>(cover, "CheckBox20", 8, 142, 132, 20, sj("URLやhtmlﾌｧｲﾙでｶﾊﾞｰ"));
-    w.CheckBox21 = place<ui::CheckBox>(cover, "CheckBox21", 142, 142, 104, 20, sj("htmlを操作不可に"));
-    w.Edit16 = place<ui::Edit>(cover, "Edit16", 8, 166, 146, 22, Bytes(w.kDefaultWebCoverAddress));
-    w.Button27 = place<ui::Button>(cover, "Button27", 158, 165, 88, 22, sj("htmlﾌｧｲﾙ読込"));
+    // The web cover's switch and its file button on one row, the address
+    // and the switch that locks the page on the next: side by side the two
+    // switches are wider in our fonts than the group.
+    w.CheckBox20 = place<ui::CheckBox>(cover, "CheckBox20", 8, 142, 140, 20, sj("URLやhtmlﾌｧｲﾙでｶﾊﾞｰ"));
+    w.Button27 = place<ui::Button>(cover, "Button27", 158, 141, 88, 22, sj("htmlﾌｧｲﾙ読込"));
+    w.Edit16 = place<ui::Edit>(cover, "Edit16", 8, 166, 120, 22, Bytes(w.kDefaultWebCoverAddress));
+    w.CheckBox21 = place<ui::CheckBox>(cover, "CheckBox21", 132, 167, 114, 20, sj("htmlを操作不可に"));
     w.ColorDialog6.Color = ui::clBlack;
 
     auto* partner = place<ui::GroupBox>(d, "GroupBox7", 260, 298, 250, 50,

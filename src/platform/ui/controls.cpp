@@ -203,6 +203,22 @@ void placeFrameOnceKnown(QWidget* w, QPoint corner, qint64 withinMs)
     check->start();
 }
 
+// How long a shown window's frame is waited for.
+constexpr qint64 kFrameWaitMs = 3000;
+
+// A framed window shown and moved before the window manager has framed it:
+// the move goes out as the window's own corner (the frame is not known
+// yet), and the frame comes around that corner, its title bar above it.
+// The asked place is the frame's, put there once the frame is known.
+void placeFrameOnceFramed(QWidget* w, QPoint corner)
+{
+    QWindow* handle = w->windowHandle();
+    if (!handle || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        !handle->frameMargins().isNull() || frameOnItsWay(w))
+        return;
+    placeFrameOnceKnown(w, corner, kFrameWaitMs);
+}
+
 // Where a shown window stands: its frame's corner (as asked while the
 // frame is on its way), or, without a frame, its own corner as last asked
 // (the one coordinate a move leaves is that, not what the window system
@@ -214,6 +230,17 @@ QPoint reportedPlace(const QWidget* w) { return placedByOwnCorner(w) ? w->window
 const QString kSettleAgain = QStringLiteral("settleAgain");
 const char* const kHoldsPlace = "holdsPlace";
 const char* const kAskedPlace = "askedPlace";
+
+// The place a window is asked to go, held at once by a frame on its way and
+// by a place asked again: the resize that goes out before the move reports
+// the window where these hold it, and that report is the window's place.
+void holdAskedPlace(QWidget* w, QPoint at)
+{
+    if (QTimer* check = frameCheckOf(w); check && check->property(kFramePending).toBool())
+        check->setProperty(kFrameCorner, at);
+    if (QTimer* again = w->findChild<QTimer*>(kSettleAgain, Qt::FindDirectChildrenOnly))
+        again->setProperty(kAskedPlace, at);
+}
 
 QPoint windowPlace(const QWidget* w)
 {
@@ -454,8 +481,10 @@ void Control::applyGeometry()
     const int w = std::max(0, width_), h = std::max(0, height_);
     if (widget_->isWindow()) {
         // A window's position is its frame's, its size the client area's.
+        holdAskedPlace(widget_, QPoint(left_, top_));
         widget_->resize(w, h);
         moveWindow(widget_, left_, top_);
+        placeFrameOnceFramed(widget_, QPoint(left_, top_));
     } else {
         widget_->setGeometry(left_, top_, w, h);
     }

@@ -196,8 +196,6 @@ TEST(MainWindowPagesTest, EveryControlOfTheWindowAndItsToolWindowsCanBeClicked)
 // Captions our fonts draw wider than the size the window gives them, each
 // with why it stays so; any other caption too wide fails the test.
 const std::vector<CaptionException> kDisplayCaptionExceptions{
-    {"vesk2e", R"c(CheckBox20 "URLやhtmlﾌｧｲﾙでｶﾊﾞｰ")c", "not yet widened"},
-    {"vesk2e", R"c(CheckBox21 "htmlを操作不可に")c", "not yet widened"},
     {"Form7", R"c(Label10 "●→:進む、←:戻る、Shift+→:速く進む、Shift+←:速く戻る、↓:次行、↑:前行")c", "not yet widened"},
     {"Form3", R"c(GroupBox37 "デュレーションで修正")c", "not yet widened"},
     {"Form3", R"c(Button48 "進める")c", "not yet widened"},
