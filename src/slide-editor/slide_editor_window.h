@@ -352,8 +352,6 @@ public:
     // title and text kept, committed.
     void ApplyTemplates();
     void ApplyAddedLineTemplate();
-    void UncheckEasyChoices() {}
-    void UncheckResolutionChoices() {}
     void SymbolTableDefaults() {}
     void Button12Click();
     void Button16Click();
@@ -416,10 +414,30 @@ public:
     // mark. 1 when its first line opens no page (nothing changes).
     int ConvertTextToSlide(const std::string& pageBreakMark);
     void ShowCaretPageAsSlide();
-    // The editor's format settings block and its reading (the defaults'
-    // numbers 1001 to 1403; reading applies at 1999).
+    // ---- the format settings file and the easy settings' choices
+    // (format_settings_controls.cpp)
+    // The format settings block: the defaults' numbers 1001 to 1403, the
+    // format symbols, the direction and the checked choices. Reading holds
+    // ReadingFormatSettings, applies the editor's keys at once and the
+    // templates at every 1999; a value that is no integer stops it with
+    // text::ConvertError, what was applied staying.
     std::vector<std::string> WriteFormatSettings() const;
     void ReadFormatSettings(const std::vector<std::string>& lines);
+    ui::GroupBox* GroupBox8 = nullptr; // "１）★簡単設定", with "リセット"
+    ui::GroupBox* GroupBox9 = nullptr; // "書式の保存と読み込み"
+    ui::Button* Button30 = nullptr;    // "１）★読込"
+    ui::Button* Button31 = nullptr;    // "５）保存"
+    void Button30Click();
+    void Button31Click();
+    // The easy settings' radios by group (resolution, caption type, text
+    // size, background, text colour) in the order of their codes; the
+    // text size has three.
+    std::array<std::array<ui::RadioButton*, 4>, 5> EasyChoices{};
+    void createEasySettingsControls();
+    void UncheckEasyChoices();
+    void UncheckResolutionChoices();
+    // ---- end of the format settings file
+
     // Hooks the caret page editing fills.
     void BuildCaretIndex();
     void ShowCurrentIndexPage();

@@ -137,8 +137,8 @@ std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& d, const F
         out.push_back(FormatSettingLine(1000, {}, sj(help)));
     const std::string separator = FormatSettingLine(1000, {}, sj(kSeparator));
     out.push_back(separator);
-    if (!extras.choices.empty()) {
-        out.insert(out.end(), extras.choices.begin(), extras.choices.end());
+    if (extras.choices) {
+        out.insert(out.end(), extras.choices->begin(), extras.choices->end());
         out.push_back(separator);
     }
 

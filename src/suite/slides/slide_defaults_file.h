@@ -61,12 +61,13 @@ struct PreRollSplit {
 enum class PreRollKinds { RubyOnly, WithContinuation };
 PreRollSplit SplitPreRollLine(std::string_view line, PreRollKinds kinds = PreRollKinds::RubyOnly);
 
-// Lines a writer adds to the defaults block: choices stand after the
-// heading's separator and are followed by a separator of their own; each
+// Lines a writer adds to the defaults block: choices, when given (even
+// none), stand after the heading's separator and are followed by a
+// separator of their own; each
 // closing section is preceded by a separator and stands before the last
 // separator and the 1999 line.
 struct FormatSettingsExtras {
-    std::vector<std::string> choices;
+    std::optional<std::vector<std::string>> choices;
     std::vector<std::vector<std::string>> closingSections;
 };
 

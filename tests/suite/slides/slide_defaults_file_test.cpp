@@ -230,7 +230,7 @@ TEST(FormatSettingsExtras, StandAfterTheHeadingAndBeforeTheLastSeparator)
 {
     const std::string sep = sj("$設定$,1000,,－－－－－－－－－－－－－－－－－－－－－－－－－－－");
     FormatSettingsExtras extras;
-    extras.choices = {"c1", "c2"};
+    extras.choices = Lines{"c1", "c2"};
     extras.closingSections = {{"s1a", "s1b"}, {"s2"}};
     const Lines plain = WriteFormatSettings(freshDefaults());
     const Lines lines = WriteFormatSettings(freshDefaults(), extras);
@@ -244,9 +244,10 @@ TEST(FormatSettingsExtras, StandAfterTheHeadingAndBeforeTheLastSeparator)
     const Lines tail(lines.end() - 7, lines.end());
     EXPECT_EQ(tail, (Lines{sep, "s1a", "s1b", sep, "s2", sep, plain.back()}));
     EXPECT_EQ(lines[n - 8], plain[plain.size() - 3]); // the 1403 line
-    // An empty choice list adds no separator.
-    extras.choices.clear();
-    EXPECT_EQ(WriteFormatSettings(freshDefaults(), extras)[9], plain[9]);
+    // An empty choice list still has its separator.
+    extras.choices->clear();
+    EXPECT_EQ(WriteFormatSettings(freshDefaults(), extras)[9], sep);
+    EXPECT_EQ(WriteFormatSettings(freshDefaults(), extras)[10], plain[9]);
 }
 
 TEST(FormatSettingsReading, HooksSeeExtraKeysEvery1999AndEachLine)
