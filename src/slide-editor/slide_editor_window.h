@@ -436,6 +436,21 @@ public:
     void createEasySettingsControls();
     void UncheckEasyChoices();
     void UncheckResolutionChoices();
+    // (easy_settings_controls.cpp) The choices' handlers: nothing while a
+    // format is read or unless the radio became checked; then the
+    // section's rewrite and ApplyDefaultsToPage.
+    void easyChoiceClicked(std::size_t group, std::size_t index);
+    void RadioButton68Click(), RadioButton69Click(), RadioButton86Click(), RadioButton85Click();
+    void RadioButton81Click(), RadioButton82Click(), RadioButton83Click(), RadioButton84Click();
+    void RadioButton79Click(), RadioButton80Click(), RadioButton78Click();
+    void RadioButton70Click(), RadioButton71Click(), RadioButton72Click(), RadioButton73Click();
+    void RadioButton74Click(), RadioButton75Click(), RadioButton76Click(), RadioButton77Click();
+    // "スライドの位置と大きさ": the slide window's place on the checked
+    // resolution's screen.
+    std::array<ui::Button*, 17> PositionButtons{};
+    void positionClicked(std::size_t button);
+    void GetResolution();
+    void RecomputeTemplatesForPosition(int divisor);
     // ---- end of the format settings file
 
     // Hooks the caret page editing fills.

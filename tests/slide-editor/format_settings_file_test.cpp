@@ -190,6 +190,9 @@ TEST(FormatSettingsFile, ReadingBackRestoresAllTheFileCarries)
     Editor ed;
     ed.start();
     TF_slide_editer& e = ed.e();
+    // The choices first: each rewrites the templates as it is taken.
+    e.EasyChoices[2][1]->setChecked(true);
+    e.EasyChoices[4][3]->setChecked(true);
     const Lines formatted = {",clBlack,back.bmp,10,20,300,200,video.avi,1,2,3,4,5,00:00:01:000",
                              ",618,20,48,clYellow,255,2,j,7,8,@ＭＳ Ｐゴシック,x,y,z",
                              ",r1.5,20,48,clYellow,,,j,,,@ＭＳ Ｐゴシック", ",o25,o0,24,,c,c,j,,,@ＭＳ Ｐゴシック"};
@@ -203,8 +206,6 @@ TEST(FormatSettingsFile, ReadingBackRestoresAllTheFileCarries)
     e.SymbolColourLabels[2]->setCaption("123");
     e.SymbolSizeEdits[7]->setText("48");
     e.HorizontalContinuation = false;
-    e.EasyChoices[2][1]->setChecked(true);
-    e.EasyChoices[4][3]->setChecked(true);
     const Lines written = e.WriteFormatSettings();
     const Lines templatesWritten = ed.templates();
     ed.save("mine.sh1");
