@@ -352,7 +352,6 @@ public:
     // title and text kept, committed.
     void ApplyTemplates();
     void ApplyAddedLineTemplate();
-    void SymbolTableDefaults() {}
     void Button12Click();
     void Button16Click();
     void Button18Click();
@@ -451,6 +450,22 @@ public:
     void positionClicked(std::size_t button);
     void GetResolution();
     void RecomputeTemplatesForPosition(int divisor);
+    // (presets_and_symbols.cpp) The presets of the group "規定値" and the
+    // format symbols' colour buttons and defaults.
+    ui::Button* Button25 = nullptr; // "ルビ付き横書きの初期値"
+    ui::Button* Button38 = nullptr; // "ルビ付き縦書きの初期値"
+    ui::Button* Button55 = nullptr; // "初期値（横書きのルビなし）"
+    void Button25Click();
+    void Button38Click();
+    void Button55Click();
+    void applyPreset(slides::SlidePresetKind kind);
+    std::array<ui::Button*, 8> SymbolColourButtons{}; // Button77 .. Button84, "色"
+    std::array<ui::UpDown*, 8> SymbolSizeUpDowns{};   // UpDown26 .. UpDown33
+    ui::ColorDialog ColorDialog3;
+    void createPresetAndSymbolControls();
+    void symbolColourClicked(std::size_t row);
+    void setSymbolColour(std::size_t row, ui::Color colour);
+    void SymbolTableDefaults();
     // ---- end of the format settings file
 
     // Hooks the caret page editing fills.

@@ -80,6 +80,7 @@ void TF_slide_editer::createControls()
     createFormatPage();
     createEasySettingsControls();
     createHiddenControls();
+    createPresetAndSymbolControls();
     createCaretControls();
     createTimingControls();
     createCaretEditingControls();
