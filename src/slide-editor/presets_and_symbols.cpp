@@ -1,6 +1,6 @@
-// The template presets of the group "規定値" and the format symbols of the
-// page "４）★★★★行ごと書式記号": their colour buttons, up-downs, hint and
-// defaults.
+// The template presets of the group "規定値" (with the hidden store button
+// "上書き保存") and the format symbols of the page "４）★★★★行ごと書式記号":
+// their colour buttons, up-downs, hint and defaults.
 #include "slide-editor/slide_editor_window.h"
 
 #include "platform/text/cp932.h"
@@ -36,6 +36,8 @@ void TF_slide_editer::createPresetAndSymbolControls()
     Button25 = place<ui::Button>(defaults, "Button25", 4, 120, 60, 24, sj("ルビ付き横書きの初期値"));
     Button38 = place<ui::Button>(defaults, "Button38", 66, 120, 60, 24, sj("ルビ付き縦書きの初期値"));
     Button55 = place<ui::Button>(defaults, "Button55", 128, 120, 60, 24, sj("初期値（横書きのルビなし）"));
+    Button62 = place<ui::Button>(defaults, "Button62", 4, 146, 60, 24, sj("上書き保存"));
+    Button62->OnClick = [this] { Button62Click(); };
     Button25->OnClick = [this] { Button25Click(); };
     Button38->OnClick = [this] { Button38Click(); };
     Button55->OnClick = [this] { Button55Click(); };
@@ -78,6 +80,17 @@ void TF_slide_editer::applyPreset(slides::SlidePresetKind kind)
 void TF_slide_editer::Button25Click() { applyPreset(slides::SlidePresetKind::HorizontalRuby); }
 void TF_slide_editer::Button38Click() { applyPreset(slides::SlidePresetKind::VerticalRuby); }
 void TF_slide_editer::Button55Click() { applyPreset(slides::SlidePresetKind::Plain); }
+
+void TF_slide_editer::Button62Click()
+{
+    // The page line from its controls, the line controls left as they are.
+    FormatEdited = true;
+    ComposePageLine();
+    StorePage();
+    RenderPage();
+    FormatEdited = false;
+    ShowPicturePreview();
+}
 
 void TF_slide_editer::setSymbolColour(std::size_t row, ui::Color colour)
 {

@@ -466,6 +466,8 @@ public:
     void symbolColourClicked(std::size_t row);
     void setSymbolColour(std::size_t row, ui::Color colour);
     void SymbolTableDefaults();
+    ui::Button* Button62 = nullptr; // "上書き保存", never shown
+    void Button62Click();
     // ---- end of the format settings file
 
     // Hooks the caret page editing fills.

@@ -126,5 +126,20 @@ TEST(EditorSymbols, ColourButtonsKeepNumbersAndResetRestoresTheDefaults)
     }
 }
 
+TEST(EditorStoreButton, StoresThePageLineFromItsControlsOnly)
+{
+    Editor ed;
+    ed.start();
+    TF_slide_editer& e = ed.e();
+    const std::string firstLine = e.RichEdit1->line(1);
+    e.Edit8->setText("abc");
+    e.Button62->Click();
+    // The composed page line, stored in the slide buffer.
+    EXPECT_TRUE(e.Edit7->Text().starts_with("-abc,"));
+    EXPECT_EQ(e.RichEdit2->line(e.PageStart), e.Edit7->Text());
+    EXPECT_EQ(e.RichEdit1->line(1), firstLine);
+    EXPECT_FALSE(e.FormatEdited);
+}
+
 } // namespace
 } // namespace mirelo::testing
