@@ -130,27 +130,4 @@ void TF_slide_editer::ShowCaretPageAsSlide()
     RenderPage();
 }
 
-std::vector<std::string> TF_slide_editer::WriteFormatSettings() const
-{
-    slides::SlideDefaultsFile d = caret::caretDefaults(caretConversionRules(), Edit19->Text());
-    return slides::WriteFormatSettings(d);
-}
-
-void TF_slide_editer::ReadFormatSettings(const std::vector<std::string>& lines)
-{
-    const slides::FormatSettingsRead r =
-        slides::ReadFormatSettings(lines, [this](const std::string& line) { addHelpLine(line); });
-    if (r.applied) {
-        Edit22->setText(r.applied->templates.page);
-        Edit23->setText(r.applied->templates.firstLine);
-        Edit25->setText(r.applied->templates.addedLine);
-        Edit43->setText(r.applied->templates.rubyLine);
-        CheckBox4->setChecked(r.applied->numberTitles);
-        Edit24->setText(r.applied->pageLineMark);
-        Edit19->setText(r.applied->pageBreakMark);
-    }
-    if (r.badNumber)
-        throw text::ConvertError(*r.badNumber);
-}
-
 } // namespace mirelo::slide_editor

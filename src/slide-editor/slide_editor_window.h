@@ -352,9 +352,6 @@ public:
     // title and text kept, committed.
     void ApplyTemplates();
     void ApplyAddedLineTemplate();
-    void UncheckEasyChoices() {}
-    void UncheckResolutionChoices() {}
-    void SymbolTableDefaults() {}
     void Button12Click();
     void Button16Click();
     void Button18Click();
@@ -416,10 +413,63 @@ public:
     // mark. 1 when its first line opens no page (nothing changes).
     int ConvertTextToSlide(const std::string& pageBreakMark);
     void ShowCaretPageAsSlide();
-    // The editor's format settings block and its reading (the defaults'
-    // numbers 1001 to 1403; reading applies at 1999).
+    // ---- the format settings file and the easy settings' choices
+    // (format_settings_controls.cpp)
+    // The format settings block: the defaults' numbers 1001 to 1403, the
+    // format symbols, the direction and the checked choices. Reading holds
+    // ReadingFormatSettings, applies the editor's keys at once and the
+    // templates at every 1999; a value that is no integer stops it with
+    // text::ConvertError, what was applied staying.
     std::vector<std::string> WriteFormatSettings() const;
     void ReadFormatSettings(const std::vector<std::string>& lines);
+    ui::GroupBox* GroupBox8 = nullptr; // "１）★簡単設定", with "リセット"
+    ui::GroupBox* GroupBox9 = nullptr; // "書式の保存と読み込み"
+    ui::Button* Button30 = nullptr;    // "１）★読込"
+    ui::Button* Button31 = nullptr;    // "５）保存"
+    void Button30Click();
+    void Button31Click();
+    // The easy settings' radios by group (resolution, caption type, text
+    // size, background, text colour) in the order of their codes; the
+    // text size has three.
+    std::array<std::array<ui::RadioButton*, 4>, 5> EasyChoices{};
+    void createEasySettingsControls();
+    void UncheckEasyChoices();
+    void UncheckResolutionChoices();
+    // (easy_settings_controls.cpp) The choices' handlers: nothing while a
+    // format is read or unless the radio became checked; then the
+    // section's rewrite and ApplyDefaultsToPage.
+    void easyChoiceClicked(std::size_t group, std::size_t index);
+    void RadioButton68Click(), RadioButton69Click(), RadioButton86Click(), RadioButton85Click();
+    void RadioButton81Click(), RadioButton82Click(), RadioButton83Click(), RadioButton84Click();
+    void RadioButton79Click(), RadioButton80Click(), RadioButton78Click();
+    void RadioButton70Click(), RadioButton71Click(), RadioButton72Click(), RadioButton73Click();
+    void RadioButton74Click(), RadioButton75Click(), RadioButton76Click(), RadioButton77Click();
+    // "スライドの位置と大きさ": the slide window's place on the checked
+    // resolution's screen.
+    std::array<ui::Button*, 17> PositionButtons{};
+    void positionClicked(std::size_t button);
+    void GetResolution();
+    void RecomputeTemplatesForPosition(int divisor);
+    // (presets_and_symbols.cpp) The presets of the group "規定値" and the
+    // format symbols' colour buttons and defaults.
+    ui::Button* Button25 = nullptr; // "ルビ付き横書きの初期値"
+    ui::Button* Button38 = nullptr; // "ルビ付き縦書きの初期値"
+    ui::Button* Button55 = nullptr; // "初期値（横書きのルビなし）"
+    void Button25Click();
+    void Button38Click();
+    void Button55Click();
+    void applyPreset(slides::SlidePresetKind kind);
+    std::array<ui::Button*, 8> SymbolColourButtons{}; // Button77 .. Button84, "色"
+    std::array<ui::UpDown*, 8> SymbolSizeUpDowns{};   // UpDown26 .. UpDown33
+    ui::ColorDialog ColorDialog3;
+    void createPresetAndSymbolControls();
+    void symbolColourClicked(std::size_t row);
+    void setSymbolColour(std::size_t row, ui::Color colour);
+    void SymbolTableDefaults();
+    ui::Button* Button62 = nullptr; // "上書き保存", never shown
+    void Button62Click();
+    // ---- end of the format settings file
+
     // Hooks the caret page editing fills.
     void BuildCaretIndex();
     void ShowCurrentIndexPage();

@@ -78,7 +78,9 @@ void TF_slide_editer::createControls()
     createMainPages();
     createEditPage();
     createFormatPage();
+    createEasySettingsControls();
     createHiddenControls();
+    createPresetAndSymbolControls();
     createCaretControls();
     createTimingControls();
     createCaretEditingControls();
@@ -199,9 +201,8 @@ void TF_slide_editer::createFormatPage()
     Button54 = button(GroupBox6, "Button54", 8, 52, 200, "今の頁の書式を読み込む");
     ui::GroupBox* fresh = group(TabSheet12, "GroupBox7", 440, 8, 200, 60, "スライド前ロール");
     Button20 = button(fresh, "Button20", 8, 22, 80, "消去");
-    ui::GroupBox* easy = group(TabSheet12, "GroupBox8", 440, 76, 200, 60, "１）★簡単設定");
-    Button60 = button(easy, "Button60", 8, 22, 80, "リセット");
-    Label44 = label(TabSheet12, "Label44", 8, 140, 300, "読み込みなし");
+    GroupBox8 = group(TabSheet12, "GroupBox8", 8, 136, 868, 226, "１）★簡単設定");
+    Button60 = button(GroupBox8, "Button60", 8, 22, 80, "リセット");
 
     GroupBox3 = group(p, "GroupBox3", 4, 424, 300, 52, "表示確認ウィンド");
     Button93 = button(GroupBox3, "Button93", 8, 20, 64, "表示");

@@ -65,6 +65,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     if (reports > kUnusedLineReports)
         fail("more reports than the bound");
+
+    // As the slide editor reads: its own keys converted where it needs an
+    // integer, an apply at every 1999 line, a pass before every line.
+    std::size_t passes = 0;
+    std::size_t applies = 0;
+    FormatSettingsReading editor;
+    editor.pass = [&] { ++passes; };
+    editor.extraKey = [](int number, const std::string& value) {
+        if (value.size() > kSettingValueBytes)
+            fail("an extra key's value past its slot");
+        if ((number >= 1411 && number <= 1418) || (number >= 1901 && number <= 1905))
+            (void)text::strToInt(value);
+    };
+    editor.applyAt1999 = [&](const SlideDefaultsFile&) { ++applies; };
+    const FormatSettingsRead e = ReadFormatSettings(lines, editor);
+    if (passes > lines.size() || (!e.badNumber && passes != lines.size()))
+        fail("a pass count other than the lines read");
+    std::size_t applyLines = 0;
+    for (std::size_t i = 0; i < passes; ++i) {
+        const std::string_view l = lines[i];
+        const std::size_t a = l.find(',');
+        const std::size_t b = a == std::string_view::npos ? a : l.find(',', a + 1);
+        if (a != std::string_view::npos)
+            applyLines += text::strToIntDef(l.substr(a + 1, b == std::string_view::npos ? b : b - a - 1), 0) == 1999;
+    }
+    if (applies > applyLines)
+        fail("more applies than 1999 lines");
     if (!r.applied)
         return 0;
     const bool wellFormed = text::isValidCp932(bytes);

@@ -267,12 +267,15 @@ TEST_F(CaretEditor, TextFormSavesAndLoadsWithItsLosses)
     dialogs.saveAnswers.push_back(file("t.txt"));
     e().Button35Click();
     const Lines saved = slides::slideFileLines(read("t.txt"));
-    ASSERT_EQ(saved.size(), 48u + 6u + 7u);
-    EXPECT_EQ(saved[48], sj("$設定$,1000,,－－－－－－－－－－－－－－－－－－－－－－－－－－－"));
-    EXPECT_TRUE(saved[52].starts_with(sj("$設定$,1000,,")));
-    EXPECT_TRUE(saved[52].ends_with(sj("にスライド前ロールから変換された。")));
-    EXPECT_EQ(saved[53], sj("$設定$,1000,,－－－－－ここから下が前ロール－－－－－－－－－－－－"));
-    EXPECT_EQ(Lines(saved.begin() + 54, saved.end()),
+    // The editor's block (68 lines, its own keys with it), then the note.
+    ASSERT_EQ(saved.size(), 68u + 6u + 7u);
+    EXPECT_EQ(saved[48], sj("$設定$,1411,255,［書式記号］1色 "));
+    EXPECT_EQ(saved[67], sj("$設定$,1999,,＜１９９９番は、設定を「規定値」ページに反映するコマンドです。＞"));
+    EXPECT_EQ(saved[68], sj("$設定$,1000,,－－－－－－－－－－－－－－－－－－－－－－－－－－－"));
+    EXPECT_TRUE(saved[72].starts_with(sj("$設定$,1000,,")));
+    EXPECT_TRUE(saved[72].ends_with(sj("にスライド前ロールから変換された。")));
+    EXPECT_EQ(saved[73], sj("$設定$,1000,,－－－－－ここから下が前ロール－－－－－－－－－－－－"));
+    EXPECT_EQ(Lines(saved.begin() + 74, saved.end()),
               cp932({"/,00:00:01:000", "今日,,65535", "きょう,ルビ,65535", "は、,,65535", "/,", "二頁目,,clBlack", "/"}));
     EXPECT_EQ(e().Label19->Caption(), "t.txt");
 

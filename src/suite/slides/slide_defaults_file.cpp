@@ -129,7 +129,7 @@ PreRollSplit SplitPreRollLine(std::string_view line, PreRollKinds kinds)
     return out;
 }
 
-std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& d)
+std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& d, const FormatSettingsExtras& extras)
 {
     std::vector<std::string> out;
     out.reserve(48);
@@ -137,6 +137,10 @@ std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& d)
         out.push_back(FormatSettingLine(1000, {}, sj(help)));
     const std::string separator = FormatSettingLine(1000, {}, sj(kSeparator));
     out.push_back(separator);
+    if (extras.choices) {
+        out.insert(out.end(), extras.choices->begin(), extras.choices->end());
+        out.push_back(separator);
+    }
 
     const PreRollSplit page = SplitPreRollLine(d.templates.page);
     for (const Written& w : kPageNumbers)
@@ -161,23 +165,28 @@ std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& d)
     out.push_back(FormatSettingLine(1401, d.numberTitles ? "on" : "off", sj(kNumberingComment)));
     out.push_back(FormatSettingLine(1402, d.pageLineMark, sj("[規定値ページ]ページ行マーク文字列")));
     out.push_back(FormatSettingLine(1403, d.pageBreakMark, sj("[保存ページ]ページ区切り記号")));
+    for (const std::vector<std::string>& section : extras.closingSections) {
+        out.push_back(separator);
+        out.insert(out.end(), section.begin(), section.end());
+    }
     out.push_back(separator);
     out.push_back(FormatSettingLine(1999, {}, sj("＜１９９９番は、設定を「規定値」ページに反映するコマンドです。＞")));
     return out;
 }
 
-FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines,
-                                      const std::function<void(const std::string&)>& unused)
+FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines, const FormatSettingsReading& r)
 {
     FormatSettingsRead out;
     std::map<int, std::string> values;
     std::size_t reported = 0;
     const auto report = [&](const std::string& line) {
-        if (reported < kUnusedLineReports && unused)
-            unused(line);
+        if (reported < kUnusedLineReports && r.unused)
+            r.unused(line);
         ++reported;
     };
     for (const std::string& line : lines) {
+        if (r.pass)
+            r.pass();
         const std::array<std::string, 3> f = firstThreeFields(line);
         if (f[0] != settingTag()) {
             report(sj("$設定$ではない：") + f[0] + "," + f[1] + "," + f[2]);
@@ -197,7 +206,16 @@ FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines,
             continue;
         }
         if (number != 1999) {
-            report(sj("未定義の番号：") + f[0] + "," + f[1] + "," + f[2]);
+            if (r.extraKey) {
+                try {
+                    r.extraKey(number, f[2]);
+                } catch (const text::ConvertError&) {
+                    out.badNumber = f[2];
+                    return out;
+                }
+            } else {
+                report(sj("未定義の番号：") + f[0] + "," + f[1] + "," + f[2]);
+            }
             continue;
         }
         SlideDefaultsFile d;
@@ -208,6 +226,8 @@ FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines,
         d.numberTitles = valueOf(values, 1401) == "on";
         d.pageLineMark = valueOf(values, 1402);
         d.pageBreakMark = valueOf(values, 1403);
+        if (r.applyAt1999)
+            r.applyAt1999(d);
         out.applied = std::move(d);
     }
     return out;

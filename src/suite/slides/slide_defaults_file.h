@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace mirelo::slides {
@@ -59,21 +61,52 @@ struct PreRollSplit {
 enum class PreRollKinds { RubyOnly, WithContinuation };
 PreRollSplit SplitPreRollLine(std::string_view line, PreRollKinds kinds = PreRollKinds::RubyOnly);
 
-// The 48 lines of the defaults block, in the file's order.
-std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& defaults);
+// Lines a writer adds to the defaults block: choices, when given (even
+// none), stand after the heading's separator and are followed by a
+// separator of their own; each
+// closing section is preceded by a separator and stands before the last
+// separator and the 1999 line.
+struct FormatSettingsExtras {
+    std::optional<std::vector<std::string>> choices;
+    std::vector<std::vector<std::string>> closingSections;
+};
+
+// The lines of the defaults block, in the file's order: 48 without extras.
+std::vector<std::string> WriteFormatSettings(const SlideDefaultsFile& defaults,
+                                             const FormatSettingsExtras& extras = {});
 
 // What a read left.
 struct FormatSettingsRead {
     // The defaults at the last number-1999 line, when there was one.
     std::optional<SlideDefaultsFile> applied;
-    // A "$設定$" line whose number is no integer stopped the read there:
-    // the number's text (the conversion error names it).
+    // A "$設定$" line whose number (or a value extraKey converts) is no
+    // integer stopped the read there: that text (the conversion error names
+    // it).
     std::optional<std::string> badNumber;
 };
-// Reads the lines in order and applies at every 1999 line. Undefined
-// numbers and lines that are no settings line go to unused, as the help
-// page shows them ("未定義の番号：..." and "$設定$ではない：...").
-FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines,
-                                      const std::function<void(const std::string&)>& unused);
+// A reader's hooks, each optional. A reader given only a function of a
+// line takes it as unused.
+struct FormatSettingsReading {
+    FormatSettingsReading() = default;
+    template <class F>
+        requires std::is_invocable_v<F&, const std::string&>
+    FormatSettingsReading(F&& f) : unused(std::forward<F>(f))
+    {
+    }
+    // Undefined numbers and lines that are no settings line, as the help
+    // page shows them ("未定義の番号：..." and "$設定$ではない：..."); without
+    // it they are skipped silently.
+    std::function<void(const std::string&)> unused;
+    // A number the block does not define, with its value, in file order
+    // (instead of an unused report). A text::ConvertError it raises (the
+    // value is no integer) stops the read there, badNumber holding the value.
+    std::function<void(int number, const std::string& value)> extraKey;
+    // Called at every 1999 line with the defaults collected up to it.
+    std::function<void(const SlideDefaultsFile&)> applyAt1999;
+    // Called before each line (a message-loop pass).
+    std::function<void()> pass;
+};
+// Reads the lines in order and applies at every 1999 line.
+FormatSettingsRead ReadFormatSettings(const std::vector<std::string>& lines, const FormatSettingsReading& reading);
 
 } // namespace mirelo::slides

@@ -74,7 +74,7 @@ DefaultsFromPage defaultsFromPage(std::string_view pageLine, const std::vector<s
     return out;
 }
 
-const SlidePreset& slidePreset(SlidePresetKind kind)
+const SlidePreset& slidePreset(SlidePresetKind kind, SlidePresetOwner owner)
 {
     using text::sj;
     static const std::array<SlidePreset, 3> presets{{
@@ -102,6 +102,13 @@ const SlidePreset& slidePreset(SlidePresetKind kind)
          "フォント色や位置が「１行目規定値」で決め撃ちになっているので、１ページを変更しても\n２ページ以降に反映されません。"
          "反映させたい時は、「１行目規定値」を「前と同じ」にしてください。"},
     }};
+    if (owner == SlidePresetOwner::SlideEditor && kind == SlidePresetKind::Plain) {
+        static const SlidePreset editorPlain{
+            {",,,,,,,,,0,0,0,0,,,,", presets[0].defaults.firstLine, presets[0].defaults.addedLine,
+             presets[0].defaults.rubyLine},
+            presets[0].message};
+        return editorPlain;
+    }
     return presets[static_cast<std::size_t>(kind)];
 }
 

@@ -73,7 +73,11 @@ struct SlidePreset {
     const char* message; // CP932 once through text::sj
 };
 enum class SlidePresetKind { Plain, HorizontalRuby, VerticalRuby };
-const SlidePreset& slidePreset(SlidePresetKind kind);
+// Whose presets: the slide editor's plain page neither moves nor resizes
+// the window in fields of its own ("0" in the four after the video file);
+// the other rows and all three messages are the same.
+enum class SlidePresetOwner { SlideWindow, SlideEditor };
+const SlidePreset& slidePreset(SlidePresetKind kind, SlidePresetOwner owner = SlidePresetOwner::SlideWindow);
 
 // ---- pages
 

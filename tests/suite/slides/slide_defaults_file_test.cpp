@@ -226,5 +226,66 @@ TEST(SplitPreRollLine, MarksRubyLinesByKindOrOffset)
     EXPECT_EQ(SplitPreRollLine("a,b,c").SplitFields[2], "c");
 }
 
+TEST(FormatSettingsExtras, StandAfterTheHeadingAndBeforeTheLastSeparator)
+{
+    const std::string sep = sj("$設定$,1000,,－－－－－－－－－－－－－－－－－－－－－－－－－－－");
+    FormatSettingsExtras extras;
+    extras.choices = Lines{"c1", "c2"};
+    extras.closingSections = {{"s1a", "s1b"}, {"s2"}};
+    const Lines plain = WriteFormatSettings(freshDefaults());
+    const Lines lines = WriteFormatSettings(freshDefaults(), extras);
+    ASSERT_EQ(lines.size(), plain.size() + 2 + 1 + 3 + 2);
+    EXPECT_EQ(lines[8], sep);
+    EXPECT_EQ(lines[9], "c1");
+    EXPECT_EQ(lines[10], "c2");
+    EXPECT_EQ(lines[11], sep);
+    EXPECT_EQ(lines[12], plain[9]);
+    const std::size_t n = lines.size();
+    const Lines tail(lines.end() - 7, lines.end());
+    EXPECT_EQ(tail, (Lines{sep, "s1a", "s1b", sep, "s2", sep, plain.back()}));
+    EXPECT_EQ(lines[n - 8], plain[plain.size() - 3]); // the 1403 line
+    // An empty choice list still has its separator.
+    extras.choices->clear();
+    EXPECT_EQ(WriteFormatSettings(freshDefaults(), extras)[9], sep);
+    EXPECT_EQ(WriteFormatSettings(freshDefaults(), extras)[10], plain[9]);
+}
+
+TEST(FormatSettingsReading, HooksSeeExtraKeysEvery1999AndEachLine)
+{
+    const Lines lines = {sj("$設定$,1402,a,"), sj("$設定$,1411,255,x"), "junk", sj("$設定$,1999,,"),
+                         sj("$設定$,1402,b,"), sj("$設定$,1999,,"),       sj("$設定$,1402,c,")};
+    std::vector<std::pair<int, std::string>> extra;
+    Lines marks;
+    Lines unused;
+    int passes = 0;
+    FormatSettingsReading r;
+    r.unused = [&](const std::string& l) { unused.push_back(l); };
+    r.extraKey = [&](int n, const std::string& v) { extra.emplace_back(n, v); };
+    r.applyAt1999 = [&](const SlideDefaultsFile& d) { marks.push_back(d.pageLineMark); };
+    r.pass = [&] { ++passes; };
+    const FormatSettingsRead out = ReadFormatSettings(lines, r);
+    EXPECT_EQ(passes, 7);
+    EXPECT_EQ(marks, (Lines{"a", "b"}));
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_EQ(extra[0], std::make_pair(1411, std::string("255")));
+    // The extra key is no "未定義の番号" report; the junk line still is.
+    EXPECT_EQ(unused.size(), 1u);
+    ASSERT_TRUE(out.applied);
+    EXPECT_EQ(out.applied->pageLineMark, "b");
+}
+
+TEST(FormatSettingsReading, AConversionErrorOfAnExtraKeyStopsTheRead)
+{
+    int applies = 0;
+    FormatSettingsReading r;
+    r.extraKey = [](int, const std::string& v) { (void)text::strToInt(v); };
+    r.applyAt1999 = [&](const SlideDefaultsFile&) { ++applies; };
+    const FormatSettingsRead out =
+        ReadFormatSettings({sj("$設定$,1999,,"), sj("$設定$,1411,red,"), sj("$設定$,1999,,")}, r);
+    EXPECT_EQ(applies, 1);
+    ASSERT_TRUE(out.badNumber);
+    EXPECT_EQ(*out.badNumber, "red");
+}
+
 } // namespace
 } // namespace mirelo::slides
