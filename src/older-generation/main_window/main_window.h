@@ -10,6 +10,7 @@
 #include "older-generation/main_window/siblings.h"
 #include "older-generation/older_build.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/caption/commit_road.h"
 #include "suite/lan/address_sweep.h"
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
@@ -234,10 +235,10 @@ public:
     // Held back while the correction mode is on.
     void HoldLine(const Bytes& text);
 
-    // ---- least forms of the input part's commit and undo, built by the
-    // input code: the commit shows and sends its line; the undo and the
-    // settings reply count their calls.
-    void SendInputLine(const Bytes& text);
+    // ---- the input part's commit and undo (input_part.cpp,
+    // edit_commands.cpp); the undo and the settings reply count their calls.
+    // True when the text was refused (over 512 bytes).
+    bool SendInputLine(const Bytes& text);
     void CommitInputPart();
     void UndoLastInput(bool atEnd);
     void StartSendAllSettings();
@@ -327,6 +328,55 @@ public:
     std::optional<app::DatagramFailureReport> DatagramFailures;
     settings::FormBinding SettingsBinding;
     settings::SettingsApplier SettingsApplier;
+
+    // ==== the input part: the commit road and its view (input_part.cpp,
+    // edit_commands.cpp); the controls in input_controls.cpp.
+    class CommitSteps final : public caption::CommitView {
+    public:
+        explicit CommitSteps(Tvesk2e& w) : w_(w) {}
+        void refuseTooLong() override;
+        void commitStarts() override;
+        bool cleansText() const override { return false; }
+        bool sendToAll() const override;
+        bool localEcho() const override { return false; }
+        void showOwnLine(const std::string& text) override;
+        bool hasPartner() const override;
+        void sendToPartnerMonitor(const std::string& text) override;
+        bool copiesCommits() const override;
+        void copyCommit(const std::string& text) override;
+        void forwardCommit(const std::string& text) override;
+        bool lanInput() const override;
+        bool toPalette() const override;
+        void sendToPalette(const std::string& text) override;
+        bool paletteLeavesScreen() const override { return true; }
+        void sendToMembers(const std::string& text) override;
+        void commitEnds() override;
+        void undoAsked() override;
+        bool undoAllowed() const override;
+        void undoStarts() override;
+        caption::TakeBackOptions takeBackOptions() const override { return {}; }
+        std::string inputText() const override;
+        void setInputText(const std::string& text) override;
+        void undone(std::size_t bytes) override;
+        void sendUndoToChannel() override;
+        void sendUndoToMembers() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    CommitSteps commitSteps{*this};
+    caption::CommitRoad commitRoad{Screen, commitSteps};
+    // The check palettes of the checked members, on the palette port.
+    void SendTextToPalette(const Bytes& text);
+    // A line of the record page for this PC's own input: the time, then
+    // ",[自分]," and the rest, while "記録を説明ページに保存" is on.
+    void RecordOwnLine(const Bytes& rest);
+    ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
+    ui::CheckBox* CheckBox69 = nullptr; // "パレットに送信する"
+    ui::CheckBox* CheckBox82 = nullptr; // "入力部をコピー"
+    ui::CheckBox* CheckBox48 = nullptr; // "Ｕｎｄｏの対象にする"
+    ui::Edit* Edit31 = nullptr;         // speaker name "発言者名"
+    // ==== end of the input part
 
     // ==== the caption screen: its layout and metrics, scroll, appearance,
     // backgrounds and cover (display_layout.cpp, scroll_parameters.cpp,
