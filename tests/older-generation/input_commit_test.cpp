@@ -7,6 +7,7 @@
 #include "fixtures.h"
 
 #include "../display-edition/station.h"
+#include "../platform/ui/key_events.h"
 #include "suite/logs/record_line.h"
 
 namespace mirelo::testing {
@@ -16,6 +17,7 @@ constexpr int kTextPort = 6711;
 constexpr int kMonitorPort = 6712;
 constexpr int kEditCommandPort = 6723;
 constexpr int kPalettePort = 6730;
+constexpr int kRelayPort = 6729;
 
 const std::string kA = "192.168.1.10", kB = "192.168.1.11", kC = "192.168.1.12";
 const std::string kEmptyLine = "\x24\x89\xfc\x8d\x73\x24"; // "$改行$"
@@ -79,6 +81,11 @@ struct InputCommit : ::testing::Test {
         settle();
     }
     static std::string buffer(OlderStation& s) { return s.w().RichEdit2->Text(); }
+    static std::string lastLineOf(OlderStation& s)
+    {
+        const int n = s.w().RichEdit2->lineCount();
+        return n > 0 ? s.w().RichEdit2->line(n - 1) : std::string();
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -359,6 +366,161 @@ TEST_F(InputCommit, WithoutTheRedrawTheScreenCatchesUpLater)
     enter("L3");
     w.UndoLastInput(false);
     EXPECT_EQ(w.Screen.scroll().ShownLine, w.RichEdit2->lineCount());
+}
+
+// ---------------------------------------------------------------------------
+// The keys, as the keyboard sends them to A's input part
+
+struct InputKeys : InputCommit {
+    void click(int qtKey, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {})
+    {
+        keyClick(a->w().RichEdit1->widget(), qtKey, m, text);
+        settle();
+    }
+    void pressEnter() { click(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
+};
+
+TEST_F(InputKeys, EnterCommitsCountsAndKeepsNoLineBreak)
+{
+    older::Tvesk2e& w = a->w();
+    w.RichEdit1->setText("abc");
+    pressEnter();
+    EXPECT_EQ(sends(lan, kTextPort), (std::vector<std::pair<std::string, std::string>>{{kB, "abc"}, {kC, "abc"}}));
+    EXPECT_EQ(w.RichEdit1->Text(), "");
+    EXPECT_EQ(buffer(*b), "abc\r\n");
+    EXPECT_EQ(w.Statistics.SendCount, 1);
+    EXPECT_EQ(w.Statistics.OwnBytesInPeriod, 5);
+    EXPECT_GE(w.Statistics.KeystrokeCount, 1);
+
+    lan.lan.clearSent();
+    pressEnter();
+    EXPECT_EQ(sends(lan, kTextPort)[0].second, kEmptyLine);
+
+    // Enter while the scroll runs keeps its interval.
+    w.Timer1->setInterval(77);
+    pressEnter();
+    EXPECT_EQ(w.Timer1->Interval(), 77);
+
+    // Enter ends the correction mode.
+    w.CheckBox85->setChecked(true);
+    ASSERT_TRUE(w.CorrectionMode);
+    pressEnter();
+    EXPECT_FALSE(w.CorrectionMode);
+    EXPECT_EQ(w.Button12->Caption(), sj("止"));
+}
+
+TEST_F(InputKeys, EscCutsTheInputAndBackspaceIsCounted)
+{
+    older::Tvesk2e& w = a->w();
+    w.RichEdit1->setText("typed");
+    click(Qt::Key_Escape);
+    EXPECT_EQ(w.RichEdit1->Text(), "");
+    EXPECT_EQ(a->clipboard.text(), "typed");
+    EXPECT_EQ(w.Statistics.EscClearCount, 1);
+    click(Qt::Key_Backspace);
+    EXPECT_EQ(w.Statistics.BackSpaceCount, 1);
+    EXPECT_EQ(w.Statistics.KeystrokeCount, 2);
+}
+
+TEST_F(InputKeys, F7QuotesTheDisplaySelectionAndF8Brackets)
+{
+    older::Tvesk2e& w = a->w();
+    w.CheckBox52->setChecked(true);
+    w.RichEdit2->setText("");
+    click(Qt::Key_F7);
+    EXPECT_EQ(w.RichEdit1->Text(), sj("訂正：↑の「」は「」です。"));
+    w.RichEdit2->setText(std::string(100, 'a') + "\r\n" + std::string(198, 'b'));
+    w.RichEdit2->selectAll();
+    click(Qt::Key_F7);
+    EXPECT_EQ(w.RichEdit1->Text(),
+              sj("訂正：↑の「") + std::string(100, 'a') + std::string(151, 'b') + sj("」は「」です。"));
+
+    w.CheckBox43->setChecked(true);
+    w.RichEdit1->clear();
+    click(Qt::Key_F8);
+    EXPECT_EQ(w.RichEdit1->Text(), sj("「」"));
+    w.RichEdit1->clear();
+    click(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(w.RichEdit1->Text(), sj("♪♪"));
+    w.Edit31->setText(sj("司会："));
+    w.RichEdit1->setText(sj("司会：よろしく"));
+    click(Qt::Key_F8);
+    EXPECT_EQ(w.RichEdit1->Text(), sj("司会：「よろしく」"));
+}
+
+TEST_F(InputKeys, F9TakesBackAndShiftF9PutsItAfter)
+{
+    older::Tvesk2e& w = a->w();
+    enter(sj("あいう"));
+    w.RichEdit1->setText(sj("こんにちは"));
+    click(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(w.RichEdit1->Text(), sj("こんにちはあいう"));
+    EXPECT_EQ(buffer(*a), "");
+    EXPECT_EQ(buffer(*b), "");
+}
+
+TEST_F(InputKeys, F2ToF6ActOnThePartnerOnlyWithTheirOptions)
+{
+    older::Tvesk2e& w = a->w();
+    b->w().RichEdit1->setText("partner typing");
+    click(Qt::Key_F4);
+    EXPECT_EQ(b->w().RichEdit1->Text(), "partner typing");
+
+    w.CheckBox62->setChecked(true);
+    lan.lan.clearSent();
+    click(Qt::Key_F4);
+    EXPECT_EQ(b->w().RichEdit1->Text(), "");
+    // B answers "$osekai$" to A.
+    bool answered = false;
+    for (const auto& [to, bytes] : sends(lan, kMonitorPort))
+        answered = answered || (to == kA && bytes == "$osekai$");
+    EXPECT_TRUE(answered);
+
+    // F5: B commits what it typed.
+    w.CheckBox61->setChecked(true);
+    b->w().RichEdit1->setText("pushed");
+    click(Qt::Key_F5);
+    EXPECT_EQ(b->w().RichEdit1->Text(), "");
+    EXPECT_EQ(lastLineOf(*c), "pushed");
+
+    // F6: B's unfinished input taken over here, B's erased.
+    w.CheckBox63->setChecked(true);
+    b->w().RichEdit1->setText("mine now");
+    keyRelease(b->w().RichEdit1->widget(), Qt::Key_W);
+    settle();
+    w.RichEdit1->clear();
+    click(Qt::Key_F6);
+    EXPECT_EQ(w.RichEdit1->Text(), "mine now");
+    EXPECT_EQ(b->w().RichEdit1->Text(), "");
+
+    // Without a partner nothing goes.
+    w.MemberTable.HasPartner = false;
+    lan.lan.clearSent();
+    click(Qt::Key_F4);
+    for (const auto& [to, bytes] : sends(lan, kMonitorPort))
+        EXPECT_NE(bytes, "$kese$");
+}
+
+TEST_F(InputKeys, F1AndEveryReleasePassTheRelayTurnWhileItIsHeld)
+{
+    older::Tvesk2e& w = a->w();
+    w.CheckBox66->setChecked(true);
+    w.RelayPosition = 1;
+    w.RelayNextPosition = 2;
+    w.RelayTurn = false;
+    w.RichEdit1->setText("keep");
+    lan.lan.clearSent();
+    click(Qt::Key_F1);
+    EXPECT_TRUE(sentTo(lan, kRelayPort).empty());
+    EXPECT_EQ(w.RichEdit1->Text(), "keep");
+
+    w.RelayTurn = true;
+    click(Qt::Key_F1);
+    // The key itself and its release.
+    const auto relayed = sends(lan, kRelayPort);
+    ASSERT_EQ(relayed.size(), 4u);
+    for (const auto& [to, bytes] : relayed)
+        EXPECT_EQ(bytes, "next,1,2");
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "older-generation/older_build.h"
 #include "suite/caption/caption_screen.h"
 #include "suite/caption/commit_road.h"
+#include "suite/caption/forms/screen_page.h"
+#include "suite/caption/input_keys.h"
 #include "suite/lan/address_sweep.h"
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
@@ -376,6 +378,48 @@ public:
     ui::CheckBox* CheckBox82 = nullptr; // "入力部をコピー"
     ui::CheckBox* CheckBox48 = nullptr; // "Ｕｎｄｏの対象にする"
     ui::Edit* Edit31 = nullptr;         // speaker name "発言者名"
+
+    // The input part's keys (input_keys.cpp): F7 and F8 are the suite's,
+    // called directly (this generation's F11 is the scroll boost).
+    class InputKeySteps final : public caption::forms::InputPartKeys {
+    public:
+        explicit InputKeySteps(Tvesk2e& w) : w_(w) {}
+        void putMemoRow(int key) override;
+        std::string speakerName() const override;
+        void undoLastInput(bool after) override;
+        bool showsOwnLines() const override { return true; }
+        void deleteLastDisplayedChar() override {}
+        void clearScreen() override {}
+        void sendEditCommand(bool) override {}
+
+    private:
+        Tvesk2e& w_;
+    };
+    InputKeySteps inputKeySteps{*this};
+    caption::InputKeys InputKeys{inputKeySteps};
+    void wireInputKeys();
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit1KeyPress(char& key);
+    void RichEdit1KeyUp(int key);
+    // The memo row of a function key into the input part.
+    void PutMemoRow(int key);
+    // "next," + own position + "," + the next one's, while the turn is held.
+    void PassRelayTurn();
+    // F2 to F6: the intervention to the partner, while there is one.
+    void SendIntervention(lan::PartnerIntervention kind);
+    ui::CheckBox* CheckBox65 = nullptr; // "F2 ｕｎｄｏさせます。"
+    ui::CheckBox* CheckBox64 = nullptr; // "F3 入力に割り込みます。"
+    ui::CheckBox* CheckBox62 = nullptr; // "F4 入力を消去します。"
+    ui::CheckBox* CheckBox61 = nullptr; // "F5 入力を流します。"
+    ui::CheckBox* CheckBox63 = nullptr; // "F6 入力を奪います。"
+    ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
+    ui::Edit* Edit94 = nullptr;         // "訂正：↑の「"
+    ui::Edit* Edit95 = nullptr;         // "」は「」です。"
+    ui::CheckBox* CheckBox43 = nullptr; // F8 "くくる。"
+    ui::Edit* Edit78 = nullptr;         // "「"
+    ui::Edit* Edit79 = nullptr;         // "」"
+    ui::Edit* Edit5 = nullptr;          // "♪" (Shift+F8)
+    ui::Edit* Edit7 = nullptr;          // "♪"
     // ==== end of the input part
 
     // ==== the caption screen: its layout and metrics, scroll, appearance,

@@ -1,0 +1,173 @@
+// The input part's keys: every key counted; Esc cuts the input; F1 passes
+// the relay turn; F2 to F6 intervene in the partner's input; F7 and F8 the
+// suite's correction line and brackets; F9 the undo; Enter commits; every
+// release sends the monitor text and, while the turn is held, passes it.
+// A function key whose option is off puts its memo row.
+#include "older-generation/main_window/main_window.h"
+
+#include "older-generation/tool_windows/function_key_memo_window.h"
+#include "platform/text/cp932.h"
+
+namespace mirelo::older {
+
+using text::sj;
+
+namespace {
+
+constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
+constexpr int kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF6 = 117, kF7 = 118, kF8 = 119, kF9 = 120;
+
+} // namespace
+
+void Tvesk2e::wireInputKeys()
+{
+    inputKeySteps.attach({RichEdit1, RichEdit2, CheckBox52, CheckBox43, nullptr, Edit94, Edit95, Edit78, Edit79, Edit5,
+                          Edit7, &FontDialog2});
+    RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
+    RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
+    RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
+}
+
+void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
+{
+    ++Statistics.KeystrokeCount;
+    switch (key) {
+    case kBackspace:
+        ++Statistics.BackSpaceCount;
+        return;
+    case kEsc: {
+        ++Statistics.EscClearCount;
+        RichEdit1->selectAll();
+        const Bytes cut = RichEdit1->SelText();
+        // A clipboard another program holds open costs the copy, never
+        // the erasing.
+        try {
+            services_.clipboard.setText(cut);
+        } catch (const std::exception&) {
+        }
+        RichEdit1->setSelText({});
+        return;
+    }
+    case kF1:
+        if (!CheckBox66->Checked())
+            PutMemoRow(key);
+        else if (RelayTurn)
+            PassRelayTurn();
+        return;
+    case kF2:
+        if (CheckBox65->Checked())
+            SendIntervention(lan::PartnerIntervention::Undo);
+        else
+            PutMemoRow(key);
+        return;
+    case kF3:
+        if (!CheckBox64->Checked()) {
+            PutMemoRow(key);
+        } else if (MemberTable.HasPartner) {
+            SendIntervention(lan::PartnerIntervention::Copy);
+            RichEdit1->clear();
+        }
+        return;
+    case kF4:
+        if (CheckBox62->Checked())
+            SendIntervention(lan::PartnerIntervention::Erase);
+        else
+            PutMemoRow(key);
+        return;
+    case kF5:
+        if (CheckBox61->Checked())
+            SendIntervention(lan::PartnerIntervention::Push);
+        else
+            PutMemoRow(key);
+        return;
+    case kF6:
+        if (!CheckBox63->Checked()) {
+            PutMemoRow(key);
+        } else if (MemberTable.HasPartner) {
+            // The partner's unfinished input taken over at the caret.
+            RichEdit1->setSelLength(0);
+            RichEdit1->setSelText(RichEdit27->Text());
+            SendIntervention(lan::PartnerIntervention::Erase);
+        }
+        return;
+    case kF7:
+        if (CheckBox52->Checked())
+            InputKeys.putCorrectionLine();
+        else
+            PutMemoRow(key);
+        return;
+    case kF8:
+        if (CheckBox43->Checked())
+            InputKeys.wrapInput(shift.shift);
+        else
+            PutMemoRow(key);
+        return;
+    case kF9:
+        UndoLastInput(shift.shift);
+        return;
+    default:
+        return;
+    }
+}
+
+void Tvesk2e::RichEdit1KeyPress(char& key)
+{
+    if (key != kEnter)
+        return;
+    if (Timer1->Interval() == 0) {
+        caption::ScrollState& s = Screen.scroll();
+        s.ScrollTickMs = text::strToInt(Edit11->Text());
+        Timer1->setInterval(s.ScrollTickMs);
+    }
+    if (CorrectionMode) {
+        // Switching the mode off replays what it held.
+        CheckBox85->setChecked(false);
+        Button12->setCaption(sj("止"));
+        RichEdit1->setColor(ColorDialog2.Color);
+        RichEdit1->setTabStop(true);
+    }
+    Statistics.OwnBytesInPeriod += static_cast<int>(RichEdit1->Text().size()) + 2;
+    ++Statistics.SendCount;
+    CommitInputPart();
+    key = 0;
+}
+
+void Tvesk2e::RichEdit1KeyUp(int key)
+{
+    SendMonitorText(key);
+    if (CheckBox66->Checked() && RelayTurn)
+        PassRelayTurn();
+}
+
+void Tvesk2e::PassRelayTurn()
+{
+    SendRelayMessage("next," + std::to_string(RelayPosition) + "," + std::to_string(RelayNextPosition));
+}
+
+void Tvesk2e::SendIntervention(lan::PartnerIntervention kind)
+{
+    if (MemberTable.HasPartner)
+        LanStation.sendToPartnerMonitor(lan::interventionText(kind));
+}
+
+void Tvesk2e::PutMemoRow(int key)
+{
+    // The memo window holds the F1 row so far.
+    if (key != kF1)
+        return;
+    TForm5& memo = program_.functionKeyMemoWindow();
+    if (memo.CheckBox1->Checked()) {
+        RichEdit1->clear();
+        RichEdit1->setText(memo.Edit45->Text());
+    } else {
+        RichEdit1->setSelText(memo.Edit45->Text());
+    }
+}
+
+void Tvesk2e::InputKeySteps::putMemoRow(int key) { w_.PutMemoRow(key); }
+
+std::string Tvesk2e::InputKeySteps::speakerName() const { return w_.Edit31->Text(); }
+
+void Tvesk2e::InputKeySteps::undoLastInput(bool after) { w_.UndoLastInput(after); }
+
+} // namespace mirelo::older
