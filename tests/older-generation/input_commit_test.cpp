@@ -523,6 +523,71 @@ TEST_F(InputKeys, F1AndEveryReleasePassTheRelayTurnWhileItIsHeld)
         EXPECT_EQ(bytes, "next,1,2");
 }
 
+TEST_F(InputKeys, F12SendsTheInputBetweenEmptyLines)
+{
+    struct Case {
+        const char* name;
+        bool mark, join, blankAfter;
+        std::string input, before, after;
+    };
+    const std::string crlf = "\r\n";
+    const std::vector<Case> cases = {
+        {"no options, empty", false, false, false, "", "x\r\n", "x\r\n\r\n"},
+        {"no options", false, true, true, "t", "x\r\n", "x\r\nt\r\n\r\n"},
+        {"mark, joining", true, true, false, "t", "x" + sj("◆") + crlf, "x\r\nt" + sj("◆") + crlf},
+        {"mark, joining, blank after", true, true, true, "t", "x" + sj("◆") + crlf,
+         "x\r\nt\r\n" + sj("■") + crlf},
+        {"mark, joining, empty", true, true, false, "", "x" + sj("◆") + crlf, "x\r\n\r\n" + sj("■") + crlf},
+        {"mark, lines, blank after", true, false, true, "t", "x\r\n" + sj("■") + crlf,
+         "x\r\n\r\nt\r\n\r\n" + sj("■") + crlf},
+    };
+    older::Tvesk2e& w = a->w();
+    for (const Case& k : cases) {
+        w.CheckBox50->setChecked(k.mark);
+        w.CheckBox8->setChecked(k.join);
+        w.CheckBox13->setChecked(k.blankAfter);
+        empty(*a);
+        w.RichEdit2->setText(k.before);
+        w.RichEdit1->setText(k.input);
+        lan.lan.clearSent();
+        click(Qt::Key_F12);
+        EXPECT_EQ(buffer(*a), k.after) << k.name;
+        std::vector<std::string> sent;
+        for (const auto& [to, bytes] : sends(lan, kTextPort))
+            if (to == kB)
+                sent.push_back(bytes);
+        std::vector<std::string> expected{kEmptyLine, k.input.empty() ? kEmptyLine : k.input};
+        if (k.blankAfter)
+            expected.push_back(kEmptyLine);
+        EXPECT_EQ(sent, expected) << k.name;
+        EXPECT_EQ(w.RichEdit1->Text(), "") << k.name;
+    }
+
+    // The history: empty, text, empty, then the two before.
+    w.CheckBox50->setChecked(false);
+    w.CheckBox13->setChecked(true);
+    empty(*a);
+    enter("h1");
+    enter("h2");
+    w.RichEdit1->setText("t");
+    click(Qt::Key_F12);
+    const auto& h = w.Screen.buffer().LineHistory;
+    EXPECT_EQ((std::vector<std::string>(h.begin(), h.end())), (std::vector<std::string>{"", "t", "", "h2", "h1"}));
+
+    // Palette mode: to the correctors only, with its record mark.
+    w.CheckBox69->setChecked(true);
+    w.CheckBox32->setChecked(true);
+    empty(*a);
+    w.RichEdit3->clear();
+    w.RichEdit1->setText("p");
+    lan.lan.clearSent();
+    click(Qt::Key_F12);
+    EXPECT_EQ(buffer(*a), "");
+    EXPECT_TRUE(sentTo(lan, kTextPort).empty());
+    EXPECT_EQ(sentTo(lan, kPalettePort).size(), 6u);
+    EXPECT_NE(w.RichEdit3->Text().find(sj(",[自分],（修正パレットに送信：前後空行Ｆ１２）p")), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Beside a display edition
 

@@ -42,6 +42,7 @@ void createInputControls(Tvesk2e& w)
     w.Edit79 = place<ui::Edit>(f8, "Edit79", 134, 18, 40, 22, sj("」"));
     w.Edit5 = place<ui::Edit>(f8, "Edit5", 90, 42, 40, 22, sj("♪"));
     w.Edit7 = place<ui::Edit>(f8, "Edit7", 134, 42, 40, 22, sj("♪"));
+    w.CheckBox13 = place<ui::CheckBox>(i2, "CheckBox13", 4, 300, 240, 20, sj("F12で後ろにも空行を入れる"));
 }
 
 } // namespace mirelo::older

@@ -6,6 +6,7 @@
 #include "older-generation/main_window/main_window.h"
 
 #include "older-generation/tool_windows/function_key_memo_window.h"
+#include "suite/lan/text_line.h"
 #include "platform/text/cp932.h"
 
 namespace mirelo::older {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
 constexpr int kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF6 = 117, kF7 = 118, kF8 = 119, kF9 = 120;
+constexpr int kF12 = 123;
 
 } // namespace
 
@@ -105,6 +107,9 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
     case kF9:
         UndoLastInput(shift.shift);
         return;
+    case kF12:
+        SendWithBlankLines();
+        return;
     default:
         return;
     }
@@ -130,6 +135,94 @@ void Tvesk2e::RichEdit1KeyPress(char& key)
     ++Statistics.SendCount;
     CommitInputPart();
     key = 0;
+}
+
+void Tvesk2e::SendWithBlankLines()
+{
+    // No length limit, no companion forward, no clipboard copy, and sent
+    // whatever "入力をＬＡＮに流す。" says.
+    Statistics.OwnBytesInPeriod += static_cast<int>(RichEdit1->Text().size()) + 2;
+    ++Statistics.SendCount;
+    // In palette mode the lines go to the correctors like any other
+    // commit: nothing of them is shown or kept here.
+    const bool palette = CheckBox69->Checked();
+    if (!palette) {
+        UndoMark = false;
+        OwnLastChange = true;
+        LastLineIsOwn = true;
+    }
+    UndoInProgress = false;
+    const bool before = CheckBox53->Checked();
+    Bytes text;
+    if (before) {
+        const int caret = RichEdit1->SelStart();
+        RichEdit1->setSelStart(0);
+        RichEdit1->setSelLength(caret);
+        text = RichEdit1->SelText();
+    } else {
+        for (const Bytes& l : RichEdit1->lines())
+            text += l;
+    }
+    const bool blankAfter = CheckBox13->Checked();
+    if (!palette && !CheckBox73->Checked()) {
+        caption::DisplayBuffer& buffer = Screen.buffer();
+        buffer.pushLine({});
+        buffer.pushLine(text);
+        if (blankAfter)
+            buffer.pushLine({});
+        TakeMarkOptions();
+        if (CheckBox50->Checked()) {
+            if (CheckBox8->Checked()) {
+                // An empty line, then the text joined before its "◆", or
+                // the mark line "■" for an empty text.
+                const auto markLine = [this]() {
+                    Screen.removeEndMark(true);
+                    Screen.setEndMark(false);
+                };
+                markLine();
+                if (text.empty())
+                    markLine();
+                else
+                    Screen.appendAtEndMark(text, true, false);
+                if (blankAfter)
+                    markLine();
+            } else {
+                Screen.appendAtEndMark({}, false, false);
+                Screen.appendAtEndMark(text, false, false);
+                if (blankAfter)
+                    Screen.appendAtEndMark({}, false, false);
+            }
+        } else {
+            Screen.append(text, false);
+            if (blankAfter)
+                Screen.append({}, false);
+        }
+    }
+    if (MemberTable.HasPartner)
+        LanStation.sendToPartnerMonitor(" ");
+    const Bytes empty = lan::emptyLineToken();
+    const auto send = [&](const Bytes& line) {
+        if (palette)
+            SendTextToPalette(line);
+        else
+            SendTextToMembers(line);
+    };
+    send(empty);
+    send(text.empty() ? empty : text);
+    if (blankAfter)
+        send(empty);
+    if (before) {
+        RichEdit1->setSelText({});
+    } else {
+        RichEdit2->SetFocus();
+        RichEdit1->clear();
+        RichEdit1->SetFocus();
+    }
+    const Bytes speaker = Edit31->Text();
+    if (!speaker.empty() && (RichEdit1->Text().empty() || RichEdit1->Text().starts_with("\r\n")))
+        RichEdit1->setText(speaker + RichEdit1->Text());
+    const Bytes mark = blankAfter ? sj("前後空行Ｆ１２") : sj("Ｆ１２");
+    RecordOwnLine((palette ? sj("（修正パレットに送信：") : sj("（")) + mark + sj("）") + text);
 }
 
 void Tvesk2e::RichEdit1KeyUp(int key)

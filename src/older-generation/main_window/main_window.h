@@ -420,6 +420,9 @@ public:
     ui::Edit* Edit79 = nullptr;         // "」"
     ui::Edit* Edit5 = nullptr;          // "♪" (Shift+F8)
     ui::Edit* Edit7 = nullptr;          // "♪"
+    // F12: the input sent between empty lines (input_keys.cpp).
+    void SendWithBlankLines();
+    ui::CheckBox* CheckBox13 = nullptr; // "F12で後ろにも空行を入れる"
     // ==== end of the input part
 
     // ==== the caption screen: its layout and metrics, scroll, appearance,
