@@ -588,6 +588,37 @@ TEST_F(InputKeys, F12SendsTheInputBetweenEmptyLines)
     EXPECT_NE(w.RichEdit3->Text().find(sj(",[自分],（修正パレットに送信：前後空行Ｆ１２）p")), std::string::npos);
 }
 
+TEST_F(InputKeys, F11BoostsTheScrollHereAndAtTheMembers)
+{
+    older::Tvesk2e& w = a->w();
+    for (const char* bad : {"0", "-2", ""}) {
+        w.Edit93->setText(bad);
+        EXPECT_EQ(w.Edit93->Text(), "4") << bad;
+    }
+    w.CheckBox51->setChecked(true);
+    const caption::ScrollState& s = w.Screen.scroll();
+    const int expected = s.BaseStep * s.AccelFactor * 4;
+    lan.lan.clearSent();
+    click(Qt::Key_F11);
+    EXPECT_TRUE(w.CheckBox5->Checked());
+    EXPECT_TRUE(s.Accelerating);
+    EXPECT_EQ(w.Edit9->Text(), std::to_string(expected));
+    const std::string line = "137:4:" + sj("Ｆ１１キースクロール加速増速");
+    EXPECT_EQ(w.SettingsMemo->lines(), (std::vector<std::string>{sj("999:＜番号付き表示設定ファイル２＞"), line}));
+    std::vector<std::string> toC;
+    for (const auto& [to, bytes] : sends(lan, kMonitorPort))
+        if (to == kC)
+            toC.push_back(bytes);
+    EXPECT_EQ(toC, (std::vector<std::string>{"$set$" + sj("999:＜番号付き表示設定ファイル２＞"), "$set$" + line, "$end$"}));
+
+    // A factor past any step gives no overflow: a step within the bounds.
+    w.Edit93->setText("2000000000");
+    click(Qt::Key_F11);
+    const int step = text::strToInt(w.Edit9->Text());
+    EXPECT_GT(step, 0);
+    EXPECT_LE(step, caption::kMaxScrollParameter);
+}
+
 // ---------------------------------------------------------------------------
 // Beside a display edition
 

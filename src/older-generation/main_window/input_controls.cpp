@@ -43,6 +43,11 @@ void createInputControls(Tvesk2e& w)
     w.Edit5 = place<ui::Edit>(f8, "Edit5", 90, 42, 40, 22, sj("♪"));
     w.Edit7 = place<ui::Edit>(f8, "Edit7", 134, 42, 40, 22, sj("♪"));
     w.CheckBox13 = place<ui::CheckBox>(i2, "CheckBox13", 4, 300, 240, 20, sj("F12で後ろにも空行を入れる"));
+    auto* boost = place<ui::GroupBox>(i2, "GroupBox67", 4, 324, 400, 46, Bytes());
+    w.CheckBox51 = place<ui::CheckBox>(boost, "CheckBox51", 8, 18, 200, 20, sj("Ｆ１１を押すと、詳細１の"));
+    place<ui::Label>(boost, "Label82", 210, 22, 70, 14, sj("自動加速を"));
+    w.Edit93 = place<ui::Edit>(boost, "Edit93", 282, 18, 40, 22, sj("4"));
+    place<ui::Label>(boost, "Label83", 326, 22, 70, 14, sj("倍にする。"));
 }
 
 } // namespace mirelo::older

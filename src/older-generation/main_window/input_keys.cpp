@@ -7,6 +7,9 @@
 
 #include "older-generation/tool_windows/function_key_memo_window.h"
 #include "suite/lan/text_line.h"
+#include "suite/settings/settings_saving.h"
+
+#include <algorithm>
 #include "platform/text/cp932.h"
 
 namespace mirelo::older {
@@ -17,7 +20,7 @@ namespace {
 
 constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
 constexpr int kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF6 = 117, kF7 = 118, kF8 = 119, kF9 = 120;
-constexpr int kF12 = 123;
+constexpr int kF11 = 122, kF12 = 123;
 
 } // namespace
 
@@ -28,6 +31,35 @@ void Tvesk2e::wireInputKeys()
     RichEdit1->OnKeyDown = [this](int& key, ui::ShiftState shift) { RichEdit1KeyDown(key, shift); };
     RichEdit1->OnKeyPress = [this](char& key) { RichEdit1KeyPress(key); };
     RichEdit1->OnKeyUp = [this](int key) { RichEdit1KeyUp(key); };
+    Edit93->OnChange = [this]() { Edit93Change(); };
+}
+
+void Tvesk2e::Edit93Change()
+{
+    const Bytes t = Edit93->Text();
+    if (t.empty() || text::strToIntDef(t, 1) <= 0)
+        Edit93->setText("4");
+}
+
+void Tvesk2e::BoostScroll()
+{
+    caption::ScrollState& s = Screen.scroll();
+    const Bytes factor = Edit93->Text();
+    const int times = text::strToInt(factor);
+    CheckBox5->setChecked(true);
+    s.Accelerating = true;
+    // Typed numbers multiply past an int: worked out wide, cut to the
+    // largest step a box takes.
+    const long long step = std::clamp(static_cast<long long>(s.BaseStep) * s.AccelFactor * times, 0LL,
+                                      static_cast<long long>(caption::kMaxScrollParameter));
+    Edit9->setText(std::to_string(step));
+    const Bytes line = "137:" + factor + sj(":Ｆ１１キースクロール加速増速");
+    SettingsMemo->clear();
+    SettingsMemo->addLine(sj("999:＜番号付き表示設定ファイル２＞"));
+    SettingsMemo->addLine(line);
+    const std::vector<std::string> lines{line};
+    for (const std::string& datagram : settings::batchDatagrams(lines))
+        SendMonitorToMembers(datagram);
 }
 
 void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
@@ -106,6 +138,12 @@ void Tvesk2e::RichEdit1KeyDown(int& key, ui::ShiftState shift)
         return;
     case kF9:
         UndoLastInput(shift.shift);
+        return;
+    case kF11:
+        if (CheckBox51->Checked())
+            BoostScroll();
+        else
+            PutMemoRow(key);
         return;
     case kF12:
         SendWithBlankLines();

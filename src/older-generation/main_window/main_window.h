@@ -423,6 +423,11 @@ public:
     // F12: the input sent between empty lines (input_keys.cpp).
     void SendWithBlankLines();
     ui::CheckBox* CheckBox13 = nullptr; // "F12で後ろにも空行を入れる"
+    // F11: the scroll boost here and, as a settings batch, at the members.
+    void BoostScroll();
+    void Edit93Change();
+    ui::CheckBox* CheckBox51 = nullptr; // "Ｆ１１を押すと、詳細１の" ... "倍にする。"
+    ui::Edit* Edit93 = nullptr;         // the boost factor
     // ==== end of the input part
 
     // ==== the caption screen: its layout and metrics, scroll, appearance,
