@@ -4,7 +4,6 @@
 // station's gates is recorded, held or shown, and forwarded.
 #include "older-generation/main_window/main_window.h"
 
-#include "suite/caption/commit_road.h"
 #include "suite/lan/membership_messages.h"
 #include "suite/lan/text_line.h"
 #include "suite/logs/record_line.h"
@@ -81,37 +80,5 @@ void Tvesk2e::CheckBox32Click()
                                      ui::MsgIcon::Question) == ui::MsgResult::Yes)
         RichEdit3->clear();
 }
-
-// ---- the least forms of the input part's commit, until the input code
-// builds it.
-
-void Tvesk2e::SendInputLine(const Bytes& text)
-{
-    if (text.size() > caption::kMostCommitBytes)
-        return;
-    UndoInProgress = false;
-    LastLineIsOwn = true;
-    const Bytes line = text.empty() ? lan::emptyLineToken() : text;
-    if (!CheckBox73->Checked()) {
-        TakeMarkOptions();
-        Screen.showReceivedText(line);
-    }
-    if (MemberTable.HasPartner)
-        LanStation.sendToPartnerMonitor(" ");
-    if (CheckBox20->Checked() || CheckBox21->Checked())
-        ForwardToCompanion(line);
-    if (CheckBox22->Checked())
-        SendTextToMembers(line);
-}
-
-void Tvesk2e::CommitInputPart()
-{
-    Bytes text;
-    for (const Bytes& l : RichEdit1->lines())
-        text += l;
-    SendInputLine(text);
-}
-
-void Tvesk2e::UndoLastInput(bool) { ++UndoLastInputCalls; }
 
 } // namespace mirelo::older

@@ -40,7 +40,64 @@ void Tvesk2e::ApplyReceivedUndo()
     UndoInProgress = true;
     LastLineIsOwn = true;
     TakeMarkOptions();
-    Screen.applyReceivedUndo();
+    ++Statistics.UndoCount;
+    if (const std::optional<std::size_t> removed = Screen.applyReceivedUndo())
+        Statistics.UndoBytes += static_cast<int>(*removed);
+    RedrawScreen1();
+    RedrawScreen2();
+}
+
+void Tvesk2e::UndoLastInput(bool atEnd)
+{
+    ++UndoLastInputCalls;
+    TakeMarkOptions();
+    commitRoad.undo(atEnd);
+}
+
+void Tvesk2e::CommitSteps::undoAsked() { w_.RecordOwnLine(sj("（Ｕｎｄｏ）")); }
+
+bool Tvesk2e::CommitSteps::undoAllowed() const
+{
+    return w_.CheckBox40->Checked() && (w_.OwnLastChange || w_.CheckBox48->Checked());
+}
+
+void Tvesk2e::CommitSteps::undoStarts()
+{
+    // Counted even when nothing is left to take back.
+    ++w_.Statistics.UndoCount;
+    ++w_.Statistics.OwnUndoCount;
+}
+
+// The taken-back line joins the input part's first line; the lines below
+// it stay.
+std::string Tvesk2e::CommitSteps::inputText() const
+{
+    const Bytes text = w_.RichEdit1->Text();
+    return text.substr(0, text.find("\r\n"));
+}
+
+void Tvesk2e::CommitSteps::setInputText(const std::string& firstLine)
+{
+    const Bytes text = w_.RichEdit1->Text();
+    const std::size_t end = text.find("\r\n");
+    w_.RichEdit1->setText(firstLine + (end == Bytes::npos ? Bytes() : text.substr(end)));
+    w_.RichEdit1->setSelStart(static_cast<int>(firstLine.size()));
+    w_.RichEdit1->setSelLength(0);
+}
+
+void Tvesk2e::CommitSteps::undone(std::size_t bytes)
+{
+    w_.Statistics.UndoBytes += static_cast<int>(bytes);
+    w_.Statistics.OwnUndoBytes += static_cast<int>(bytes);
+}
+
+// Send-to-all: the channel takes the line back, whatever "入力をＬＡＮに流す。"
+// says.
+void Tvesk2e::CommitSteps::sendUndoToChannel() { w_.SendUndo(); }
+
+void Tvesk2e::CommitSteps::sendUndoToMembers()
+{
+    w_.LanStation.sendToMembers(lan::PortRole::EditCommand, lan::editCommandText(lan::EditCommandKind::Undo));
 }
 
 void Tvesk2e::ResetLineHistory()

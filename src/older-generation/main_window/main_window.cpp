@@ -78,6 +78,7 @@ void Tvesk2e::wireHandlers()
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
     wireMembership();
     wireTextExchangeHandlers();
+    wireInputKeys();
 }
 
 void Tvesk2e::tell(const Bytes& cp932Text) { services_.dialogs.showMessage(cp932Text); }

@@ -10,6 +10,9 @@
 #include "older-generation/main_window/siblings.h"
 #include "older-generation/older_build.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/caption/commit_road.h"
+#include "suite/caption/forms/screen_page.h"
+#include "suite/caption/input_keys.h"
 #include "suite/lan/address_sweep.h"
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
@@ -234,10 +237,10 @@ public:
     // Held back while the correction mode is on.
     void HoldLine(const Bytes& text);
 
-    // ---- least forms of the input part's commit and undo, built by the
-    // input code: the commit shows and sends its line; the undo and the
-    // settings reply count their calls.
-    void SendInputLine(const Bytes& text);
+    // ---- the input part's commit and undo (input_part.cpp,
+    // edit_commands.cpp); the undo and the settings reply count their calls.
+    // True when the text was refused (over 512 bytes).
+    bool SendInputLine(const Bytes& text);
     void CommitInputPart();
     void UndoLastInput(bool atEnd);
     void StartSendAllSettings();
@@ -327,6 +330,105 @@ public:
     std::optional<app::DatagramFailureReport> DatagramFailures;
     settings::FormBinding SettingsBinding;
     settings::SettingsApplier SettingsApplier;
+
+    // ==== the input part: the commit road and its view (input_part.cpp,
+    // edit_commands.cpp); the controls in input_controls.cpp.
+    class CommitSteps final : public caption::CommitView {
+    public:
+        explicit CommitSteps(Tvesk2e& w) : w_(w) {}
+        void refuseTooLong() override;
+        void commitStarts() override;
+        bool cleansText() const override { return false; }
+        bool sendToAll() const override;
+        bool localEcho() const override { return false; }
+        void showOwnLine(const std::string& text) override;
+        bool hasPartner() const override;
+        void sendToPartnerMonitor(const std::string& text) override;
+        bool copiesCommits() const override;
+        void copyCommit(const std::string& text) override;
+        void forwardCommit(const std::string& text) override;
+        bool lanInput() const override;
+        bool toPalette() const override;
+        void sendToPalette(const std::string& text) override;
+        bool paletteLeavesScreen() const override { return true; }
+        void sendToMembers(const std::string& text) override;
+        void commitEnds() override;
+        void undoAsked() override;
+        bool undoAllowed() const override;
+        void undoStarts() override;
+        caption::TakeBackOptions takeBackOptions() const override { return {}; }
+        std::string inputText() const override;
+        void setInputText(const std::string& text) override;
+        void undone(std::size_t bytes) override;
+        void sendUndoToChannel() override;
+        void sendUndoToMembers() override;
+
+    private:
+        Tvesk2e& w_;
+    };
+    CommitSteps commitSteps{*this};
+    caption::CommitRoad commitRoad{Screen, commitSteps};
+    // The check palettes of the checked members, on the palette port.
+    void SendTextToPalette(const Bytes& text);
+    // A line of the record page for this PC's own input: the time, then
+    // ",[自分]," and the rest, while "記録を説明ページに保存" is on.
+    void RecordOwnLine(const Bytes& rest);
+    ui::CheckBox* CheckBox53 = nullptr; // "カーソルより前の文を送る。"
+    ui::CheckBox* CheckBox69 = nullptr; // "パレットに送信する"
+    ui::CheckBox* CheckBox82 = nullptr; // "入力部をコピー"
+    ui::CheckBox* CheckBox48 = nullptr; // "Ｕｎｄｏの対象にする"
+    ui::Edit* Edit31 = nullptr;         // speaker name "発言者名"
+
+    // The input part's keys (input_keys.cpp): F7 and F8 are the suite's,
+    // called directly (this generation's F11 is the scroll boost).
+    class InputKeySteps final : public caption::forms::InputPartKeys {
+    public:
+        explicit InputKeySteps(Tvesk2e& w) : w_(w) {}
+        void putMemoRow(int key) override;
+        std::string speakerName() const override;
+        void undoLastInput(bool after) override;
+        bool showsOwnLines() const override { return true; }
+        void deleteLastDisplayedChar() override {}
+        void clearScreen() override {}
+        void sendEditCommand(bool) override {}
+
+    private:
+        Tvesk2e& w_;
+    };
+    InputKeySteps inputKeySteps{*this};
+    caption::InputKeys InputKeys{inputKeySteps};
+    void wireInputKeys();
+    void RichEdit1KeyDown(int& key, ui::ShiftState shift);
+    void RichEdit1KeyPress(char& key);
+    void RichEdit1KeyUp(int key);
+    // The memo row of a function key into the input part.
+    void PutMemoRow(int key);
+    // "next," + own position + "," + the next one's, while the turn is held.
+    void PassRelayTurn();
+    // F2 to F6: the intervention to the partner, while there is one.
+    void SendIntervention(lan::PartnerIntervention kind);
+    ui::CheckBox* CheckBox65 = nullptr; // "F2 ｕｎｄｏさせます。"
+    ui::CheckBox* CheckBox64 = nullptr; // "F3 入力に割り込みます。"
+    ui::CheckBox* CheckBox62 = nullptr; // "F4 入力を消去します。"
+    ui::CheckBox* CheckBox61 = nullptr; // "F5 入力を流します。"
+    ui::CheckBox* CheckBox63 = nullptr; // "F6 入力を奪います。"
+    ui::CheckBox* CheckBox52 = nullptr; // "Ｆ７キーを訂正キーにする。"
+    ui::Edit* Edit94 = nullptr;         // "訂正：↑の「"
+    ui::Edit* Edit95 = nullptr;         // "」は「」です。"
+    ui::CheckBox* CheckBox43 = nullptr; // F8 "くくる。"
+    ui::Edit* Edit78 = nullptr;         // "「"
+    ui::Edit* Edit79 = nullptr;         // "」"
+    ui::Edit* Edit5 = nullptr;          // "♪" (Shift+F8)
+    ui::Edit* Edit7 = nullptr;          // "♪"
+    // F12: the input sent between empty lines (input_keys.cpp).
+    void SendWithBlankLines();
+    ui::CheckBox* CheckBox13 = nullptr; // "F12で後ろにも空行を入れる"
+    // F11: the scroll boost here and, as a settings batch, at the members.
+    void BoostScroll();
+    void Edit93Change();
+    ui::CheckBox* CheckBox51 = nullptr; // "Ｆ１１を押すと、詳細１の" ... "倍にする。"
+    ui::Edit* Edit93 = nullptr;         // the boost factor
+    // ==== end of the input part
 
     // ==== the caption screen: its layout and metrics, scroll, appearance,
     // backgrounds and cover (display_layout.cpp, scroll_parameters.cpp,

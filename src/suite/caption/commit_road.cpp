@@ -15,11 +15,13 @@ bool CommitRoad::commit(const std::string& input)
         return true;
     }
     view_.commitStarts();
-    std::string text = lan::SanitizeReceivedText(input);
-    // A commit records again what an undo paused.
-    screen_.buffer().LengthHistoryPaused = false;
-    if (showsOwnLines())
-        view_.showOwnLine(text);
+    std::string text = view_.cleansText() ? lan::SanitizeReceivedText(input) : input;
+    if (!(view_.toPalette() && view_.paletteLeavesScreen())) {
+        // A commit records again what an undo paused.
+        screen_.buffer().LengthHistoryPaused = false;
+        if (showsOwnLines())
+            view_.showOwnLine(text);
+    }
     // The partner's monitor line is cleared by a single blank.
     if (view_.hasPartner())
         view_.sendToPartnerMonitor(" ");
@@ -27,6 +29,7 @@ bool CommitRoad::commit(const std::string& input)
         text = lan::emptyLineToken();
     if (view_.copiesCommits() && text != lan::emptyLineToken())
         view_.copyCommit(text);
+    view_.forwardCommit(text);
     if (view_.lanInput()) {
         if (view_.toPalette())
             view_.sendToPalette(text);
@@ -61,6 +64,7 @@ void CommitRoad::undo(bool after)
     view_.undoAsked();
     if (!view_.undoAllowed())
         return;
+    view_.undoStarts();
     if (!showsOwnLines()) {
         // Nothing of the line is shown here: the channel takes it back,
         // from this screen too.

@@ -31,6 +31,9 @@ public:
     virtual void refuseTooLong() = 0;
     // The program's own state as a commit starts (pauses and flags).
     virtual void commitStarts() {}
+    // Whether a text is cleaned before it is shown and sent; a program that
+    // sends and shows its input as typed says no.
+    virtual bool cleansText() const { return true; }
     // Send-to-all mode and its local echo: in that mode without the echo
     // the own line comes back only through the channel.
     virtual bool sendToAll() const = 0;
@@ -44,12 +47,18 @@ public:
     // for another program, and the copy.
     virtual bool copiesCommits() const { return false; }
     virtual void copyCommit(const std::string& /*text*/) {}
+    // Each committed text ("$改行$" too) to a companion program, right after
+    // the copy.
+    virtual void forwardCommit(const std::string& /*text*/) {}
     // "入力をＬＡＮに流す。": a commit is sent at all.
     virtual bool lanInput() const = 0;
     // Palette mode: a commit goes to the check palettes instead of the
     // members. Each send keeps the program's record lines beside it.
     virtual bool toPalette() const { return false; }
     virtual void sendToPalette(const std::string& /*text*/) {}
+    // Whether a palette commit leaves the own screen alone: no line shown,
+    // and an undo's pause on the length history stays.
+    virtual bool paletteLeavesScreen() const { return false; }
     // To the checked members, or in send-to-all mode to the channel.
     virtual void sendToMembers(const std::string& text) = 0;
     // The committing box emptied, and what the program resets after a
@@ -61,6 +70,8 @@ public:
     virtual void undoAsked() = 0;
     // Whether this undo may take a line back at all.
     virtual bool undoAllowed() const { return true; }
+    // An allowed undo begins (what it counts even when nothing is cut).
+    virtual void undoStarts() {}
     virtual TakeBackOptions takeBackOptions() const = 0;
     // The input part's text, and its new text with the caret at its end.
     virtual std::string inputText() const = 0;
