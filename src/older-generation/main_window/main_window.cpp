@@ -46,7 +46,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     NMUDP8 = &LanStation.open(PortRole::Search);
     NMUDP9 = &LanStation.open(PortRole::EditCommand);
     NMUDP10 = &LanStation.open(PortRole::Leave);
-    NMUDP11 = &LanStation.open(PortRole::Relay);
+    NMUDP11 = &LanStation.open(PortRole::Relay, [this](const std::string& text, const std::string& from) {
+        NMUDP11DataReceived(from, text);
+    });
     wireHandlers();
 }
 
@@ -78,6 +80,7 @@ void Tvesk2e::wireHandlers()
     ComboBox1->OnChange = [this]() { ComboBox1Change(); };
     wireMembership();
     wireTextExchangeHandlers();
+    wireRelay();
 }
 
 void Tvesk2e::tell(const Bytes& cp932Text) { services_.dialogs.showMessage(cp932Text); }

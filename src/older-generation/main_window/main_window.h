@@ -14,6 +14,7 @@
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
+#include "suite/lan/relay_ring.h"
 #include "suite/lan/rewrites.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
@@ -267,6 +268,24 @@ public:
     ui::Timer* Timer4 = nullptr;        // ends the clear mark
     ui::Timer* Timer6 = nullptr;        // ends the flash
     // ==== end of the text exchange
+
+    // ==== relay input (relay.cpp): the ring's place in RelayPosition,
+    // RelayNextPosition and RelayTurn below.
+    void wireRelay();
+    void CheckBox66Click();
+    void LeaveRelay();
+    // The holder's key in the input part (or F1) passes the turn on;
+    // nothing without the turn.
+    void PassRelayTurn();
+    void NMUDP11DataReceived(const std::string& fromAddress, const Bytes& text);
+    void RunRelayDecision(const lan::RelayDecision& decision);
+    void ShowRelayPositions();
+    void ShowRelayF1Row(bool inRing);
+    lan::RelayRing Relay() const;
+    void setRelay(const lan::RelayRing& ring);
+    ui::Label* Label296 = nullptr; // "自分の順番"
+    ui::Label* Label297 = nullptr; // "次の順番"
+    // ==== end of relay input
 
     // ---- state of the LAN code
     std::filesystem::path ProgramFolder;

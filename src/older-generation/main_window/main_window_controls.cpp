@@ -151,6 +151,7 @@ void createOptionControls(Tvesk2e& w)
 
 void createScreenControls(Tvesk2e& w);
 void createTextExchangeControls(Tvesk2e& w);
+void createRelayControls(Tvesk2e& w);
 
 void createControls(Tvesk2e& w)
 {
@@ -161,6 +162,7 @@ void createControls(Tvesk2e& w)
     createOptionControls(w);
     createScreenControls(w);
     createTextExchangeControls(w);
+    createRelayControls(w);
     w.PageControl1->setActivePage(w.TabSheet1);
 }
 
