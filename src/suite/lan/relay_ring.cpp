@@ -1,29 +1,10 @@
 #include "suite/lan/relay_ring.h"
 
-#include <charconv>
+#include "suite/lan/pre_roll_cue.h"
 
 namespace mirelo::lan {
 
 namespace {
-
-std::optional<int> decimal(std::string_view s)
-{
-    std::string_view digits = s;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-    for (char c : digits)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    if (s.front() == '+')
-        s.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
 
 std::string positions(const RelayRing& r) { return "," + std::to_string(r.position) + "," + std::to_string(r.next); }
 
@@ -94,8 +75,8 @@ std::optional<RelayMessage> parseRelayMessage(std::string_view text)
         }
         text.remove_prefix(comma + 1);
     }
-    const std::optional<int> a = decimal(fields[1]);
-    const std::optional<int> b = decimal(fields[2]);
+    const std::optional<int> a = decimalInteger(fields[1]);
+    const std::optional<int> b = decimalInteger(fields[2]);
     if (!a || !b)
         return std::nullopt;
     return RelayMessage{std::string(fields[0]), *a, *b};
