@@ -41,7 +41,9 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     NMUDP3 = &LanStation.open(PortRole::Rewrite);
     NMUDP6 = &LanStation.open(PortRole::Answer);
     NMUDP4 = &LanStation.open(PortRole::Pairing);
-    NMUDP5 = &LanStation.open(PortRole::Cue);
+    NMUDP5 = &LanStation.open(PortRole::Cue, [this](const std::string& text, const std::string& from) {
+        NMUDP5DataReceived(from, text);
+    });
     NMUDP7 = &LanStation.open(PortRole::MemberMonitor);
     NMUDP8 = &LanStation.open(PortRole::Search);
     NMUDP9 = &LanStation.open(PortRole::EditCommand);

@@ -269,7 +269,8 @@ public:
     ui::Timer* Timer6 = nullptr;        // ends the flash
     // ==== end of the text exchange
 
-    // ==== relay input (relay.cpp): the ring's place in RelayPosition,
+    // ==== relay input (relay.cpp) and the pre-roll cue (cue.cpp); the
+    // ring's place in RelayPosition,
     // RelayNextPosition and RelayTurn below.
     void wireRelay();
     void CheckBox66Click();
@@ -285,6 +286,10 @@ public:
     void setRelay(const lan::RelayRing& ring);
     ui::Label* Label296 = nullptr; // "自分の順番"
     ui::Label* Label297 = nullptr; // "次の順番"
+    // The pre-roll cue (cue.cpp): to every member on NMUDP5; what comes
+    // moves the manuscript pre-roll's first following roll.
+    void SendPreRollCue(const Bytes& text);
+    void NMUDP5DataReceived(const std::string& fromAddress, const Bytes& text);
     // ==== end of relay input
 
     // ---- state of the LAN code
