@@ -206,8 +206,8 @@ public:
     // What came on the role's port, to every slot whose forward check is
     // on, while "転送" is on; never back to the address it came from.
     void ForwardReceived(lan::PortRole role, const Bytes& text, const std::string& fromAddress);
-    // The companion program's copy (filled by the DDE forwarding).
-    void ForwardToCompanion(const Bytes&) {}
+    // The companion program's copy (companion.cpp).
+    void ForwardToCompanion(const Bytes& text);
     // The position mark and the joining mode as the switches say.
     void TakeMarkOptions();
 
@@ -290,6 +290,14 @@ public:
     // moves the manuscript pre-roll's first following roll.
     void SendPreRollCue(const Bytes& text);
     void NMUDP5DataReceived(const std::string& fromAddress, const Bytes& text);
+    // The companion programs (companion.cpp): "Ｏｓｔｒｉｋ．ｅｘｅ" and
+    // "Ｖｉｎｄｒｅｌ．ｅｘｅ" select one and open the link to it.
+    void CheckBox20Click();
+    void CheckBox21Click();
+    void SelectCompanion(ui::CheckBox* box, ui::CheckBox* other, const Bytes& name);
+    std::unique_ptr<sys::DdeConversation> DdeClientConv1;
+    int CompanionLinkCount = 0; // tells a late open from the current one
+    bool SelectingCompanion = false;
     // ==== end of relay input
 
     // ---- state of the LAN code

@@ -24,6 +24,8 @@ void createRelayControls(Tvesk2e& w)
 void Tvesk2e::wireRelay()
 {
     CheckBox66->OnClick = [this]() { CheckBox66Click(); };
+    CheckBox20->OnClick = [this]() { CheckBox20Click(); };
+    CheckBox21->OnClick = [this]() { CheckBox21Click(); };
 }
 
 lan::RelayRing Tvesk2e::Relay() const { return {RelayPosition, RelayNextPosition, RelayTurn}; }
