@@ -34,6 +34,8 @@ struct OlderStation : FakeHost, FakeServices {
     QTemporaryDir folder;
     const older::OlderBuild& build;
     std::unique_ptr<older::OlderGenerationProgram> program;
+    // The DDE stand-in the program is given (none unless a test sets one).
+    sys::Dde* dde = nullptr;
 
     OlderStation(Lan& lan, const std::string& name, std::vector<std::string> cidrs, bool withLoopback = false,
                  const older::OlderBuild& b = older::kCorinBuild)
@@ -52,6 +54,7 @@ struct OlderStation : FakeHost, FakeServices {
     bool start(sys::Scheduler& clock)
     {
         app::Services services{clock, *network, host, lock, dialogs, shell, clipboard, screens, folderPath()};
+        services.dde = dde;
         program = std::make_unique<older::OlderGenerationProgram>(services, build);
         return program->start();
     }

@@ -41,12 +41,16 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     NMUDP3 = &LanStation.open(PortRole::Rewrite);
     NMUDP6 = &LanStation.open(PortRole::Answer);
     NMUDP4 = &LanStation.open(PortRole::Pairing);
-    NMUDP5 = &LanStation.open(PortRole::Cue);
+    NMUDP5 = &LanStation.open(PortRole::Cue, [this](const std::string& text, const std::string& from) {
+        NMUDP5DataReceived(from, text);
+    });
     NMUDP7 = &LanStation.open(PortRole::MemberMonitor);
     NMUDP8 = &LanStation.open(PortRole::Search);
     NMUDP9 = &LanStation.open(PortRole::EditCommand);
     NMUDP10 = &LanStation.open(PortRole::Leave);
-    NMUDP11 = &LanStation.open(PortRole::Relay);
+    NMUDP11 = &LanStation.open(PortRole::Relay, [this](const std::string& text, const std::string& from) {
+        NMUDP11DataReceived(from, text);
+    });
     wireHandlers();
 }
 
@@ -79,6 +83,7 @@ void Tvesk2e::wireHandlers()
     wireMembership();
     wireTextExchangeHandlers();
     wireInputKeys();
+    wireRelay();
 }
 
 void Tvesk2e::tell(const Bytes& cp932Text) { services_.dialogs.showMessage(cp932Text); }

@@ -17,6 +17,7 @@
 #include "suite/lan/forms/member_slot.h"
 #include "suite/lan/forms/membership_steps.h"
 #include "suite/lan/forms/own_pc_group.h"
+#include "suite/lan/relay_ring.h"
 #include "suite/lan/rewrites.h"
 #include "suite/lan/station.h"
 #include "suite/settings/forms/form_binding.h"
@@ -208,8 +209,8 @@ public:
     // What came on the role's port, to every slot whose forward check is
     // on, while "転送" is on; never back to the address it came from.
     void ForwardReceived(lan::PortRole role, const Bytes& text, const std::string& fromAddress);
-    // The companion program's copy (filled by the DDE forwarding).
-    void ForwardToCompanion(const Bytes&) {}
+    // The companion program's copy (companion.cpp).
+    void ForwardToCompanion(const Bytes& text);
     // The position mark and the joining mode as the switches say.
     void TakeMarkOptions();
 
@@ -270,6 +271,37 @@ public:
     ui::Timer* Timer4 = nullptr;        // ends the clear mark
     ui::Timer* Timer6 = nullptr;        // ends the flash
     // ==== end of the text exchange
+
+    // ==== relay input (relay.cpp) and the pre-roll cue (cue.cpp); the
+    // ring's place in RelayPosition,
+    // RelayNextPosition and RelayTurn below.
+    void wireRelay();
+    void CheckBox66Click();
+    void LeaveRelay();
+    // The holder's key in the input part (or F1) passes the turn on;
+    // nothing without the turn.
+    void PassRelayTurn();
+    void NMUDP11DataReceived(const std::string& fromAddress, const Bytes& text);
+    void RunRelayDecision(const lan::RelayDecision& decision);
+    void ShowRelayPositions();
+    void ShowRelayF1Row(bool inRing);
+    lan::RelayRing Relay() const;
+    void setRelay(const lan::RelayRing& ring);
+    ui::Label* Label296 = nullptr; // "自分の順番"
+    ui::Label* Label297 = nullptr; // "次の順番"
+    // The pre-roll cue (cue.cpp): to every member on NMUDP5; what comes
+    // moves the manuscript pre-roll's first following roll.
+    void SendPreRollCue(const Bytes& text);
+    void NMUDP5DataReceived(const std::string& fromAddress, const Bytes& text);
+    // The companion programs (companion.cpp): "Ｏｓｔｒｉｋ．ｅｘｅ" and
+    // "Ｖｉｎｄｒｅｌ．ｅｘｅ" select one and open the link to it.
+    void CheckBox20Click();
+    void CheckBox21Click();
+    void SelectCompanion(ui::CheckBox* box, ui::CheckBox* other, const Bytes& name);
+    std::unique_ptr<sys::DdeConversation> DdeClientConv1;
+    int CompanionLinkCount = 0; // tells a late open from the current one
+    bool SelectingCompanion = false;
+    // ==== end of relay input
 
     // ---- state of the LAN code
     std::filesystem::path ProgramFolder;

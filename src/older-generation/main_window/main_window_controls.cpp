@@ -152,6 +152,7 @@ void createOptionControls(Tvesk2e& w)
 void createScreenControls(Tvesk2e& w);
 void createTextExchangeControls(Tvesk2e& w);
 void createInputControls(Tvesk2e& w);
+void createRelayControls(Tvesk2e& w);
 
 void createControls(Tvesk2e& w)
 {
@@ -163,6 +164,7 @@ void createControls(Tvesk2e& w)
     createScreenControls(w);
     createTextExchangeControls(w);
     createInputControls(w);
+    createRelayControls(w);
     w.PageControl1->setActivePage(w.TabSheet1);
 }
 

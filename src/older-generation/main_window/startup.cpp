@@ -163,12 +163,8 @@ bool Tvesk2e::FormClose()
     }
     CancelPartner();
     SendLeaveToMembers();
-    if (CheckBox66->Checked()) {
-        const Bytes positions = "," + text::intToStr(RelayPosition) + "," + text::intToStr(RelayNextPosition);
-        if (RelayTurn)
-            SendRelayMessage("next" + positions);
-        SendRelayMessage((RelayNextPosition == 1 ? "reave_last" : "reave") + positions);
-    }
+    if (CheckBox66->Checked())
+        LeaveRelay();
     return true;
 }
 

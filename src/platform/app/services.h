@@ -7,6 +7,7 @@
 #include "platform/media/media_player.h"
 #include "platform/net/datagram_network.h"
 #include "platform/net/http_client.h"
+#include "platform/sys/dde.h"
 #include "platform/sys/host_info.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/local_time.h"
@@ -130,6 +131,9 @@ struct Services {
     media::MediaPlayer* player = nullptr;
     // The beep; without one a beep sounds nowhere.
     Beeper* beeper = nullptr;
+    // The DDE stand-in the companion programs are reached by; without one
+    // every link fails.
+    sys::Dde* dde = nullptr;
 
     Clock clock() const { return Clock(scheduler, utcOffsetSeconds); }
     // The clock's local time of day.
