@@ -26,7 +26,7 @@ bool isGreenNote(const ui::Label& l) { return l.Name() == kGreenNotes[0] || l.Na
 void TF_slide_editer::createColourControls()
 {
     Button37 = place<ui::Button>(TabSheet1, "Button37", 236, 44, 60, 22, sj("背景色"));
-    Button56 = place<ui::Button>(Panel6, "Button56", 690, 36, 60, 24, sj("背景色"));
+    Button56 = place<ui::Button>(PageOperations, "Button56", 120, 2, 60, 24, sj("背景色"));
     auto* look = place<ui::GroupBox>(TabSheet4, "GroupBoxWindowColours", 8, 8, 300, 52, sj("ページの背景色などの変更"));
     Button117 = place<ui::Button>(look, "Button117", 8, 20, 80, 24, sj("背景色"));
     Button118 = place<ui::Button>(look, "Button118", 96, 20, 80, 24, sj("説明文色"));

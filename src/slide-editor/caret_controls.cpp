@@ -32,11 +32,11 @@ ui::CheckBox* check(ui::Control* parent, const char* name, int left, int top, in
 void TF_slide_editer::createCaretControls()
 {
     // "編集": load, save and the slide pre-roll save beside the page number.
-    Button63 = button(Panel6, "Button63", 596, 2, 224, "（１）ｷｬﾚｯﾄ形式・読込");
-    Label11 = label(Panel6, "Label11", 596, 24, 224, "読み込みなし");
-    Button66 = button(Panel6, "Button66", 596, 38, 110, "（５）ｷｬﾚｯﾄ形式・保存");
-    Label98 = label(Panel6, "Label98", 710, 42, 110, "保存なし");
-    Button86 = button(Panel6, "Button86", 686, 64, 134, "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存");
+    Button63 = button(PageOperations, "Button63", 4, 114, 224, "（１）ｷｬﾚｯﾄ形式・読込");
+    Label11 = label(PageOperations, "Label11", 4, 138, 224, "読み込みなし");
+    Button66 = button(PageOperations, "Button66", 4, 154, 110, "（５）ｷｬﾚｯﾄ形式・保存");
+    Label98 = label(PageOperations, "Label98", 118, 158, 110, "保存なし");
+    Button86 = button(PageOperations, "Button86", 4, 180, 134, "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存");
     // Shown only while a caret pre-roll is read.
     // Panel6 fills the page from its top left.
     GroupBox29 = place<ui::GroupBox>(Panel6, "GroupBox29", 10, 80, 200, 60, sj("★読み込み中★"));

@@ -74,12 +74,12 @@ int caretLine(const ui::RichEdit& box) { return box.lineAt(box.SelStart()); }
 void TF_slide_editer::createCaretEditingControls()
 {
     ui::Control* g = GroupBox56;
-    Button100 = place<ui::Button>(g, "Button100", 380, 12, 84, 24, sj("ページ結合"));
-    Button87 = place<ui::Button>(g, "Button87", 468, 12, 84, 24, sj("次に頁挿入"));
-    Button4 = place<ui::Button>(g, "Button4", 556, 12, 84, 24, sj("ﾛｰﾙ初期化"));
-    Button59 = place<ui::Button>(g, "Button59", 644, 12, 70, 24, sj("フォント"));
+    Button100 = place<ui::Button>(g, "Button100", 4, 12, 84, 24, sj("ページ結合"));
+    Button87 = place<ui::Button>(g, "Button87", 90, 12, 84, 24, sj("次に頁挿入"));
+    Button4 = place<ui::Button>(g, "Button4", 176, 12, 84, 24, sj("ﾛｰﾙ初期化"));
+    Button59 = place<ui::Button>(g, "Button59", 262, 12, 70, 24, sj("フォント"));
     CheckBox13 = place<ui::CheckBox>(GroupBox53, "CheckBox13", 6, 16, 130, 20, sj("^[ ]ルビ指定を"));
-    Label13 = place<ui::Label>(GroupBox53, "Label13", 138, 19, 160, 14, sj("除いて目次にする。"));
+    Label13 = place<ui::Label>(GroupBox53, "Label13", 24, 33, 160, 14, sj("除いて目次にする。"));
     Button65 = place<ui::Button>(TabSheet1, "Button65", 776, 6, 50, 22, sj("読込"));
     Button103 = place<ui::Button>(TabSheet1, "Button103", 830, 6, 50, 22, sj("消去"));
     Button88 = place<ui::Button>(TabSheet1, "Button88", 8, 626, 70, 22, sj("フォント"));

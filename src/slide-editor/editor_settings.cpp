@@ -42,36 +42,13 @@ std::vector<std::string> splitLines(std::string_view text)
 
 void TF_slide_editer::createDisplaySettingsControls()
 {
-    Button13 = ui::place<ui::Button>(Panel6, "Button13", 690, 64, 40, 24, sj("保存"));
-    Button14 = ui::place<ui::Button>(Panel6, "Button14", 734, 64, 40, 24, sj("読込"));
-    Button15 = ui::place<ui::Button>(Panel6, "Button15", 778, 64, 44, 24, sj("起動時"));
+    Button13 = ui::place<ui::Button>(PageOperations, "Button13", 4, 206, 40, 24, sj("保存"));
+    Button14 = ui::place<ui::Button>(PageOperations, "Button14", 48, 206, 40, 24, sj("読込"));
+    Button15 = ui::place<ui::Button>(PageOperations, "Button15", 92, 206, 44, 24, sj("起動時"));
     Button13->OnClick = [this] { Button13Click(); };
     Button14->OnClick = [this] { Button14Click(); };
     Button15->OnClick = [this] { Button15Click(); };
 
-    // The frames whose sizes the file keeps. Where the page "編集" is not
-    // laid out in them (yet), each is kept on the page that is never shown
-    // with its design size, so that the file keeps its value all the same.
-    struct Frame {
-        const char* name;
-        bool panel;
-        int width, height;
-    };
-    static constexpr Frame kFrames[] = {
-        {"GroupBox63", false, 817, 90}, {"Panel7", true, 817, 296}, {"GroupBox46", false, 337, 290},
-        {"GroupBox53", false, 224, 290}, {"GroupBox56", false, 376, 290},
-    };
-    for (const Frame& f : kFrames) {
-        settings::KeySpec k;
-        k.window = kEditorFormName;
-        k.control = f.name;
-        if (displaySettings_.control(k))
-            continue;
-        if (f.panel)
-            ui::place<ui::Panel>(TabSheet6, f.name, 0, 0, f.width, f.height);
-        else
-            ui::place<ui::GroupBox>(TabSheet6, f.name, 0, 0, f.width, f.height, std::string());
-    }
 }
 
 void TF_slide_editer::WriteEditorSettings()

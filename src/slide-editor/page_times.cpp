@@ -125,7 +125,7 @@ void TF_slide_editer::createTimingControls()
     Edit45 = box(time, "Edit45", 300, 78, 50, "100");
     UpDown25 = spinnerIn(Edit45, "UpDown25", 1, 5000, 100);
     UpDown25->setIncrement(5);
-    ui::GroupBox* duration = place<ui::GroupBox>(time, "GroupBox46", 8, 88, 170, 76, sj("デュレーションで修正"));
+    ui::GroupBox* duration = place<ui::GroupBox>(time, "GroupBoxDuration", 8, 88, 170, 76, sj("デュレーションで修正"));
     Edit46 = box(duration, "Edit46", 6, 16, 50, "1.00");
     label(duration, "Label77", 60, 20, 106, "秒で指定（小数点可)");
     Button48 = button(duration, "Button48", 6, 44, 70, "進める");
@@ -147,7 +147,7 @@ void TF_slide_editer::createTimingControls()
 
     // The layouts stand on the monitor's panel, beside the file names: the
     // timing panel is out of sight until "時間あり配置" widens it.
-    ui::GroupBox* layout = place<ui::GroupBox>(Panel6, "GroupBox49", 700, 88, 120, 52, sj("枠の大きさ・配置"));
+    ui::GroupBox* layout = place<ui::GroupBox>(PageOperations, "GroupBox49", 4, 234, 120, 52, sj("枠の大きさ・配置"));
     Button9 = place<ui::Button>(layout, "Button9", 4, 14, 112, 18, sj("時間なし配置"));
     Button10 = place<ui::Button>(layout, "Button10", 4, 32, 112, 18, sj("時間あり配置"));
     Button11 = button(p, "Button11", 4, 462, 90, "目次更新");
@@ -603,29 +603,92 @@ void TF_slide_editer::Button8Click()
 // ---------------------------------------------------------------------------
 // The layouts and the index line
 
+// The frames of the page "編集": the steps on top; below them on the left
+// Panel6 with Panel7 (the monitor, the index and the page operations) above
+// the edit box; the timing controls of Panel5 on the right. A splitter
+// after each frame the user may size.
+void TF_slide_editer::createEditFrames()
+{
+    using Align = ui::Control::Align;
+    auto splitter = [](ui::Control* parent, const char* name, ui::Control* resized, Align align, int left, int top,
+                       int width, int height) {
+        auto* s = place<ui::Splitter>(parent, name, left, top, width, height);
+        s->setAlign(align);
+        s->setVertical(align == Align::Top);
+        s->setResized(resized);
+        return s;
+    };
+    ui::TabSheet* p = TabSheet3;
+    GroupBox63 = place<ui::GroupBox>(p, "GroupBox63", 0, 0, 885, 90, sj("このページの操作手順"));
+    GroupBox63->setAlign(Align::Top);
+    Splitter1 = splitter(p, "Splitter1", GroupBox63, Align::Top, 0, 90, 885, 3);
+    Panel6 = place<ui::Panel>(p, "Panel6", 0, 93, 825, 547);
+    Panel6->setAlign(Align::Left);
+    Splitter2 = splitter(p, "Splitter2", Panel6, Align::Left, 825, 93, 3, 547);
+    Panel5 = place<ui::Panel>(p, "Panel5", 828, 93, 57, 547);
+    Panel5->setAlign(Align::Client);
+
+    Panel7 = place<ui::Panel>(Panel6, "Panel7", 0, 0, 825, 296);
+    Panel7->setAlign(Align::Top);
+    GroupBox46 = place<ui::GroupBox>(Panel7, "GroupBox46", 0, 0, 337, 296, sj("表示モニター"));
+    GroupBox46->setAlign(Align::Left);
+    Image1 = place<ui::Image>(GroupBox46, "Image1", 2, 16, 333, 278);
+    Image1->setStretch(true);
+    Splitter3 = splitter(Panel7, "Splitter3", GroupBox46, Align::Left, 337, 0, 3, 296);
+    GroupBox53 = place<ui::GroupBox>(Panel7, "GroupBox53", 340, 0, 224, 296, sj("（２）★＜目次（行番、ページ数、タイトル＞"));
+    GroupBox53->setAlign(Align::Left);
+    Splitter4 = splitter(Panel7, "Splitter4", GroupBox53, Align::Left, 564, 0, 3, 296);
+    PageOperations = place<ui::ScrollBox>(Panel7, "PageOperations", 567, 0, 258, 296);
+    PageOperations->setAlign(Align::Client);
+    Splitter5 = splitter(Panel6, "Splitter5", Panel7, Align::Top, 0, 296, 825, 3);
+    GroupBox56 = place<ui::GroupBox>(Panel6, "GroupBox56", 0, 299, 376, 248,
+                                     sj("（３）★★＜編集枠（文，書式記号／「ルビ」）＞"));
+    GroupBox56->setAlign(Align::Left);
+    Splitter6 = splitter(Panel6, "Splitter6", GroupBox56, Align::Left, 376, 299, 3, 248);
+
+    Splitter1->OnMoved = [this] { Splitter1Moved(); };
+    Splitter2->OnMoved = [this] { Splitter2Moved(); };
+    Splitter3->OnMoved = [this] { Splitter3Moved(); };
+    Splitter5->OnMoved = [this] { Splitter5Moved(); };
+}
+
 namespace {
 
-// The layout's widths, and where its own buttons stand so that the other
-// layout stays in reach: beside the file names, or beside the narrowed
-// monitor.
-void applyEditLayout(TF_slide_editer& w, int panel6Width, int monitorWidth, int buttonsLeft, int buttonsTop)
+// The two layouts differ in the widths of Panel6 and of the monitor; the
+// timing controls of Panel5 take what Panel6 leaves.
+void applyEditLayout(TF_slide_editer& w, int panel6Width, int monitorWidth)
 {
     w.setWidth(900);
     w.setHeight(700);
+    w.GroupBox63->setHeight(83);
     w.Panel6->setWidth(panel6Width);
-    w.GroupBox1->setWidth(monitorWidth);
-    ui::Control* group = w.Button9->Parent();
-    group->setLeft(buttonsLeft);
-    group->setTop(buttonsTop);
+    w.Panel7->setHeight(296);
+    w.GroupBox46->setWidth(monitorWidth);
+    w.GroupBox53->setWidth(224);
+    w.GroupBox56->setWidth(376);
     w.RenderPage();
     w.RichEdit8->SetFocus();
 }
 
 } // namespace
 
-void TF_slide_editer::Button9Click() { applyEditLayout(*this, 881, 337, 700, 88); }
+void TF_slide_editer::Button9Click() { applyEditLayout(*this, 881, 337); }
 
-void TF_slide_editer::Button10Click() { applyEditLayout(*this, 525, 195, 205, 4); }
+void TF_slide_editer::Button10Click() { applyEditLayout(*this, 525, 195); }
+
+void TF_slide_editer::Splitter1Moved()
+{
+    // The steps never vanish under the splitter.
+    if (GroupBox63->Height() < 3)
+        GroupBox63->setHeight(3);
+}
+
+void TF_slide_editer::Splitter2Moved() {}
+
+// The monitor has a new size: drawn again at it.
+void TF_slide_editer::Splitter3Moved() { RenderPage(); }
+
+void TF_slide_editer::Splitter5Moved() { RenderPage(); }
 
 void TF_slide_editer::Button11Click()
 {

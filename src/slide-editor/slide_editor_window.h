@@ -19,6 +19,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_box.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 #include "suite/slides/auto_run.h"
@@ -102,7 +104,6 @@ public:
     // ---- "編集": the display monitor, its buttons, the index, the edit box
     ui::Panel* Panel6 = nullptr; // monitor, index and edit box
     ui::Panel* Panel5 = nullptr; // timing
-    ui::GroupBox* GroupBox1 = nullptr; // "表示モニター"
     ui::Image* Image1 = nullptr;
     ui::Label* Label2 = nullptr; // the page number
     ui::Label* Label1 = nullptr; // the slide pre-roll file: "保存なし"
@@ -524,6 +525,23 @@ public:
     ui::Button* Button10 = nullptr;  // "時間あり配置"
     ui::Button* Button11 = nullptr;  // "目次更新"
     ui::Button* Button105 = nullptr; // "SAMI形式保存"
+    // The frames of the page "編集", which the layouts, the splitters and
+    // the display settings file size.
+    ui::GroupBox* GroupBox63 = nullptr; // "このページの操作手順", on top
+    ui::Splitter* Splitter1 = nullptr;  // under it
+    ui::Splitter* Splitter2 = nullptr;  // between Panel6 and Panel5
+    ui::Panel* Panel7 = nullptr;        // the monitor, the index, the page operations
+    ui::GroupBox* GroupBox46 = nullptr; // "表示モニター"
+    ui::Splitter* Splitter3 = nullptr;  // beside the monitor
+    ui::Splitter* Splitter4 = nullptr;  // beside the index
+    ui::ScrollBox* PageOperations = nullptr; // the page number and the file buttons
+    ui::Splitter* Splitter5 = nullptr;  // under Panel7
+    ui::Splitter* Splitter6 = nullptr;  // beside the edit box
+    void createEditFrames();
+    void Splitter1Moved();
+    void Splitter2Moved();
+    void Splitter3Moved();
+    void Splitter5Moved();
     ui::Timer* Timer2 = nullptr; // the next page is due
     ui::Timer* Timer3 = nullptr; // the countdown, 1000 ms while running
 

@@ -119,38 +119,34 @@ void TF_slide_editer::createMainPages()
 
 void TF_slide_editer::createEditPage()
 {
-    ui::TabSheet* p = TabSheet3;
-    Panel6 = place<ui::Panel>(p, "Panel6", 0, 0, 825, 640);
-    Panel6->setAlign(Align::Left);
-    Panel5 = place<ui::Panel>(p, "Panel5", 825, 0, 60, 640);
-    Panel5->setAlign(Align::Client);
-
-    GroupBox1 = group(Panel6, "GroupBox1", 4, 4, 420, 330, "表示モニター");
-    Image1 = place<ui::Image>(GroupBox1, "Image1", 2, 16, 416, 312);
-    Image1->setStretch(true);
-    Label2 = place<ui::Label>(Panel6, "Label2", 430, 8, 160, 48, std::string("0000"));
+    // The frames: the monitor with the index and the page operations above
+    // the edit box, the timing controls beside them (page_times.cpp).
+    createEditFrames();
+    ui::Control* operations = PageOperations;
+    Label2 = place<ui::Label>(operations, "Label2", 4, 2, 110, 48, std::string("0000"));
     ui::FontSpec big = Label2->font();
     big.Color = ui::clRed;
     big.Bold = true;
     big.Size = 30; // 40 pixels at 96 DPI
     Label2->setFont(big);
-    Button1 = button(Panel6, "Button1", 430, 64, 60, "表示");
-    Button2 = button(Panel6, "Button2", 494, 64, 60, "消去");
-    Button17 = button(Panel6, "Button17", 558, 64, 60, "枠無");
-    Button85 = button(Panel6, "Button85", 622, 64, 60, "枠有");
-    Label1 = label(Panel6, "Label1", 430, 96, 380, "保存なし");
-    Label195 = label(Panel6, "Label195", 430, 116, 380, "保存なし");
-    // The caret index and the edit box, each in its group (caret_editing.cpp).
-    GroupBox53 = group(Panel6, "GroupBox53", 430, 132, 390, 202, "（２）★＜目次（行番、ページ数、タイトル＞");
-    RichEdit8 = place<ui::RichEdit>(GroupBox53, "RichEdit8", 4, 40, 382, 158);
-    GroupBox56 = group(Panel6, "GroupBox56", 4, 336, 816, 298, "（３）★★＜編集枠（文，書式記号／「ルビ」）＞");
-    RichEdit4 = place<ui::RichEdit>(GroupBox56, "RichEdit4", 4, 40, 808, 254);
+    Button1 = button(operations, "Button1", 4, 52, 60, "表示");
+    Button2 = button(operations, "Button2", 66, 52, 60, "消去");
+    Button17 = button(operations, "Button17", 128, 52, 60, "枠無");
+    Button85 = button(operations, "Button85", 190, 52, 60, "枠有");
+    Label1 = label(operations, "Label1", 4, 80, 244, "保存なし");
+    Label195 = label(operations, "Label195", 4, 96, 244, "保存なし");
+    // The caret index and the edit box fill their frames (caret_editing.cpp).
+    const ui::Control::Anchors allSides{true, true, true, true};
+    RichEdit8 = place<ui::RichEdit>(GroupBox53, "RichEdit8", 4, 48, GroupBox53->Width() - 8, GroupBox53->Height() - 52);
+    RichEdit8->setAnchors(allSides);
+    RichEdit4 = place<ui::RichEdit>(GroupBox56, "RichEdit4", 4, 40, GroupBox56->Width() - 8, GroupBox56->Height() - 44);
+    RichEdit4->setAnchors(allSides);
 
     Edit31 = box(Panel5, "Edit31", 4, 4, 52, "00:00:00:000");
     Edit39 = box(Panel5, "Edit39", 4, 30, 52);
 
     // Shown only while a pre-roll is being saved.
-    GroupBox2 = group(Panel6, "GroupBox2", 430, 140, 390, 194, "★スライド前ロールとして保存中★");
+    GroupBox2 = group(Panel7, "GroupBox2", 340, 4, 390, 194, "★スライド前ロールとして保存中★");
     Edit7 = box(GroupBox2, "Edit7", 8, 18, 370);
     RichEdit1 = place<ui::RichEdit>(GroupBox2, "RichEdit1", 8, 44, 120, 140);
     RichEdit2 = place<ui::RichEdit>(GroupBox2, "RichEdit2", 132, 44, 120, 140);

@@ -29,8 +29,8 @@ namespace {
 // Where things stand in the editor's client area (the middles): the tab
 // "編集" and, on it, "（１）ｷｬﾚｯﾄ形式・読込" and "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存".
 constexpr QPoint kEditTab(174, 13);
-constexpr QPoint kLoadButton(710, 39);
-constexpr QPoint kSlideSaveButton(755, 102);
+constexpr QPoint kLoadButton(685, 245);
+constexpr QPoint kSlideSaveButton(640, 311);
 
 void writeBytes(const QString& path, const std::string& bytes)
 {

@@ -26,9 +26,9 @@ namespace {
 // it, "（１）ｷｬﾚｯﾄ形式・読込", a point in the edit box and the index's first
 // line.
 constexpr QPoint kEditTab(174, 13);
-constexpr QPoint kLoadButton(710, 39);
-constexpr QPoint kEditBox(414, 560);
-constexpr QPoint kIndexFirstLine(480, 206);
+constexpr QPoint kLoadButton(685, 245);
+constexpr QPoint kEditBox(190, 540);
+constexpr QPoint kIndexFirstLine(390, 175);
 
 QStringList windowsOf(const XScreen& screen, qint64 pid)
 {

@@ -25,9 +25,9 @@ namespace {
 // "編集", "（１）ｷｬﾚｯﾄ形式・読込", "時間あり配置" and, once the timing
 // panel shows, "SAMI形式保存".
 constexpr QPoint kEditTab(174, 13);
-constexpr QPoint kLoadButton(710, 39);
-constexpr QPoint kTimedLayoutButton(762, 154);
-constexpr QPoint kSamiButton(687, 499);
+constexpr QPoint kLoadButton(685, 245);
+constexpr QPoint kTimedLayoutButton(633, 393);
+constexpr QPoint kSamiButton(690, 592);
 
 QStringList windowsOf(const XScreen& screen, qint64 pid)
 {

@@ -506,23 +506,45 @@ TEST_F(PageTimes, ALongRunTicksOncePerPageAndNeverBelowTheShortestStep)
     EXPECT_EQ(ticks, kPages - 1);
 }
 
-TEST_F(PageTimes, LayoutPresetsSetThePanelAndMonitorWidths)
+TEST_F(PageTimes, LayoutPresetsSizeTheFramesOfThePageAndTheTopFrameKeepsThreePixels)
 {
-    e().Button9Click();
-    EXPECT_EQ(e().Panel6->Width(), 881);
-    EXPECT_EQ(e().GroupBox1->Width(), 337);
-    EXPECT_EQ(e().Width(), 900);
-    EXPECT_EQ(e().Height(), 700);
-    e().Button10Click();
-    EXPECT_EQ(e().Panel6->Width(), 525);
-    EXPECT_EQ(e().GroupBox1->Width(), 195);
-    // Each layout keeps the other's button on the visible part of the panel.
-    for (void (TF_slide_editer::*layout)() : {&TF_slide_editer::Button9Click, &TF_slide_editer::Button10Click}) {
-        (e().*layout)();
-        const ui::Control* buttons = e().Button9->Parent();
-        EXPECT_LE(buttons->Left() + buttons->Width(), e().Panel6->Width());
-        EXPECT_GE(buttons->Left(), e().GroupBox1->Left() + e().GroupBox1->Width());
+    struct Case {
+        void (TF_slide_editer::*layout)();
+        int panel6, monitor;
+    };
+    for (const Case& c : {Case{&TF_slide_editer::Button9Click, 881, 337}, Case{&TF_slide_editer::Button10Click, 525, 195}}) {
+        // Sized otherwise first, as the splitters or a settings file leave them.
+        e().GroupBox63->setHeight(40);
+        e().Panel7->setHeight(200);
+        e().GroupBox53->setWidth(100);
+        e().GroupBox56->setWidth(500);
+        (e().*c.layout)();
+        EXPECT_EQ(e().Width(), 900);
+        EXPECT_EQ(e().Height(), 700);
+        EXPECT_EQ(e().GroupBox63->Height(), 83);
+        EXPECT_EQ(e().Panel6->Width(), c.panel6);
+        EXPECT_EQ(e().Panel7->Height(), 296);
+        EXPECT_EQ(e().GroupBox46->Width(), c.monitor);
+        EXPECT_EQ(e().GroupBox53->Width(), 224);
+        EXPECT_EQ(e().GroupBox56->Width(), 376);
+        // The frames stand beside and under each other with their
+        // splitters between, the timing controls filling what Panel6 leaves.
+        EXPECT_EQ(e().Panel6->Top(), e().GroupBox63->Height() + e().Splitter1->Height());
+        EXPECT_EQ(e().Panel5->Left(), c.panel6 + e().Splitter2->Width());
+        EXPECT_EQ(e().Panel5->Left() + e().Panel5->Width(), e().TabSheet3->Width());
+        EXPECT_EQ(e().GroupBox53->Left(), c.monitor + e().Splitter3->Width());
+        EXPECT_EQ(e().GroupBox56->Top(), 296 + e().Splitter5->Height());
+        EXPECT_EQ(e().RichEdit4->Width(), 376 - 8);
+        // The monitor picture fills its frame.
+        EXPECT_GT(e().Image1->Width(), c.monitor - 20);
+        EXPECT_LE(e().Image1->Width(), c.monitor);
     }
+    e().GroupBox63->setHeight(0);
+    e().Splitter1Moved();
+    EXPECT_EQ(e().GroupBox63->Height(), 3);
+    e().GroupBox63->setHeight(2);
+    e().Splitter1->OnMoved();
+    EXPECT_EQ(e().GroupBox63->Height(), 3);
 }
 
 TEST_F(PageTimes, SamiExportWritesTheFileAndTellsTheUntimedPages)

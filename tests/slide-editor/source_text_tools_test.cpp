@@ -275,6 +275,36 @@ TEST(SourceTextLineNumbers, RemovalFromLinesWithoutNumbersCountsAndMarksThem)
     }
 }
 
+TEST(SourceTextLineNumbers, ALineWiderThanTheBoxTakesOneNumberAndLosesItWhole)
+{
+    Editor ed;
+    std::string wide;
+    for (int i = 0; i < 40; ++i)
+        wide += sj("今日は良い天気です。") + " word";
+    const std::string text = sj("行1") + "\r\n" + wide + "\r\n" + sj("行3");
+    ed.source().setText(text);
+    // The box shows the long line as several rows.
+    ASSERT_GT(ed.source().lineCount(), 3);
+    ed.e().CheckBox23->setChecked(false);
+    ed.e().Button97->Click();
+    EXPECT_EQ(ed.source().Text(), "[0001]" + sj("行1") + "\r\n[0002]" + wide + "\r\n[0003]" + sj("行3"));
+    ed.e().CheckBox23->setChecked(true);
+    ed.dialogs.clear();
+    ed.e().Button104->Click();
+    EXPECT_EQ(ed.source().Text(), text);
+    EXPECT_EQ(ed.messages(), std::vector<std::string>{sj("行番号の削除が正常に終わりました。")});
+
+    // Without numbers each line of the text is one error, however many rows
+    // it takes, and the mark goes before the line, not before a row.
+    ed.e().CheckBox15->setChecked(true);
+    ed.dialogs.clear();
+    ed.e().Button104->Click();
+    EXPECT_EQ(ed.source().Text(), "1" + sj("【行番号削除エラー】行1") + "\r\n2" + sj("【行番号削除エラー】") + wide +
+                                      "\r\n3" + sj("【行番号削除エラー】行3"));
+    ASSERT_FALSE(ed.messages().empty());
+    EXPECT_EQ(ed.messages().back().substr(0, sj("エラーがありました。\n3行").size()), sj("エラーがありました。\n3行"));
+}
+
 TEST(SourceTextLineNumbers, MoreThan9999LinesAreRefusedWhateverTheGuideSwitch)
 {
     Editor ed;

@@ -793,6 +793,10 @@ public:
     // The line that byte position pos stands on (a position in a line
     // break is on the line it ends); lineCount() after a final line break.
     int lineAt(int pos) const;
+    // The byte position of the first line break (CR LF) at or after pos:
+    // where a line of the text itself ends, however the rows break it; -1
+    // when none follows.
+    int nextLineBreak(int pos) const;
 
     // The first line the box shows. The box scrolls so that line i is its
     // top line, as far as it scrolls: past the last page it shows the last

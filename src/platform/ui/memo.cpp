@@ -650,6 +650,12 @@ void Memo::selectLine(int i)
     setSelLength(static_cast<int>(end - start));
 }
 
+int Memo::nextLineBreak(int pos) const
+{
+    const std::size_t at = text().find(kCrLf, static_cast<std::size_t>(std::max(0, pos)));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
 int Memo::lineAt(int pos) const
 {
     const auto& r = rows();

@@ -36,6 +36,59 @@ void replaceInBox(ui::RichEdit& r, int start, int length, const Bytes& with)
     r.setMaxLength(limit);
 }
 
+// The numbers go before the text's own lines, the stretches between its
+// line breaks: a word-wrapped box shows a long line as several rows, and a
+// number put before a row would land in the middle of that line.
+
+// The text's lines: one for each line break, one more for text after the
+// last (the empty rest after a final line break is no line).
+int textLineCount(const ui::RichEdit& r)
+{
+    const Bytes all = r.Text();
+    int count = 0;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t crlf = all.find("\r\n", at);
+        if (crlf == Bytes::npos)
+            break;
+        ++count;
+        at = crlf + 2;
+    }
+    return at < all.size() ? count + 1 : count;
+}
+
+// The start of the line after the one that starts at start, or -1 when
+// that line is the last.
+int nextLineStart(const ui::RichEdit& r, int start)
+{
+    const int crlf = r.nextLineBreak(start);
+    return crlf < 0 ? -1 : crlf + 2;
+}
+
+// Holds start at the start of a line: pending events may have changed the
+// text since it was found, and then the walk goes on at the next line.
+// False past the last line.
+bool toLineStart(ui::RichEdit& r, int& start)
+{
+    if (start > 0 && (start < 2 || r.nextLineBreak(start - 2) != start - 2)) {
+        start = nextLineStart(r, start);
+        if (start < 0)
+            return false;
+    }
+    return r.lineAt(start) < r.lineCount();
+}
+
+// The line that starts at start, without its line break.
+Bytes textLineAt(ui::RichEdit& r, int start)
+{
+    const int next = nextLineStart(r, start);
+    r.setSelStart(start);
+    r.setSelLength(next < 0 ? kTextEnd : next - 2 - start);
+    const Bytes line = r.SelText();
+    r.setSelLength(0);
+    return line;
+}
+
 } // namespace
 
 void findNext(ui::RichEdit& r, const ui::FindDialog& d, TextToolsView& view)
@@ -115,21 +168,26 @@ void jumpToLine(ui::RichEdit& r, int n, PastTheEnd past, TextToolsView& view)
 
 bool addLineNumbers(ui::RichEdit& r, TextToolsView& view)
 {
-    const int count = r.lineCount();
+    const int count = textLineCount(r);
     if (count > kMostNumberedLines) {
         // Four digits go no further: a fifth would take the bracket's place.
         view.notice(sj("９９９９行を超える前ロールには行番号を追加できません。"));
         return false;
     }
-    // Each line by its index, whatever moves the caret in between: pending
-    // events run before each line, so the operator sees the progress.
-    for (int i = 0; i < count && i < r.lineCount(); ++i) {
+    // Line by line down the text, whatever moves the caret in between:
+    // pending events run before each line, so the operator sees the
+    // progress.
+    int start = 0;
+    for (int i = 0; i < count; ++i) {
         view.pump();
-        if (i >= r.lineCount())
+        if (!toLineStart(r, start))
             break;
-        r.setLine(i, lineNumberPrefix(i + 1) + r.line(i));
-        caretToLine(r, i);
+        replaceInBox(r, start, 0, lineNumberPrefix(i + 1));
+        r.setSelStart(start);
         r.scrollCaret();
+        start = nextLineStart(r, start);
+        if (start < 0)
+            break;
     }
     return true;
 }
@@ -139,21 +197,27 @@ int removeLineNumbers(ui::RichEdit& r, bool mark, std::string_view markAfter, Te
     r.setSelStart(0);
     r.setSelLength(0);
     int errors = 0;
-    const int count = r.lineCount();
+    const int count = textLineCount(r);
+    int start = 0;
     for (int i = 0; i < count; ++i) {
         view.pump();
-        if (i >= r.lineCount())
+        if (!toLineStart(r, start))
             break;
-        const Bytes line = r.line(i);
+        const Bytes line = textLineAt(r, start);
         if (startsWithLineNumber(line)) {
-            r.setLine(i, line.substr(6));
+            replaceInBox(r, start, 6, {});
         } else {
             ++errors;
             if (mark)
-                r.setLine(i, lineNumberErrorLine(i + 1, line, markAfter));
+                replaceInBox(r, start, static_cast<int>(line.size()), lineNumberErrorLine(i + 1, line, markAfter));
         }
-        caretToLine(r, i + 1);
+        // The caret to the start of the next line, or the end of the text
+        // after the last.
+        start = nextLineStart(r, start);
+        r.setSelStart(start < 0 ? kTextEnd : start);
         r.scrollCaret();
+        if (start < 0)
+            break;
     }
     if (errors == 0)
         view.message(sj("行番号の削除が正常に終わりました。"));
