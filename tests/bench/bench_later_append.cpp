@@ -46,7 +46,7 @@ struct FoldWorld {
         lan.clock.runUntilIdle();
         display::Tvesk2e& w = station.w();
         w.CheckBox23->setChecked(false);
-        w.whileUnsettled([&w] { w.CheckBox45->setChecked(true); });
+        w.Startup.whileUnsettled([&w] { w.CheckBox45->setChecked(true); });
         w.Edit20->setText("20");
         w.Screen.holdScroll();
     }

@@ -32,7 +32,7 @@ constexpr std::size_t kReadLimit = 64 * 1024;
 struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_comm_settings")
     {
-        file = display.w().programFolder() / "通信設定.ini";
+        file = display.w().Startup.programFolder() / "通信設定.ini";
         builtInDefault = display.w().DefaultPassPhrase;
         builtInFallback = display.w().FallbackPassPhrase;
     }

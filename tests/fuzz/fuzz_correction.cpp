@@ -34,7 +34,7 @@ struct LaterWorld : testing::FuzzDisplayOf<testing::LaterStation> {
     {
         display::Tvesk2e& w = display.w();
         testing::setMembers(display, {{kSenderAddress, true}});
-        w.whileUnsettled([&w] { w.CheckBox57->setChecked(true); });
+        w.Startup.whileUnsettled([&w] { w.CheckBox57->setChecked(true); });
         lan.clock.runUntilIdle();
         forget();
     }

@@ -63,7 +63,7 @@ struct World : testing::FuzzDisplay {
     World() : FuzzDisplay("fuzz_remote_batch")
     {
         display::Tvesk2e& w = display.w();
-        folder = w.programFolder();
+        folder = w.Startup.programFolder();
         if (folder.empty())
             fail("no program folder");
         w.SettingsMemo->clear();
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (main.SettingsMemo->lines() != memoBefore)
             w.fail("a stranger's batch reached the settings memo");
     }
-    if (!main.settingsSettled())
+    if (!main.Startup.settled())
         w.fail("the program was left unsettled");
     // Neither a batch line logged nor a line of the page that a batch
     // line's line break began reads as the pass phrase with its value.

@@ -80,7 +80,7 @@ int applyTo(W& w, const uint8_t* data, size_t size, int expectedLines)
         main.ApplySettingsFromMemo();
         w.lan.clock.runUntilIdle();
     }
-    if (!main.settingsSettled())
+    if (!main.Startup.settled())
         w.fail("the program was left unsettled");
     main.SettingsMemo->clear();
     main.SaveSettingsToMemo();

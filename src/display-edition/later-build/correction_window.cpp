@@ -56,9 +56,9 @@ bool TF_teisei::Steps::takesFrom(const std::string& fromAddress) const
     return w_.main_.LanStation.acceptsWindowChangesFrom(fromAddress);
 }
 
-void TF_teisei::Steps::whileReceived(const std::function<void()>& put) { w_.main_.whileUnsettled(put); }
+void TF_teisei::Steps::whileReceived(const std::function<void()>& put) { w_.main_.Startup.whileUnsettled(put); }
 
-bool TF_teisei::Steps::interactive() const { return w_.main_.settingsSettled(); }
+bool TF_teisei::Steps::interactive() const { return w_.main_.Startup.settled(); }
 Bytes TF_teisei::Steps::displayText() const { return w_.main_.RichEdit2->Text(); }
 
 void TF_teisei::Steps::resetLineHistory() { w_.main_.ResetLineHistory(); }

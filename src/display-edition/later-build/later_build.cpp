@@ -64,7 +64,7 @@ private:
         Tvesk2e& w = main_;
         if (!w.CheckBox57->Checked())
             return;
-        const bool told = w.settingsSettled();
+        const bool told = w.Startup.settled();
         if (!(w.CheckBox32->Checked() && w.CheckBox34->Checked() && w.CheckBox37->Checked() &&
               w.CheckBox45->Checked())) {
             w.CheckBox32->setChecked(true);

@@ -109,7 +109,7 @@ void Tvesk2e::ClearBackground2() { clearBackground(*this, *Image6, *Label182); }
 bool choosePictureFile(Tvesk2e& w)
 {
     w.OpenDialog1.prepare("bmp", "背景.jpg", "JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*",
-                          w.programFolder());
+                          w.Startup.programFolder());
     return w.OpenDialog1.Execute(w.services().dialogs);
 }
 

@@ -61,7 +61,7 @@ void Tvesk2e::ApplyChannel()
     Button47->setVisible(false);
     CheckBox73->setChecked(false);
     CheckBox18->setChecked(false);
-    if (SettingsSettled)
+    if (Startup.settled())
         warn(sj(
             "＜２重起動ＡｒｖｏをＢｅｌａｎの表示にする＞\n"
             "このチャンネルでは、同じパソコンで起動したＢｅｌａｎ（入力用）が受信した文と入力した文を、"

@@ -61,7 +61,7 @@ void Tvesk2e::CheckBox42Click()
     }
     showMainCaption(*this, suffix);
 
-    if (SettingsSettled && on)
+    if (Startup.settled() && on)
         warn(sj(kCommCipherExplanation));
 }
 

@@ -174,7 +174,8 @@ void Tvesk2e::CheckBox20Click()
         cover.WebBrowser1->Navigate(text::toUtf8(address));
         return;
     }
-    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::filesystem::path& own = Startup.programFolder();
+    const std::filesystem::path folder = own.empty() ? services_.programFolder : own;
     if (const std::optional<std::filesystem::path> file = sys::existingProgramFile(folder, address))
         cover.WebBrowser1->Navigate(file->string());
 }

@@ -69,7 +69,7 @@ void Tvesk2e::LayoutSteps::startOwnState()
     screen.scroll().BufferRewriting = false;
     w_.RealTimeDisplay = true;
     screen.releaseScroll(false);
-    w_.StartupDone = false;
+    w_.Startup.markNotDone();
 }
 
 void Tvesk2e::LayoutDisplayArea()
@@ -106,7 +106,7 @@ void Tvesk2e::ImagesFollowWindow()
     }
     // The handwriting pad's stage is laid over the frameless screen one to
     // one.
-    if (SettingsSettled && program_.toolWindowsCreated()) {
+    if (Startup.settled() && program_.toolWindowsCreated()) {
         TFpad_input& pad = program_.handwritingPadWindow();
         if (pad.CheckBox4->Checked()) {
             pad.Image1->setWidth(Width());
@@ -133,7 +133,7 @@ void Tvesk2e::LayoutOnResize()
     RichEdit1->setWidth(widths.input);
     if (widths.monitor)
         RichEdit27->setWidth(*widths.monitor);
-    if (SettingsSettled) {
+    if (Startup.settled()) {
         if (CheckBox44->Checked())
             AutoAdjustDisplayMetrics();
         RedrawScreen1();
@@ -172,7 +172,7 @@ void Tvesk2e::CheckBox13Click()
 
 void Tvesk2e::CheckBox67Click()
 {
-    if (CheckBox67->Checked() && SettingsSettled)
+    if (CheckBox67->Checked() && Startup.settled())
         AutoAdjustDisplayMetrics();
 }
 

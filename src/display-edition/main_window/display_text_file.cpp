@@ -37,7 +37,7 @@ void createDisplayTextControls(Tvesk2e& w)
 
 void Tvesk2e::Button5Click()
 {
-    askForDisplayText(OpenDialog1, ProgramFolder);
+    askForDisplayText(OpenDialog1, Startup.programFolder());
     if (OpenDialog1.Execute(services_.dialogs)) {
         Label68->setCaption(ui::chosenFileName(OpenDialog1.Path));
         // Never more than the box holds; a file that cannot be read leaves
@@ -53,7 +53,7 @@ void Tvesk2e::Button5Click()
 
 void Tvesk2e::Button6Click()
 {
-    askForDisplayText(SaveDialog1, ProgramFolder);
+    askForDisplayText(SaveDialog1, Startup.programFolder());
     if (!SaveDialog1.Execute(services_.dialogs))
         return;
     Label68->setCaption(ui::chosenFileName(SaveDialog1.Path));

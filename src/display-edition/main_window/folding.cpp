@@ -62,7 +62,7 @@ void Tvesk2e::CheckBox45Click()
 
 void Tvesk2e::CheckBox51Click()
 {
-    if (CheckBox51->Checked() && SettingsSettled)
+    if (CheckBox51->Checked() && Startup.settled())
         warn(sj("「「。」「、」等禁則」のチェックは、以下の禁則をします。\n\n"
                 "行頭の全角「。」「 、」「）」「】」「？」「！」\n"
                 "行頭の半角「.」「,」「)」「?」「!」\n"

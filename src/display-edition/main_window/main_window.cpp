@@ -47,7 +47,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     // controls.
     const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
                                           RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
-                                          &Screen, &SettingsSettled, &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
+                                          &Screen, Startup.settledFlag(), &ResizeEventsToSkip, &SavedAutoAdjust, &MemberTable.InputGroup};
     inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
     // Both parts exist now: the bottom panel takes its height and the
     // display panel the rest of the page.
@@ -133,9 +133,10 @@ void Tvesk2e::tell(const Bytes& cp932Text) { notify(*this, true, cp932Text); }
 
 std::filesystem::path programFile(const Tvesk2e& w, const Bytes& cp932Name)
 {
-    // Before the start-up timer has set ProgramFolder, the folder of the
+    // Before the start-up timer has set the program folder, the folder of the
     // program file is the same folder.
-    const std::filesystem::path folder = w.programFolder().empty() ? w.services().programFolder : w.programFolder();
+    const std::filesystem::path& own = w.Startup.programFolder();
+    const std::filesystem::path folder = own.empty() ? w.services().programFolder : own;
     return sys::programFile(folder, cp932Name);
 }
 

@@ -30,6 +30,7 @@
 #include "suite/settings/settings_applier.h"
 #include "suite/settings/settings_file.h"
 #include "suite/lan/port_plan.h"
+#include "suite/startup/startup_state.h"
 #include "platform/app/explanation_log.h"
 #include "platform/app/services.h"
 #include "platform/net/udp_socket.h"
@@ -175,20 +176,10 @@ public:
     std::optional<app::ExplanationLog> Explanation;
     std::optional<app::DatagramFailureReport> DatagramFailures;
 
-    // The program folder, empty until the start-up timer ran.
-    const std::filesystem::path& programFolder() const { return ProgramFolder; }
-    // Whether the start-up timer has run, and whether the settings it
-    // applied are settled (the options follow the user's changes only then).
-    bool startupDone() const { return StartupDone; }
-    bool settingsSettled() const { return SettingsSettled; }
-    // As before the start-up timer settled the settings.
-    void markSettingsUnsettled() { SettingsSettled = false; }
-    // Runs put as while settings are applied: switches raise no notices.
-    void whileUnsettled(const std::function<void()>& put)
-    {
-        const HeldFlag unsettled(SettingsSettled, false);
-        put();
-    }
+    // The program folder, empty until the start-up timer ran; whether the
+    // timer has run, and whether the settings it applied are settled (the
+    // options follow the user's changes only then).
+    startup::StartupState Startup;
 
     // ---- port plan, channels and captions (channels.cpp)
     void ApplyChannel();
@@ -1133,7 +1124,6 @@ private:
     // What the caption screen reads of this window (scroll_engine.cpp).
     DisplayScreenView screenView_{*this};
 
-    std::filesystem::path ProgramFolder;
     // The pointers to this window's start-up state the start-up flow runs
     // over (startup.cpp).
     startup::StartupControls startupControls();
@@ -1142,9 +1132,6 @@ private:
     // command another).
     bool ApplyingCommandedFile = false;
 
-    // Start-up (startup.cpp).
-    bool StartupDone = false;
-    bool SettingsSettled = false;
     // The caption line and the look switch (caption_line.cpp, display_subset.cpp).
     bool RealTimeDisplay = true;
     // Caption screen and layout (display_layout.cpp, rewrites.cpp).

@@ -70,7 +70,7 @@ void Tvesk2e::CheckBox71Click()
         boxes[i]->setText({}); // its change handler unchecks the option again
         return;
     }
-    if (SettingsSettled)
+    if (Startup.settled())
         warn(lan::forms::remoteNetworksExplanation());
 }
 
@@ -78,7 +78,7 @@ void Tvesk2e::CheckBox72Click()
 {
     if (!CheckBox72->Checked())
         return;
-    if (SettingsSettled)
+    if (Startup.settled())
         warn(lan::forms::singleAddressesExplanation());
     CheckBox71->setChecked(true);
 }

@@ -107,7 +107,7 @@ void Tvesk2e::ReplyPictureMissing()
 
 std::optional<std::filesystem::path> existingProgramFile(const Tvesk2e& w, const Bytes& name)
 {
-    return sys::existingProgramFile(w.programFolder(), name);
+    return sys::existingProgramFile(w.Startup.programFolder(), name);
 }
 
 ui::PictureLoad loadPicture(Tvesk2e& w, ui::Bitmap& into, const std::filesystem::path& file, sys::FollowLinks links)
@@ -223,7 +223,7 @@ void Tvesk2e::RemoteCommandSteps::takePartnerLineSpacing(const std::string& text
 bool Tvesk2e::RemoteCommandSteps::saveSettingsAs(const std::string& name)
 {
     const std::optional<std::filesystem::path> file =
-        w_.programFolder().empty() ? std::nullopt : sys::bareProgramFile(w_.programFolder(), name);
+        w_.Startup.programFolder().empty() ? std::nullopt : sys::bareProgramFile(w_.Startup.programFolder(), name);
     if (!file)
         return false;
     writeSettingsFile(w_, *file, true);
@@ -232,7 +232,7 @@ bool Tvesk2e::RemoteCommandSteps::saveSettingsAs(const std::string& name)
 
 bool Tvesk2e::RemoteCommandSteps::saveStartupSettings()
 {
-    if (w_.programFolder().empty())
+    if (w_.Startup.programFolder().empty())
         return false;
     writeSettingsFile(w_, programFile(w_, sj(startup::kStartupSettingsFile)), false);
     return true;
@@ -251,7 +251,7 @@ bool Tvesk2e::RemoteCommandSteps::applySettingsFile(const std::string& name)
     const HeldFlag commanded(w.ApplyingCommandedFile, true);
     // Settled again whatever the file holds: the options must not stay deaf
     // to the user after a bad line.
-    const HeldFlag unsettled(w.SettingsSettled, false);
+    const startup::StartupState::Unsettled unsettled(w.Startup);
     if (LoadSettingsFile(w, *file, sys::FollowLinks::No))
         w.ApplySettingsFromMemo();
     w.RedrawScreen1();

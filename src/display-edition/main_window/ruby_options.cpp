@@ -91,7 +91,7 @@ void Tvesk2e::CheckBox46Click()
         if (!box->Checked() || !CheckBox46->Checked())
             return;
     }
-    if (SettingsSettled)
+    if (Startup.settled())
         warn(sj("「「`」+半角文字で表示指定」のチェックと\n「ルビを使う」のチェックと\n"
                 "「表示の右端で折り返さない。」のチェックと\n「１入力を本文の指定桁数で複数行に分割」のチェックの\n"
                 "全てを入れる必要があるので、チェックを入れました。"));

@@ -45,7 +45,7 @@ void Tvesk2e::Edit9Change()
     // The spacing is at least 1, so a step cut to it is never one this
     // handler turns into 1 again.
     int s = boundedSpacing(strToInt(Edit12->Text()));
-    if (v < s && Screen.scroll().SubStep == 0 && CheckBox67->Checked() && SettingsSettled) {
+    if (v < s && Screen.scroll().SubStep == 0 && CheckBox67->Checked() && Startup.settled()) {
         // The metrics set the spacing from the font first: the step is
         // taken against the spacing they leave, which the spacing edit
         // shows.

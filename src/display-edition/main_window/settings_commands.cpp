@@ -54,7 +54,7 @@ bool writeSettingsFile(Tvesk2e& w, const std::filesystem::path& file, bool alway
 
 void Tvesk2e::Button21Click()
 {
-    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, ProgramFolder)) {
+    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, Startup.programFolder())) {
         Label67->setCaption(ui::chosenFileName(*file));
         writeSettingsFile(*this, *file, true);
     }
@@ -63,14 +63,14 @@ void Tvesk2e::Button21Click()
 void Tvesk2e::Button20Click()
 {
     const std::optional<std::filesystem::path> file =
-        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, ProgramFolder);
+        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, Startup.programFolder());
     if (!file)
         return;
     if (!LoadSettingsFile(*this, *file)) {
         app().showException(std::make_exception_ptr(settings::forms::loadFailure(*file)));
         return;
     }
-    const HeldFlag unsettled(SettingsSettled, false);
+    const startup::StartupState::Unsettled unsettled(Startup);
     Label67->setCaption(ui::chosenFileName(*file));
     ApplySettingsFromMemo();
     RedrawScreen1();
@@ -89,7 +89,7 @@ void Tvesk2e::Button67Click()
     {
         // Settled again however it ends: the options must not stay deaf to
         // the user.
-        const HeldFlag unsettled(SettingsSettled, false);
+        const startup::StartupState::Unsettled unsettled(Startup);
         RealTimeDisplay = true;
         // Unlike a line, a default of the keys the bare screen owns does
         // not wait for it.

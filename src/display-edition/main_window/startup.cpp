@@ -44,7 +44,7 @@ public:
     void warn(const std::string& text) override { w_.warn(text); }
     bool loadStartupSettings(bool tellPage) override { return display::loadStartupSettings(w_, tellPage); }
     void searchMembers() override { w_.SearchMembers(); }
-    void takeProgramFolder(const std::filesystem::path& folder) override { w_.ProgramFolder = folder; }
+    void takeProgramFolder(const std::filesystem::path& folder) override { w_.Startup.takeProgramFolder(folder); }
     void takeCaptions() override { initCaptions(w_); }
     void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
     void redrawScreens() override
@@ -53,8 +53,8 @@ public:
         w_.RedrawScreen2();
     }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
-    void startupDone() override { w_.StartupDone = true; }
-    void settingsSettled() override { w_.SettingsSettled = true; }
+    void startupDone() override { w_.Startup.markDone(); }
+    void settingsSettled() override { w_.Startup.markSettled(); }
     ui::Form* splash() const override { return w_.program().splash(); }
 
 private:
@@ -66,7 +66,7 @@ namespace {
 // The suite's steps over this window's controls, made for the handler that
 // runs them. No file dialogs: this window gives its dialogs their folder
 // each time they open.
-using Startup = startup::FlowWithView<StartupSteps>;
+using StartupRun = startup::FlowWithView<StartupSteps>;
 
 } // namespace
 
@@ -76,16 +76,16 @@ startup::StartupControls Tvesk2e::startupControls()
             SettingsMemo, {}, &Screen.scroll().ScrollTickMs};
 }
 
-void Tvesk2e::FormCreate() { Startup(*this, startupControls(), LanStation, services_).flow.create(); }
+void Tvesk2e::FormCreate() { StartupRun(*this, startupControls(), LanStation, services_).flow.create(); }
 
 int Tvesk2e::ReadOwnIpAddresses() { return ownPcGroup(*this).read(services_.host); }
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()
 {
-    Startup(*this, startupControls(), LanStation, services_).flow.loadOwnName();
+    StartupRun(*this, startupControls(), LanStation, services_).flow.loadOwnName();
 }
 
-void Tvesk2e::Timer2Timer() { Startup(*this, startupControls(), LanStation, services_).flow.finish(); }
+void Tvesk2e::Timer2Timer() { StartupRun(*this, startupControls(), LanStation, services_).flow.finish(); }
 
 void initCaptions(Tvesk2e& w)
 {

@@ -157,7 +157,7 @@ void Tvesk2e::CheckBox32Click()
     // refused, and says so once the window is up.
     if (CheckBox16->Checked()) {
         CheckBox16->setChecked(false);
-        if (!StartupDone)
+        if (!Startup.done())
             return;
         warn(sj("「表示２」ページの「Ｕｎｄｏの表示方法」のチェックを外しました。 "));
     }
@@ -216,9 +216,9 @@ ui::PictureLoad Tvesk2e::LoadPictureSlot(int slot)
     const Bytes name = s.name->Caption();
     // A name from a settings line or a partner names a file of the program
     // folder and nothing else; before the start-up timer there is no folder.
-    if (ProgramFolder.empty() || ui::pictureKindOf(name) == ui::PictureKind::None)
+    if (Startup.programFolder().empty() || ui::pictureKindOf(name) == ui::PictureKind::None)
         return ui::PictureLoad::NotAPicture;
-    const std::optional<std::filesystem::path> file = sys::bareProgramFile(ProgramFolder, name);
+    const std::optional<std::filesystem::path> file = sys::bareProgramFile(Startup.programFolder(), name);
     if (!file)
         return ui::PictureLoad::NotAPicture;
     // Read without following a link planted at the name, and decoded aside

@@ -48,7 +48,7 @@ BoxNumbers boxNumbersOf(int k)
 // before the start-up timer has taken it.
 std::filesystem::path folderOf(const Tvesk2e& main, const Services& services)
 {
-    return main.programFolder().empty() ? services.programFolder : main.programFolder();
+    return main.Startup.programFolder().empty() ? services.programFolder : main.Startup.programFolder();
 }
 
 std::string boxName(int number) { return "Edit" + std::to_string(number); }

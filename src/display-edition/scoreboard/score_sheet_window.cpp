@@ -41,7 +41,7 @@ std::vector<std::string> sliceOf(const std::vector<std::string>& lines, std::siz
 // before the start-up timer has taken it.
 std::filesystem::path folderOf(const Tvesk2e& main, const Services& services)
 {
-    return main.programFolder().empty() ? services.programFolder : main.programFolder();
+    return main.Startup.programFolder().empty() ? services.programFolder : main.Startup.programFolder();
 }
 
 std::string fileMessage(const std::filesystem::path& file, const char* tail)

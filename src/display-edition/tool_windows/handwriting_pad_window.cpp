@@ -445,7 +445,7 @@ void TFpad_input::CheckBox3Click()
         return;
     CheckBox1->setChecked(false);
     // Before the start-up has finished the partner may still come.
-    if (!main_.MemberTable.HasPartner && main_.startupDone()) {
+    if (!main_.MemberTable.HasPartner && main_.Startup.done()) {
         CheckBox3->setChecked(false);
         main_.warn(sj("「手書き文字」は、パートナーに送信します。\nパートナーが指名されていません。\n") +
                    std::string(24, ' '));
@@ -458,7 +458,7 @@ void TFpad_input::CheckBox2Click()
         return;
     if (Panel1->Width() > main_.Width() || Panel1->Height() > main_.Height()) {
         CheckBox2->setChecked(false);
-        if (main_.settingsSettled())
+        if (main_.Startup.settled())
             main_.warn(sj("カットシートの大きさが表示より大きく指定されています。\n"
                           "カットシートを固定の大きさにする場合は、「手書き」ウィンドの幅を\n"
                           "メインウィンドより小さくするか、メインウィンドをあまり小さくしないでください。"));

@@ -176,12 +176,12 @@ void TForm7::CheckBox2Click()
 {
     if (CheckBox2->Checked()) {
         if (!main_.CheckBox32->Checked()) {
-            if (main_.startupDone())
+            if (main_.Startup.done())
                 main_.warn(sj("「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」のチェックを入れます。"));
             main_.CheckBox32->setChecked(true);
         }
         if (CheckBox58->Checked()) {
-            if (main_.startupDone())
+            if (main_.Startup.done())
                 main_.warn(sj("「カラオケ」と「文字カラ」は同時に使えません。\n「カラオケ」のチェックを外します。"));
             CheckBox58->setChecked(false);
         }
@@ -193,7 +193,7 @@ void TForm7::CheckBox3Click()
 {
     if (CheckBox3->Checked()) {
         CheckBox4->setChecked(false);
-        if (!main_.MemberTable.HasPartner && main_.startupDone()) {
+        if (!main_.MemberTable.HasPartner && main_.Startup.done()) {
             CheckBox3->setChecked(false);
             main_.warn(sj("「カラオケリモコン」は、パートナーに送信します。\nパートナーが指名されていません。\n"));
         }

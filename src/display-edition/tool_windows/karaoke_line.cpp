@@ -280,10 +280,10 @@ void TForm7::CheckBox58Click()
         main_.Button2->Hide();
         main_.Label281->Show();
         takeKaraokeColours();
-        if (main_.startupDone())
+        if (main_.Startup.done())
             main_.warn(sj(kBacktickClash));
         if (CheckBox2->Checked()) {
-            if (main_.startupDone())
+            if (main_.Startup.done())
                 main_.warn(sj("「カラオケ」と「文字カラ」は同時に使えません。\n「文字カラオケ」のチェックを外します。"));
             CheckBox2->setChecked(false);
         }
@@ -298,7 +298,7 @@ void TForm7::CheckBox59Click()
 {
     if (CheckBox59->Checked()) {
         CheckBox60->setChecked(false);
-        if (!main_.MemberTable.HasPartner && main_.startupDone()) {
+        if (!main_.MemberTable.HasPartner && main_.Startup.done()) {
             CheckBox59->setChecked(false);
             main_.warn(sj("パートナーが指名されていません。\n色変わり表示は、パートナーに送信します。\n"
                           "送信する場合は、パートナーを指名した後に\n「送信する」のチェックを入れてください。"));

@@ -68,7 +68,7 @@ void TForm7::CheckBox7Click() { runTiming().clockModeChanged(); }
 void TForm7::Button2Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", slides::kKaraokePrerollFileName, slides::kKaraokePrerollSaveFilter, main_.programFolder());
+    d.prepare("txt", slides::kKaraokePrerollFileName, slides::kKaraokePrerollSaveFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     // Written whole and atomically; a failed save is shown and names no
@@ -80,7 +80,7 @@ void TForm7::Button2Click()
 void TForm7::Button4Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare("txt", slides::kKaraokePrerollFileName, slides::kKaraokePrerollOpenFilter, main_.programFolder());
+    d.prepare("txt", slides::kKaraokePrerollFileName, slides::kKaraokePrerollOpenFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     // A file larger than the list holds is refused whole, the list kept.

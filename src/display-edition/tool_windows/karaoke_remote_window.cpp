@@ -164,7 +164,7 @@ void TForm7::createHelpPage()
 
 void TForm7::focusSliderOf(ui::TabSheet* page, ui::TrackBar* slider)
 {
-    if (main_.startupDone() && Visible() && PageControl1->ActivePage() == page)
+    if (main_.Startup.done() && Visible() && PageControl1->ActivePage() == page)
         slider->SetFocus();
 }
 
@@ -220,7 +220,7 @@ void TForm7::AppendRecordLine(const std::string& mark, const std::string& text)
 void TForm7::Button7Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", "説明ページ.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.prepare("txt", "説明ページ.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     Memo1->saveToFile(d.Path.string());

@@ -89,7 +89,7 @@ void TForm6::Timer1Timer() { panes_->flashEnd(); }
 void TForm6::Button1Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", "", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.prepare("txt", "", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     d.FileName = logs::dateTimeStem(services_.clock().now()) + sj("連絡文.txt");
     if (!d.Execute(services_.dialogs))
         return;

@@ -54,7 +54,7 @@ void MainScreenTarget::placeWindow(const slides::WindowPlace& place)
 
 media::MediaPlayer& MainScreenTarget::player() { return services_.mediaPlayer(); }
 
-std::filesystem::path MainScreenTarget::pageFolder() const { return main_.programFolder(); }
+std::filesystem::path MainScreenTarget::pageFolder() const { return main_.Startup.programFolder(); }
 
 std::optional<std::filesystem::path> MainScreenTarget::pageFile(std::string_view cp932Name) const
 {

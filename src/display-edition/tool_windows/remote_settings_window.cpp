@@ -447,7 +447,7 @@ void TForm14::chooseFileInto(ui::Edit& box, const char* ext, const char* fileNam
     // The main window's dialog serves other windows too: everything it is
     // opened with is set every time.
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(ext, fileName, filter, main_.programFolder());
+    d.prepare(ext, fileName, filter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     box.setText(ui::chosenFileName(d.Path));

@@ -176,7 +176,7 @@ slides::LinePass TForm3::conversionPass()
 std::optional<TForm3::ChosenFile> TForm3::openAndRead(const char* extension, const char* name, const char* filter)
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(extension, name, filter, main_.programFolder());
+    d.prepare(extension, name, filter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return std::nullopt;
     ChosenFile chosen{d.Path, slides::readSlideFile(d.Path)};
@@ -206,7 +206,7 @@ void TForm3::Button31Click()
         return;
     ui::SaveDialog& d = main_.SaveDialog1;
     d.prepare(slides::kDefaultsFileExtension, slides::kDefaultsFileName, slides::kDefaultsSaveFilter,
-              main_.programFolder());
+              main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;
@@ -244,7 +244,7 @@ void TForm3::Button35Click()
         return;
     warn(sj(kSaveExplanation));
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", slides::kTextFormatSaveName, kTextFormatFilter, main_.programFolder());
+    d.prepare("txt", slides::kTextFormatSaveName, kTextFormatFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;

@@ -300,7 +300,7 @@ void TForm3::CheckBox8Click()
 void TForm3::Button52Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare(kGuideExtension, kGuideFileName, kGuideFilter, main_.programFolder());
+    d.prepare(kGuideExtension, kGuideFileName, kGuideFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     std::string error;

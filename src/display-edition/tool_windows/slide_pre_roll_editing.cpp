@@ -108,7 +108,7 @@ slides::forms::SlideDialogTexts TForm3::slideWindowDialogTexts()
             {"avi", "動画.avi", "avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*"}};
 }
 
-std::filesystem::path TForm3::DialogSteps::programFolder() const { return w_.main_.programFolder(); }
+std::filesystem::path TForm3::DialogSteps::programFolder() const { return w_.main_.Startup.programFolder(); }
 
 bool TForm3::DialogSteps::guideOn() const { return w_.main_.CheckBox23->Checked(); }
 
@@ -134,7 +134,7 @@ void TForm3::Button28Click() { dialogs_.chooseVideo(); }
 
 void TForm3::ShowPicturePreview()
 {
-    slides::forms::showPicturePreview(*Image2, RadioButton34->Checked(), Edit5->Text(), main_.programFolder(),
+    slides::forms::showPicturePreview(*Image2, RadioButton34->Checked(), Edit5->Text(), main_.Startup.programFolder(),
                                       [this](ui::Bitmap& into, const std::filesystem::path& file) {
                                           return loadPicture(main_, into, file, sys::FollowLinks::No);
                                       });

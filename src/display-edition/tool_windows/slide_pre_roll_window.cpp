@@ -203,7 +203,8 @@ void TForm3::showFromFirstPage()
 void TForm3::Button4Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter,
+              main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const std::filesystem::path file = d.Path;

@@ -93,7 +93,7 @@ void Tvesk2e::CheckBox68Click()
 
 void Tvesk2e::CheckBox69Click()
 {
-    if (CheckBox69->Checked() && LayoutReady)
+    if (CheckBox69->Checked() && Startup.settled())
         warn(sj(kReceiveNoticeNote));
 }
 

@@ -218,7 +218,7 @@ void Tvesk2e::CheckBox63Click()
         CheckBox53->setChecked(false);
     CheckBox61->setChecked(false);
     CheckBox65->setChecked(false);
-    if (LayoutReady)
+    if (Startup.settled())
         warn(sj("＜動作の説明＞\n"
                 "ａ）自動的に表示に流すタイミングは、正確には、「入力部に確定した文字だけが存在している状態」\n"
                 "になった時です。\n"
@@ -264,7 +264,7 @@ void Tvesk2e::CheckBox64Click()
         CheckBox53->setChecked(false);
     if (!CheckBox8->Checked()) {
         CheckBox8->setChecked(true);
-        if (LayoutReady)
+        if (Startup.settled())
             warn(sj("「。」で自動改行は、「空行のみ改行」の時に有効です。\n"
                 "「表示1」ページの「空行のみ改行」のチェックを入れました。"));
     }

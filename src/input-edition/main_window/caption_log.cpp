@@ -125,7 +125,7 @@ void refillHead(Tvesk2e& w)
 void Tvesk2e::Button7Click()
 {
     RunLogSave([this]() {
-        SaveDialog1.prepare("txt", "", kLogFilter, ProgramFolder);
+        SaveDialog1.prepare("txt", "", kLogFilter, Startup.programFolder());
         SaveDialog1.FileName = logs::dateTimeStem(services_.clock().now()) + Bytes(logs::kTextTail);
         if (!SaveDialog1.Execute(services_.dialogs))
             return;
@@ -173,7 +173,8 @@ void Tvesk2e::Timer5Timer()
 void Tvesk2e::SaveAndEraseCaptionLog(bool inPlace, std::function<void()> afterErase)
 {
     const sys::LocalDateTime at = services_.clock().now();
-    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::filesystem::path& own = Startup.programFolder();
+    const std::filesystem::path folder = own.empty() ? services_.programFolder : own;
     const auto save = [this, at, folder](const Bytes& bytes) {
         const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, logs::kTextTail, bytes);
         if (!saved.ok)
@@ -271,7 +272,7 @@ void Tvesk2e::Edit4Change()
         Edit4->setText(sj("30"));
         return;
     }
-    if (LayoutReady)
+    if (Startup.settled())
         warn(sj("ログが多量になると表示が乱れたり、ハングする事があります。\n最大でも６４Ｋバイト程度にしておく事をお勧めします。\nWindows95,98,Meでは特に注意してください。"));
 }
 

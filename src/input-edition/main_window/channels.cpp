@@ -106,7 +106,7 @@ void Tvesk2e::ApplyChannel()
 
 void Tvesk2e::CheckBox60Click()
 {
-    if (!CheckBox60->Checked() || !LayoutReady)
+    if (!CheckBox60->Checked() || !Startup.settled())
         return;
     warn(sj(
     "＜２重起動ＡｒｖｏをＢｅｌａｎの表示にする＞\n"

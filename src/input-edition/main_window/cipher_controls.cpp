@@ -65,7 +65,7 @@ void Tvesk2e::CheckBox42Click()
     }
     ShowBaseCaptions(partnerMark);
 
-    if (on && LayoutReady)
+    if (on && Startup.settled())
         warn(sj(kCommCipherExplanation));
 }
 

@@ -183,7 +183,7 @@ void Tvesk2e::CheckBox8Click()
         }
     } else if (CheckBox64->Checked()) {
         CheckBox64->setChecked(false);
-        if (LayoutReady)
+        if (Startup.settled())
             warn(sj("「。」で自動改行は、「空行のみ改行」の時に有効です。\n"
                     "「入力２」ページの『「。」で自動改行する』のチェックを外しました。"));
     }

@@ -48,7 +48,7 @@ void Tvesk2e::LayoutSteps::startOwnState()
     w_.OwnLineNewest = false;
     w_.RichEdit27->setText(sj("モニター部"));
     w_.SavedAutoAdjust = false;
-    w_.StartupComplete = false;
+    w_.Startup.markNotDone();
 }
 
 void Tvesk2e::FormResize()
@@ -76,7 +76,7 @@ void Tvesk2e::FormResize()
     }
     Memo3->setWidth(Panel6->Width());
     Memo3->setHeight(Panel6->Height());
-    if (LayoutReady) {
+    if (Startup.settled()) {
         AutoAdjustDisplayMetrics();
         RedrawScreen1();
         RedrawScreen2();
@@ -100,7 +100,7 @@ void Tvesk2e::Button9Click()
 
 void Tvesk2e::CheckBox67Click()
 {
-    if (CheckBox67->Checked() && LayoutReady)
+    if (CheckBox67->Checked() && Startup.settled())
         AutoAdjustDisplayMetrics();
 }
 

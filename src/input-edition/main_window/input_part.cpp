@@ -512,7 +512,7 @@ void Tvesk2e::CheckBox47Click()
     // A redraw after an undo that follows F11 would drop the screen to its
     // last row at once.
     CheckBox40->setChecked(false);
-    if (LayoutReady)
+    if (Startup.settled())
         warn(sj("「表示２」ページの「Ｕｎｄｏの表示方法」の「描画する」のチェックを外しました。\n"
                 "チェックを入れておくとＦ１１キーを使った後にＵｎｄｏすると\n"
                 "表示が一気に最下段まで下がるためです。"));

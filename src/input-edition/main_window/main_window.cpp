@@ -79,7 +79,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
     // controls.
     const caption::forms::ScreenPage page{this, PageControl1, Panel6, RichEdit2, Image1, Image2, Timer1, Memo3, Edit77,
                                           RichEdit1, CheckBox67, {Edit8, Edit12, Edit9, Edit10, Edit43, Edit44},
-                                          &Screen, &LayoutReady, &ResizeSkipCount, &SavedAutoAdjust, &MemberTable.InputGroup};
+                                          &Screen, Startup.settledFlag(), &ResizeSkipCount, &SavedAutoAdjust, &MemberTable.InputGroup};
     layoutSteps.attach(page);
     inputPanel.attach({page, TabSheet1, Panel1, RichEdit27, {Button13, Button12, Button14}, Edit6, Edit96});
     framelessSteps.attach(page);
@@ -106,7 +106,8 @@ void Tvesk2e::tell(const Bytes& cp932Text) { notify(*this, true, cp932Text); }
 
 std::filesystem::path Tvesk2e::programFile(const Bytes& cp932Name) const
 {
-    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::filesystem::path& own = Startup.programFolder();
+    const std::filesystem::path folder = own.empty() ? services_.programFolder : own;
     return sys::programFile(folder, cp932Name);
 }
 

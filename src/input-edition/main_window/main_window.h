@@ -7,6 +7,7 @@
 #include "input-edition/main_window/siblings.h"
 #include "input-edition/main_window/skill_score.h"
 #include "suite/caption/caption_screen.h"
+#include "suite/startup/startup_state.h"
 #include "suite/caption/commit_road.h"
 #include "suite/caption/forms/input_panel.h"
 #include "suite/caption/forms/screen_page.h"
@@ -122,7 +123,7 @@ public:
     // start-up, while settings are loaded, applied or reset, and while a
     // received change is put in (held by NotInteractive). The tool
     // windows' notices, and some of their sends, wait for it.
-    bool InteractiveMode() const { return LayoutReady && nonInteractiveDepth_ == 0; }
+    bool InteractiveMode() const { return Startup.settled() && nonInteractiveDepth_ == 0; }
     // Held while code, not the user, changes controls whose handlers would
     // tell the user or the team about it.
     class NotInteractive {
@@ -158,12 +159,11 @@ public:
     void Timer2Timer();
     void FormClose();
     // What the tool windows read of the start-up: the program folder (empty
-    // until the start-up timer ran) and whether the timer has run.
-    const std::filesystem::path& programFolder() const { return ProgramFolder; }
-    bool startupComplete() const { return StartupComplete; }
-    // The program folder from now on, as if the start-up timer had found it
-    // there.
-    void useProgramFolder(std::filesystem::path folder) { ProgramFolder = std::move(folder); }
+    // until the start-up timer ran), whether the timer has run, and whether
+    // the layout and the settings it applied are settled (the options follow
+    // the user's changes only then; a file or the factory defaults going in
+    // unsettle them for their time).
+    startup::StartupState Startup;
     // Whether a member answered during the start-up that the group is full.
     bool groupFullReceived() const { return GroupFullReceived; }
     // The captions' base texts, and the sub-input window's as the start-up
@@ -512,12 +512,6 @@ public:
     int screenHeight() const;
     caption::CaptionScreen Screen;
     InputScreenView screenView_{*this};
-    // Whether the layout and the settings the start-up timer applied are
-    // settled: the options follow the user's changes only then. A file or
-    // the factory defaults going in unsettle them for their time.
-    bool layoutReady() const { return LayoutReady; }
-    void markSettingsUnsettled() { LayoutReady = false; }
-    void markSettingsSettled() { LayoutReady = true; }
     int RowsSetting = 6;
     int ResizeSkipCount = 0;
     bool OwnLineNewest = false;
@@ -1129,13 +1123,9 @@ private:
     friend class StartupSteps;
     friend class MainStationView;
     friend class StaticInputScope;
-    // The start-up (startup.cpp): the program folder, empty until the
-    // start-up timer ran; whether it has run; whether a member answered
-    // that the group is full; and the settled layout.
-    std::filesystem::path ProgramFolder;
-    bool StartupComplete = false;
+    // Whether a member answered during the start-up that the group is full
+    // (startup.cpp).
     bool GroupFullReceived = false;
-    bool LayoutReady = false;
     // How many NotInteractive scopes are open (settings going in, a
     // correction applied): the window is not interactive while any is.
     int nonInteractiveDepth_ = 0;

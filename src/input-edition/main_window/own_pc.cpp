@@ -74,7 +74,7 @@ void Tvesk2e::CheckBox71Click()
         boxes[i]->setText(Bytes());
         return;
     }
-    if (LayoutReady)
+    if (Startup.settled())
         warn(lan::forms::remoteNetworksExplanation());
 }
 
@@ -82,7 +82,7 @@ void Tvesk2e::CheckBox72Click()
 {
     if (!CheckBox72->Checked())
         return;
-    if (LayoutReady)
+    if (Startup.settled())
         warn(lan::forms::singleAddressesExplanation());
     CheckBox71->setChecked(true);
 }

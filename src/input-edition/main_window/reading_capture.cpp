@@ -151,7 +151,7 @@ void Tvesk2e::CheckBox58Click()
     if (on)
         CheckBox59->setChecked(false);
     showReadingKeyUse(*this, on);
-    if (on && LayoutReady)
+    if (on && Startup.settled())
         warn(sj("下のカッコ枠で指定した文字で囲んで、直前に変換した漢字の「入力した読み」が漢字の後ろに挿入される。\n"
                 "\n"
                 "入力済みの文をマウスや矢印キーで範囲選択し「変換」キーを押して再変換した「読み」もカッコで囲んで文字の後に挿入します。。\n"
@@ -169,7 +169,7 @@ void Tvesk2e::CheckBox59Click()
     if (on)
         CheckBox58->setChecked(false);
     showReadingKeyUse(*this, on);
-    if (on && LayoutReady)
+    if (on && Startup.settled())
         warn(sj(" 「入力した読み」をルビ記号「‘ｒ」「‘ｓ」で囲い、直前に変換した漢字の前に挿入する。\n"
                 "\n"
                 "入力済みの文をマウスや矢印キーで範囲選択し「変換」キーを押して再変換した「読み」もルビ記号「‘ｒ」「‘ｓ」で囲い、直前に変換した漢字の前に挿入する。\n"

@@ -288,7 +288,7 @@ void Tvesk2e::CheckBox46Click()
         CheckBox50->setChecked(false);
         warn(sj("「表示１」ページの「入力文の表示位置の表示」のチェックを外しました。"));
     }
-    if (tickLineSplitting(*this) && LayoutReady)
+    if (tickLineSplitting(*this) && Startup.settled())
         warn(sj("「サブ入力」ウィンドの「表示の右端で折り返さない。」のチェックと\n"
                 "「１入力を本文の指定桁数で複数行に分割」のチェックの\n"
                 "全てを入れる必要があるので、チェックを入れました。"));
@@ -298,7 +298,7 @@ void Tvesk2e::CheckBox66Click()
 {
     if (!CheckBox66->Checked())
         return;
-    if (tickLineSplitting(*this) && LayoutReady) {
+    if (tickLineSplitting(*this) && Startup.settled()) {
         warn(sj("「サブ入力」Ｗの「ルビ送信」ページの \n"
                 "「１入力を本文の指定桁数で複数行に分割」のチェック\n"
                 "「ルビをつけても１行は１行に納めて表示する」のチェックを入れました \n"

@@ -57,7 +57,7 @@ void Tvesk2e::CheckBox20Click()
 
 void Tvesk2e::Button11Click()
 {
-    SaveDialog1.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", ProgramFolder);
+    SaveDialog1.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", Startup.programFolder());
     if (!SaveDialog1.Execute(services_.dialogs))
         return;
     Bytes page = RichEdit3->Text();

@@ -53,7 +53,7 @@ void Tvesk2e::Edit9Change()
     } else if (s.SubStep == 0) {
         // Only between two lines: a line partway in keeps the step it began
         // with, and the box shows the new one.
-        if (CheckBox67->Checked() && LayoutReady)
+        if (CheckBox67->Checked() && Startup.settled())
             AutoAdjustDisplayMetrics();
         s.takeStep(step, boundedSpacing(strToInt(Edit12->Text())));
         if (s.LineSpacing < s.ScrollStep) {

@@ -27,12 +27,12 @@ namespace {
 // The page colours' second key: the defaults redraw the window after it.
 constexpr int kLastPageColourKey = 136;
 
-// LayoutReady clear while a file or the defaults go in, set again however
+// The settings unsettled while a file or the defaults go in, set again however
 // that ends: a half-applied file must not leave the options deaf.
 class Unsettled {
 public:
-    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.markSettingsUnsettled(); }
-    ~Unsettled() { w_.markSettingsSettled(); }
+    explicit Unsettled(Tvesk2e& w) : w_(w) { w_.Startup.markUnsettled(); }
+    ~Unsettled() { w_.Startup.markSettled(); }
     Unsettled(const Unsettled&) = delete;
     Unsettled& operator=(const Unsettled&) = delete;
 
@@ -89,7 +89,7 @@ void Tvesk2e::SaveSettingsToFile(const std::filesystem::path& file, settings::Ch
 
 void Tvesk2e::Button21Click()
 {
-    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, ProgramFolder)) {
+    if (const auto file = settings::forms::chooseFileToSave(SaveDialog1, services_.dialogs, Startup.programFolder())) {
         Label67->setCaption(ui::chosenFileName(*file));
         SaveSettingsToFile(*file, settings::ChannelLines::Always);
     }
@@ -98,7 +98,7 @@ void Tvesk2e::Button21Click()
 void Tvesk2e::Button20Click()
 {
     const std::optional<std::filesystem::path> chosen =
-        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, ProgramFolder);
+        settings::forms::chooseFileToLoad(OpenDialog1, *SettingsMemo, services_.dialogs, Startup.programFolder());
     if (!chosen)
         return;
     const std::filesystem::path& file = *chosen;

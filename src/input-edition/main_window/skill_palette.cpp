@@ -112,7 +112,7 @@ void Tvesk2e::CheckBox74Click()
         return;
     }
     Panel4->setVisible(true);
-    if (LayoutReady)
+    if (Startup.settled())
         PageControl1->setActivePage(TabSheet1);
 }
 

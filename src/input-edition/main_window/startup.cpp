@@ -31,7 +31,7 @@ public:
     void warn(const std::string& text) override { w_.warn(text); }
     bool loadStartupSettings(bool tellPage) override { return w_.LoadStartupSettings(tellPage); }
     void searchMembers() override { w_.SearchMembers(); }
-    void takeProgramFolder(const std::filesystem::path& folder) override { w_.ProgramFolder = folder; }
+    void takeProgramFolder(const std::filesystem::path& folder) override { w_.Startup.takeProgramFolder(folder); }
     void applySettingsFromMemo() override { w_.ApplySettingsFromMemo(); }
     void redrawScreens() override
     {
@@ -40,8 +40,8 @@ public:
     }
     bool groupFull() const override { return w_.groupFullReceived(); }
     void updateCommKeyOffset() override { w_.UpdateCommKeyOffset(); }
-    void startupDone() override { w_.StartupComplete = true; }
-    void settingsSettled() override { w_.LayoutReady = true; }
+    void startupDone() override { w_.Startup.markDone(); }
+    void settingsSettled() override { w_.Startup.markSettled(); }
     ui::Form* splash() const override { return w_.program().splash(); }
     void startupNotices() override { w_.ShowStartupNotices(); }
 
@@ -55,7 +55,7 @@ namespace {
 // runs them. The shared dialogs open in the current folder until the
 // start-up timer gives them the program folder. The captions have their
 // first values since the window was made.
-using Startup = startup::FlowWithView<StartupSteps>;
+using StartupRun = startup::FlowWithView<StartupSteps>;
 
 } // namespace
 
@@ -94,7 +94,7 @@ void Tvesk2e::ShowStartupNotices()
 void Tvesk2e::FormCreate()
 {
     GroupFullReceived = false;
-    Startup(*this, startupControls(), LanStation, services_).flow.create();
+    StartupRun(*this, startupControls(), LanStation, services_).flow.create();
 }
 
 int Tvesk2e::ReadOwnIpAddresses()
@@ -126,10 +126,10 @@ bool Tvesk2e::LoadStartupSettings(bool tellPage)
 
 void Tvesk2e::LoadOwnNameFromStartupSettings()
 {
-    Startup(*this, startupControls(), LanStation, services_).flow.loadOwnName();
+    StartupRun(*this, startupControls(), LanStation, services_).flow.loadOwnName();
 }
 
-void Tvesk2e::Timer2Timer() { Startup(*this, startupControls(), LanStation, services_).flow.finish(); }
+void Tvesk2e::Timer2Timer() { StartupRun(*this, startupControls(), LanStation, services_).flow.finish(); }
 
 namespace {
 
@@ -149,10 +149,11 @@ void Tvesk2e::FormClose()
     // A caption log save still running ends first, with what waits for it.
     FinishLogSaves();
     // One moment names both files. Before the start-up timer has set
-    // ProgramFolder (a failed start-up) the program file's folder is the
+    // the program folder (a failed start-up) the program file's folder is the
     // same folder.
     const sys::LocalDateTime at = services_.clock().now();
-    const std::filesystem::path folder = ProgramFolder.empty() ? services_.programFolder : ProgramFolder;
+    const std::filesystem::path& own = Startup.programFolder();
+    const std::filesystem::path folder = own.empty() ? services_.programFolder : own;
     const auto save = [&](std::string_view cp932Tail, const Bytes& bytes) {
         const logs::SavedFile saved = logs::saveDateTimeFile(folder, at, cp932Tail, bytes);
         // Told, and the goodbye to the LAN still goes out: the peers would

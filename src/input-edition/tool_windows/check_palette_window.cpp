@@ -443,7 +443,7 @@ void TFkakunin::Button2Click()
 void TFkakunin::Button3Click()
 {
     ui::SaveDialog& dialog = main_.SaveDialog1;
-    dialog.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    dialog.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     if (!dialog.Execute(services_.dialogs) || dialog.Path.empty())
         return;
     Bytes page = RichEdit7->Text();

@@ -235,7 +235,7 @@ void TFip_list::Button15Click() { ListBox1->clearItems(); }
 void TFip_list::Button3Click()
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare("ip2", "IPアドレスリスト.ip2", kIp2Filter, main_.programFolder());
+    d.prepare("ip2", "IPアドレスリスト.ip2", kIp2Filter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     const sys::FileRead read = sys::readWholeFile(d.Path, internet::kAddressFileMaxBytes);
@@ -253,7 +253,7 @@ void TFip_list::Button3Click()
 void TFip_list::Button4Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("ip2", "IPアドレスリスト.ip2", kIp2Filter, main_.programFolder());
+    d.prepare("ip2", "IPアドレスリスト.ip2", kIp2Filter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     std::string error;
@@ -264,7 +264,7 @@ void TFip_list::Button4Click()
 void TFip_list::Button17Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     Bytes out;

@@ -264,18 +264,18 @@ void TFmojikara::modeClicked(ui::CheckBox& box, ui::CheckBox& other, PortRole ro
         other.setChecked(false);
         GroupBox2->setVisible(character);
         // While settings load at start the partner may not be there yet.
-        if (!main_.MemberTable.HasPartner && main_.startupComplete()) {
+        if (!main_.MemberTable.HasPartner && main_.Startup.done()) {
             main_.warn(sj(kNoPartnerForMode));
             box.setChecked(false);
         }
     }
     if (!character && !box.Checked())
         GroupBox2->Show();
-    if (main_.startupComplete() && PageControl1->ActivePage() == TabSheet1)
+    if (main_.Startup.done() && PageControl1->ActivePage() == TabSheet1)
         focusSlider();
     // The socket onto the mode's port on the current channel, once the
     // start-up has run (the channel then places it).
-    if (box.Checked() && main_.startupComplete())
+    if (box.Checked() && main_.Startup.done())
         main_.LanStation.changeRole(*NMUDP1, role);
 }
 
@@ -372,7 +372,7 @@ void TFmojikara::UpDown4Click()
 void TFmojikara::Button7Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.prepare("txt", "説明ページ保存.txt", "テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     Memo1->saveToFile(d.Path.string());

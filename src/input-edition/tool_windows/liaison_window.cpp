@@ -378,7 +378,7 @@ void TForm6::FormActivate() { RichEdit1->SetFocus(); }
 void TForm6::Button1Click()
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", "", "連絡文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.programFolder());
+    d.prepare("txt", "", "連絡文.txt(*.txt)|*.txt|全てのファイル(*.*)|*.*", main_.Startup.programFolder());
     d.FileName = logs::dateTimeStem(services_.clock().now()) + sj("連絡文.txt");
     if (d.Execute(services_.dialogs)) {
         // The history goes only once it is in the file.

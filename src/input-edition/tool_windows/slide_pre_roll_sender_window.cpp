@@ -501,7 +501,7 @@ void TF_slide_mae::Button2Click() { loadRoll(2); }
 void TF_slide_mae::loadRoll(int r)
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.programFolder());
+    d.prepare(slides::kSlideFileExtension, slides::kSlideFileName, slides::kSlideFileFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     Roll& roll = this->roll(r);

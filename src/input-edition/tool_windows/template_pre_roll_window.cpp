@@ -423,7 +423,7 @@ void TForm11::message(const Bytes& cp932Text) { main_.warn(cp932Text); }
 void TForm11::LoadRoll(int k)
 {
     ui::OpenDialog& d = main_.OpenDialog1;
-    d.prepare("txt", kRollFileName, kRollFilter, main_.programFolder());
+    d.prepare("txt", kRollFileName, kRollFilter, main_.Startup.programFolder());
     if (!d.Execute(services_.dialogs))
         return;
     (std::array{RadioButton1, RadioButton2, RadioButton3}[static_cast<std::size_t>(k)])->setChecked(true);
@@ -484,7 +484,7 @@ void TForm11::takeCapacity(int k) { rollBox(k)->setMaxLength(static_cast<int>(ro
 void TForm11::SaveRoll(int k)
 {
     ui::SaveDialog& d = main_.SaveDialog1;
-    d.prepare("txt", kRollFileName, kRollFilter, main_.programFolder());
+    d.prepare("txt", kRollFileName, kRollFilter, main_.Startup.programFolder());
     if (d.Execute(services_.dialogs))
         SaveRollFile(k, d.Path);
     FocusSelectedRoll();

@@ -20,7 +20,7 @@ struct LaterCorrections : SettledLaterDisplay {
     {
         SettledLaterDisplay::SetUp();
         setMembers(a, {{"192.168.1.99", true}});
-        w().whileUnsettled([this] { w().CheckBox57->setChecked(true); });
+        w().Startup.whileUnsettled([this] { w().CheckBox57->setChecked(true); });
         w().RichEdit2->clear();
         w().RichEdit2->addLine(sj("これは入力部です"));
         lan.clock.runUntilIdle();
@@ -137,7 +137,7 @@ TEST_F(LaterCorrections, TheSwitchForcesItsOptionsWithItsNoticesOnlyWhileInterac
     w().CheckBox57->setChecked(false);
     a.dialogs.clear();
     // (as a loaded file or the start-up settings apply it)
-    w().whileUnsettled([this] { apply({"818:true:x"}); });
+    w().Startup.whileUnsettled([this] { apply({"818:true:x"}); });
     EXPECT_TRUE(w().CheckBox57->Checked());
     EXPECT_TRUE(w().CheckBox45->Checked());
     EXPECT_FALSE(told(forced));
@@ -175,7 +175,7 @@ TEST(LaterDualStart, TheInputEditionsCopyOn7939IsApplied)
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
     d.w().ComboBox2->chooseItem(lan::kDualStartChannel);
-    d.w().whileUnsettled([&] { d.w().CheckBox57->setChecked(true); });
+    d.w().Startup.whileUnsettled([&] { d.w().CheckBox57->setChecked(true); });
     ASSERT_TRUE(in.start(lan.clock));
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
@@ -217,7 +217,7 @@ TEST(LaterDualStart, WithTheCipherOnAtBothTheRelayedCorrectionTelopAndRubyApply)
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
     d.w().ComboBox2->chooseItem(lan::kDualStartChannel);
-    d.w().whileUnsettled([&] { d.w().CheckBox57->setChecked(true); });
+    d.w().Startup.whileUnsettled([&] { d.w().CheckBox57->setChecked(true); });
     ASSERT_TRUE(in.start(lan.clock));
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();

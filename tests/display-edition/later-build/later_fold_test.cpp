@@ -13,7 +13,7 @@ struct LaterFold : SettledLaterDisplay {
     void SetUp() override
     {
         SettledLaterDisplay::SetUp();
-        w().whileUnsettled([this] { w().CheckBox45->setChecked(true); });
+        w().Startup.whileUnsettled([this] { w().CheckBox45->setChecked(true); });
         w().RichEdit2->clear();
         w().RichEdit2->addLine("X");
         lan.clock.runUntilIdle();
@@ -94,7 +94,7 @@ TEST_F(LaterFold, TaggedRowsDrawAsTheScoreboardDrawsThemWithoutExplanationLines)
     other.clock.runUntilIdle();
     const std::string text = sj("赤は`3あか`0、`[ルビ]`ruby`です");
     for (display::Tvesk2e* m : {&w(), &scoreboard.w()}) {
-        m->whileUnsettled([m] {
+        m->Startup.whileUnsettled([m] {
             m->CheckBox45->setChecked(false);
             m->CheckBox32->setChecked(true);
         });

@@ -70,7 +70,7 @@ struct Senders : ::testing::Test {
         d.w().CheckBox23->setChecked(true);
         l.w().CheckBox23->setChecked(true);
         a.w().CheckBox19->setChecked(true);
-        l.w().whileUnsettled([this] { l.w().CheckBox57->setChecked(true); });
+        l.w().Startup.whileUnsettled([this] { l.w().CheckBox57->setChecked(true); });
         a.w().CheckBox66->setChecked(true);
         // The ruby switches, so that a pair is refused for nothing but its
         // length.

@@ -227,7 +227,7 @@ TEST(ScrollTest, MetricsFollowTheDisplayFontAndThePanel)
     EXPECT_EQ(d.a.dialogs.shown.size(), 1u);
 
     // Nothing before the start-up timer has settled the settings.
-    w.markSettingsUnsettled();
+    w.Startup.markUnsettled();
     w.Panel6->setHeight(200);
     w.CheckBox13->setChecked(false);
     EXPECT_EQ(w.Screen.scroll().DisplayRows, w.Panel6->Width() / 48);
@@ -264,7 +264,7 @@ TEST(ScrollTest, AResizeGivesTheFocusBackToTheInputPart)
     w.setWidth(700);
     EXPECT_TRUE(w.RichEdit1->Focused());
     // Not before the start-up timer has settled the settings.
-    w.markSettingsUnsettled();
+    w.Startup.markUnsettled();
     w.Edit11->SetFocus();
     w.setWidth(720);
     EXPECT_TRUE(w.Edit11->Focused());

@@ -76,7 +76,7 @@ TEST(ProgramFolderTest, StartupFileOverTheLimitIsRefusedUnreadAndTheExplanationP
         // The start-up timer's load refuses it the same way: nothing is
         // applied and the memo stays empty.
         lan.clock.advance(5000);
-        EXPECT_TRUE(w.startupDone());
+        EXPECT_TRUE(w.Startup.done());
         EXPECT_EQ(w.Label67->Caption(), sj("読み込み無し"));
         EXPECT_EQ(w.SettingsMemo->lineCount(), 0);
         EXPECT_EQ(explanationLinesWith(w, sj("設定ファイル：")).size(), 2u);

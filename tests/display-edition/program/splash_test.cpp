@@ -19,7 +19,7 @@ TEST(DisplaySplash, ItsPictureFillsItsClientAreaAndItsCloseButtonLeavesTheStartU
     EXPECT_EQ(a.program->splash(), nullptr);
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
-    EXPECT_TRUE(a.w().startupDone());
+    EXPECT_TRUE(a.w().Startup.done());
     EXPECT_TRUE(a.w().Visible());
 }
 

@@ -47,12 +47,12 @@ TEST(StartupTest, TwoAddressesUseTheFirstShowTheRedListAndNoticeAtFiveSeconds)
 
     lan.clock.advance(4999);
     EXPECT_EQ(a.dialogs.count(kSeveralNotice), 0);
-    EXPECT_FALSE(w.startupDone());
+    EXPECT_FALSE(w.Startup.done());
     lan.clock.advance(1);
     EXPECT_EQ(a.dialogs.count(kSeveralNotice), 1);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPartner);
-    EXPECT_TRUE(w.startupDone());
-    EXPECT_TRUE(w.settingsSettled());
+    EXPECT_TRUE(w.Startup.done());
+    EXPECT_TRUE(w.Startup.settled());
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(a.program->splash(), nullptr);
 
@@ -132,7 +132,7 @@ TEST(StartupTest, NoAddressLeavesReadFailureAndNeverArmsTheTimer)
     EXPECT_EQ(a.dialogs.count(sj("ＩＰアドレスの読込に失敗しました。\n他のパソコンと通信できません。")), 1);
     EXPECT_EQ(w.Timer2->Interval(), 0);
     lan.clock.advance(60000);
-    EXPECT_FALSE(w.startupDone());
+    EXPECT_FALSE(w.Startup.done());
     EXPECT_NE(a.program->splash(), nullptr); // stays until closed by hand
     EXPECT_TRUE(lan.lan.sent().empty());
 }
@@ -146,7 +146,7 @@ TEST(StartupTest, OnlyLoopbackFallsBackToTheFixedAddressAndGoesOn)
     EXPECT_EQ(a.dialogs.countContaining(sj("１０．１４．１．１に書き換えました。")), 1);
     EXPECT_EQ(a.w().Timer2->Interval(), 5000);
     lan.clock.advance(5000);
-    EXPECT_TRUE(a.w().startupDone());
+    EXPECT_TRUE(a.w().Startup.done());
 }
 
 TEST(StartupTest, StartupFileOwnName)
@@ -183,7 +183,7 @@ TEST(StartupTest, NonCp932StartupFileIsReadAsItsBytes)
     EXPECT_EQ(a.w().Edit30->Text(), "bad\x81\x20name");
     lan.clock.advance(5000);
     EXPECT_EQ(a.w().Label67->Caption(), sj("自動読込表示設定.dp9"));
-    EXPECT_TRUE(a.w().startupDone());
+    EXPECT_TRUE(a.w().Startup.done());
 }
 
 TEST(StartupTest, AStartupFileThatIsALinkIsRefusedAndThePageSaysSo)
@@ -205,7 +205,7 @@ TEST(StartupTest, AStartupFileThatIsALinkIsRefusedAndThePageSaysSo)
     ASSERT_TRUE(a.start(lan.clock));
     EXPECT_EQ(a.w().Edit30->Text(), "A") << "the own name came through the link";
     lan.clock.advance(5000);
-    EXPECT_TRUE(a.w().startupDone());
+    EXPECT_TRUE(a.w().Startup.done());
     EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
     EXPECT_EQ(a.w().ComboBox2->ItemIndex(), 0) << "the channel came through the link";
     const std::string page = a.w().RichEdit3->Text();
@@ -224,7 +224,7 @@ TEST(StartupTest, SplashClosedByHandIsNotTouchedByTheTimer)
     a.program->splash()->closeButton->Click();
     EXPECT_EQ(a.program->splash(), nullptr);
     lan.clock.advance(5000);
-    EXPECT_TRUE(a.w().startupDone());
+    EXPECT_TRUE(a.w().Startup.done());
     EXPECT_TRUE(a.dialogs.shown.empty());
 }
 

@@ -116,7 +116,7 @@ TEST_F(SettingsCommands, FactoryDefaultsThenSaveGiveTheFactoryValuesOfEveryKey)
     changeEverywhere();
     click(w().Button67);
     EXPECT_EQ(w().Label67->Caption(), sj("初期値に戻した"));
-    EXPECT_TRUE(w().settingsSettled());
+    EXPECT_TRUE(w().Startup.settled());
     EXPECT_TRUE(w().realTimeDisplay());
 
     const std::vector<std::string> lines = saveAs("factory.dp9");
@@ -274,7 +274,7 @@ TEST_F(SettingsCommands, LoadAppliesTheChosenFileAndACancelledLoadAppliesNothing
     click(w().Button20);
     EXPECT_EQ(w().Edit21->Text(), "6");
     EXPECT_EQ(w().Label67->Caption(), "kept.dp9");
-    EXPECT_TRUE(w().settingsSettled());
+    EXPECT_TRUE(w().Startup.settled());
 
     // A file that cannot be read is told, and applies nothing.
     station().dialogs.clear();

@@ -419,7 +419,7 @@ TEST_F(Partners, SaveAndLoadCommandsWorkOnBareNamesOfTheProgramFolder)
     b().Edit21->setText("2");
     aSendsBatch({"617:saved.dp9", "275:8:x"});
     EXPECT_EQ(b().Edit21->Text(), "6");
-    EXPECT_TRUE(b().settingsSettled());
+    EXPECT_TRUE(b().Startup.settled());
 }
 
 TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
@@ -428,7 +428,7 @@ TEST_F(Partners, ALoadedFileWithABadLineLeavesTheProgramSettled)
                                       settings::headerLine(), "275:5:x", "004:zz:x", "275:9:x"}));
     aSendsBatch({"617:bad.dp9"});
     EXPECT_EQ(b().Edit21->Text(), "5");
-    EXPECT_TRUE(b().settingsSettled());
+    EXPECT_TRUE(b().Startup.settled());
     // The partner's doing: told on the explanation page, in no box.
     EXPECT_EQ(bStation.dialogs.countContaining("zz"), 0);
     EXPECT_NE(b().RichEdit3->Text().find("zz"), std::string::npos);

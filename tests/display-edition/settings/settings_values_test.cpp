@@ -186,7 +186,7 @@ TEST(ForeignBytes, AFileWithAPairCp932DoesNotKnowIsAppliedWithItsBytesAndToldOnc
         EXPECT_EQ(a.w().Edit19->Text(), "5") << "the lines after it are applied";
         EXPECT_EQ(foreignNotices(a.w()), 1);
         EXPECT_TRUE(a.dialogs.shown.empty());
-        EXPECT_TRUE(a.w().settingsSettled());
+        EXPECT_TRUE(a.w().Startup.settled());
     }
 }
 

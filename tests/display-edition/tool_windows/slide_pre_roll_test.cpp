@@ -125,7 +125,7 @@ TEST_F(SlidePreRoll, AFreshWindowSavedWritesItsTwoLines)
     EXPECT_EQ(asked.DefaultExt, "sl1");
     EXPECT_EQ(asked.FileName, sj("スライド.sl1"));
     EXPECT_EQ(asked.Filter, sj("スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
-    EXPECT_EQ(asked.InitialDir, w().programFolder());
+    EXPECT_EQ(asked.InitialDir, w().Startup.programFolder());
 }
 
 TEST_F(SlidePreRoll, AFileLoadedShowsItsFirstPageAndSavesBackByteIdentical)

@@ -297,7 +297,7 @@ TEST_F(CaptionLog, AFailedWriteErasesNothing)
     w().CheckBox39->setChecked(true);
     w().Edit91->setText("30");
     fillDisplay(win(), numbered(1, 40));
-    w().useProgramFolder(a.folderPath() / "gone");
+    w().Startup.takeProgramFolder(a.folderPath() / "gone");
     w().Timer5Timer();
     EXPECT_EQ(w().RichEdit2->lineCount(), 60);
     EXPECT_EQ(a.dialogs.shown.size(), 1u);

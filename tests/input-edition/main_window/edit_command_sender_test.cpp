@@ -124,7 +124,7 @@ TEST_F(SettledInput, RubyAndCorrectionSwitchesTickTheSubInputSplittingAndSaySo)
         ASSERT_TRUE(s.start(lan2.clock));
         lan2.clock.advance(5000);
         lan2.clock.runUntilIdle();
-        ASSERT_TRUE(s.w().layoutReady());
+        ASSERT_TRUE(s.w().Startup.settled());
         s.dialogs.clear();
         input::TForm14& sub = s.program->subInputWindow();
         c.act(s.w(), sub);

@@ -542,7 +542,7 @@ TEST_F(Keys, TheDelKeySwitchTakesTheUndoRedrawOffAndSaysSoOnlyByHand)
 
     w().CheckBox47->setChecked(false);
     w().CheckBox40->setChecked(true);
-    w().markSettingsUnsettled(); // as while a settings file is applied
+    w().Startup.markUnsettled(); // as while a settings file is applied
     w().CheckBox47->setChecked(true);
     EXPECT_FALSE(w().CheckBox40->Checked());
     EXPECT_EQ(a.dialogs.count(said), 1);

@@ -90,9 +90,9 @@ TEST_F(SettledInput, TickingTheRemoteSearchExplainsRemoteInput)
     EXPECT_EQ(a.dialogs.countContaining(explanation), 1);
     w().CheckBox71->setChecked(false);
     a.dialogs.clear();
-    w().markSettingsUnsettled();
+    w().Startup.markUnsettled();
     w().CheckBox71->setChecked(true);
-    w().markSettingsSettled();
+    w().Startup.markSettled();
     EXPECT_EQ(a.dialogs.countContaining(explanation), 0);
     // A wrong address is told instead.
     w().CheckBox71->setChecked(false);

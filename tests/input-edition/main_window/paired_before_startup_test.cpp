@@ -23,10 +23,10 @@ TEST(PairedBeforeStartup, TheCaptionsKeepTheProgramsOwnCaptionAndNameThePartnerO
     lan.clock.advance(3000);
     lan.clock.runUntilIdle();
     ASSERT_TRUE(a.w().MemberTable.HasPartner);
-    ASSERT_FALSE(a.w().startupComplete());
+    ASSERT_FALSE(a.w().Startup.done());
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
-    ASSERT_TRUE(a.w().startupComplete());
+    ASSERT_TRUE(a.w().Startup.done());
     ASSERT_TRUE(a.w().MemberTable.HasPartner);
 
     const std::string mark = "  <" + d.w().Edit30->Text() + ">";

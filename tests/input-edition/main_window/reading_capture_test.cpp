@@ -23,7 +23,7 @@ struct Reading : SettledInput {
     {
         SettledInput::SetUp();
         w().RichEdit1->clear();
-        w().markSettingsUnsettled(); // the switches' explanations stay away
+        w().Startup.markUnsettled(); // the switches' explanations stay away
     }
     ui::RichEdit& in() { return *w().RichEdit1; }
     // The input method composing each preedit in turn, then committing.
@@ -281,7 +281,7 @@ TEST_F(Reading, EachSubInputBoxKeepsItsOwnAnchor)
 TEST_F(Reading, TheTwoSwitchesExcludeEachOtherAndTakeTheF1MemoRow)
 {
     input::TForm5& memo = p().functionKeyMemoWindow();
-    w().markSettingsSettled();
+    w().Startup.markSettled();
     w().CheckBox58->Click();
     EXPECT_TRUE(memo.Label5->Visible());
     EXPECT_FALSE(memo.Edit45->Visible());

@@ -64,7 +64,7 @@ struct Session : ::testing::Test {
         for (Station* d : {&x, &y})
             setMembers(*d, {{kChecker, true}, {kPartnerA, true}, {kPartnerB, true}, {kOperator, true}});
         for (InputStation* s : {&checker, &a, &b, &op}) {
-            s->w().markSettingsUnsettled(); // no switch explains itself
+            s->w().Startup.markUnsettled(); // no switch explains itself
             s->w().RichEdit2->clear();
         }
         checker.program->checkPaletteWindow().Show();

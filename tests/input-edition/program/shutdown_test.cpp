@@ -66,7 +66,7 @@ TEST(InputShutdownTest, TheExitSaveNeverReplacesAFileAndNeedsNoStartUp)
     InputStation a(lan, "A", {});
     ASSERT_TRUE(a.start(lan.clock));
     lan.clock.advance(5000);
-    ASSERT_TRUE(a.w().programFolder().empty());
+    ASSERT_TRUE(a.w().Startup.programFolder().empty());
     a.w().CheckBox39->setChecked(true);
     fillDisplay(a.w(), {"x", "y"});
     const std::filesystem::path taken = logs::dateTimeFileName(a.folderPath(), a.program->services().clock().now());

@@ -114,14 +114,14 @@ TEST(InputStartupTest, Scenarios)
         lan.lan.clearSent();
 
         lan.clock.advance(4999);
-        EXPECT_FALSE(w.startupComplete());
-        EXPECT_FALSE(w.layoutReady());
+        EXPECT_FALSE(w.Startup.done());
+        EXPECT_FALSE(w.Startup.settled());
         lan.clock.advance(1);
         lan.clock.runUntilIdle();
-        EXPECT_EQ(w.startupComplete(), sc.timerRan);
-        EXPECT_EQ(w.layoutReady(), sc.timerRan);
+        EXPECT_EQ(w.Startup.done(), sc.timerRan);
+        EXPECT_EQ(w.Startup.settled(), sc.timerRan);
         EXPECT_EQ(a.program->splash() == nullptr, sc.timerRan);
-        EXPECT_EQ(w.programFolder().empty(), !sc.timerRan);
+        EXPECT_EQ(w.Startup.programFolder().empty(), !sc.timerRan);
         EXPECT_EQ(w.Label67->Caption(), sc.label67);
         if (sc.timerRan) {
             EXPECT_TRUE(w.Visible());
@@ -177,7 +177,7 @@ TEST(InputStartupTest, AStartupFileThatIsALinkIsRefusedAndThePageSaysSo)
     ASSERT_TRUE(a.start(lan.clock));
     EXPECT_EQ(a.w().Edit30->Text(), "A") << "the own name came through the link";
     lan.clock.advance(5000);
-    EXPECT_TRUE(a.w().startupComplete());
+    EXPECT_TRUE(a.w().Startup.done());
     EXPECT_EQ(a.w().Label67->Caption(), sj("読み込み無し"));
     EXPECT_EQ(a.w().MainBaseCaption, "mirelo-belan(ctrl+d)") << "the channel came through the link";
     const std::string page = a.w().RichEdit3->Text();
@@ -212,7 +212,7 @@ TEST(InputStartupTest, SecondStart)
         EXPECT_EQ(b.dialogs.shown[1].text.rfind(sj("Ｍｉｒｅｌｏを２つ起動した場合は"), 0), 0u);
         EXPECT_NE(b.dialogs.shown[1].text.find(sj("「Ａｒｖｏに表示」チェックを入れてください。")), std::string::npos);
         lan.clock.advance(5000);
-        EXPECT_TRUE(b.w().startupComplete());
+        EXPECT_TRUE(b.w().Startup.done());
         EXPECT_EQ(b.program->exitCode(), 0);
     }
 }

@@ -241,7 +241,7 @@ long long startBoth(const std::optional<Value>& v)
     lan.clock.advance(5000);
     lan.clock.runUntilIdle();
     const long long cost = residentBytes() - before;
-    EXPECT_TRUE(a.w().startupComplete());
+    EXPECT_TRUE(a.w().Startup.done());
     EXPECT_TRUE(a.w().Visible()) << "the input edition's main window";
     EXPECT_TRUE(d.w().Visible()) << "the display edition's main window";
     EXPECT_TRUE(searcher.answeredBy("192.168.1.10"));

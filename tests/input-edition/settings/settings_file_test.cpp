@@ -887,7 +887,7 @@ TEST_F(SettingsFile, ARoundTripGivesTheSameFileAndKeepsEveryColourInTheFormItCam
     load(a.folderPath() / "second.dp9");
     EXPECT_EQ(save(), second);
     EXPECT_EQ(m.RichEdit2->color(), -2147483633) << "kept as given, drawn from the palette";
-    EXPECT_TRUE(m.layoutReady());
+    EXPECT_TRUE(m.Startup.settled());
 }
 
 // One applier case: lines under the header, what to set before, and what
@@ -914,10 +914,10 @@ TEST_F(SettingsFile, TheApplierHandlesEachEdgeAsTheFormatSays)
         {"step, spacing, step again", {"006:80:x", "005:100:x", "171:80:x"},
          [](input::Tvesk2e& m) {
              m.Edit12->setText("60");
-             m.markSettingsUnsettled();
+             m.Startup.markUnsettled();
          },
          [](input::Tvesk2e& m, auto&) {
-             m.markSettingsSettled();
+             m.Startup.markSettled();
              EXPECT_EQ(m.Screen.scroll().ScrollStep, 80);
              EXPECT_EQ(m.Screen.scroll().LineSpacing, 100);
              EXPECT_EQ(m.Screen.scroll().StepsPerLine, 1);
@@ -1096,7 +1096,7 @@ TEST_F(SettingsFile, ABadLineStopsTheRestShowsTheErrorOnceAndLoadingStillSettles
     EXPECT_EQ(w().Edit8->Text(), "9");
     EXPECT_TRUE(w().CheckBox5->Checked()) << "after the bad line nothing is applied";
     EXPECT_EQ(a.dialogs.countContaining("4x"), 1);
-    EXPECT_TRUE(w().layoutReady());
+    EXPECT_TRUE(w().Startup.settled());
     EXPECT_EQ(w().Label67->Caption(), "bad.dp9");
 
     // A header with a blank behind it is another version: nothing applies.
@@ -1117,7 +1117,7 @@ TEST_F(SettingsFile, TheDefaultsAreTheTablesAndLeaveTheStartUpFileAlone)
     lan.lan.clearSent();
     w().Button67Click();
     EXPECT_EQ(w().Label67->Caption(), sj("初期値に戻した"));
-    EXPECT_TRUE(w().layoutReady());
+    EXPECT_TRUE(w().Startup.settled());
     EXPECT_FALSE(lan.lan.sent().empty()) << "the channel is applied again even on 1ch";
     const Lines lines = save();
     std::map<int, std::string> values;

@@ -364,7 +364,7 @@ TEST_F(Palette, SaveWritesTheHelpPageIntoTheChosenFileAndACancelWritesNothing)
     EXPECT_EQ(asked.DefaultExt, "txt");
     EXPECT_EQ(asked.FileName, sj("説明ページ保存.txt"));
     EXPECT_EQ(asked.Filter, sj("テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
-    EXPECT_EQ(asked.InitialDir, w().programFolder());
+    EXPECT_EQ(asked.InitialDir, w().Startup.programFolder());
     EXPECT_EQ(readBytes(file), "an older and longer file in the place of the new one");
 
     a.dialogs.saveAnswers.push_back(file);

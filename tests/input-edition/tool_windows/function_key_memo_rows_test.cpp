@@ -33,7 +33,7 @@ TEST(FunctionKeyMemoNotes, ANoteShowsOnlyWhereItsRowIsHidden)
         ASSERT_TRUE(c.note->Visible());
         EXPECT_EQ(onTopAt(memo, *c.note), c.row->widget()) << "the note covers its row";
     }
-    a.w().markSettingsUnsettled();
+    a.w().Startup.markUnsettled();
     a.w().CheckBox58->setChecked(true);
     EXPECT_EQ(onTopAt(memo, *memo.Label5), memo.Label5->widget());
     a.w().CheckBox58->setChecked(false);

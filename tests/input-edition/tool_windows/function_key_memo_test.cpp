@@ -20,7 +20,7 @@ TEST_F(SettledInput, ActivatingTheMemoFocusesTheF1TextOrF2sWhileF1ShowsItsFixedU
     memo.Show();
     memo.FormActivate();
     EXPECT_TRUE(focusedIn(memo, *memo.Edit45));
-    w().markSettingsUnsettled();
+    w().Startup.markUnsettled();
     w().CheckBox58->setChecked(true); // F1 inserts the reading
     ASSERT_FALSE(memo.Edit45->Visible());
     memo.FormActivate();

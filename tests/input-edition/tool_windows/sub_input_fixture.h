@@ -27,7 +27,7 @@ struct SubInput : SettledInput {
     {
         SettledInput::SetUp();
         input::Tvesk2e& m = w();
-        m.markSettingsUnsettled(); // the switches' explanations stay away
+        m.Startup.markUnsettled(); // the switches' explanations stay away
         m.CheckBox6->setChecked(true);
         setMemberSlots([&m](int k) -> lan::MemberSlotView& { return m.MemberSlots[static_cast<std::size_t>(k)]; },
                        {{kMember, true}});

@@ -228,9 +228,9 @@ TEST_F(Ruby, FoldingSwitchTellsOnlyWhileInteractiveAndWarning)
         w.CheckBox50->setChecked(true);
         ASSERT_TRUE(w.CheckBox50->Checked());
         if (c.interactive)
-            w.markSettingsSettled();
+            w.Startup.markSettled();
         else
-            w.markSettingsUnsettled();
+            w.Startup.markUnsettled();
         w.CheckBox19->setChecked(c.warning);
         a.dialogs.clear();
         sub().CheckBox45->setChecked(true);
