@@ -270,11 +270,6 @@ void Tvesk2e::RichEdit1KeyUp(int key)
         PassRelayTurn();
 }
 
-void Tvesk2e::PassRelayTurn()
-{
-    SendRelayMessage("next," + std::to_string(RelayPosition) + "," + std::to_string(RelayNextPosition));
-}
-
 void Tvesk2e::SendIntervention(lan::PartnerIntervention kind)
 {
     if (MemberTable.HasPartner)

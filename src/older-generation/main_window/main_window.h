@@ -435,8 +435,6 @@ public:
     void RichEdit1KeyUp(int key);
     // The memo row of a function key into the input part.
     void PutMemoRow(int key);
-    // "next," + own position + "," + the next one's, while the turn is held.
-    void PassRelayTurn();
     // F2 to F6: the intervention to the partner, while there is one.
     void SendIntervention(lan::PartnerIntervention kind);
     ui::CheckBox* CheckBox65 = nullptr; // "F2 ｕｎｄｏさせます。"
