@@ -554,6 +554,17 @@ public:
     ui::OpenDialog OpenDialog1, OpenDialog3;
     ui::SaveDialog SaveDialog1, SaveDialog3, SaveDialog4;
 
+    // ==== settings: the writer, the applier's special keys and the remote
+    // commands (settings.cpp, settings_binding.cpp, key_reactions.cpp,
+    // remote_commands.cpp)
+    // Appends the header and the 300 key lines to the SettingsMemo; nothing
+    // else (no clear, no file, no send).
+    void SaveSettingsToMemo();
+    // The height by which the input part's slide markers shortened the
+    // buttons and the input panel, and the height of "再" before them.
+    int MarkerHeight = 3;
+    int MarkerButtonHeight = 26;
+
 private:
     friend class StartupSteps;
     startup::StartupControls startupControls();

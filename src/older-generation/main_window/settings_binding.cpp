@@ -57,8 +57,56 @@ ui::Form* Tvesk2e::SettingsSteps::form(std::string_view window) const
     return nullptr;
 }
 
-std::optional<int> Tvesk2e::SettingsSteps::member(const settings::KeySpec&) const { return std::nullopt; }
-void Tvesk2e::SettingsSteps::setMember(const settings::KeySpec&, int) {}
+// Members the table names that are no controls: their value as an integer,
+// and the way to set it.
+std::optional<int> Tvesk2e::SettingsSteps::member(const settings::KeySpec& k) const
+{
+    const std::string& m = k.control;
+    const Tvesk2e& w = w_;
+    if (k.window == "Tvesk2e") {
+        if (m == "BaseScrollStep")
+            return w.Screen.scroll().BaseStep;
+        if (m == "InputterMode")
+            return w.InputterMode;
+        if (m == "ScreenMode")
+            return w.Screen.scroll().ScreenMode;
+        if (m == "MarkerHeight")
+            return w.MarkerHeight;
+        if (m == "MarkerButtonHeight")
+            return w.MarkerButtonHeight;
+        // The input box's composition look, its entry 1.
+        if (m == "CompositionText")
+            return static_cast<int>(w.RichEdit1->compositionColours()[1].text);
+        if (m == "CompositionBack")
+            return static_cast<int>(w.RichEdit1->compositionColours()[1].background);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Tvesk2e::SettingsSteps::setMember(const settings::KeySpec& k, int v)
+{
+    const std::string& m = k.control;
+    Tvesk2e& w = w_;
+    if (k.window != "Tvesk2e")
+        return;
+    // The step box carries the base step in: its own reaction takes it.
+    if (m == "BaseScrollStep")
+        w.Edit9->setText(text::intToStr(v));
+    else if (m == "InputterMode")
+        w.InputterMode = v;
+    else if (m == "ScreenMode")
+        w.Screen.scroll().ScreenMode = v;
+    else if (m == "MarkerHeight")
+        w.MarkerHeight = v;
+    else if (m == "MarkerButtonHeight")
+        w.MarkerButtonHeight = v;
+    else if (m == "CompositionText" || m == "CompositionBack") {
+        ui::RichEdit::CompositionColours colours = w.RichEdit1->compositionColours();
+        (m == "CompositionText" ? colours[1].text : colours[1].background) = static_cast<ui::Color>(v);
+        w.RichEdit1->setCompositionColours(colours);
+    }
+}
 
 std::size_t Tvesk2e::SettingsSteps::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
 std::string Tvesk2e::SettingsSteps::line(std::size_t index) const { return w_.SettingsMemo->lines()[index]; }
