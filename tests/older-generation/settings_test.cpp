@@ -3,6 +3,7 @@
 #include "fixtures.h"
 
 #include "older-generation/settings/older_keys.h"
+#include "suite/caption/scroll_state.h"
 
 #include <algorithm>
 #include <string>
@@ -129,6 +130,198 @@ TEST(OlderSettingsWriterTest, TwoCallsTwoSets)
     const std::vector<std::string> twice = w.SettingsMemo->lines();
     ASSERT_EQ(twice.size(), 602u);
     EXPECT_EQ(std::vector<std::string>(twice.begin() + 301, twice.end()), once);
+}
+
+// ---------------------------------------------------------------------------
+// The applier
+
+const std::string kPartner = "192.168.1.11";
+
+// A started program paired with the partner at kPartner.
+struct Paired : Running {
+    explicit Paired(const older::OlderBuild& build = older::kCorinBuild) : Running(build)
+    {
+        setMemberSlots([this](int k) -> lan::MemberSlotView& { return a.slot(k); }, {{kPartner, true}});
+        w().CheckBox6->setChecked(true);
+        w().MemberTable.makePartner(0);
+        w().NMUDP2->setRemoteHost(kPartner);
+        a.dialogs.clear();
+        w().RichEdit3->clear();
+        lan.lan.clearSent();
+    }
+    // The memo of these lines under the header, applied.
+    void apply(const std::vector<std::string>& lines)
+    {
+        w().SettingsMemo->clear();
+        w().SettingsMemo->addLine(sj("999:＜番号付き表示設定ファイル２＞"));
+        for (const std::string& l : lines)
+            w().SettingsMemo->addLine(l);
+        w().ApplySettingsFromMemo();
+        lan.clock.runUntilIdle();
+    }
+    std::vector<std::string> page() const { return w().RichEdit3->lines(); }
+    std::vector<std::string> toPartner() const
+    {
+        std::vector<std::string> out;
+        for (const net::SentRecord& r : sentTo(lan, 6712))
+            out.push_back(r.toAddress + " " + r.bytes);
+        return out;
+    }
+};
+
+std::vector<std::string> shownTexts(const ui::ScriptedDialogs& d)
+{
+    std::vector<std::string> out;
+    for (const auto& s : d.shown)
+        out.push_back(s.text);
+    return out;
+}
+
+TEST(OlderSettingsApplierTest, HeaderUnknownNumbersAndThePlaceholder)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    w.Edit8->setText("5");
+    w.SettingsMemo->setText(sj("999:＜番号付き表示設定ファイル２＞ ") + "\r\n004:9:x\r\n");
+    w.ApplySettingsFromMemo();
+    EXPECT_EQ(p.page(), (std::vector<std::string>{sj("表示設定ファイルのバージョンが違います")}));
+    EXPECT_EQ(w.Edit8->Text(), "5");
+
+    w.RichEdit3->clear();
+    p.apply({sj("030:未使用"), "278:x", "-1:x", sj("999:＜番号付き表示設定ファイル２＞"), "524:y", "599:z", "606:true",
+             "0004:8:c"});
+    EXPECT_EQ(p.page(), (std::vector<std::string>{"278:x", "-1:x", sj("999:＜番号付き表示設定ファイル２＞"), "524:y",
+                                                  "599:z", "606:true"}));
+    EXPECT_EQ(w.Edit8->Text(), "8");
+}
+
+TEST(OlderSettingsApplierTest, ValuesAsTheirFormsReadThem)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    w.CheckBox5->setChecked(true);
+    p.apply({"035:On:x", "004:007:x", "031:007:x", "108:fsbold:x"});
+    EXPECT_FALSE(w.CheckBox5->Checked()) << "the switch words match exactly";
+    EXPECT_EQ(w.Edit8->Text(), "7");
+    EXPECT_EQ(w.Edit10->Text(), "007");
+    EXPECT_TRUE(w.RichEdit2->font().Bold);
+    p.apply({"108:!fsbold:x"});
+    EXPECT_FALSE(w.RichEdit2->font().Bold);
+}
+
+TEST(OlderSettingsApplierTest, ANumberThatIsNoneStopsAtItsLineAndIsShownOnce)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    p.apply({"004:9:x", "004:abc:x", "005:90:x"});
+    EXPECT_EQ(w.Edit8->Text(), "9");
+    EXPECT_EQ(w.Edit12->Text(), "70");
+    EXPECT_EQ(p.a.dialogs.shown.size(), 1u);
+}
+
+TEST(OlderSettingsApplierTest, ACoverPictureThatIsNotThereIsToldToThePartner)
+{
+    const std::vector<std::string> reply = {
+        kPartner + " $set$" + sj("999:＜番号付き表示設定ファイル２＞"),
+        kPartner + " $set$" + sj("603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"),
+        kPartner + " $end$"};
+    for (const std::string& name : {std::string("nofile.bmp"), std::string("../bg.bmp"), std::string("sub\\bg.bmp")}) {
+        SCOPED_TRACE(name);
+        Paired p;
+        p.w().Edit8->setText("5");
+        p.apply({"271:" + name + ":x", "004:9:x"});
+        EXPECT_EQ(p.w().Label6->Caption(), name);
+        EXPECT_EQ(p.toPartner(), reply);
+        EXPECT_EQ(p.w().Edit8->Text(), "5") << "the lines after it are not applied";
+        EXPECT_TRUE(p.w().SettingsMemo->lines().empty());
+    }
+    Paired p;
+    p.apply({sj("271:読み込み無し:x"), "004:9:x"});
+    EXPECT_EQ(p.w().Label6->Caption(), sj("読み込み無し"));
+    EXPECT_TRUE(p.toPartner().empty());
+    EXPECT_EQ(p.w().Edit8->Text(), "9");
+}
+
+TEST(OlderSettingsApplierTest, TheCommands)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    // 600 "true": the metrics from the window's height and the display font.
+    w.setHeight(623);
+    ui::FontSpec f = w.RichEdit2->font();
+    f.Size = 36;
+    w.RichEdit2->setFont(f);
+    w.Edit9->setText("2");
+    w.Screen.scroll().BaseStep = 2;
+    p.apply({"600:false:x"});
+    const std::string rows = w.Edit8->Text();
+    p.apply({"600:true:x"});
+    EXPECT_EQ(w.Edit8->Text(), "8");
+    EXPECT_EQ(w.Edit12->Text(), "68");
+    EXPECT_EQ(w.Edit10->Text(), "34");
+    w.FramelessMode = true;
+    p.apply({"600:true:x"});
+    EXPECT_EQ(w.Edit8->Text(), "9");
+    w.FramelessMode = false;
+    (void)rows;
+
+    // 604 twice leaves the background switch as it was; 605 sets it.
+    const bool shown = w.CheckBox15->Checked();
+    p.apply({"604:true:x", "604:true:x"});
+    EXPECT_EQ(w.CheckBox15->Checked(), shown);
+    p.apply({"605:true:x"});
+    EXPECT_TRUE(w.CheckBox15->Checked());
+    p.apply({"605:no:x"});
+    EXPECT_FALSE(w.CheckBox15->Checked());
+
+    // 603: the partner's message; 602 "消去" and a missing picture.
+    p.apply({sj("603:指定されたファイルが無い:x")});
+    EXPECT_EQ(shownTexts(p.a.dialogs), (std::vector<std::string>{sj("指定されたファイルが無い")}));
+    p.apply({sj("602:消去:x")});
+    EXPECT_TRUE(p.toPartner().empty());
+    p.apply({"602:nofile.bmp:x"});
+    EXPECT_EQ(p.toPartner().size(), 3u);
+    EXPECT_TRUE(p.page().empty());
+}
+
+TEST(OlderSettingsApplierTest, TheTwinReportsCommand605AndRepliesInItsOwnWords)
+{
+    Paired p(older::kDessaBuild);
+    const bool shown = p.w().CheckBox15->Checked();
+    p.apply({"605:true:x"});
+    EXPECT_EQ(p.page(), (std::vector<std::string>{"605:true"}));
+    EXPECT_EQ(p.w().CheckBox15->Checked(), shown);
+    p.apply({"602:nofile.bmp:x"});
+    const std::vector<std::string> sent = p.toPartner();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], kPartner + " $set$" + sj("603:指定された背景が無い:ビットマップ背景読み込み時のエラー"));
+}
+
+TEST(OlderSettingsApplierTest, TheOwnNameAndTheScrollBoost)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    const std::string own = w.Edit30->Text();
+    p.apply({"166:" + own + ":x"});
+    EXPECT_TRUE(p.a.dialogs.shown.empty());
+    p.apply({"166:Other:x"});
+    EXPECT_EQ(p.a.dialogs.shown.size(), 1u);
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPartner);
+    EXPECT_EQ(w.Edit30->Text(), "Other");
+
+    w.Screen.scroll().BaseStep = 2;
+    w.Screen.scroll().AccelFactor = 2;
+    w.RedrawAfterBatch = true;
+    p.apply({"137:4:x"});
+    EXPECT_EQ(w.Edit9->Text(), "16");
+    EXPECT_TRUE(w.CheckBox5->Checked());
+    EXPECT_FALSE(w.RedrawAfterBatch);
+    // A factor from the partner cannot overflow the step (the step box's
+    // own handler then takes it as a whole line).
+    p.apply({"137:999999999:x"});
+    const int step = text::strToInt(w.Edit9->Text());
+    EXPECT_GT(step, 0);
+    EXPECT_LE(step, caption::kMaxScrollParameter);
 }
 
 } // namespace

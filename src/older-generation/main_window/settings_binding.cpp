@@ -117,8 +117,18 @@ void Tvesk2e::SettingsSteps::takeLines(std::span<const std::string> lines)
 
 settings::ApplyStep Tvesk2e::SettingsSteps::apply(const settings::KeySpec& k, const std::string& value)
 {
-    w_.SettingsBinding.setValue(k, value);
-    return settings::ApplyStep::Next;
+    switch (k.key) {
+    case 137:
+        return w_.ApplyScrollBoost(value);
+    case 166:
+        w_.ApplyOwnName(value);
+        return settings::ApplyStep::Next;
+    case 271:
+        return w_.ApplyCoverPictureName(value);
+    default:
+        w_.SettingsBinding.setValue(k, value);
+        return settings::ApplyStep::Next;
+    }
 }
 
 settings::ScreenArea Tvesk2e::SettingsSteps::screenArea() const
@@ -128,7 +138,16 @@ settings::ScreenArea Tvesk2e::SettingsSteps::screenArea() const
 }
 
 // A line that is no number stops the application with the run time's
-// conversion error, as the application shows it.
-void Tvesk2e::SettingsSteps::stoppedAt(std::exception_ptr error) { std::rethrow_exception(error); }
+// conversion error, shown once as the application shows it; the callers'
+// own steps after the application still run.
+void Tvesk2e::SettingsSteps::stoppedAt(std::exception_ptr error) { w_.app().showException(error); }
+
+void Tvesk2e::SettingsSteps::wrongHeader() { w_.Explanation->appendLine(settings::wrongVersionText()); }
+
+// A number this program has no setting or command for, as the line wrote it.
+void Tvesk2e::SettingsSteps::unknownKey(const std::string& keyField, const std::string& value)
+{
+    w_.Explanation->appendLine(keyField + ":" + value);
+}
 
 } // namespace mirelo::older

@@ -418,7 +418,7 @@ constexpr Row kRows[] = {
     // Read, never written: the F11 boost's factor from a partner's batch.
     numberBox(137, kMain, "Edit93", "Ｆ１１キースクロール加速増速", "4").counting(caption::kMaxLineSpacing).as(Written::Never),
     // The own name, which the file-saving operations append last.
-    edit(166, kMain, "Edit30", "自分のパソコンのホスト名（最後に書く）").as(Written::Appended).reacts(R::OwnNameWarning),
+    edit(166, kMain, "Edit30", "自分のパソコンのホスト名（最後に書く）").as(Written::Appended),
 };
 
 } // namespace
