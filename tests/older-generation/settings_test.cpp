@@ -3,6 +3,9 @@
 #include "fixtures.h"
 
 #include "older-generation/settings/older_keys.h"
+#include "older-generation/tool_windows/function_key_memo_window.h"
+#include "older-generation/tool_windows/liaison_window.h"
+#include "older-generation/tool_windows/telop_window.h"
 #include "suite/caption/scroll_state.h"
 
 #include <algorithm>
@@ -322,6 +325,39 @@ TEST(OlderSettingsApplierTest, TheOwnNameAndTheScrollBoost)
     const int step = text::strToInt(w.Edit9->Text());
     EXPECT_GT(step, 0);
     EXPECT_LE(step, caption::kMaxScrollParameter);
+}
+
+// What the writer put down, applied over changed options, gives the same
+// lines again.
+TEST(OlderSettingsApplierTest, WrittenThenAppliedGivesTheSameLines)
+{
+    Paired p;
+    older::Tvesk2e& w = p.w();
+    const std::vector<std::string> first = p.written();
+    w.CheckBox5->setChecked(!w.CheckBox5->Checked());
+    w.CheckBox8->setChecked(!w.CheckBox8->Checked());
+    w.Edit8->setText("4");
+    w.Edit11->setText("45");
+    w.Edit30->setText(w.Edit30->Text());
+    w.RichEdit27->setColor(255);
+    ui::FontSpec f = w.RichEdit2->font();
+    f.Bold = !f.Bold;
+    w.RichEdit2->setFont(f);
+    w.Label6->setCaption(sj("読み込み無し"));
+    p.a.program->functionKeyMemoWindow().setWidth(300);
+    p.a.program->liaisonWindow().setTop(40);
+    p.a.program->telopWindow().setLeft(30);
+    w.SettingsMemo->clear();
+    for (const std::string& l : first)
+        w.SettingsMemo->addLine(l);
+    w.ApplySettingsFromMemo();
+    EXPECT_EQ(p.written(), first);
+    w.SettingsMemo->clear();
+    for (const std::string& l : first)
+        w.SettingsMemo->addLine(l);
+    w.ApplySettingsFromMemo();
+    EXPECT_EQ(p.written(), first);
+    EXPECT_TRUE(p.page().empty());
 }
 
 } // namespace
