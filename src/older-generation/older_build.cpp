@@ -1,5 +1,7 @@
 #include "older-generation/older_build.h"
 
+#include "suite/settings/remote_commands.h"
+
 #include <cstddef>
 
 namespace mirelo::embedded {
@@ -13,6 +15,19 @@ namespace mirelo::older {
 
 std::span<const unsigned char> corinSplashPicture() { return {embedded::corinSplashJpeg, embedded::corinSplashJpegSize}; }
 std::span<const unsigned char> dessaSplashPicture() { return {embedded::dessaSplashJpeg, embedded::dessaSplashJpegSize}; }
+
+const settings::RemoteCommandTable& corinRemoteCommands()
+{
+    static const settings::RemoteCommandTable table{{settings::olderRemoteCommands()}, settings::kOlderLastRemoteCommand};
+    return table;
+}
+
+const settings::RemoteCommandTable& dessaRemoteCommands()
+{
+    static const settings::RemoteCommandTable table{{settings::olderTwinRemoteCommands()},
+                                                    settings::kOlderTwinLastRemoteCommand};
+    return table;
+}
 
 std::string singleSearchLogText(const OlderBuild& build, std::string_view destination, std::string_view message)
 {

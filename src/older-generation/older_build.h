@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace mirelo::settings {
+class RemoteCommandTable;
+}
+
 namespace mirelo::older {
 
 // How a search sent to one address is written on the explanation page.
@@ -36,12 +40,24 @@ struct OlderBuild {
     const char* winipcfgFallback;
     SingleSearchLog singleSearchLog;
     SplashSize splash;
+    // The remote commands of settings lines it runs.
+    const settings::RemoteCommandTable& (*remoteCommands)();
+    // Its last command, the highest number a settings line may name.
+    int lastRemoteCommand;
+    // The reply line 603 to a picture a partner named that is not there
+    // (UTF-8).
+    const char* missingPictureReply;
 };
 
+const settings::RemoteCommandTable& corinRemoteCommands();
+const settings::RemoteCommandTable& dessaRemoteCommands();
+
 inline constexpr OlderBuild kCorinBuild{"mirelo-corin", "mirelo-corin(ctrl+d)", true, "cmd.exe",
-                                        SingleSearchLog::DestinationBlankMessageCommaMessage, {289, 239, 289, 241, corinSplashPicture}};
+                                        SingleSearchLog::DestinationBlankMessageCommaMessage, {289, 239, 289, 241, corinSplashPicture},
+                                        corinRemoteCommands, 605, "603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"};
 inline constexpr OlderBuild kDessaBuild{"mirelo-dessa", "mirelo-dessa(ctrl+d)", false, nullptr,
-                                        SingleSearchLog::DestinationCommaMessage, {284, 181, 287, 182, dessaSplashPicture}};
+                                        SingleSearchLog::DestinationCommaMessage, {284, 181, 287, 182, dessaSplashPicture},
+                                        dessaRemoteCommands, 604, "603:指定された背景が無い:ビットマップ背景読み込み時のエラー"};
 
 // The explanation page's text of a search sent to one address.
 std::string singleSearchLogText(const OlderBuild& build, std::string_view destination, std::string_view message);

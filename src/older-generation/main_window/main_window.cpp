@@ -18,7 +18,7 @@ Tvesk2e::Tvesk2e(ui::Application& app, Services& services, Siblings& program)
       services_(services), program_(program),
       LanStation(services.network, services.host, lan::kOlderGenerationPortPlan, *stationView_, *stationView_),
       MemberTable(LanStation.members()), Membership(LanStation, *stationView_),
-      SettingsBinding(olderKeys(), settingsSteps_), SettingsApplier(olderKeys(), settingsSteps_, kHighestOlderKey)
+      SettingsBinding(olderKeys(), settingsSteps_), SettingsApplier(olderKeys(), settingsSteps_, program.build().lastRemoteCommand)
 {
     // Designed visible: the entry shows it as the loop starts.
     setVisible(false);

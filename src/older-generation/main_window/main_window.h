@@ -333,13 +333,14 @@ public:
         std::string line(std::size_t index) const override;
         void takeLines(std::span<const std::string> lines) override;
         // A memo of another kind changes nothing, and says nothing.
-        void wrongHeader() override {}
-        settings::ApplyStep command(int, const std::string&) override { return settings::ApplyStep::NotACommand; }
+        void wrongHeader() override;
+        settings::ApplyStep command(int key, const std::string& value) override;
         settings::ApplyStep apply(const settings::KeySpec& k, const std::string& value) override;
         settings::ScreenArea screenArea() const override;
         void valueCut(const settings::KeySpec&, const std::string&, const std::string&) override {}
         void stoppedAt(std::exception_ptr error) override;
         void batchDropped() override {}
+        void unknownKey(const std::string& keyField, const std::string& value) override;
 
     private:
         Tvesk2e& w_;
@@ -685,6 +686,26 @@ public:
     ui::Timer* Timer2 = nullptr;        // the start-up timer
     ui::OpenDialog OpenDialog1, OpenDialog3;
     ui::SaveDialog SaveDialog1, SaveDialog3, SaveDialog4;
+
+    // ==== settings: the writer, the applier's special keys and the remote
+    // commands (settings.cpp, settings_binding.cpp, key_reactions.cpp,
+    // remote_commands.cpp)
+    // Appends the header and the 300 key lines to the SettingsMemo; nothing
+    // else (no clear, no file, no send).
+    void SaveSettingsToMemo();
+    // The height by which the input part's slide markers shortened the
+    // buttons and the input panel, and the height of "再" before them.
+    int MarkerHeight = 3;
+    int MarkerButtonHeight = 26;
+    // The memo emptied (the application ends at that line) and the partner
+    // told that the picture it named is not there.
+    void ReportMissingPicture();
+    // The settings whose application is more than their control's value:
+    // the partner's F11 boost (137), the own name (166), the cover
+    // picture's file (271).
+    settings::ApplyStep ApplyScrollBoost(const std::string& value);
+    void ApplyOwnName(const std::string& value);
+    settings::ApplyStep ApplyCoverPictureName(const std::string& value);
 
 private:
     friend class StartupSteps;

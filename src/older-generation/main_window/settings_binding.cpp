@@ -57,8 +57,56 @@ ui::Form* Tvesk2e::SettingsSteps::form(std::string_view window) const
     return nullptr;
 }
 
-std::optional<int> Tvesk2e::SettingsSteps::member(const settings::KeySpec&) const { return std::nullopt; }
-void Tvesk2e::SettingsSteps::setMember(const settings::KeySpec&, int) {}
+// Members the table names that are no controls: their value as an integer,
+// and the way to set it.
+std::optional<int> Tvesk2e::SettingsSteps::member(const settings::KeySpec& k) const
+{
+    const std::string& m = k.control;
+    const Tvesk2e& w = w_;
+    if (k.window == "Tvesk2e") {
+        if (m == "BaseScrollStep")
+            return w.Screen.scroll().BaseStep;
+        if (m == "InputterMode")
+            return w.InputterMode;
+        if (m == "ScreenMode")
+            return w.Screen.scroll().ScreenMode;
+        if (m == "MarkerHeight")
+            return w.MarkerHeight;
+        if (m == "MarkerButtonHeight")
+            return w.MarkerButtonHeight;
+        // The input box's composition look, its entry 1.
+        if (m == "CompositionText")
+            return static_cast<int>(w.RichEdit1->compositionColours()[1].text);
+        if (m == "CompositionBack")
+            return static_cast<int>(w.RichEdit1->compositionColours()[1].background);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Tvesk2e::SettingsSteps::setMember(const settings::KeySpec& k, int v)
+{
+    const std::string& m = k.control;
+    Tvesk2e& w = w_;
+    if (k.window != "Tvesk2e")
+        return;
+    // The step box carries the base step in: its own reaction takes it.
+    if (m == "BaseScrollStep")
+        w.Edit9->setText(text::intToStr(v));
+    else if (m == "InputterMode")
+        w.InputterMode = v;
+    else if (m == "ScreenMode")
+        w.Screen.scroll().ScreenMode = v;
+    else if (m == "MarkerHeight")
+        w.MarkerHeight = v;
+    else if (m == "MarkerButtonHeight")
+        w.MarkerButtonHeight = v;
+    else if (m == "CompositionText" || m == "CompositionBack") {
+        ui::RichEdit::CompositionColours colours = w.RichEdit1->compositionColours();
+        (m == "CompositionText" ? colours[1].text : colours[1].background) = static_cast<ui::Color>(v);
+        w.RichEdit1->setCompositionColours(colours);
+    }
+}
 
 std::size_t Tvesk2e::SettingsSteps::lineCount() const { return static_cast<std::size_t>(w_.SettingsMemo->lineCount()); }
 std::string Tvesk2e::SettingsSteps::line(std::size_t index) const { return w_.SettingsMemo->lines()[index]; }
@@ -69,8 +117,18 @@ void Tvesk2e::SettingsSteps::takeLines(std::span<const std::string> lines)
 
 settings::ApplyStep Tvesk2e::SettingsSteps::apply(const settings::KeySpec& k, const std::string& value)
 {
-    w_.SettingsBinding.setValue(k, value);
-    return settings::ApplyStep::Next;
+    switch (k.key) {
+    case 137:
+        return w_.ApplyScrollBoost(value);
+    case 166:
+        w_.ApplyOwnName(value);
+        return settings::ApplyStep::Next;
+    case 271:
+        return w_.ApplyCoverPictureName(value);
+    default:
+        w_.SettingsBinding.setValue(k, value);
+        return settings::ApplyStep::Next;
+    }
 }
 
 settings::ScreenArea Tvesk2e::SettingsSteps::screenArea() const
@@ -80,7 +138,16 @@ settings::ScreenArea Tvesk2e::SettingsSteps::screenArea() const
 }
 
 // A line that is no number stops the application with the run time's
-// conversion error, as the application shows it.
-void Tvesk2e::SettingsSteps::stoppedAt(std::exception_ptr error) { std::rethrow_exception(error); }
+// conversion error, shown once as the application shows it; the callers'
+// own steps after the application still run.
+void Tvesk2e::SettingsSteps::stoppedAt(std::exception_ptr error) { w_.app().showException(error); }
+
+void Tvesk2e::SettingsSteps::wrongHeader() { w_.Explanation->appendLine(settings::wrongVersionText()); }
+
+// A number this program has no setting or command for, as the line wrote it.
+void Tvesk2e::SettingsSteps::unknownKey(const std::string& keyField, const std::string& value)
+{
+    w_.Explanation->appendLine(keyField + ":" + value);
+}
 
 } // namespace mirelo::older

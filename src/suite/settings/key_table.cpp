@@ -124,6 +124,12 @@ const KeySpec* KeyTable::find(int key) const
     return &keys_[it->second];
 }
 
+bool KeyTable::isPlaceholder(int key) const
+{
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [key](const KeySpec& k) { return k.key == key && k.form == ValueForm::Unused; });
+}
+
 std::vector<const KeySpec*> KeyTable::factoryOrder() const
 {
     std::vector<const KeySpec*> out;

@@ -200,6 +200,9 @@ public:
     // null too. An alias gives the
     // entry of the key it stands for.
     const KeySpec* find(int key) const;
+    // Whether the key is the table's placeholder ("030:未使用"): written,
+    // and passed over in silence when read.
+    bool isPlaceholder(int key) const;
     // The keys the factory defaults reset, in the order they reset them:
     // step by step, each step in the table's order.
     std::vector<const KeySpec*> factoryOrder() const;

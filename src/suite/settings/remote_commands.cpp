@@ -166,7 +166,32 @@ constexpr RemoteCommandRow kLaterDisplay[] = {
     {626, True, [](V& v, S) { v.refreshCoverPicture(); return kNext; }},
 };
 
+// The rows of the keys, taken from the shared and the display rows.
+std::vector<RemoteCommandRow> rowsOfKeys(std::initializer_list<int> keys)
+{
+    std::vector<RemoteCommandRow> out;
+    for (int key : keys)
+        for (std::span<const RemoteCommandRow> part : {std::span<const RemoteCommandRow>(kShared),
+                                                        std::span<const RemoteCommandRow>(kDisplay)})
+            for (const RemoteCommandRow& row : part)
+                if (row.key == key)
+                    out.push_back(row);
+    return out;
+}
+
 } // namespace
+
+std::span<const RemoteCommandRow> olderRemoteCommands()
+{
+    static const std::vector<RemoteCommandRow> rows = rowsOfKeys({600, 601, 602, 603, 604, 605});
+    return rows;
+}
+
+std::span<const RemoteCommandRow> olderTwinRemoteCommands()
+{
+    static const std::vector<RemoteCommandRow> rows = rowsOfKeys({600, 601, 602, 603, 604});
+    return rows;
+}
 
 std::span<const RemoteCommandRow> sharedRemoteCommands() { return kShared; }
 

@@ -139,6 +139,12 @@ std::span<const RemoteCommandRow> displayRemoteCommands();
 // picture while the scroll is idle, 623 with the eighth pen colour (8,
 // green), and 626.
 std::span<const RemoteCommandRow> laterDisplayRemoteCommands();
+// The older generation's commands, the same acts as the rows above: 600
+// (on "true"), 601 to 605; its twin build runs them without 605.
+std::span<const RemoteCommandRow> olderRemoteCommands();
+std::span<const RemoteCommandRow> olderTwinRemoteCommands();
+inline constexpr int kOlderLastRemoteCommand = 605;
+inline constexpr int kOlderTwinLastRemoteCommand = 604;
 
 class RemoteCommandTable {
 public:

@@ -137,7 +137,8 @@ void SettingsApplier::applyLines()
                 continue;
             const KeySpec* k = keys_.find(key);
             if (!k) {
-                view_.unknownKey(fields.keyField(), fields.value());
+                if (!keys_.isPlaceholder(key))
+                    view_.unknownKey(fields.keyField(), fields.value());
                 continue;
             }
             std::string value = fields.value();

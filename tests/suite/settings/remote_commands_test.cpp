@@ -225,6 +225,36 @@ TEST(RemoteCommands, TheRangeIsTheTablesAndANumberWithoutARowIsIgnored)
     EXPECT_TRUE(v.seen.empty());
 }
 
+// The older generation's rows: the same acts, its range ending at 605, its
+// twin's at 604.
+TEST(RemoteCommands, TheOlderGenerationsCommands)
+{
+    const RemoteCommandTable corin{{olderRemoteCommands()}, kOlderLastRemoteCommand};
+    const RemoteCommandTable dessa{{olderTwinRemoteCommands()}, kOlderTwinLastRemoteCommand};
+    FakeCommands folder;
+    folder.files = {"bg.bmp"};
+    const std::vector<Case> both = {
+        {"600 true", 600, "true", {"redraw from metrics"}},
+        {"600 other", 600, "false", {}},
+        {"601 true", 601, "true", {"cover on top"}},
+        {"601 other", 601, "false", {"cover normal"}},
+        {"602 clear", 602, text::sj("消去"), {"background cleared"}},
+        {"602 there", 602, "bg.bmp", {"background bg.bmp"}},
+        {"602 missing", 602, "nofile.bmp", {"background nofile.bmp", "file missing"}, ApplyStep::End},
+        {"603", 603, "text", {"message text"}},
+        {"604", 604, "x", {"background toggled"}},
+    };
+    runCases(corin, both, folder);
+    runCases(dessa, both, folder);
+    runCases(corin, {{"605 true", 605, "true", {"background shown"}}, {"605 other", 605, "no", {"background hidden"}}});
+    FakeCommands v;
+    EXPECT_EQ(dessa.run(v, 605, "true"), ApplyStep::NotACommand);
+    EXPECT_EQ(corin.run(v, 606, "true"), ApplyStep::NotACommand);
+    for (int key : {607, 608, 612, 620})
+        EXPECT_EQ(corin.run(v, key, "true"), ApplyStep::NotACommand) << key;
+    EXPECT_TRUE(v.seen.empty());
+}
+
 // What only a display runs: pictures, files of the program folder, the
 // covers, the pen pad and the scroll hold.
 TEST(RemoteCommands, TheCommandsADisplayRunsBeyondThem)

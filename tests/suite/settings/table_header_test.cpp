@@ -86,5 +86,22 @@ TEST(KeyTableHeader, ATableReadsOnlyUnderItsOwnHeaderAndReportsNumbersItHasNot)
     }
 }
 
+// The placeholder line ("030:未使用") is the table's own: read in silence.
+TEST(KeyTableHeader, ThePlaceholderIsNoUnknownNumber)
+{
+    KeySpec placeholder;
+    placeholder.key = 3;
+    placeholder.form = ValueForm::Unused;
+    const KeyTable table({integerKey(0), placeholder, integerKey(4)});
+    EXPECT_TRUE(table.isPlaceholder(3));
+    EXPECT_FALSE(table.isPlaceholder(4));
+    EXPECT_FALSE(table.isPlaceholder(5));
+    Recorder r;
+    r.memo = {headerLine(), "003:x", "005:y", "004:1"};
+    SettingsApplier applier(table, r, 15);
+    applier.applyMemo();
+    EXPECT_EQ(r.done, (Lines{"unknown 005:y", "set 4=1"}));
+}
+
 } // namespace
 } // namespace mirelo::settings
