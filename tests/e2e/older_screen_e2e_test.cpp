@@ -71,12 +71,12 @@ void splashComesAndGoesByItself(const char* program, const char* mainTitle, QSiz
 
 TEST(OlderSplashEndToEnd, CorinsSplashIsCentredBorderlessOnTopAndClosesItselfAfterFiveSeconds)
 {
-    splashComesAndGoesByItself("mirelo-corin", R"(mirelo-corin\(ctrl\+d\))", QSize(289, 239), "corin-caption-screen.png");
+    splashComesAndGoesByItself("mirelo-corin", R"(mirelo-corin\(ctrl\+d\))", QSize(289, 239), "corin-after-splash.png");
 }
 
 TEST(OlderSplashEndToEnd, DessasSplashIsItsOwnSize)
 {
-    splashComesAndGoesByItself("mirelo-dessa", R"(mirelo-dessa\(ctrl\+d\))", QSize(284, 181), "dessa-caption-screen.png");
+    splashComesAndGoesByItself("mirelo-dessa", R"(mirelo-dessa\(ctrl\+d\))", QSize(284, 181), "dessa-after-splash.png");
 }
 
 TEST(OlderCoverEndToEnd, TheColourCoverCoversTheScreenBelowTheMainWindowAndAClickBringsItBack)

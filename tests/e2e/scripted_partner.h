@@ -71,20 +71,22 @@ public:
         return false;
     }
     // The member search, repeated until the program (past its start-up
-    // timer) answers; then the partner request and its accept.
-    bool becomePartner(const std::string& own, const std::string& program, int timeoutMs) const
+    // timer) answers; then the partner request and its accept. The host
+    // calls itself name.
+    bool becomePartner(const std::string& own, const std::string& program, int timeoutMs,
+                       const std::string& name = "pc2") const
     {
         const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
         bool found = false;
         while (!found && Clock::now() < until) {
             drain(answers_);
-            sendTo(program, 6722, own + ",pc2,Req,1");
+            sendTo(program, 6722, own + "," + name + ",Req,1");
             found = receive(answers_, program + "," + own + ",pc1,Ans", 1000);
         }
         if (!found)
             return false;
         drain(pairing_);
-        sendTo(program, 6719, own + "," + program + ",pc2,Req-Partner,Req");
+        sendTo(program, 6719, own + "," + program + "," + name + ",Req-Partner,Req");
         return receive(pairing_, program + "," + own + ",pc1,Req-Partner,Ans", 5000);
     }
     // A display edition asks its one member to be its partner again when

@@ -150,6 +150,25 @@ TEST_F(Receivers, AKnownAskerIsAnsweredOnlyForReqAndKeepsItsName)
     EXPECT_FALSE(a->slot(1).member->Checked());
 }
 
+// The work box holds the kind a member held already asked with, and each
+// later datagram on the port, dropped ones too, empties it first.
+TEST_F(Receivers, AKnownAskersKindStandsInItsWorkBoxUntilTheNextDatagram)
+{
+    RawHost p(lan, "192.168.1.20");
+    RawHost q(lan, "192.168.1.21");
+    w().Edit73->setText("x");
+    p.send(kSearchPort, "192.168.1.20,P,Req,1");
+    EXPECT_EQ(w().Edit73->Text(), "") << "a new member is not one held already";
+    p.send(kSearchPort, "192.168.1.20,P,Ans,1");
+    EXPECT_EQ(w().Edit73->Text(), "Ans");
+    q.send(kSearchPort, "192.168.1.21,Q,Req,1");
+    EXPECT_EQ(w().Edit73->Text(), "");
+    p.send(kSearchPort, "192.168.1.20,P,Req,1");
+    EXPECT_EQ(w().Edit73->Text(), "Req");
+    p.send(kSearchPort, "192.168.1.20,P,Req,1," + std::string(260, 'x'));
+    EXPECT_EQ(w().Edit73->Text(), "");
+}
+
 TEST_F(Receivers, TheNinthAskerIsToldTheGroupIsFull)
 {
     fullTable();

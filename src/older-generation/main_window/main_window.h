@@ -175,6 +175,7 @@ public:
     ui::Edit* Edit40 = nullptr;  // its fifth field
     ui::Edit* Edit71 = nullptr;  // where the last search request went
     ui::Edit* Edit72 = nullptr;  // the last search request or leave notice built
+    ui::Edit* Edit73 = nullptr;  // the kind a member held already last searched with
     ui::Edit* Edit1 = nullptr;   // the address being swept
     ui::Edit* Edit64 = nullptr;  // the sweep's host number
     ui::Button* Button28 = nullptr; // "ＩＰアドレスを教える"

@@ -143,4 +143,6 @@ void MainStationView::searchTraffic(lan::SearchTrace trace, const std::string& a
     w_.LogSearchTraffic(trace, address, text);
 }
 
+void MainStationView::memberRequestKind(const std::string& kind) { w_.Edit73->setText(kind); }
+
 } // namespace mirelo::older

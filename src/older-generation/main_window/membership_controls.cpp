@@ -46,6 +46,7 @@ void createMembershipControls(Tvesk2e& w)
     w.Edit40 = workBox(explain, "Edit40");
     w.Edit71 = workBox(explain, "Edit71");
     w.Edit72 = workBox(explain, "Edit72");
+    w.Edit73 = workBox(explain, "Edit73");
     w.Edit1 = workBox(explain, "Edit1");
 }
 

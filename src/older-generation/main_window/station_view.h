@@ -36,6 +36,7 @@ public:
     void partnerChanged() override;
     void groupFullReceived() override;
     void searchTraffic(lan::SearchTrace trace, const std::string& address, const std::string& text) override;
+    void memberRequestKind(const std::string& kind) override;
     void pairingTraffic(lan::PairingTrace trace, int slot, const std::string& text) override;
     void leaveTraffic(lan::LeaveTrace trace, const std::string& text) override;
     void memberLeft(int slot) override;

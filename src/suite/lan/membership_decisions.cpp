@@ -74,6 +74,7 @@ MembershipDecision decideSearchRequest(const MembershipState& state, std::string
     const SearchRequest& m = *parsed;
     d.sender = m.sender;
     d.name = m.name;
+    d.kind = m.kind;
     if (m.sender == state.ownAddress)
         return d; // our own broadcast heard back
     if (!namesItsRealSender(m.sender, fromAddress))

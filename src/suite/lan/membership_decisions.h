@@ -78,6 +78,7 @@ struct MembershipDecision {
     std::string name;          // the sender's name
     std::string addressForUs;  // an answer's second field
     std::string logField;      // LogBadAddress: the field at fault, as received
+    std::string kind;          // a request's third field, as received
     // An answer moves the own address to the one the peer reached us at.
     std::optional<std::string> moveOwnAddressTo;
 };

@@ -163,7 +163,7 @@ MembershipParse<SearchRequest> parseSearchRequest(std::string_view text)
     const MembershipFields f(text);
     if (CheckIpAddress(f[0]) != 0)
         return dropFor(MembershipDropReason::BadSender, f, 0);
-    return SearchRequest{f[0], f[1], f[2] == kSearchReq, optionalField(f, 3)};
+    return SearchRequest{f[0], f[1], f[2] == kSearchReq, optionalField(f, 3), f[2]};
 }
 
 MembershipParse<AnswerPortMessage> parseAnswerPortMessage(std::string_view text)

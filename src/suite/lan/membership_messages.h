@@ -140,6 +140,7 @@ struct SearchRequest {
     std::string name;
     bool request = false; // kind "Req": a sender held already is answered again
     std::optional<std::string> group;
+    std::string kind; // the third field as received
 };
 MembershipParse<SearchRequest> parseSearchRequest(std::string_view text);
 

@@ -109,8 +109,13 @@ void Station::deliver(Open& entry, int byteCount, const std::string& from)
     if (!mayReachDualStartPort(entry.role, entry.socket->LocalPort(), from))
         return;
     std::optional<std::string> text = net::readLimited(*entry.socket, byteCount, dropAt, readSize);
-    if (!text)
+    if (!text) {
+        // A search datagram too long to read still ends what the last one
+        // said of its member.
+        if (entry.role == PortRole::Search)
+            events_.memberRequestKind({});
         return;
+    }
     if (spec && spec->cipher && view_.cipherOn())
         *text = decipher(*text);
     entry.handler(*text, from);
@@ -447,9 +452,13 @@ std::string traced(const std::string& text) { return loggablePeerText(text); }
 // Search port: a SearchRequest.
 void Station::onSearch(const std::string& text, const std::string& fromAddress)
 {
-    if (overflowDropped(text))
+    if (overflowDropped(text)) {
+        events_.memberRequestKind({});
         return;
+    }
     const MembershipDecision d = decideSearchRequest(membershipState(), text, fromAddress);
+    const bool known = d.action == MembershipAction::AnswerKnown || d.action == MembershipAction::KnownNoReply;
+    events_.memberRequestKind(known ? d.kind : std::string());
     if (d.heard) {
         events_.searchTraffic(SearchTrace::RequestHeard, {}, traced(text));
         events_.searchRequestHeard(text);

@@ -143,6 +143,10 @@ public:
     virtual void groupFullReceived() {}
     // The search port read a request (whatever it says), as received.
     virtual void searchRequestHeard(const std::string& /*text*/) {}
+    // Once for every datagram of the search port, dropped ones too: the
+    // third field of a request from a member held already (whether it is
+    // answered or not), else empty.
+    virtual void memberRequestKind(const std::string& /*kind*/) {}
     // The pairing as it goes. slot: the slot (0-based) a message went to,
     // -1 for what was heard and for an unreachable former partner; text:
     // the datagram sent or read, as it travels (empty when nothing went).
