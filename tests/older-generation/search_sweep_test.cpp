@@ -175,5 +175,23 @@ TEST_F(Search, ASecondPressGoesOnFromTheCountWithTheNewPrefix)
     EXPECT_EQ(sent[0].toAddress, "192.168.2.101");
 }
 
+TEST_F(Search, SendingToAllTakesTheUndoAndLeavesThePaletteOnlyWhenChecked)
+{
+    start("192.168.1.10/24");
+    w().CheckBox48->setChecked(false);
+    w().CheckBox69->setChecked(true);
+    w().CheckBox73->Click();
+    EXPECT_TRUE(w().CheckBox73->Checked());
+    EXPECT_TRUE(w().CheckBox48->Checked());
+    EXPECT_FALSE(w().CheckBox69->Checked());
+    // Unchecking leaves both as they are.
+    w().CheckBox48->setChecked(false);
+    w().CheckBox69->setChecked(true);
+    w().CheckBox73->Click();
+    EXPECT_FALSE(w().CheckBox73->Checked());
+    EXPECT_FALSE(w().CheckBox48->Checked());
+    EXPECT_TRUE(w().CheckBox69->Checked());
+}
+
 } // namespace
 } // namespace mirelo::testing

@@ -165,6 +165,9 @@ public:
     void Button28Click();
     void Timer3Timer();
     void CheckBox71Click();
+    // "全員に送信する。": once checked, the own line is undone and goes to
+    // the display, not the palette.
+    void CheckBox73Click();
     int BroadcastMemberSearch(const Bytes& address);
     int SendMemberSearchTo(const Bytes& address);
     // "転送" and the eight forward checks off.

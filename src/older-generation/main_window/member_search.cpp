@@ -126,6 +126,14 @@ void Tvesk2e::Timer3Timer()
     AppendCommLog(sj("Ｍ探索送信（ＩＰアドレスを教える）："), Edit32->Text());
 }
 
+void Tvesk2e::CheckBox73Click()
+{
+    if (!CheckBox73->Checked())
+        return;
+    CheckBox48->setChecked(true);
+    CheckBox69->setChecked(false);
+}
+
 void Tvesk2e::CheckBox71Click()
 {
     if (!CheckBox71->Checked())

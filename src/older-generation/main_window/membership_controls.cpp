@@ -66,6 +66,7 @@ void Tvesk2e::wireMembership()
     Button28->OnClick = [this]() { Button28Click(); };
     Timer3->OnTimer = [this]() { Timer3Timer(); };
     CheckBox71->OnClick = [this]() { CheckBox71Click(); };
+    CheckBox73->OnClick = [this]() { CheckBox73Click(); };
     // Edit98Change .. Edit100Change: a changed address is tested again when
     // "探しに行く" is checked anew.
     for (ui::Edit* e : InternetAddresses)
