@@ -39,69 +39,6 @@ void writeBytes(const QString& path, const std::string& bytes)
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-std::string crlf(std::initializer_list<const char*> utf8)
-{
-    std::string out;
-    for (const char* l : utf8)
-        out += text::sj(l) + "\r\n";
-    return out;
-}
-
-// Red pixels of the area.
-int redIn(const QImage& shot, const QRect& area)
-{
-    int red = 0;
-    const QRect r = area.intersected(shot.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            red += qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
-        }
-    return red;
-}
-
-// Every mapped window of the process with a title.
-QStringList windowsOf(const XScreen& screen, qint64 pid)
-{
-    return screen
-        .xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-              QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// A window of the process that is not one of these, waited for.
-QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known, int timeoutMs = kPatientMs)
-{
-    QString found;
-    waitUntil(
-        [&] {
-            for (const QString& w : windowsOf(screen, pid))
-                if (!known.contains(w.trimmed())) {
-                    found = w.trimmed();
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs, 200);
-    return found;
-}
-
-// Clicks at a place of the editor (brought to the front first) until a new
-// window of the process comes; that window, or empty.
-QString clickForWindow(const XScreen& screen, qint64 pid, const QStringList& known, const QString& editor, QPoint at)
-{
-    QString found;
-    waitUntil(
-        [&] {
-            screen.activate(editor);
-            screen.click(at.x(), at.y());
-            found = newWindowOf(screen, pid, known, 3000);
-            return !found.isEmpty();
-        },
-        kPatientMs, 200);
-    return found;
-}
-
 TEST(SlideEditorCaretEndToEnd, LoadThroughTheDialogsSaveTheSlidesAndTheSizeNoticeStandsAbove)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())

@@ -30,42 +30,6 @@ constexpr QPoint kLoadButton(685, 245);
 constexpr QPoint kEditBox(190, 540);
 constexpr QPoint kIndexFirstLine(390, 175);
 
-QStringList windowsOf(const XScreen& screen, qint64 pid)
-{
-    return screen
-        .xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-              QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known, int timeoutMs = kPatientMs)
-{
-    QString found;
-    waitUntil(
-        [&] {
-            for (const QString& w : windowsOf(screen, pid))
-                if (!known.contains(w.trimmed())) {
-                    found = w.trimmed();
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs, 200);
-    return found;
-}
-
-int redIn(const QImage& shot, const QRect& area)
-{
-    int red = 0;
-    const QRect r = area.intersected(shot.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            red += qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
-        }
-    return red;
-}
-
 TEST(SlideEditorCaretEditEndToEnd, TypingRedrawsThePageAndF1InTheIndexShowsTheNext)
 {
     if (const std::string why = lanAndScreenUnavailableReason({"xprop", "xwininfo"}); !why.empty())

@@ -29,44 +29,6 @@ constexpr QPoint kLoadButton(685, 245);
 constexpr QPoint kTimedLayoutButton(633, 393);
 constexpr QPoint kSamiButton(690, 592);
 
-QStringList windowsOf(const XScreen& screen, qint64 pid)
-{
-    return screen
-        .xdo({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-              QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString newWindowOf(const XScreen& screen, qint64 pid, const QStringList& known, int timeoutMs = kPatientMs)
-{
-    QString found;
-    waitUntil(
-        [&] {
-            for (const QString& w : windowsOf(screen, pid))
-                if (!known.contains(w.trimmed())) {
-                    found = w.trimmed();
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs, 200);
-    return found;
-}
-
-QString clickForWindow(const XScreen& screen, qint64 pid, const QStringList& known, const QString& editor, QPoint at)
-{
-    QString found;
-    waitUntil(
-        [&] {
-            screen.activate(editor);
-            screen.click(at.x(), at.y());
-            found = newWindowOf(screen, pid, known, 3000);
-            return !found.isEmpty();
-        },
-        kPatientMs, 200);
-    return found;
-}
-
 // A box of the process on the screen and above the editor.
 void expectOnScreenAbove(XScreen& screen, const QString& box, const QString& editor, const char* what)
 {
@@ -75,14 +37,6 @@ void expectOnScreenAbove(XScreen& screen, const QString& box, const QString& edi
         << what << ": " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     EXPECT_TRUE(waitUntil([&] { return screen.isAbove(box, editor); }, kPatientMs, 200))
         << what << ": " << screen.describeStacking();
-}
-
-std::string crlf(std::initializer_list<const char*> utf8)
-{
-    std::string out;
-    for (const char* l : utf8)
-        out += text::sj(l) + "\r\n";
-    return out;
 }
 
 TEST(SlideEditorSamiEndToEnd, ExplanationAndSaveDialogStandAboveAndTheTypedFileIsWritten)
